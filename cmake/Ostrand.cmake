@@ -1,0 +1,56 @@
+# Shared build settings: warnings, sanitizers, ccache and the external libraries.
+
+find_program(OSTRAND_CCACHE ccache)
+if(OSTRAND_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(CMAKE_C_COMPILER_LAUNCHER ${OSTRAND_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${OSTRAND_CCACHE})
+endif()
+
+add_library(ostrand_options INTERFACE)
+target_compile_options(ostrand_options INTERFACE -Wall -Wextra)
+if(OSTRAND_SANITIZE)
+  target_compile_options(ostrand_options INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(ostrand_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(OSTRAND_FUZZ)
+  # Every library linked into a fuzz target carries coverage instrumentation.
+  target_compile_options(ostrand_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined)
+  target_link_options(ostrand_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+macro(ostrand_find_dependencies)
+  find_package(PkgConfig REQUIRED)
+  find_package(Threads REQUIRED)
+  find_package(nlohmann_json 3.10 REQUIRED)
+  find_package(tsl-ordered-map REQUIRED)
+  find_package(CLI11 REQUIRED)
+  find_package(SQLite3 REQUIRED)
+  find_package(CURL REQUIRED)
+  find_package(Protobuf REQUIRED)
+  pkg_check_modules(GMP REQUIRED IMPORTED_TARGET gmp gmpxx)
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+  if(OSTRAND_TESTS)
+    find_package(GTest REQUIRED)
+    include(GoogleTest)
+  endif()
+  if(OSTRAND_BENCH)
+    find_package(benchmark REQUIRED)
+  endif()
+endmacro()
+
+# One test executable per folder of tests/, each test registered with CTest.
+function(ostrand_add_test_folder name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main ostrand_options)
+  target_compile_definitions(${name} PRIVATE
+    OSTRAND_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+    OSTRAND_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES TIMEOUT 300)
+endfunction()
