@@ -1,0 +1,288 @@
+#include "platform/BigInteger.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <ostream>
+
+namespace Ostrand::Platform
+{
+
+namespace
+{
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool AllDigits(std::string_view text)
+{
+    for (char c : text)
+    {
+        if (!IsDigit(c))
+            return false;
+    }
+    return true;
+}
+
+// Sets `out` from a non-empty run of decimal digits and a sign.
+void SetFromDigits(mpz_class& out, std::string_view digits, bool negative)
+{
+    // Up to 18 digits fit in a long: the common case needs no copy of the text.
+    if (digits.size() <= 18)
+    {
+        long value = 0;
+        for (char c : digits)
+            value = value * 10 + (c - '0');
+        mpz_set_si(out.get_mpz_t(), negative ? -value : value);
+        return;
+    }
+    std::string text(digits);  // mpz_set_str needs a terminated string
+    mpz_set_str(out.get_mpz_t(), text.c_str(), 10);
+    if (negative)
+        mpz_neg(out.get_mpz_t(), out.get_mpz_t());
+}
+
+}  // namespace
+
+BigIntegerParseError::BigIntegerParseError(std::string_view text)
+    : std::invalid_argument("not an integer: \"" + std::string(text) + "\"")
+{
+}
+
+std::optional<BigInteger> BigInteger::TryParse(std::string_view text)
+{
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+    {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text.empty() || !AllDigits(text))
+        return std::nullopt;
+    BigInteger result;
+    SetFromDigits(result.Value, text, negative);
+    return result;
+}
+
+BigInteger BigInteger::Parse(std::string_view text)
+{
+    auto value = TryParse(text);
+    if (!value)
+        throw BigIntegerParseError(text);
+    return std::move(*value);
+}
+
+std::optional<BigInteger> BigInteger::TryParseTableText(std::string_view text)
+{
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+
+    auto digitRun = [&]()
+    {
+        std::size_t start = i;
+        while (i < text.size() && IsDigit(text[i]))
+            ++i;
+        return text.substr(start, i - start);
+    };
+
+    std::string_view whole = digitRun();
+    if (whole.empty())
+        return std::nullopt;
+    std::string_view fraction;
+    if (i < text.size() && text[i] == '.')
+    {
+        ++i;
+        fraction = digitRun();
+        if (fraction.empty())
+            return std::nullopt;
+    }
+    // The exponent saturates far above any accepted length, so it cannot overflow.
+    long long exponent = 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E'))
+    {
+        ++i;
+        bool negativeExponent = false;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            negativeExponent = text[i++] == '-';
+        std::string_view digits = digitRun();
+        if (digits.empty())
+            return std::nullopt;
+        for (char c : digits)
+        {
+            exponent = exponent * 10 + (c - '0');
+            if (exponent > 1'000'000'000)
+                exponent = 1'000'000'000;
+        }
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    if (i != text.size())
+        return std::nullopt;
+
+    // Significant digits without leading zeros; the value is digits * 10^scale.
+    std::string digits;
+    digits.reserve(whole.size() + fraction.size());
+    digits.append(whole).append(fraction);
+    std::size_t firstNonZero = digits.find_first_not_of('0');
+    if (firstNonZero == std::string::npos)
+        return BigInteger();
+    digits.erase(0, firstNonZero);
+    long long scale = exponent - static_cast<long long>(fraction.size());
+    if (scale < 0)
+    {
+        // Whole only when every digit behind the point is zero.
+        std::size_t dropped = static_cast<std::size_t>(-scale);
+        if (dropped >= digits.size() ||
+            digits.find_first_not_of('0', digits.size() - dropped) != std::string::npos)
+            return std::nullopt;
+        digits.resize(digits.size() - dropped);
+    }
+    else
+    {
+        if (static_cast<unsigned long long>(scale) >
+            MaxTableTextDigits - std::min(digits.size(), MaxTableTextDigits))
+            return std::nullopt;
+        digits.append(static_cast<std::size_t>(scale), '0');
+    }
+    if (digits.size() > MaxTableTextDigits)
+        return std::nullopt;
+    BigInteger result;
+    SetFromDigits(result.Value, digits, negative);
+    return result;
+}
+
+BigInteger BigInteger::ParseTableText(std::string_view text)
+{
+    auto value = TryParseTableText(text);
+    if (!value)
+        throw BigIntegerParseError(text);
+    return std::move(*value);
+}
+
+BigInteger BigInteger::FromDouble(double value)
+{
+    BigInteger result;
+    if (std::isfinite(value))
+        mpz_set_d(result.Ptr(), value);  // truncates
+    return result;
+}
+
+std::string BigInteger::ToString() const
+{
+    std::string out;
+    AppendTo(out);
+    return out;
+}
+
+void BigInteger::AppendTo(std::string& out) const
+{
+    const std::size_t start = out.size();
+    // The size estimate may be one too large; the sign and terminator need room too.
+    out.resize(start + mpz_sizeinbase(Value.get_mpz_t(), 10) + 2);
+    mpz_get_str(out.data() + start, 10, Value.get_mpz_t());
+    out.resize(start + std::strlen(out.data() + start));
+}
+
+BigInteger BigInteger::Abs() const&
+{
+    BigInteger result;
+    mpz_abs(result.Ptr(), Value.get_mpz_t());
+    return result;
+}
+
+BigInteger BigInteger::Abs() &&
+{
+    mpz_abs(Ptr(), Ptr());
+    return std::move(*this);
+}
+
+double BigInteger::Log() const
+{
+    const int sign = Sign();
+    if (sign == 0)
+        return -std::numeric_limits<double>::infinity();
+    if (sign < 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    long exponent = 0;
+    const double mantissa = mpz_get_d_2exp(&exponent, Value.get_mpz_t());
+    return std::log(mantissa) + static_cast<double>(exponent) * std::log(2.0);
+}
+
+std::int32_t BigInteger::ToInt32() const
+{
+    if (FitsInt32())
+        return static_cast<std::int32_t>(mpz_get_si(Value.get_mpz_t()));
+    return Sign() < 0 ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
+}
+
+std::int64_t BigInteger::ToInt64() const
+{
+    if (FitsInt64())
+        return mpz_get_si(Value.get_mpz_t());
+    return Sign() < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+}
+
+std::optional<std::int32_t> BigInteger::TryToInt32() const
+{
+    if (!FitsInt32())
+        return std::nullopt;
+    return static_cast<std::int32_t>(mpz_get_si(Value.get_mpz_t()));
+}
+
+std::optional<std::int64_t> BigInteger::TryToInt64() const
+{
+    if (!FitsInt64())
+        return std::nullopt;
+    return mpz_get_si(Value.get_mpz_t());
+}
+
+double BigInteger::ToDouble() const
+{
+    if (FitsInt64())
+        return static_cast<double>(mpz_get_si(Value.get_mpz_t()));
+    if (mpz_sizeinbase(Value.get_mpz_t(), 2) > 1024)
+        return Sign() < 0 ? -std::numeric_limits<double>::infinity()
+                          : std::numeric_limits<double>::infinity();
+    // mpz_get_d truncates; the decimal text rounds to nearest.
+    return std::strtod(ToString().c_str(), nullptr);
+}
+
+std::size_t BigInteger::Hash() const
+{
+    const mpz_srcptr raw = Value.get_mpz_t();
+    const std::size_t limbs = mpz_size(raw);
+    const std::string_view bytes(reinterpret_cast<const char*>(mpz_limbs_read(raw)),
+                                 limbs * sizeof(mp_limb_t));
+    const std::size_t h = std::hash<std::string_view>{}(bytes);
+    return Sign() < 0 ? ~h : h;
+}
+
+BigInteger BigInteger::operator-() const&
+{
+    BigInteger result;
+    mpz_neg(result.Ptr(), Value.get_mpz_t());
+    return result;
+}
+
+BigInteger BigInteger::operator-() &&
+{
+    mpz_neg(Ptr(), Ptr());
+    return std::move(*this);
+}
+
+void BigInteger::ThrowDivisionByZero()
+{
+    throw std::domain_error("BigInteger division by zero");
+}
+
+std::ostream& operator<<(std::ostream& out, const BigInteger& value)
+{
+    return out << value.ToString();
+}
+
+}  // namespace Ostrand::Platform

@@ -1,0 +1,272 @@
+#include "platform/BigInteger.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <unordered_set>
+
+using namespace Ostrand::Platform;
+
+namespace
+{
+
+BigInteger Big(const char* text)
+{
+    return BigInteger::Parse(text);
+}
+
+}  // namespace
+
+TEST(BigInteger, TableTextRule)
+{
+    struct Case
+    {
+        const char* text;
+        const char* value;  // nullptr: refused
+    } cases[] = {
+        {"12", "12"},
+        {"-5", "-5"},
+        {"+7", "7"},
+        {"1.5e3", "1500"},
+        {"2.0", "2"},
+        {"12E2", "1200"},
+        {"1500e-2", "15"},
+        {"1.50E+1", "15"},
+        {"-0", "0"},
+        {"0.000e99999999999999999999", "0"},
+        {"000123", "123"},
+        {"123456789012345678901234567890", "123456789012345678901234567890"},
+        {"-1.2345678901234567890123e22", "-12345678901234567890123"},
+        {"1.5", nullptr},
+        {"1e-1", nullptr},
+        {"150e-3", nullptr},
+        {" 12", nullptr},
+        {"12 ", nullptr},
+        {"1,000", nullptr},
+        {"", nullptr},
+        {"0x10", nullptr},
+        {"+", nullptr},
+        {"-", nullptr},
+        {".5", nullptr},
+        {"5.", nullptr},
+        {"1e", nullptr},
+        {"1e+", nullptr},
+        {"1.2.3", nullptr},
+        {"--1", nullptr},
+        {"$5", nullptr},
+        {"1e100001", nullptr},
+        {"1e999999999999999999999999", nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        auto parsed = BigInteger::TryParseTableText(c.text);
+        if (c.value == nullptr)
+        {
+            EXPECT_FALSE(parsed.has_value());
+            EXPECT_THROW(BigInteger::ParseTableText(c.text), BigIntegerParseError);
+        }
+        else
+        {
+            ASSERT_TRUE(parsed.has_value());
+            EXPECT_EQ(parsed->ToString(), c.value);
+            EXPECT_EQ(BigInteger::ParseTableText(c.text), *parsed);
+        }
+    }
+    // The length limit sits exactly at MaxTableTextDigits.
+    EXPECT_TRUE(BigInteger::TryParseTableText("1e99999").has_value());
+    EXPECT_FALSE(BigInteger::TryParseTableText("10e99999").has_value());
+}
+
+TEST(BigInteger, DecimalTextParsesOnlySignAndDigits)
+{
+    struct Case
+    {
+        const char* text;
+        const char* value;
+    } cases[] = {
+        {"0", "0"},
+        {"-0", "0"},
+        {"+42", "42"},
+        {"-9223372036854775808", "-9223372036854775808"},
+        {"999999999999999999", "999999999999999999"},
+        {"-123456789012345678901234567890", "-123456789012345678901234567890"},
+        {"", nullptr},
+        {"-", nullptr},
+        {"1.0", nullptr},
+        {"1e3", nullptr},
+        {" 1", nullptr},
+        {"1 2", nullptr},  // GMP itself would skip the space
+        {"12a", nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        auto parsed = BigInteger::TryParse(c.text);
+        if (c.value == nullptr)
+        {
+            EXPECT_FALSE(parsed.has_value());
+            EXPECT_THROW(BigInteger::Parse(c.text), BigIntegerParseError);
+        }
+        else
+        {
+            ASSERT_TRUE(parsed.has_value());
+            EXPECT_EQ(parsed->ToString(), c.value);
+        }
+    }
+}
+
+TEST(BigInteger, DivisionAndRemainderTruncateTowardZero)
+{
+    struct Case
+    {
+        long a, b, quotient, remainder;
+    } cases[] = {
+        {7, 2, 3, 1}, {-7, 2, -3, -1}, {7, -2, -3, 1}, {-7, -2, 3, -1}, {1, 10000, 0, 1}, {-1, 10000, 0, -1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.a) + " / " + std::to_string(c.b));
+        // Big divisor and plain-integer divisor take different paths; both must agree.
+        EXPECT_EQ(BigInteger(c.a) / BigInteger(c.b), c.quotient);
+        EXPECT_EQ(BigInteger(c.a) / c.b, c.quotient);
+        EXPECT_EQ(BigInteger(c.a) % BigInteger(c.b), c.remainder);
+        EXPECT_EQ(BigInteger(c.a) % c.b, c.remainder);
+        EXPECT_EQ(c.a / BigInteger(c.b), c.quotient);
+    }
+    EXPECT_THROW(BigInteger(1) / BigInteger(0), std::domain_error);
+    EXPECT_THROW(BigInteger(1) / 0, std::domain_error);
+    EXPECT_THROW(BigInteger(1) % 0, std::domain_error);
+}
+
+TEST(BigInteger, ArithmeticMixesWithPlainIntegersAndExtremes)
+{
+    const BigInteger big = Big("123456789012345678901234567890");
+    EXPECT_EQ((big + 10).ToString(), "123456789012345678901234567900");
+    EXPECT_EQ((big - big * 2).ToString(), "-123456789012345678901234567890");
+    EXPECT_EQ((big * -3).ToString(), "-370370367037037036703703703670");
+    EXPECT_EQ((big * 15000 / 10000).ToString(), "185185183518518518351851851835");
+    EXPECT_EQ(5 - BigInteger(8), -3);
+
+    // The most negative values of each width must not overflow on the way in.
+    const auto minLong = std::numeric_limits<long>::min();
+    EXPECT_EQ((BigInteger(0) + minLong).ToString(), "-9223372036854775808");
+    EXPECT_EQ((BigInteger(0) - minLong).ToString(), "9223372036854775808");
+    EXPECT_EQ((BigInteger(minLong) / minLong), 1);
+    EXPECT_EQ(BigInteger(std::numeric_limits<unsigned long>::max()).ToString(), "18446744073709551615");
+    EXPECT_EQ((BigInteger(1) * std::numeric_limits<unsigned long>::max()).ToString(), "18446744073709551615");
+
+    BigInteger x = 10;
+    x += big;
+    x -= 10;
+    EXPECT_EQ(x, big);
+    x /= -big;
+    EXPECT_EQ(x, -1);
+}
+
+TEST(BigInteger, RvalueOperandsAreNotAliasedWrongly)
+{
+    BigInteger a = 6;
+    BigInteger b = 4;
+    EXPECT_EQ((a + 1) - b, 3);
+    EXPECT_EQ(a - (b + 1), 1);  // a non-commutative operator keeps the right rvalue on the right
+    EXPECT_EQ((a * 2) * (b * 3), 144);
+    EXPECT_EQ(a + (a + a), 18);
+    EXPECT_EQ(-(a - b), -2);
+    EXPECT_EQ(BigInteger(-5).Abs(), 5);
+    EXPECT_EQ(a, 6);
+    EXPECT_EQ(b, 4);
+}
+
+TEST(BigInteger, CompareSignAndHash)
+{
+    EXPECT_LT(Big("-100000000000000000000"), BigInteger(-1));
+    EXPECT_GT(Big("100000000000000000000"), std::numeric_limits<long>::max());
+    EXPECT_LT(BigInteger(-1), 0u);
+    EXPECT_TRUE(BigInteger(3) == 3);
+    EXPECT_TRUE(3 == BigInteger(3));
+    EXPECT_TRUE(2 < BigInteger(3));
+    EXPECT_EQ(BigInteger(-8).Sign(), -1);
+    EXPECT_EQ(BigInteger().Sign(), 0);
+    EXPECT_TRUE(BigInteger().IsZero());
+
+    std::unordered_set<BigInteger> set{Big("5"), Big("-5"), Big("100000000000000000000")};
+    EXPECT_EQ(set.count(BigInteger(5)), 1u);
+    EXPECT_EQ(set.count(BigInteger(-5)), 1u);
+    EXPECT_EQ(set.count(Big("100000000000000000000")), 1u);
+    EXPECT_EQ(set.count(BigInteger(0)), 0u);
+}
+
+TEST(BigInteger, ConversionsSaturateAndReportFit)
+{
+    struct Case
+    {
+        const char* text;
+        bool fits32, fits64;
+        std::int32_t as32;
+        std::int64_t as64;
+    } cases[] = {
+        {"0", true, true, 0, 0},
+        {"2147483647", true, true, 2147483647, 2147483647},
+        {"2147483648", false, true, 2147483647, 2147483648},
+        {"-2147483648", true, true, -2147483647 - 1, -2147483648LL},
+        {"-2147483649", false, true, -2147483647 - 1, -2147483649LL},
+        {"9223372036854775807", false, true, 2147483647, std::numeric_limits<std::int64_t>::max()},
+        {"9223372036854775808", false, false, 2147483647, std::numeric_limits<std::int64_t>::max()},
+        {"-9223372036854775809", false, false, -2147483647 - 1, std::numeric_limits<std::int64_t>::min()},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        const BigInteger v = Big(c.text);
+        EXPECT_EQ(v.FitsInt32(), c.fits32);
+        EXPECT_EQ(v.FitsInt64(), c.fits64);
+        EXPECT_EQ(v.ToInt32(), c.as32);
+        EXPECT_EQ(v.ToInt64(), c.as64);
+        EXPECT_EQ(v.TryToInt32().has_value(), c.fits32);
+        EXPECT_EQ(v.TryToInt64().has_value(), c.fits64);
+    }
+}
+
+TEST(BigInteger, DoubleAndLogarithm)
+{
+    EXPECT_EQ(BigInteger::FromDouble(2.9), 2);
+    EXPECT_EQ(BigInteger::FromDouble(-2.9), -2);
+    EXPECT_EQ(BigInteger::FromDouble(1e20).ToString(), "100000000000000000000");
+    EXPECT_EQ(BigInteger::FromDouble(std::nan("")), 0);
+    EXPECT_EQ(BigInteger::FromDouble(-INFINITY), 0);
+
+    EXPECT_EQ(BigInteger(-3).ToDouble(), -3.0);
+    EXPECT_EQ(Big("100000000000000000000").ToDouble(), 1e20);
+    // 2^64 + 2^11 + 1 lies just above the midpoint of two doubles: nearest rounds up, truncation would not.
+    EXPECT_EQ(Big("18446744073709553665").ToDouble(), 18446744073709555712.0);
+    BigInteger huge = 1;
+    for (int i = 0; i < 1100; ++i)
+        huge *= 2;
+    EXPECT_EQ(huge.ToDouble(), INFINITY);
+    EXPECT_EQ((-huge).ToDouble(), -INFINITY);
+    EXPECT_EQ(BigInteger(3).ToFloat(), 3.0f);
+
+    EXPECT_DOUBLE_EQ(BigInteger(1).Log(), 0.0);
+    EXPECT_DOUBLE_EQ(Big("1000000000000000000000000000000").Log(), 30 * std::log(10.0));
+    EXPECT_NEAR(huge.Log(), 1100 * std::log(2.0), 1e-9);
+    EXPECT_EQ(BigInteger(0).Log(), -INFINITY);
+    EXPECT_TRUE(std::isnan(BigInteger(-1).Log()));
+}
+
+TEST(BigInteger, TextRoundTripAndAppend)
+{
+    for (const char* text :
+         {"0", "-1", "99999999999999999999999999999999999999999999", "-18446744073709551616"})
+        EXPECT_EQ(Big(text).ToString(), text);
+    std::string out = "x=";
+    Big("-12345678901234567890").AppendTo(out);
+    EXPECT_EQ(out, "x=-12345678901234567890");
+
+    BigInteger moved = Big("12345678901234567890");
+    BigInteger target = std::move(moved);
+    EXPECT_EQ(target.ToString(), "12345678901234567890");
+    moved = 7;  // a moved-from value is still usable
+    EXPECT_EQ(moved, 7);
+}
