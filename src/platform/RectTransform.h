@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/ICamera.h"
+#include "platform/Rect.h"
+#include "platform/Transform.h"
+
+#include <optional>
+
+namespace Ostrand::Platform
+{
+
+// A UI node's rectangle, placed by anchors in its parent's rectangle. The size is the anchor
+// span of the parent's size plus sizeDelta; the pivot sits at anchoredPosition from the anchor
+// reference point (the point of the anchor span at the pivot's fractions). The local position
+// follows from these, so a parent's resize moves and stretches its children as in a layout.
+class RectTransform : public Transform
+{
+    OSTRAND_COMPONENT(RectTransform)
+public:
+    RectTransform() = default;
+
+    Vector2 AnchorMin() const { return m_AnchorMin; }
+    void SetAnchorMin(Vector2 v) { m_AnchorMin = v; }
+    Vector2 AnchorMax() const { return m_AnchorMax; }
+    void SetAnchorMax(Vector2 v) { m_AnchorMax = v; }
+    Vector2 AnchoredPosition() const { return m_AnchoredPosition; }
+    void SetAnchoredPosition(Vector2 v) { m_AnchoredPosition = v; }
+    Vector2 SizeDelta() const { return m_SizeDelta; }
+    void SetSizeDelta(Vector2 v) { m_SizeDelta = v; }
+    Vector2 Pivot() const { return m_Pivot; }
+    void SetPivot(Vector2 v) { m_Pivot = v; }
+
+    // Stretches to the parent's whole rectangle (anchors 0..1, no offsets).
+    void StretchToParent();
+    // Sets the size along one axis keeping the anchors (sizeDelta adjusts for the anchor span).
+    void SetSizeWithCurrentAnchors(int axis, float size);
+
+    // The rectangle in local space: position -pivot*size, size.
+    Rect GetRect() const;
+    Vector2 Size() const;
+
+    Vector3 LocalPosition() const override;
+    void SetLocalPosition(Vector3 position) override;
+
+    // The four corners in world space: bottom-left, top-left, top-right, bottom-right.
+    void GetWorldCorners(Vector3 out[4]) const;
+    // The centre of the rectangle on screen.
+    Vector2 ScreenCenter(const ICamera* camera) const;
+    // Whether the screen point falls inside the rectangle (edges included).
+    bool ContainsScreenPoint(Vector2 screen, const ICamera* camera) const;
+    // The screen point in this rectangle's local space; nullopt when the plane cannot be reached.
+    std::optional<Vector2> ScreenPointToLocalPoint(Vector2 screen, const ICamera* camera) const;
+    std::optional<Vector3> ScreenPointToWorldPoint(Vector2 screen, const ICamera* camera) const;
+
+private:
+    Rect ParentRect() const;
+
+    Vector2 m_AnchorMin{0.5f, 0.5f};
+    Vector2 m_AnchorMax{0.5f, 0.5f};
+    Vector2 m_AnchoredPosition;
+    Vector2 m_SizeDelta{100, 100};
+    Vector2 m_Pivot{0.5f, 0.5f};
+};
+
+}  // namespace Ostrand::Platform
