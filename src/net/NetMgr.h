@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/NetPresenter.h"
+#include "net/NetRequestOperation.h"
+#include "net/NetTransport.h"
+#include "net/PacketTypeRegistry.h"
+
+namespace Ostrand::Game
+{
+
+struct NetSettings
+{
+    // URL of the game server (the common settings table's official address).
+    std::string ServiceAddress;
+    // Longest wait for one exchange; a stalled one counts as failed and is tried again.
+    double RequestTimeoutSeconds = 15.0;
+    std::string AppVersion;
+};
+
+// What NetMgr uses of the platform; the start-up wiring fills it, tests use fakes.
+struct NetServices
+{
+    INetTransport* Transport = nullptr;
+    INetPresenter* Presenter = nullptr;
+    std::function<std::string()> NewGuid;       // 36-character lower-case GUID text
+    std::function<double()> Realtime;           // monotonic seconds
+    std::function<std::string()> DeviceUId;     // the device's unique identifier
+    std::function<std::string()> StoredAuth;    // the credential stored under "AuthKey", or empty
+};
+
+// The one way to the game server: requests are queued and sent strictly one at a time, in order,
+// each with up to two further attempts after a failed exchange.
+class NetMgr
+{
+public:
+    static constexpr int RetryCount = 2;
+    static constexpr int PoolCapacity = 10;
+    static constexpr std::size_t PoolMaxKept = 10000;
+
+    NetMgr(NetSettings settings, NetServices services);
+    ~NetMgr();
+
+    // Singleton hooks: creation reads the address and builds the reply type registry; the
+    // per-frame hook is the pump.
+    void OnCreate();
+    void OnUpdate();
+    void OnDestroy() {}
+
+    template <class T>
+    std::shared_ptr<NetRequestOperation<T>> Request(ProtoBuf::Msg msg, const google::protobuf::Message& data);
+
+    // The pump switch: while off no queued request is started (one in flight still completes).
+    bool enable = true;
+    void Swtich(bool on) { enable = on; }
+
+    const std::string& Token() const { return m_Token; }
+    void SetToken(std::string token) { m_Token = std::move(token); }
+    const std::string& ServiceAddress() const { return m_ServiceAddress; }
+    void SetServiceAddress(std::string address) { m_ServiceAddress = std::move(address); }
+    const NetSettings& Settings() const { return m_Settings; }
+
+    const google::protobuf::Descriptor* GetServerToClientPacketType(std::int32_t id) const
+    {
+        return m_Registry.GetServerToClientPacketType(id);
+    }
+    template <class T>
+    std::unique_ptr<T> Convert2ProtoData(std::int32_t msgId, const std::string& data, std::string* error = nullptr) const
+    {
+        return m_Registry.Convert2ProtoData<T>(msgId, data, error);
+    }
+
+    std::size_t QueuedCount() const { return m_Requests.size(); }
+
+    std::shared_ptr<NetRequestOperation<ProtoBuf::S2CLogin>> RequestLogin(bool defaultAuth, int serverId);
+
+private:
+    std::unique_ptr<ProtoBuf::C2SPacket> TakeC2S();
+    std::unique_ptr<ProtoBuf::S2CPacket> TakeS2C();
+    void OnRequestCompleted(NetRequestOperationBase& operation);
+    NetRequestOperationBase::Context MakeContext() const;
+    bool PassesTokenGate(ProtoBuf::Msg msg) const;
+    static void LogRequestSend(std::int32_t msg, const std::string& guid, const google::protobuf::Message& data);
+
+    NetSettings m_Settings;
+    NetServices m_Services;
+    std::string m_ServiceAddress;
+    std::string m_Token;
+    PacketTypeRegistry m_Registry;
+    std::list<std::shared_ptr<NetRequestOperationBase>> m_Requests;
+    std::vector<std::shared_ptr<NetRequestOperationBase>> m_Finishing;
+    std::vector<std::unique_ptr<ProtoBuf::C2SPacket>> c2sPacketPool;
+    std::vector<std::unique_ptr<ProtoBuf::S2CPacket>> s2cPacketPool;
+};
+
+template <class T>
+std::shared_ptr<NetRequestOperation<T>> NetMgr::Request(ProtoBuf::Msg msg, const google::protobuf::Message& data)
+{
+    if (!PassesTokenGate(msg))
+    {
+        return std::make_shared<NetRequestOperation<T>>();
+    }
+    auto c2s = TakeC2S();
+    c2s->set_guid(m_Services.NewGuid ? m_Services.NewGuid() : std::string());
+    c2s->set_msgid(msg);
+    c2s->set_data(data.SerializeAsString());
+    c2s->set_token(m_Token);
+    LogRequestSend(msg, c2s->guid(), data);
+    const PacketTypeRegistry* registry = &m_Registry;
+    auto operation = std::make_shared<NetRequestOperation<T>>(
+        m_ServiceAddress, std::move(c2s), TakeS2C(),
+        [registry](std::int32_t msgId, const std::string& bytes, std::string* error) {
+            return registry->Convert2ProtoData<T>(msgId, bytes, error);
+        },
+        [this](NetRequestOperationBase& op) { OnRequestCompleted(op); }, RetryCount);
+    m_Requests.push_back(operation);
+    return operation;
+}
+
+}  // namespace Ostrand::Game
