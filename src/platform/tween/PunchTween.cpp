@@ -1,0 +1,33 @@
+#include "platform/tween/PunchTween.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Ostrand::Platform
+{
+
+PunchTween::PunchTween(Getter getter, Setter setter, Vector3 strength, double duration, int vibrato,
+                       float elasticity)
+    : ShapeTween(std::move(getter), std::move(setter), duration),
+      strength(strength),
+      vibrato(std::max(vibrato, 1)),
+      elasticity(std::isfinite(elasticity) ? std::clamp(elasticity, 0.0f, 1.0f) : 1.0f)
+{
+}
+
+Vector3 PunchTween::At(double u) const
+{
+    if (u <= 0 || u >= 1)
+    {
+        return StartValue();
+    }
+    double wave = std::sin(2.0 * std::numbers::pi * vibrato * u);
+    if (wave < 0)
+    {
+        wave *= elasticity;
+    }
+    return StartValue() + strength * static_cast<float>(wave * (1.0 - u));
+}
+
+}  // namespace Ostrand::Platform

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "platform/tween/Tween.h"
+
+#include <cmath>
+#include <functional>
+#include <type_traits>
+
+namespace Ostrand::Platform
+{
+
+// Interpolation of one value kind. Integers round to the nearest whole number (halves away from
+// zero); other kinds need `a + (b - a) * t`.
+template <class T>
+struct TweenLerp
+{
+    static T Lerp(const T& a, const T& b, double t) { return a + (b - a) * static_cast<float>(t); }
+};
+
+template <>
+struct TweenLerp<int>
+{
+    static int Lerp(int a, int b, double t)
+    {
+        return static_cast<int>(std::lround(static_cast<double>(a) + (static_cast<double>(b) - a) * t));
+    }
+};
+
+template <>
+struct TweenLerp<double>
+{
+    static double Lerp(double a, double b, double t) { return a + (b - a) * t; }
+};
+
+// A tween of one value reached through a getter and a setter. The start value is read when the
+// tween first starts, unless it was given.
+template <class T>
+class Tweener : public Tween
+{
+public:
+    using Getter = std::function<T()>;
+    using Setter = std::function<void(const T&)>;
+
+    Tweener(Getter getter, Setter setter, T end, double duration)
+        : Tween(duration), getter(std::move(getter)), setter(std::move(setter)), endValue(end), finalEnd(end)
+    {
+    }
+
+    // New start and end values; they take effect from the next step or restart.
+    Tweener& ChangeValues(const T& start, const T& end)
+    {
+        startValue = start;
+        startGiven = true;
+        endValue = end;
+        ResolveEnd();
+        return *this;
+    }
+    // New end value; the start value is taken again from the getter now.
+    Tweener& ChangeEndValue(const T& end)
+    {
+        if (getter)
+        {
+            startValue = getter();
+            startGiven = true;
+        }
+        endValue = end;
+        ResolveEnd();
+        return *this;
+    }
+    Tweener& ChangeStartValue(const T& start)
+    {
+        startValue = start;
+        startGiven = true;
+        ResolveEnd();
+        return *this;
+    }
+
+    const T& StartValue() const { return startValue; }
+    // The value reached at the end (for a relative tween: start plus offset).
+    const T& EndValue() const { return finalEnd; }
+
+protected:
+    void Startup() override
+    {
+        if (!startGiven && getter)
+        {
+            startValue = getter();
+        }
+        startGiven = true;
+        ResolveEnd();
+    }
+    void Apply(double progress) override
+    {
+        if (setter)
+        {
+            setter(TweenLerp<T>::Lerp(startValue, finalEnd, progress));
+        }
+    }
+    // Rotations and relative tweens turn the given end value into the one reached.
+    virtual T ResolvedEnd(const T& start, const T& end) const
+    {
+        if constexpr (requires(T a, T b) { a + b; })
+        {
+            return IsRelative() ? static_cast<T>(start + end) : end;
+        }
+        return end;
+    }
+
+    const Getter& ValueGetter() const { return getter; }
+
+private:
+    void ResolveEnd() { finalEnd = startGiven ? ResolvedEnd(startValue, endValue) : endValue; }
+
+    Getter getter;
+    Setter setter;
+    T startValue{};
+    T endValue;
+    T finalEnd;
+    bool startGiven = false;
+};
+
+template <class T>
+using TweenerHandle = std::shared_ptr<Tweener<T>>;
+
+}  // namespace Ostrand::Platform

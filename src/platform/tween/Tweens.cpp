@@ -1,0 +1,213 @@
+#include "platform/tween/Tweens.h"
+
+#include "platform/RectTransform.h"
+#include "platform/Transform.h"
+
+namespace Ostrand::Platform::Tweens
+{
+
+namespace
+{
+
+// Getter and setter through a reference that reads null once the component is gone, so a tween
+// inside a sequence never touches a destroyed object either.
+template <class T, class C, class Get, class Set>
+TweenerHandle<T> Bind(C& component, const T& to, double duration, Get get, Set set)
+{
+    ObjectRef<C> ref(&component);
+    auto tween = TweenEngine::Current().To<T>(
+        [ref, get]() -> T
+        {
+            C* c = ref.Get();
+            return c ? get(*c) : T{};
+        },
+        [ref, set](const T& value)
+        {
+            if (C* c = ref.Get())
+            {
+                set(*c, value);
+            }
+        },
+        to, duration);
+    tween->SetTarget(&component).SetLink(component);
+    return tween;
+}
+
+template <class Shape, class C, class Get, class Set, class... Args>
+std::shared_ptr<Shape> BindShape(C& component, Get get, Set set, Args&&... args)
+{
+    ObjectRef<C> ref(&component);
+    auto tween = std::make_shared<Shape>(
+        [ref, get]() -> Vector3
+        {
+            C* c = ref.Get();
+            return c ? get(*c) : Vector3{};
+        },
+        [ref, set](const Vector3& value)
+        {
+            if (C* c = ref.Get())
+            {
+                set(*c, value);
+            }
+        },
+        std::forward<Args>(args)...);
+    tween->SetTarget(&component).SetLink(component);
+    TweenEngine::Current().Add(tween);
+    return tween;
+}
+
+std::shared_ptr<RotateTween> BindRotate(Transform& transform, float angle, double duration, RotateMode mode,
+                                        bool world)
+{
+    ObjectRef<Transform> ref(&transform);
+    auto tween = std::make_shared<RotateTween>(
+        [ref, world]() -> float
+        {
+            Transform* t = ref.Get();
+            return t ? (world ? t->EulerAngles().z : t->LocalEulerAngles().z) : 0.0f;
+        },
+        [ref, world](const float& z)
+        {
+            if (Transform* t = ref.Get())
+            {
+                Vector3 euler = world ? t->EulerAngles() : t->LocalEulerAngles();
+                euler.z = z;
+                world ? t->SetEulerAngles(euler) : t->SetLocalEulerAngles(euler);
+            }
+        },
+        angle, duration, mode);
+    tween->SetTarget(&transform).SetLink(transform);
+    TweenEngine::Current().Add(tween);
+    return tween;
+}
+
+Vector3 Position(const Transform& t) { return t.Position(); }
+Vector3 LocalPosition(const Transform& t) { return t.LocalPosition(); }
+Vector3 LocalScale(const Transform& t) { return t.LocalScale(); }
+
+}  // namespace
+
+TweenerHandle<Vector3> Move(Transform& transform, Vector3 to, double duration)
+{
+    return Bind(transform, to, duration, Position, [](Transform& t, const Vector3& v) { t.SetPosition(v); });
+}
+
+TweenerHandle<Vector3> LocalMove(Transform& transform, Vector3 to, double duration)
+{
+    return Bind(transform, to, duration, LocalPosition,
+                [](Transform& t, const Vector3& v) { t.SetLocalPosition(v); });
+}
+
+TweenerHandle<float> LocalMoveX(Transform& transform, float to, double duration)
+{
+    return Bind(
+        transform, to, duration, [](const Transform& t) { return t.LocalPosition().x; },
+        [](Transform& t, const float& x)
+        {
+            Vector3 p = t.LocalPosition();
+            p.x = x;
+            t.SetLocalPosition(p);
+        });
+}
+
+TweenerHandle<float> LocalMoveY(Transform& transform, float to, double duration)
+{
+    return Bind(
+        transform, to, duration, [](const Transform& t) { return t.LocalPosition().y; },
+        [](Transform& t, const float& y)
+        {
+            Vector3 p = t.LocalPosition();
+            p.y = y;
+            t.SetLocalPosition(p);
+        });
+}
+
+TweenerHandle<Vector2> AnchorMove(RectTransform& rect, Vector2 to, double duration)
+{
+    return Bind(
+        rect, to, duration, [](const RectTransform& r) { return r.AnchoredPosition(); },
+        [](RectTransform& r, const Vector2& v) { r.SetAnchoredPosition(v); });
+}
+
+TweenerHandle<float> AnchorMoveY(RectTransform& rect, float to, double duration)
+{
+    return Bind(
+        rect, to, duration, [](const RectTransform& r) { return r.AnchoredPosition().y; },
+        [](RectTransform& r, const float& y)
+        {
+            Vector2 p = r.AnchoredPosition();
+            p.y = y;
+            r.SetAnchoredPosition(p);
+        });
+}
+
+TweenerHandle<Vector2> SizeDelta(RectTransform& rect, Vector2 to, double duration)
+{
+    return Bind(
+        rect, to, duration, [](const RectTransform& r) { return r.SizeDelta(); },
+        [](RectTransform& r, const Vector2& v) { r.SetSizeDelta(v); });
+}
+
+TweenerHandle<Vector3> Scale(Transform& transform, Vector3 to, double duration)
+{
+    return Bind(transform, to, duration, LocalScale, [](Transform& t, const Vector3& v) { t.SetLocalScale(v); });
+}
+
+TweenerHandle<Vector3> Scale(Transform& transform, float to, double duration)
+{
+    return Scale(transform, Vector3{to, to, to}, duration);
+}
+
+std::shared_ptr<RotateTween> Rotate(Transform& transform, float angle, double duration, RotateMode mode)
+{
+    return BindRotate(transform, angle, duration, mode, true);
+}
+
+std::shared_ptr<RotateTween> LocalRotate(Transform& transform, float angle, double duration, RotateMode mode)
+{
+    return BindRotate(transform, angle, duration, mode, false);
+}
+
+std::shared_ptr<PunchTween> PunchScale(Transform& transform, Vector3 strength, double duration, int vibrato,
+                                       float elasticity)
+{
+    return BindShape<PunchTween>(
+        transform, LocalScale, [](Transform& t, const Vector3& v) { t.SetLocalScale(v); }, strength, duration,
+        vibrato, elasticity);
+}
+
+std::shared_ptr<PunchTween> PunchPosition(Transform& transform, Vector3 strength, double duration, int vibrato,
+                                          float elasticity)
+{
+    return BindShape<PunchTween>(
+        transform, LocalPosition, [](Transform& t, const Vector3& v) { t.SetLocalPosition(v); }, strength,
+        duration, vibrato, elasticity);
+}
+
+std::shared_ptr<PunchTween> PunchRotation(Transform& transform, Vector3 strength, double duration, int vibrato,
+                                          float elasticity)
+{
+    return BindShape<PunchTween>(
+        transform, [](const Transform& t) { return t.LocalEulerAngles(); },
+        [](Transform& t, const Vector3& v) { t.SetLocalEulerAngles(v); }, strength, duration, vibrato,
+        elasticity);
+}
+
+std::shared_ptr<ShakeTween> ShakePosition(Transform& transform, double duration, Vector3 strength, float vibrato,
+                                          float randomness, bool fadeOut)
+{
+    TweenEngine* engine = &TweenEngine::Current();
+    return BindShape<ShakeTween>(
+        transform, LocalPosition, [](Transform& t, const Vector3& v) { t.SetLocalPosition(v); }, duration,
+        strength, vibrato, randomness, fadeOut, [engine] { return engine->RandomValue(); });
+}
+
+std::shared_ptr<PathTween> Path(Transform& transform, std::vector<Vector3> points, double duration, PathType type,
+                                int resolution)
+{
+    return BindShape<PathTween>(
+        transform, Position, [](Transform& t, const Vector3& v) { t.SetPosition(v); }, std::move(points),
+        duration, type, resolution);
+}
+
+}  // namespace Ostrand::Platform::Tweens
