@@ -76,7 +76,8 @@ double EaseValue(Ease ease, double t)
             return OutBounce(t);
         case Ease::OutElastic:
             // Period 0.3 of the unit interval, amplitude 1.
-            return std::pow(2.0, -10.0 * t) * std::sin((t * 10.0 - 0.75) * (2.0 * std::numbers::pi / 3.0)) + 1.0;
+            return std::pow(2.0, -10.0 * t) * std::sin((t * 10.0 - 0.75) * (2.0 * std::numbers::pi / 3.0)) +
+                   1.0;
     }
     return t;
 }

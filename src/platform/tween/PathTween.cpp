@@ -5,8 +5,8 @@
 namespace Ostrand::Platform
 {
 
-PathTween::PathTween(Getter getter, Setter setter, std::vector<Vector3> points, double duration, PathType type,
-                     int resolution)
+PathTween::PathTween(Getter getter, Setter setter, std::vector<Vector3> points, double duration,
+                     PathType type, int resolution)
     : ShapeTween(std::move(getter), std::move(setter), duration),
       given(std::move(points)),
       type(type),

@@ -35,8 +35,8 @@ private:
     std::vector<Vector3> given;
     PathType type;
     int resolution;
-    std::vector<Vector3> nodes;   // start, then the given points
-    std::vector<float> lengths;   // length from the start to each sample
+    std::vector<Vector3> nodes;  // start, then the given points
+    std::vector<float> lengths;  // length from the start to each sample
 };
 
 }  // namespace Ostrand::Platform

@@ -74,7 +74,10 @@ void Sequence::Place(double time, const TweenHandle& tween, Callback callback)
     UpdateDuration();
 }
 
-double Sequence::Length(const Element& element) const { return element.tween ? element.tween->FullDuration() : 0.0; }
+double Sequence::Length(const Element& element) const
+{
+    return element.tween ? element.tween->FullDuration() : 0.0;
+}
 
 void Sequence::UpdateDuration()
 {
@@ -177,7 +180,10 @@ void Sequence::Startup()
     SetDuration(std::max(Duration(), end));
 }
 
-void Sequence::Rewound() { lastLoop = -1; }
+void Sequence::Rewound()
+{
+    lastLoop = -1;
+}
 
 void Sequence::Killed()
 {

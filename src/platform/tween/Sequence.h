@@ -58,9 +58,9 @@ private:
     void Teleport(double to);
 
     std::vector<Element> elements;
-    double end = 0;            // where the next Append goes
-    double lastStart = 0;      // start of the element added last
-    double local = 0;          // last local time shown
+    double end = 0;        // where the next Append goes
+    double lastStart = 0;  // start of the element added last
+    double local = 0;      // last local time shown
     int lastLoop = -1;
 };
 

@@ -33,7 +33,8 @@ void ShakeTween::Prepare()
             angle += 180.0 + (draw() * 2.0 - 1.0) * randomness;
         }
         const double radians = angle * std::numbers::pi / 180.0;
-        const float size = fadeOut ? static_cast<float>(1.0 - static_cast<double>(i - 1) / (count - 1)) : 1.0f;
+        const float size =
+            fadeOut ? static_cast<float>(1.0 - static_cast<double>(i - 1) / (count - 1)) : 1.0f;
         offsets.push_back({strength.x * static_cast<float>(std::cos(radians)) * size,
                            strength.y * static_cast<float>(std::sin(radians)) * size,
                            strength.z * static_cast<float>(draw() * 2.0 - 1.0) * size});

@@ -17,13 +17,19 @@ namespace
 // 180th frame, not the 181st.
 constexpr double TimeEpsilon = 1e-7;
 
-double NonNegative(double value) { return std::isfinite(value) && value > 0 ? value : 0.0; }
+double NonNegative(double value)
+{
+    return std::isfinite(value) && value > 0 ? value : 0.0;
+}
 
 }  // namespace
 
 Tween::Tween(double seconds) : duration(NonNegative(seconds)) {}
 
-void Tween::SetDuration(double seconds) { duration = NonNegative(seconds); }
+void Tween::SetDuration(double seconds)
+{
+    duration = NonNegative(seconds);
+}
 
 Tween& Tween::SetEase(Ease value)
 {
@@ -248,7 +254,10 @@ double Tween::LegProgress(int loop, double t) const
     return raw;
 }
 
-void Tween::Render(int loop, double t, bool /*fire*/) { Apply(EaseValue(ease, LegProgress(loop, t))); }
+void Tween::Render(int loop, double t, bool /*fire*/)
+{
+    Apply(EaseValue(ease, LegProgress(loop, t)));
+}
 
 double Tween::FrameDelta(double scaledDt, double unscaledDt) const
 {

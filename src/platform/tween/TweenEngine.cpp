@@ -54,20 +54,29 @@ TweenHandle TweenEngine::Add(TweenHandle tween)
     return tween;
 }
 
-TweenerHandle<float> TweenEngine::Value(float from, float to, double duration, std::function<void(float)> onValue)
+TweenerHandle<float> TweenEngine::Value(float from, float to, double duration,
+                                        std::function<void(float)> onValue)
 {
-    auto tween = To<float>(
-        [from] { return from; }, [onValue = std::move(onValue)](const float& v) { if (onValue) onValue(v); }, to,
-        duration);
+    auto tween = To<float>([from] { return from; },
+                           [onValue = std::move(onValue)](const float& v)
+                           {
+                               if (onValue)
+                                   onValue(v);
+                           },
+                           to, duration);
     tween->ChangeStartValue(from);
     return tween;
 }
 
 TweenerHandle<int> TweenEngine::Value(int from, int to, double duration, std::function<void(int)> onValue)
 {
-    auto tween = To<int>(
-        [from] { return from; }, [onValue = std::move(onValue)](const int& v) { if (onValue) onValue(v); }, to,
-        duration);
+    auto tween = To<int>([from] { return from; },
+                         [onValue = std::move(onValue)](const int& v)
+                         {
+                             if (onValue)
+                                 onValue(v);
+                         },
+                         to, duration);
     tween->ChangeStartValue(from);
     return tween;
 }

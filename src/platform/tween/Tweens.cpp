@@ -81,9 +81,18 @@ std::shared_ptr<RotateTween> BindRotate(Transform& transform, float angle, doubl
     return tween;
 }
 
-Vector3 Position(const Transform& t) { return t.Position(); }
-Vector3 LocalPosition(const Transform& t) { return t.LocalPosition(); }
-Vector3 LocalScale(const Transform& t) { return t.LocalScale(); }
+Vector3 Position(const Transform& t)
+{
+    return t.Position();
+}
+Vector3 LocalPosition(const Transform& t)
+{
+    return t.LocalPosition();
+}
+Vector3 LocalScale(const Transform& t)
+{
+    return t.LocalScale();
+}
 
 }  // namespace
 
@@ -150,7 +159,8 @@ TweenerHandle<Vector2> SizeDelta(RectTransform& rect, Vector2 to, double duratio
 
 TweenerHandle<Vector3> Scale(Transform& transform, Vector3 to, double duration)
 {
-    return Bind(transform, to, duration, LocalScale, [](Transform& t, const Vector3& v) { t.SetLocalScale(v); });
+    return Bind(transform, to, duration, LocalScale,
+                [](Transform& t, const Vector3& v) { t.SetLocalScale(v); });
 }
 
 TweenerHandle<Vector3> Scale(Transform& transform, float to, double duration)
@@ -176,16 +186,16 @@ std::shared_ptr<PunchTween> PunchScale(Transform& transform, Vector3 strength, d
         vibrato, elasticity);
 }
 
-std::shared_ptr<PunchTween> PunchPosition(Transform& transform, Vector3 strength, double duration, int vibrato,
-                                          float elasticity)
+std::shared_ptr<PunchTween> PunchPosition(Transform& transform, Vector3 strength, double duration,
+                                          int vibrato, float elasticity)
 {
     return BindShape<PunchTween>(
         transform, LocalPosition, [](Transform& t, const Vector3& v) { t.SetLocalPosition(v); }, strength,
         duration, vibrato, elasticity);
 }
 
-std::shared_ptr<PunchTween> PunchRotation(Transform& transform, Vector3 strength, double duration, int vibrato,
-                                          float elasticity)
+std::shared_ptr<PunchTween> PunchRotation(Transform& transform, Vector3 strength, double duration,
+                                          int vibrato, float elasticity)
 {
     return BindShape<PunchTween>(
         transform, [](const Transform& t) { return t.LocalEulerAngles(); },
@@ -193,8 +203,8 @@ std::shared_ptr<PunchTween> PunchRotation(Transform& transform, Vector3 strength
         elasticity);
 }
 
-std::shared_ptr<ShakeTween> ShakePosition(Transform& transform, double duration, Vector3 strength, float vibrato,
-                                          float randomness, bool fadeOut)
+std::shared_ptr<ShakeTween> ShakePosition(Transform& transform, double duration, Vector3 strength,
+                                          float vibrato, float randomness, bool fadeOut)
 {
     TweenEngine* engine = &TweenEngine::Current();
     return BindShape<ShakeTween>(
@@ -202,8 +212,8 @@ std::shared_ptr<ShakeTween> ShakePosition(Transform& transform, double duration,
         strength, vibrato, randomness, fadeOut, [engine] { return engine->RandomValue(); });
 }
 
-std::shared_ptr<PathTween> Path(Transform& transform, std::vector<Vector3> points, double duration, PathType type,
-                                int resolution)
+std::shared_ptr<PathTween> Path(Transform& transform, std::vector<Vector3> points, double duration,
+                                PathType type, int resolution)
 {
     return BindShape<PathTween>(
         transform, Position, [](Transform& t, const Vector3& v) { t.SetPosition(v); }, std::move(points),

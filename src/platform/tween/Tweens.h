@@ -40,8 +40,8 @@ std::shared_ptr<RotateTween> Rotate(Transform& transform, float angle, double du
 std::shared_ptr<RotateTween> LocalRotate(Transform& transform, float angle, double duration,
                                          RotateMode mode = RotateMode::Shortest);
 
-std::shared_ptr<PunchTween> PunchScale(Transform& transform, Vector3 strength, double duration, int vibrato = 10,
-                                       float elasticity = 1);
+std::shared_ptr<PunchTween> PunchScale(Transform& transform, Vector3 strength, double duration,
+                                       int vibrato = 10, float elasticity = 1);
 std::shared_ptr<PunchTween> PunchPosition(Transform& transform, Vector3 strength, double duration,
                                           int vibrato = 10, float elasticity = 1);
 // Punches the local z angle by strength.z degrees.

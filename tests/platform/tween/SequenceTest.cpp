@@ -24,7 +24,8 @@ protected:
     }
     TweenerHandle<float> FloatTo(float& value, float end, double duration)
     {
-        return engine.To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end, duration);
+        return engine.To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end,
+                                duration);
     }
     Tween::Callback Note(const std::string& what)
     {
@@ -68,7 +69,8 @@ TEST_F(SequenceTest, PartsOnOneValueTakeTheirStartValuesInTurn)
         .AppendInterval(0.15)
         .Append(FloatTo(y, 1, 0.1))
         .Append(FloatTo(y, -8, 1.0));
-    const std::vector<std::pair<int, float>> expected = {{2, 4}, {4, 0}, {7, 0}, {8, 0.5f}, {9, 1}, {19, -3.5f}, {29, -8}};
+    const std::vector<std::pair<int, float>> expected = {{2, 4}, {4, 0},      {7, 0},  {8, 0.5f},
+                                                         {9, 1}, {19, -3.5f}, {29, -8}};
     for (auto [at, value] : expected)
     {
         Steps(at - frame, 0.05);
@@ -150,9 +152,9 @@ TEST_F(SequenceTest, RefusesPartsThatCannotJoinAndLogsWhy)
     inner->Append(part);
     outer->Append(inner);
 
-    outer->Append(started);   // already running
-    outer->Append(part);      // already in a sequence
-    inner->Append(outer);     // would contain itself
+    outer->Append(started);  // already running
+    outer->Append(part);     // already in a sequence
+    inner->Append(outer);    // would contain itself
     outer->Append(nullptr);
     Steps(1, 0.25);
     outer->Append(FloatTo(x, 3, 1.0));  // the sequence has started

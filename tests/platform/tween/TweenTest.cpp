@@ -30,7 +30,8 @@ protected:
     }
     TweenerHandle<float> FloatTo(float& value, float end, double duration)
     {
-        return engine.To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end, duration);
+        return engine.To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end,
+                                duration);
     }
 
     TweenEngine engine;
@@ -118,7 +119,9 @@ TEST_F(TweenTest, EndlessYoyoNeverCompletesAndCrossesSeveralLoopsInOneFrame)
     int steps = 0;
     bool completed = false;
     auto tween = FloatTo(value, 1, 0.2);
-    tween->SetLoops(Tween::Endless, LoopType::Yoyo).OnStepComplete([&] { ++steps; }).OnComplete([&] { completed = true; });
+    tween->SetLoops(Tween::Endless, LoopType::Yoyo)
+        .OnStepComplete([&] { ++steps; })
+        .OnComplete([&] { completed = true; });
     Step(0.5, 0.5);  // 2.5 loops in one long frame
     EXPECT_EQ(steps, 2);
     EXPECT_NEAR(value, 0.5f, 1e-5);
@@ -253,8 +256,8 @@ TEST_F(TweenTest, TweenMadeInACallbackTakesItsFirstStepOnTheNextFrame)
 {
     float first = 0, second = 0;
     int secondDoneAt = -1;
-    FloatTo(first, 1, 0.5)->OnComplete(
-        [&] { FloatTo(second, 1, 0.5)->OnComplete([&] { secondDoneAt = frame; }); });
+    FloatTo(first, 1, 0.5)
+        ->OnComplete([&] { FloatTo(second, 1, 0.5)->OnComplete([&] { secondDoneAt = frame; }); });
     Steps(2, 0.25);
     EXPECT_EQ(second, 0.0f);
     Steps(2, 0.25);
@@ -273,8 +276,11 @@ TEST_F(TweenTest, DelayedCallsOnScaledOrUnscaledTimeAndRepeating)
 {
     std::vector<std::string> calls;
     engine.DelayedCall(0.5, [&] { calls.push_back("scaled@" + std::to_string(frame)); });
-    engine.DelayedCall(0.5, [&] { calls.push_back("real@" + std::to_string(frame)); }, true);
-    engine.DelayedCall(1.0, [&] { calls.push_back("tick@" + std::to_string(frame)); }, true)
+    engine.DelayedCall(
+        0.5, [&] { calls.push_back("real@" + std::to_string(frame)); }, true);
+    engine
+        .DelayedCall(
+            1.0, [&] { calls.push_back("tick@" + std::to_string(frame)); }, true)
         ->SetLoops(Tween::Endless)
         .SetId("daySecondTimer");
     for (int i = 0; i < 8; ++i)
