@@ -82,7 +82,7 @@ int main(int argc, char** argv)
             {
                 in.open(*file, std::ios::binary);
             }
-            if (!in)
+            if (!in.is_open())
             {
                 response.status = 404;
                 return;

@@ -1,0 +1,280 @@
+// NetMgr against the real ostrand-server process over HTTP.
+#include <chrono>
+#include <filesystem>
+#include <regex>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "GameServer.h"
+#include "NetFakes.h"
+#include "ServerProcess.h"
+#include "net/NetMgr.h"
+
+namespace Ostrand::Game
+{
+namespace
+{
+
+using namespace Testing;
+using Platform::LogType;
+namespace fs = std::filesystem;
+
+// A blocking transport over cpp-httplib: each exchange is done when Post returns.
+class BlockingHttpTransport final : public INetTransport
+{
+public:
+    int Posts = 0;
+
+    std::unique_ptr<INetExchange> Post(const std::string& url, const std::string& body, double timeout) override
+    {
+        ++Posts;
+        return Run(url, timeout, [&](httplib::Client& client, const std::string& path) {
+            return client.Post(path, body, "application/octet-stream");
+        });
+    }
+    std::unique_ptr<INetExchange> Get(const std::string& url, double timeout) override
+    {
+        return Run(url, timeout, [&](httplib::Client& client, const std::string& path) { return client.Get(path); });
+    }
+
+private:
+    template <class Send>
+    std::unique_ptr<INetExchange> Run(const std::string& url, double timeout, Send send)
+    {
+        static const std::regex pattern(R"((http://[^/]+)(/.*)?)");
+        std::smatch match;
+        auto state = std::make_shared<FakeExchange::State>();
+        state->Done = true;
+        if (!std::regex_match(url, match, pattern))
+        {
+            state->Result = Failure("bad url");
+            return std::make_unique<FakeExchange>(state);
+        }
+        httplib::Client client(match[1].str());
+        const auto usec = std::chrono::microseconds(static_cast<long long>(timeout * 1e6));
+        client.set_connection_timeout(std::chrono::duration_cast<std::chrono::seconds>(usec).count(),
+                                      static_cast<long>(usec.count() % 1000000));
+        client.set_read_timeout(std::chrono::duration_cast<std::chrono::seconds>(usec).count(),
+                                static_cast<long>(usec.count() % 1000000));
+        auto response = send(client, match[2].matched ? match[2].str() : "/");
+        if (!response)
+        {
+            state->Result = Failure(httplib::to_string(response.error()));
+        }
+        else if (response->status >= 400)
+        {
+            state->Result = {false, response->status, response->body, "HTTP " + std::to_string(response->status)};
+        }
+        else
+        {
+            state->Result = {true, response->status, response->body, ""};
+        }
+        return std::make_unique<FakeExchange>(state);
+    }
+};
+
+class NetMgrServerTest : public ::testing::Test
+{
+protected:
+    fs::path DataDir()
+    {
+        const fs::path dir = fs::path(OSTRAND_BINARY_DIR) / "test-tmp" /
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(dir);
+        return dir;
+    }
+
+    std::unique_ptr<NetMgr> MakeMgr(const std::string& url, double timeout = 5.0)
+    {
+        auto mgr = std::make_unique<NetMgr>(
+            NetSettings{url, timeout, "1.0.0"},
+            NetServices{&transport, &presenter, [this] { return NextGuid(); }, [] { return Now(); },
+                        [this] { return device; }, [this] { return storedAuth; }});
+        mgr->OnCreate();
+        return mgr;
+    }
+
+    static double Now()
+    {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+
+    std::string NextGuid()
+    {
+        char text[37];
+        std::snprintf(text, sizeof text, "aaaaaaaa-0000-0000-0000-%012d", ++guids);
+        return text;
+    }
+
+    template <class T>
+    typename NetRequestOperation<T>::ResultPair Await(NetMgr& mgr, const std::shared_ptr<NetRequestOperation<T>>& op)
+    {
+        for (int frame = 0; frame < 200 && !op->IsFinished(); ++frame)
+        {
+            mgr.OnUpdate();
+        }
+        EXPECT_TRUE(op->IsFinished());
+        return op->Result();
+    }
+
+    std::shared_ptr<ProtoBuf::S2CLogin> LoginOnce(NetMgr& mgr)
+    {
+        auto [code, reply] = Await(mgr, mgr.RequestLogin(true, 0));
+        EXPECT_EQ(code, ProtoBuf::ErrorCode_None);
+        if (reply)
+        {
+            storedAuth = reply->logindata().auth();
+            mgr.SetToken(reply->logindata().token());
+        }
+        return reply;
+    }
+
+    LogCapture logs;
+    BlockingHttpTransport transport;
+    FakePresenter presenter;
+    int guids = 0;
+    std::string device = "device-1";
+    std::string storedAuth;
+};
+
+TEST_F(NetMgrServerTest, NewThenReturningDeviceAndNoSecretInAnyLogLine)
+{
+    ServerProcess server(DataDir());
+    ASSERT_GT(server.Port(), 0);
+    auto mgr = MakeMgr(server.Url());
+
+    ProtoBuf::C2SServerState version;
+    version.set_version("1.0.0");
+    auto [stateCode, state] = Await(*mgr, mgr->Request<ProtoBuf::S2CServerState>(ProtoBuf::Msg_C2S_ServerState, version));
+    EXPECT_EQ(stateCode, ProtoBuf::ErrorCode_None);
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->state(), ProtoBuf::ServerState_Opening);
+
+    const auto first = LoginOnce(*mgr);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->logindata().isnew());
+    const auto again = LoginOnce(*mgr);
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->logindata().isnew());
+    EXPECT_EQ(again->logindata().uid(), first->logindata().uid());
+
+    device = "device-2";
+    storedAuth.clear();
+    const auto other = LoginOnce(*mgr);
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other->logindata().uid(), first->logindata().uid());
+
+    EXPECT_TRUE(logs.Contains("Request Back: Msg:10101"));
+    for (const auto& reply : {first, again, other})
+    {
+        EXPECT_FALSE(logs.Contains(reply->logindata().token()));
+        EXPECT_FALSE(logs.Contains(reply->logindata().auth()));
+    }
+    EXPECT_EQ(server.Terminate(), 0);
+}
+
+TEST_F(NetMgrServerTest, UploadedRecordIsReadBackAtTheNextLogin)
+{
+    ServerProcess server(DataDir());
+    auto mgr = MakeMgr(server.Url());
+    const auto login = LoginOnce(*mgr);
+    ASSERT_NE(login, nullptr);
+
+    const std::string record = R"({"UId":1,"NickName":"Ostrand","Power":"0"})";
+    std::string masked = record;
+    Server::MaskWithToken(masked, mgr->Token());
+    ProtoBuf::C2SUploadData upload;
+    upload.set_data(masked);
+    auto [code, reply] = Await(*mgr, mgr->Request<ProtoBuf::C2SUploadData>(ProtoBuf::Msg_C2S_UploadData, upload));
+    EXPECT_EQ(code, ProtoBuf::ErrorCode_None);
+    EXPECT_EQ(reply, nullptr);
+
+    auto fresh = MakeMgr(server.Url());
+    const auto back = LoginOnce(*fresh);
+    ASSERT_NE(back, nullptr);
+    std::string data = back->data();
+    Server::MaskWithToken(data, back->logindata().token());
+    EXPECT_EQ(data, record);
+}
+
+TEST_F(NetMgrServerTest, TwoHttp500AnswersAreRetried)
+{
+    ServerProcess server(DataDir(), {"--fail-first", "2"});
+    auto mgr = MakeMgr(server.Url());
+    const auto login = LoginOnce(*mgr);
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(transport.Posts, 3);
+    EXPECT_EQ(logs.Count(LogType::Warning, "Msg:10100 Guid:aaaaaaaa-0000-0000-0000-000000000001 Error:"), 2);
+}
+
+TEST_F(NetMgrServerTest, StalledThenKilledServerSurfacesFailuresAfterRetries)
+{
+    ServerProcess server(DataDir());
+    auto mgr = MakeMgr(server.Url(), 0.2);
+    ASSERT_NE(LoginOnce(*mgr), nullptr);
+    auto first = mgr->Request<ProtoBuf::S2CPropsCostUpdate>(ProtoBuf::Msg_C2S_PropsCostUpdate,
+                                                           ProtoBuf::C2SPropsCostUpdate());
+    auto second = mgr->Request<ProtoBuf::S2CPropsCostUpdate>(ProtoBuf::Msg_C2S_PropsCostUpdate,
+                                                            ProtoBuf::C2SPropsCostUpdate());
+    const int before = transport.Posts;
+    server.Stall();
+    EXPECT_EQ(Await(*mgr, first).first, ProtoBuf::ErrorCode_RequestError);
+    EXPECT_EQ(transport.Posts - before, 3);
+    EXPECT_FALSE(second->IsFinished());
+    server.Kill();
+    EXPECT_EQ(Await(*mgr, second).first, ProtoBuf::ErrorCode_RequestError);
+    EXPECT_EQ(transport.Posts - before, 6);
+    EXPECT_EQ(mgr->QueuedCount(), 0u);
+}
+
+TEST_F(NetMgrServerTest, RefusedTokenOffersOnlyQuitting)
+{
+    ServerProcess server(DataDir());
+    auto mgr = MakeMgr(server.Url());
+    mgr->SetToken("not-a-token");
+    auto [code, reply] =
+        Await(*mgr, mgr->Request<ProtoBuf::C2SUploadData>(ProtoBuf::Msg_C2S_UploadData, ProtoBuf::C2SUploadData()));
+    EXPECT_EQ(code, ProtoBuf::ErrorCode_Token_Error);
+    EXPECT_EQ(mgr->Token(), "");
+    ASSERT_EQ(presenter.Tips.size(), 1u);
+    EXPECT_EQ(presenter.Tips[0].TitleId, 594033);
+    EXPECT_EQ(presenter.BattleRunning, std::vector<bool>{false});
+    EXPECT_EQ(logs.Count(LogType::Warning, "ErrorCode: TokenError"), 1);
+}
+
+TEST_F(NetMgrServerTest, BadAndOversizedBodiesGetErrorRepliesAndTheServerStaysUp)
+{
+    const fs::path dir = DataDir();
+    const fs::path package = dir / "package";
+    fs::create_directories(package);
+    std::ofstream(package / "manifest.json") << R"({"PackageName":"DefaultPackage"})";
+    ServerProcess server(dir / "data", {"--max-body", "1024", "--package", package.string()});
+    httplib::Client client("127.0.0.1", server.Port());
+
+    auto garbage = client.Post("/game", std::string("\x0a\xff\xff\xff", 4), "application/octet-stream");
+    ASSERT_TRUE(garbage);
+    EXPECT_EQ(garbage->status, 200);
+    ProtoBuf::S2CPacket packet;
+    ASSERT_TRUE(packet.ParseFromString(garbage->body));
+    EXPECT_EQ(packet.error(), ProtoBuf::ErrorCode_Param_Error);
+
+    auto oversized = client.Post("/game", std::string(4096, 'x'), "application/octet-stream");
+    ASSERT_TRUE(oversized);
+    EXPECT_EQ(oversized->status, 413);
+
+    auto manifest = client.Get("/CDN/PC/1.0.0/manifest.json");
+    ASSERT_TRUE(manifest);
+    EXPECT_EQ(manifest->status, 200);
+    EXPECT_EQ(manifest->body, R"({"PackageName":"DefaultPackage"})");
+    auto escape = client.Get("/CDN/PC/1.0.0/../data/server.db");
+    ASSERT_TRUE(escape);
+    EXPECT_EQ(escape->status, 404);
+
+    auto mgr = MakeMgr(server.Url());
+    EXPECT_NE(LoginOnce(*mgr), nullptr);
+    EXPECT_EQ(server.Terminate(), 0);
+}
+
+}  // namespace
+}  // namespace Ostrand::Game
