@@ -1,8 +1,11 @@
 #include "platform/BigInteger.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <ostream>
 
@@ -172,8 +175,61 @@ BigInteger BigInteger::FromDouble(double value)
     return result;
 }
 
+namespace
+{
+
+constexpr std::size_t StackLimbs = 16;
+
+// Room for the text of a value of up to StackLimbs limbs, with its sign.
+struct TextBuffer
+{
+    char Bytes[StackLimbs * 20 + 3];
+};
+
+// Writes the text of a value of at most StackLimbs limbs into `buffer`; returns its start and end.
+std::pair<const char*, const char*> WriteSmall(mpz_srcptr raw, TextBuffer& buffer)
+{
+    const std::size_t limbs = mpz_size(raw);
+    const bool negative = mpz_sgn(raw) < 0;
+    char* const digits = buffer.Bytes + 1;  // one byte in front for the sign
+    char* begin = digits;
+    char* end = digits;
+    if (limbs <= 1)
+    {
+        // One limb: the standard conversion is several times faster than GMP's general one.
+        end = std::to_chars(digits, std::end(buffer.Bytes), static_cast<unsigned long>(mpz_getlimbn(raw, 0)))
+                  .ptr;
+    }
+    else
+    {
+        // mpn_get_str clobbers its input and writes digit values, not characters.
+        mp_limb_t scratch[StackLimbs + 1];
+        std::copy_n(mpz_limbs_read(raw), limbs, scratch);
+        auto* values = reinterpret_cast<unsigned char*>(digits);
+        const std::size_t count = mpn_get_str(values, 10, scratch, static_cast<mp_size_t>(limbs));
+        std::size_t first = 0;
+        while (first + 1 < count && values[first] == 0)
+            ++first;
+        for (std::size_t i = first; i < count; ++i)
+            digits[i] = static_cast<char>('0' + values[i]);
+        begin = digits + first;
+        end = digits + count;
+    }
+    if (negative)
+        *--begin = '-';
+    return {begin, end};
+}
+
+}  // namespace
+
 std::string BigInteger::ToString() const
 {
+    if (mpz_size(Src()) <= StackLimbs)
+    {
+        TextBuffer buffer;
+        auto [begin, end] = WriteSmall(Src(), buffer);
+        return std::string(begin, end);
+    }
     std::string out;
     AppendTo(out);
     return out;
@@ -181,10 +237,18 @@ std::string BigInteger::ToString() const
 
 void BigInteger::AppendTo(std::string& out) const
 {
+    const mpz_srcptr raw = Src();
+    if (mpz_size(raw) <= StackLimbs)
+    {
+        TextBuffer buffer;
+        auto [begin, end] = WriteSmall(raw, buffer);
+        out.append(begin, end);
+        return;
+    }
     const std::size_t start = out.size();
     // The size estimate may be one too large; the sign and terminator need room too.
-    out.resize(start + mpz_sizeinbase(Value.get_mpz_t(), 10) + 2);
-    mpz_get_str(out.data() + start, 10, Value.get_mpz_t());
+    out.resize(start + mpz_sizeinbase(raw, 10) + 2);
+    mpz_get_str(out.data() + start, 10, raw);
     out.resize(start + std::strlen(out.data() + start));
 }
 

@@ -257,12 +257,17 @@ TEST(BigInteger, DoubleAndLogarithm)
 
 TEST(BigInteger, TextRoundTripAndAppend)
 {
-    for (const char* text :
-         {"0", "-1", "99999999999999999999999999999999999999999999", "-18446744073709551616"})
-        EXPECT_EQ(Big(text).ToString(), text);
-    std::string out = "x=";
-    Big("-12345678901234567890").AppendTo(out);
-    EXPECT_EQ(out, "x=-12345678901234567890");
+    // One limb, several limbs (with zero digits after the first) and beyond the stack buffer.
+    const std::string longText = "-7" + std::string(400, '0') + "1";
+    for (const std::string& text : {std::string("0"), std::string("-1"), std::string("18446744073709551615"),
+                                    std::string("10000000000000000000"), std::string("-18446744073709551616"),
+                                    std::string("99999999999999999999999999999999999999999999"), longText})
+    {
+        EXPECT_EQ(Big(text.c_str()).ToString(), text);
+        std::string appended = "#";
+        Big(text.c_str()).AppendTo(appended);
+        EXPECT_EQ(appended, "#" + text);
+    }
 
     BigInteger moved = Big("12345678901234567890");
     BigInteger target = std::move(moved);
