@@ -1,0 +1,335 @@
+#include "platform/render/AnimationTracks.h"
+
+#include "platform/Log.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Ostrand::Platform
+{
+
+namespace
+{
+
+// Track times are floats summed frame by frame; a pass of 1 s fed 60 frames of 1/60 s ends on
+// the 60th frame.
+constexpr float TimeEpsilon = 1e-5f;
+
+float Sanitized(float value)
+{
+    return std::isfinite(value) ? value : 0.0f;
+}
+
+}  // namespace
+
+void AnimationTracks::SetData(SkeletonDataHandle skeletonData)
+{
+    ClearTracks();
+    data = std::move(skeletonData);
+}
+
+bool AnimationTracks::ValidTrack(int track, const char* operation) const
+{
+    if (track < 0 || track >= MaxTracks)
+    {
+        Log::Warning(std::string("AnimationTracks.") + operation + ": no track " + std::to_string(track));
+        return false;
+    }
+    return true;
+}
+
+TrackEntryHandle AnimationTracks::MakeEntry(int track, std::string_view name, bool loop, bool empty,
+                                            float mix)
+{
+    auto entry = std::make_shared<TrackEntry>();
+    entry->track = track;
+    entry->empty = empty;
+    entry->Loop = loop;
+    entry->MixDuration = std::max(Sanitized(mix), 0.0f);
+    if (empty)
+    {
+        entry->duration = entry->MixDuration;
+        return entry;
+    }
+    const SkeletonAnimation* animation = data ? data->FindAnimation(name) : nullptr;
+    if (!animation)
+    {
+        Log::Warning(std::string("AnimationTracks: no animation \"") + std::string(name) + "\"" +
+                     (data ? "" : " (no skeleton data)"));
+        return nullptr;
+    }
+    entry->animation = animation->Name;
+    entry->duration = animation->Duration;
+    return entry;
+}
+
+void AnimationTracks::Finish(TrackEntry& entry)
+{
+    entry.playing = false;
+    entry.finished = true;
+}
+
+void AnimationTracks::Start(TrackState& state, TrackEntryHandle entry, float carried)
+{
+    entry->playing = true;
+    entry->TrackTime = Sanitized(entry->TrackTime) + std::max(carried, 0.0f);
+    state.current = std::move(entry);
+    state.idle = 0;
+}
+
+TrackEntryHandle AnimationTracks::SetAnimation(int track, std::string_view name, bool loop)
+{
+    if (!ValidTrack(track, "SetAnimation"))
+    {
+        return nullptr;
+    }
+    auto entry = MakeEntry(track, name, loop, false, DefaultMix);
+    if (!entry)
+    {
+        return nullptr;
+    }
+    ClearTrack(track);
+    Start(tracks[track], entry, 0);
+    return entry;
+}
+
+TrackEntryHandle AnimationTracks::SetEmptyAnimation(int track, float mixDuration)
+{
+    if (!ValidTrack(track, "SetEmptyAnimation"))
+    {
+        return nullptr;
+    }
+    auto entry = MakeEntry(track, {}, false, true, mixDuration);
+    ClearTrack(track);
+    Start(tracks[track], entry, 0);
+    return entry;
+}
+
+TrackEntryHandle AnimationTracks::AddAnimation(int track, std::string_view name, bool loop, float delay)
+{
+    if (!ValidTrack(track, "AddAnimation"))
+    {
+        return nullptr;
+    }
+    auto entry = MakeEntry(track, name, loop, false, DefaultMix);
+    if (!entry)
+    {
+        return nullptr;
+    }
+    TrackState& state = tracks[track];
+    delay = Sanitized(delay);
+    if (!state.current && state.queue.empty())
+    {
+        entry->Delay = std::max(delay, 0.0f);
+        if (entry->Delay <= 0)
+        {
+            Start(state, entry, 0);
+        }
+        else
+        {
+            state.idle = 0;
+            state.queue.push_back(entry);
+        }
+        return entry;
+    }
+    const TrackEntry& before = state.queue.empty() ? *state.current : *state.queue.back();
+    if (delay > 0)
+    {
+        entry->Delay = delay;
+    }
+    else
+    {
+        float passEnd = before.duration;
+        if (state.queue.empty() && before.Loop && before.duration > 0)
+        {
+            // A looping entry that is playing hands over at the end of its current pass.
+            passEnd = std::max(1.0f, std::ceil((before.TrackTime + TimeEpsilon) / before.duration)) *
+                      before.duration;
+        }
+        entry->Delay = std::max(passEnd + delay, 0.0f);
+    }
+    state.queue.push_back(entry);
+    return entry;
+}
+
+TrackEntryHandle AnimationTracks::AddEmptyAnimation(int track, float mixDuration, float delay)
+{
+    if (!ValidTrack(track, "AddEmptyAnimation"))
+    {
+        return nullptr;
+    }
+    TrackState& state = tracks[track];
+    auto entry = MakeEntry(track, {}, false, true, mixDuration);
+    delay = Sanitized(delay);
+    if (!state.current && state.queue.empty())
+    {
+        entry->Delay = std::max(delay, 0.0f);
+        entry->Delay <= 0 ? Start(state, entry, 0) : state.queue.push_back(entry);
+        return entry;
+    }
+    const TrackEntry& before = state.queue.empty() ? *state.current : *state.queue.back();
+    entry->Delay = delay > 0 ? delay : std::max(before.duration + delay, 0.0f);
+    state.queue.push_back(entry);
+    return entry;
+}
+
+void AnimationTracks::ClearTrack(int track)
+{
+    if (track < 0 || track >= MaxTracks)
+    {
+        return;
+    }
+    TrackState& state = tracks[track];
+    if (state.current)
+    {
+        Finish(*state.current);
+    }
+    for (auto& queued : state.queue)
+    {
+        Finish(*queued);
+    }
+    state = TrackState{};
+}
+
+void AnimationTracks::ClearTracks()
+{
+    for (int track = 0; track < MaxTracks; ++track)
+    {
+        ClearTrack(track);
+    }
+}
+
+TrackEntryHandle AnimationTracks::Current(int track) const
+{
+    return track >= 0 && track < MaxTracks ? tracks[track].current : nullptr;
+}
+
+std::vector<TrackEntryHandle> AnimationTracks::Queue(int track) const
+{
+    if (track < 0 || track >= MaxTracks)
+    {
+        return {};
+    }
+    return {tracks[track].queue.begin(), tracks[track].queue.end()};
+}
+
+int AnimationTracks::AddCompleteListener(Listener listener)
+{
+    const int id = nextListener++;
+    listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void AnimationTracks::RemoveCompleteListener(int id)
+{
+    std::erase_if(listeners, [id](const auto& entry) { return entry.first == id; });
+}
+
+void AnimationTracks::ClearCompleteListeners()
+{
+    listeners.clear();
+}
+
+void AnimationTracks::Complete(TrackEntryHandle entry)
+{
+    // Listeners may add listeners (to the entry or the state); those wait for the next pass.
+    const auto own = entry->listeners;
+    for (const auto& listener : own)
+    {
+        if (listener)
+        {
+            listener(*entry);
+        }
+    }
+    const auto shared = listeners;
+    for (const auto& [id, listener] : shared)
+    {
+        if (listener)
+        {
+            listener(*entry);
+        }
+    }
+}
+
+void AnimationTracks::Update(double dt)
+{
+    const float step =
+        std::isfinite(dt) && dt > 0 ? static_cast<float>(dt) * std::max(Sanitized(TimeScale), 0.0f) : 0.0f;
+    for (int track = 0; track < MaxTracks; ++track)
+    {
+        UpdateTrack(track, step);
+    }
+}
+
+void AnimationTracks::UpdateTrack(int track, float dt)
+{
+    TrackState& state = tracks[track];
+    if (!state.current)
+    {
+        if (state.queue.empty())
+        {
+            return;
+        }
+        state.idle += dt;
+        TrackEntryHandle next = state.queue.front();
+        if (state.idle + TimeEpsilon < next->Delay)
+        {
+            return;
+        }
+        state.queue.pop_front();
+        Start(state, next, state.idle - next->Delay);
+    }
+    else
+    {
+        state.current->TrackTime += dt;
+    }
+
+    // Each round completes passes of the current entry and may hand over to the next; the bound
+    // keeps a chain of zero-length entries from spinning.
+    for (int round = 0; round < 64 && state.current; ++round)
+    {
+        TrackEntryHandle entry = state.current;
+        bool changed = false;
+        if (entry->duration > 0 || !entry->Loop)
+        {
+            int due =
+                entry->duration > 0
+                    ? static_cast<int>(std::min((entry->TrackTime + TimeEpsilon) / entry->duration, 1e6f))
+                    : 1;
+            if (!entry->Loop)
+            {
+                due = std::min(due, 1);
+            }
+            entry->passes = std::min(entry->passes, due);  // its track time was set back
+            while (entry->passes < due && !changed)
+            {
+                ++entry->passes;
+                Complete(entry);
+                changed = state.current != entry;
+            }
+        }
+        if (changed)
+        {
+            continue;  // a listener put something else on the track
+        }
+        if (state.queue.empty())
+        {
+            if (entry->empty && entry->passes > 0)
+            {
+                Finish(*entry);
+                state.current.reset();
+            }
+            return;
+        }
+        TrackEntryHandle next = state.queue.front();
+        if (entry->TrackTime + TimeEpsilon < next->Delay)
+        {
+            return;
+        }
+        state.queue.pop_front();
+        Finish(*entry);
+        Start(state, next, entry->TrackTime - next->Delay);
+    }
+}
+
+}  // namespace Ostrand::Platform

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "platform/render/SkeletonData.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Ostrand::Platform
+{
+
+// One animation played, or waiting to play, on a track.
+class TrackEntry
+{
+public:
+    using Listener = std::function<void(TrackEntry&)>;
+
+    int Track() const { return track; }
+    const std::string& AnimationName() const { return animation; }
+    // An empty entry fades its track out over its mix time and then leaves the track empty.
+    bool IsEmpty() const { return empty; }
+    // One pass of the animation (for an empty entry: its mix time).
+    float Duration() const { return duration; }
+
+    bool Loop = false;
+    float MixDuration = 0;  // seconds of blending from what played before
+    // Seconds since the entry started playing (it may be set, e.g. to start mid-way).
+    float TrackTime = 0;
+    // For a queued entry: seconds after the start of the entry before it when it takes over.
+    float Delay = 0;
+
+    bool IsPlaying() const { return playing; }
+    // True once the entry left its track (replaced, cleared or followed by the next).
+    bool IsFinished() const { return finished; }
+    int CompletedPasses() const { return passes; }
+
+    // Runs each time the animation completes a pass (every loop when looping).
+    void OnComplete(Listener listener) { listeners.push_back(std::move(listener)); }
+
+private:
+    friend class AnimationTracks;
+
+    int track = 0;
+    std::string animation;
+    bool empty = false;
+    float duration = 0;
+    bool playing = false;
+    bool finished = false;
+    int passes = 0;
+    std::vector<Listener> listeners;
+};
+
+using TrackEntryHandle = std::shared_ptr<TrackEntry>;
+
+// The animation tracks of one skeleton: each track plays one entry at a time and holds a queue
+// of entries that follow. A non-looping entry that has completed keeps its last pose until
+// something replaces it. Completion callbacks run from Update, the entry's own ones first, then
+// the listeners of the whole state.
+class AnimationTracks
+{
+public:
+    static constexpr int MaxTracks = 8;
+    using Listener = TrackEntry::Listener;
+
+    void SetData(SkeletonDataHandle data);
+    const SkeletonDataHandle& Data() const { return data; }
+
+    // Replaces what the track plays (and its queue). None, with a warning, for an animation the
+    // data does not have or a track out of range.
+    TrackEntryHandle SetAnimation(int track, std::string_view name, bool loop);
+    // Queues after the last entry of the track. delay > 0: start that many seconds after the
+    // previous entry starts; delay <= 0: when the previous entry's first pass ends, plus delay.
+    // On an empty track it starts after delay seconds.
+    TrackEntryHandle AddAnimation(int track, std::string_view name, bool loop, float delay);
+    TrackEntryHandle SetEmptyAnimation(int track, float mixDuration);
+    TrackEntryHandle AddEmptyAnimation(int track, float mixDuration, float delay);
+    void ClearTrack(int track);
+    void ClearTracks();
+
+    // The entry playing on a track, or none.
+    TrackEntryHandle Current(int track) const;
+    std::vector<TrackEntryHandle> Queue(int track) const;
+
+    // Listeners for every entry's completion; Remove takes the id Add returned.
+    int AddCompleteListener(Listener listener);
+    void RemoveCompleteListener(int id);
+    void ClearCompleteListeners();
+
+    // Speed of every track; 0 freezes them.
+    float TimeScale = 1;
+    // Mix time new entries get.
+    float DefaultMix = 0;
+
+    // Advances every track by dt × TimeScale seconds.
+    void Update(double dt);
+
+private:
+    struct TrackState
+    {
+        TrackEntryHandle current;
+        std::deque<TrackEntryHandle> queue;
+        float idle = 0;  // time the track has been empty, for entries queued on an empty track
+    };
+
+    TrackEntryHandle MakeEntry(int track, std::string_view name, bool loop, bool empty, float mix);
+    bool ValidTrack(int track, const char* operation) const;
+    void Start(TrackState& state, TrackEntryHandle entry, float carried);
+    void Finish(TrackEntry& entry);
+    void UpdateTrack(int track, float dt);
+    // Runs the completion listeners of an entry; false when they changed the track.
+    void Complete(TrackEntryHandle entry);
+
+    SkeletonDataHandle data;
+    TrackState tracks[MaxTracks];
+    std::vector<std::pair<int, Listener>> listeners;
+    int nextListener = 1;
+};
+
+}  // namespace Ostrand::Platform
