@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Vector.h"
+
+namespace Ostrand::Platform
+{
+
+// The scale of a root canvas: a constant factor, or the screen against a reference resolution,
+// matching width (0), height (1) or a blend in logarithmic space.
+class CanvasScaler : public Behaviour
+{
+    OSTRAND_COMPONENT(CanvasScaler)
+public:
+    enum class ScaleMode
+    {
+        ConstantPixelSize,
+        ScaleWithScreenSize,
+    };
+
+    ScaleMode Mode = ScaleMode::ConstantPixelSize;
+    float ConstantScaleFactor = 1;
+    Vector2 ReferenceResolution{1080, 1920};
+    float MatchWidthOrHeight = 0;
+
+    float ScaleFactorFor(float screenWidth, float screenHeight) const;
+};
+
+}  // namespace Ostrand::Platform

@@ -1,0 +1,32 @@
+#include "platform/ui/Image.h"
+
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+
+#include <algorithm>
+
+namespace Ostrand::Platform
+{
+
+void Image::SetFillAmount(float amount)
+{
+    m_FillAmount = std::clamp(amount, 0.0f, 1.0f);
+}
+
+void Image::SetNativeSize()
+{
+    const SpritePtr& sprite = ActiveSprite();
+    RectTransform* rect = GetRectTransform();
+    if (!sprite || rect == nullptr)
+        return;
+    rect->SetAnchorMax(rect->AnchorMin());
+    rect->SetSizeDelta(sprite->Size);
+}
+
+Vector2 Image::PreferredSize() const
+{
+    const SpritePtr& sprite = ActiveSprite();
+    return sprite ? sprite->Size : Vector2{0, 0};
+}
+
+}  // namespace Ostrand::Platform

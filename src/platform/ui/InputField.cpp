@@ -1,0 +1,121 @@
+#include "platform/ui/InputField.h"
+
+#include "platform/ui/Text.h"
+
+namespace Ostrand::Platform
+{
+
+namespace
+{
+
+size_t CodePoints(const std::string& s)
+{
+    size_t n = 0;
+    for (unsigned char c : s)
+        n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+// The byte length of the first `count` code points.
+size_t PrefixBytes(const std::string& s, size_t count)
+{
+    size_t seen = 0;
+    for (size_t i = 0; i < s.size(); ++i)
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && seen++ == count)
+            return i;
+    return s.size();
+}
+
+}  // namespace
+
+void InputField::SetTextComponent(Text* text)
+{
+    m_TextComponent = text;
+    UpdateLabel();
+}
+
+void InputField::SetPlaceholder(Graphic* graphic)
+{
+    m_Placeholder = graphic;
+    UpdateLabel();
+}
+
+void InputField::Set(std::string text, bool notify)
+{
+    if (m_CharacterLimit > 0 && CodePoints(text) > size_t(m_CharacterLimit))
+        text.resize(PrefixBytes(text, size_t(m_CharacterLimit)));
+    if (text == m_Text)
+        return;
+    m_Text = std::move(text);
+    UpdateLabel();
+    if (notify)
+        m_OnValueChanged.Invoke(m_Text);
+}
+
+void InputField::UpdateLabel()
+{
+    if (Text* label = m_TextComponent.Get())
+        label->SetText(m_Text);
+    if (Graphic* placeholder = m_Placeholder.Get())
+        placeholder->SetEnabled(m_Text.empty());
+}
+
+void InputField::ActivateInputField()
+{
+    if (IsActiveAndEnabled() && IsInteractable())
+        m_Focused = true;
+}
+
+void InputField::Type(const std::string& characters)
+{
+    if (!m_Focused || !IsActiveAndEnabled() || !IsInteractable())
+        return;
+    SetText(m_Text + characters);
+}
+
+void InputField::Backspace()
+{
+    if (!m_Focused || m_Text.empty() || !IsInteractable())
+        return;
+    size_t cut = m_Text.size() - 1;
+    while (cut > 0 && (static_cast<unsigned char>(m_Text[cut]) & 0xC0) == 0x80)
+        --cut;
+    SetText(m_Text.substr(0, cut));
+}
+
+void InputField::EndEdit()
+{
+    if (!m_Focused)
+        return;
+    m_Focused = false;
+    m_OnEndEdit.Invoke(m_Text);
+}
+
+void InputField::OnPointerClick(PointerEventData& eventData)
+{
+    if (eventData.Button == InputButton::Left)
+        ActivateInputField();
+}
+
+void InputField::OnSubmit(BaseEventData&)
+{
+    if (m_Focused)
+        EndEdit();
+    else
+        ActivateInputField();
+}
+
+void InputField::OnDeselect(BaseEventData& eventData)
+{
+    Selectable::OnDeselect(eventData);
+    EndEdit();
+}
+
+void InputField::OnCloned(const CloneMap& map)
+{
+    Selectable::OnCloned(map);
+    m_TextComponent = map.Remap(m_TextComponent);
+    m_Placeholder = map.Remap(m_Placeholder);
+}
+
+}  // namespace Ostrand::Platform

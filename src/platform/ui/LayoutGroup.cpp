@@ -1,0 +1,314 @@
+#include "platform/ui/LayoutGroup.h"
+
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutElement.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Ostrand::Platform
+{
+
+namespace
+{
+
+float Axis(Vector2 v, int axis)
+{
+    return axis == 0 ? v.x : v.y;
+}
+
+// Where content sits along an axis for an alignment: 0 start (left/top), 0.5 middle, 1 end.
+float AlignmentFraction(TextAnchor a, int axis)
+{
+    const int index = static_cast<int>(a);
+    return (axis == 0 ? index % 3 : index / 3) * 0.5f;
+}
+
+LayoutGroup* GroupOf(const GameObject& go)
+{
+    for (LayoutGroup* g : go.GetComponents<LayoutGroup>())
+        if (g->Enabled())
+            return g;
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<RectTransform*> LayoutGroup::LayoutChildren() const
+{
+    std::vector<RectTransform*> out;
+    for (Transform* t : GetTransform().Children())
+    {
+        auto* rect = t->GetGameObject().GetRectTransform();
+        if (rect == nullptr || !t->GetGameObject().ActiveInHierarchy())
+            continue;
+        const LayoutElement* le = t->GetGameObject().GetComponent<LayoutElement>();
+        if (le && le->Enabled() && le->IgnoreLayout)
+            continue;
+        out.push_back(rect);
+    }
+    return out;
+}
+
+LayoutSizes LayoutGroup::SizesOf(const RectTransform& item, int axis)
+{
+    LayoutSizes s;
+    const GameObject& go = item.GetGameObject();
+    if (const LayoutGroup* group = GroupOf(go))
+    {
+        s = group->CalculateSizes(axis);
+    }
+    else
+    {
+        float preferred = -1;
+        for (const Graphic* g : go.GetComponents<Graphic>())
+            if (g->Enabled())
+                preferred = std::max(preferred, Axis(g->PreferredSize(), axis));
+        if (preferred < 0)
+            preferred = Axis(item.Size(), axis);
+        s = {0, preferred, 0};
+    }
+    if (const LayoutElement* le = go.GetComponent<LayoutElement>(); le && le->Enabled())
+    {
+        const float min = axis == 0 ? le->MinWidth : le->MinHeight;
+        const float preferred = axis == 0 ? le->PreferredWidth : le->PreferredHeight;
+        const float flexible = axis == 0 ? le->FlexibleWidth : le->FlexibleHeight;
+        if (min >= 0)
+            s.Min = min;
+        if (preferred >= 0)
+            s.Preferred = preferred;
+        if (flexible >= 0)
+            s.Flexible = flexible;
+    }
+    s.Preferred = std::max(s.Preferred, s.Min);
+    return s;
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position, float size)
+{
+    Vector2 anchorMin = child.AnchorMin(), anchorMax = child.AnchorMax();
+    Vector2 sizeDelta = child.SizeDelta(), anchored = child.AnchoredPosition();
+    const Vector2 pivot = child.Pivot();
+    if (axis == 0)
+    {
+        anchorMin.x = anchorMax.x = 0;
+        child.SetAnchorMin(anchorMin);
+        child.SetAnchorMax(anchorMax);
+        if (size >= 0)
+            sizeDelta.x = size;
+        child.SetSizeDelta(sizeDelta);
+        anchored.x = position + sizeDelta.x * pivot.x;
+    }
+    else
+    {
+        anchorMin.y = anchorMax.y = 1;
+        child.SetAnchorMin(anchorMin);
+        child.SetAnchorMax(anchorMax);
+        if (size >= 0)
+            sizeDelta.y = size;
+        child.SetSizeDelta(sizeDelta);
+        anchored.y = -position - sizeDelta.y * (1 - pivot.y);
+    }
+    child.SetAnchoredPosition(anchored);
+}
+
+float LayoutGroup::InnerSize(int axis) const
+{
+    const RectTransform* rect = GetGameObject().GetRectTransform();
+    const float size = rect ? Axis(rect->Size(), axis) : 0;
+    return size - (axis == 0 ? Padding.Left + Padding.Right : Padding.Top + Padding.Bottom);
+}
+
+float LayoutGroup::AlignmentOffset(int axis, float required) const
+{
+    const float start = axis == 0 ? Padding.Left : Padding.Top;
+    return start + (InnerSize(axis) - required) * AlignmentFraction(ChildAlignment, axis);
+}
+
+LayoutSizes HorizontalOrVerticalLayoutGroup::CalculateSizes(int axis) const
+{
+    const bool main = (axis == 1) == m_Vertical;
+    const bool control = axis == 0 ? ChildControlWidth : ChildControlHeight;
+    const bool expand = axis == 0 ? ChildForceExpandWidth : ChildForceExpandHeight;
+    const float padding = axis == 0 ? Padding.Left + Padding.Right : Padding.Top + Padding.Bottom;
+    LayoutSizes total{padding, padding, 0};
+    const auto children = LayoutChildren();
+    for (size_t i = 0; i < children.size(); ++i)
+    {
+        LayoutSizes c = SizesOf(*children[i], axis);
+        if (!control)
+        {
+            const float own = Axis(children[i]->Size(), axis);
+            c = {own, own, c.Flexible};
+        }
+        if (expand)
+            c.Flexible = std::max(c.Flexible, 1.0f);
+        if (main)
+        {
+            const float spacing = i > 0 ? Spacing : 0;
+            total.Min += c.Min + spacing;
+            total.Preferred += c.Preferred + spacing;
+            total.Flexible += c.Flexible;
+        }
+        else
+        {
+            total.Min = std::max(total.Min, c.Min + padding);
+            total.Preferred = std::max(total.Preferred, c.Preferred + padding);
+            total.Flexible = std::max(total.Flexible, c.Flexible);
+        }
+    }
+    return total;
+}
+
+void HorizontalOrVerticalLayoutGroup::SetLayout()
+{
+    const auto children = LayoutChildren();
+    for (int axis = 0; axis < 2; ++axis)
+    {
+        const bool main = (axis == 1) == m_Vertical;
+        const bool control = axis == 0 ? ChildControlWidth : ChildControlHeight;
+        const bool expand = axis == 0 ? ChildForceExpandWidth : ChildForceExpandHeight;
+        const float inner = InnerSize(axis);
+        const float fraction = AlignmentFraction(ChildAlignment, axis);
+        if (!main)
+        {
+            for (RectTransform* child : children)
+            {
+                const LayoutSizes c = SizesOf(*child, axis);
+                float size = control ? (expand || c.Flexible > 0 ? std::max(inner, c.Min)
+                                                                 : std::clamp(inner, c.Min, c.Preferred))
+                                     : Axis(child->Size(), axis);
+                const float start = axis == 0 ? Padding.Left : Padding.Top;
+                SetChildAlongAxis(*child, axis, start + (inner - size) * fraction, control ? size : -1);
+            }
+            continue;
+        }
+        const LayoutSizes total = CalculateSizes(axis);
+        const float padding = axis == 0 ? Padding.Left + Padding.Right : Padding.Top + Padding.Bottom;
+        const float available = inner + padding;
+        float lerp = 1, perFlexible = 0;
+        if (total.Preferred > available && total.Preferred > total.Min)
+            lerp = std::clamp((available - total.Min) / (total.Preferred - total.Min), 0.0f, 1.0f);
+        else if (total.Flexible > 0 && available > total.Preferred)
+            perFlexible = (available - total.Preferred) / total.Flexible;
+        float position = axis == 0 ? Padding.Left : Padding.Top;
+        if (total.Flexible == 0 || perFlexible == 0)
+            position = AlignmentOffset(axis, total.Preferred - padding);
+        for (RectTransform* child : children)
+        {
+            LayoutSizes c = SizesOf(*child, axis);
+            const float own = Axis(child->Size(), axis);
+            if (!control)
+                c = {own, own, c.Flexible};
+            if (expand)
+                c.Flexible = std::max(c.Flexible, 1.0f);
+            const float slot = c.Min + (c.Preferred - c.Min) * lerp + c.Flexible * perFlexible;
+            if (control)
+                SetChildAlongAxis(*child, axis, position, slot);
+            else
+                SetChildAlongAxis(*child, axis, position + (slot - own) * fraction, -1);
+            position += slot + Spacing;
+        }
+    }
+}
+
+Vector2Int GridLayoutGroup::GridShape(int count) const
+{
+    count = std::max(count, 0);
+    int columns = 1;
+    if (ConstraintMode == Constraint::FixedColumnCount)
+        columns = std::max(ConstraintCount, 1);
+    else if (ConstraintMode == Constraint::FixedRowCount)
+        columns = std::max(1, (count + std::max(ConstraintCount, 1) - 1) / std::max(ConstraintCount, 1));
+    else
+        columns = std::max(1, int(std::floor((InnerSize(0) + Spacing.x + 0.001f) / (CellSize.x + Spacing.x))));
+    const int rows = ConstraintMode == Constraint::FixedRowCount ? std::max(ConstraintCount, 1)
+                                                                  : (count + columns - 1) / columns;
+    return {columns, rows};
+}
+
+LayoutSizes GridLayoutGroup::CalculateSizes(int axis) const
+{
+    const int count = static_cast<int>(LayoutChildren().size());
+    const Vector2Int shape = GridShape(count);
+    const int cells = axis == 0 ? (ConstraintMode == Constraint::Flexible ? std::min(count, shape.x) : shape.x)
+                                : (count == 0 ? 0 : shape.y);
+    const float cell = axis == 0 ? CellSize.x : CellSize.y;
+    const float spacing = axis == 0 ? Spacing.x : Spacing.y;
+    const float padding = axis == 0 ? Padding.Left + Padding.Right : Padding.Top + Padding.Bottom;
+    const float size = padding + cells * cell + std::max(cells - 1, 0) * spacing;
+    const float min = axis == 0 && ConstraintMode == Constraint::Flexible ? padding + cell : size;
+    return {min, size, 0};
+}
+
+void GridLayoutGroup::SetLayout()
+{
+    const auto children = LayoutChildren();
+    const int count = static_cast<int>(children.size());
+    const Vector2Int shape = GridShape(count);
+    const int columns = std::min(shape.x, std::max(count, 1));
+    const int rows = std::max(count == 0 ? 0 : (count + shape.x - 1) / shape.x, 0);
+    const float width = columns * CellSize.x + (columns - 1) * Spacing.x;
+    const float height = rows * CellSize.y + std::max(rows - 1, 0) * Spacing.y;
+    const float startX = AlignmentOffset(0, width), startY = AlignmentOffset(1, height);
+    for (int i = 0; i < count; ++i)
+    {
+        const int column = i % shape.x, row = i / shape.x;
+        SetChildAlongAxis(*children[size_t(i)], 0, startX + column * (CellSize.x + Spacing.x), CellSize.x);
+        SetChildAlongAxis(*children[size_t(i)], 1, startY + row * (CellSize.y + Spacing.y), CellSize.y);
+    }
+}
+
+void ContentSizeFitter::Fit()
+{
+    RectTransform* rect = GetGameObject().GetRectTransform();
+    if (rect == nullptr)
+        return;
+    for (int axis = 0; axis < 2; ++axis)
+    {
+        const FitMode mode = axis == 0 ? HorizontalFit : VerticalFit;
+        if (mode == FitMode::Unconstrained)
+            continue;
+        const LayoutSizes s = LayoutGroup::SizesOf(*rect, axis);
+        rect->SetSizeWithCurrentAnchors(axis, mode == FitMode::MinSize ? s.Min : s.Preferred);
+    }
+}
+
+namespace
+{
+
+void Rebuild(Transform& t)
+{
+    GameObject& go = t.GetGameObject();
+    if (!go.ActiveInHierarchy())
+        return;
+    if (go.GetRectTransform())
+    {
+        for (ContentSizeFitter* fitter : go.GetComponents<ContentSizeFitter>())
+            if (fitter->Enabled())
+                fitter->Fit();
+        if (LayoutGroup* group = GroupOf(go))
+            group->SetLayout();
+    }
+    const std::vector<Transform*> children = t.Children();
+    for (Transform* child : children)
+        Rebuild(*child);
+}
+
+}  // namespace
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root)
+{
+    Rebuild(root);
+}
+
+void LayoutRebuilder::RebuildAll()
+{
+    const std::vector<Transform*> roots = Scene::Current().Roots();
+    for (Transform* root : roots)
+        Rebuild(*root);
+}
+
+}  // namespace Ostrand::Platform
