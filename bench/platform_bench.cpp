@@ -1,9 +1,14 @@
 #include "platform/BigInteger.h"
+#include "platform/Clock.h"
+#include "platform/Engine.h"
+#include "platform/EventBus.h"
+#include "platform/SingletonRegistry.h"
 
 #include <benchmark/benchmark.h>
 #include <gmp.h>
 
 #include <string>
+#include <utility>
 
 using Ostrand::Platform::BigInteger;
 
@@ -142,3 +147,72 @@ BENCHMARK(BigIntegerMulRatio)->Arg(20)->Arg(60)->Arg(200);
 BENCHMARK(RawMulRatio)->Arg(20)->Arg(60)->Arg(200);
 BENCHMARK(BigIntegerToText)->Arg(20)->Arg(60)->Arg(200);
 BENCHMARK(RawToText)->Arg(20)->Arg(60)->Arg(200);
+
+// The runtime: event dispatch and the per-frame singleton pass.
+namespace
+{
+
+using namespace Ostrand::Platform;
+
+struct HitEvent
+{
+    long long DeltaHp = 0;
+};
+
+void EventSend(benchmark::State& state)
+{
+    EventBus bus;
+    ListenerGroup group(bus);
+    for (int i = 0; i < state.range(0); ++i)
+    {
+        group.Add<HitEvent>([](HitEvent& e) { e.DeltaHp += 1; });
+    }
+    HitEvent event;
+    for (auto _ : state)
+    {
+        bus.Send(event);
+        benchmark::DoNotOptimize(event.DeltaHp);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(EventSend)->Arg(1)->Arg(20);
+
+template <int N>
+struct Ticked : ServiceSingleton<Ticked<N>>
+{
+    long long ticks = 0;
+    void OnUpdate() override { benchmark::DoNotOptimize(++ticks); }
+};
+
+// A table of creators, one per type: keeps the thousand instantiations apart so they build quickly.
+using Creator = void (*)(SingletonRegistry&);
+template <int N>
+void Create(SingletonRegistry& registry)
+{
+    registry.CreateSingleton<Ticked<N>>();
+}
+template <int... N>
+constexpr Creator Creators[] = {&Create<N>...};
+template <int... N>
+void CreateAll(SingletonRegistry& registry, std::integer_sequence<int, N...>)
+{
+    for (Creator create : Creators<N...>)
+    {
+        create(registry);
+    }
+}
+
+void ThousandSingletonsTicked(benchmark::State& state)
+{
+    FakeClock clock;
+    Engine engine(clock);
+    CreateAll(engine.Singletons(), std::make_integer_sequence<int, 1000>{});
+    for (auto _ : state)
+    {
+        engine.Tick(1.0 / 60.0);
+    }
+    state.SetItemsProcessed(state.iterations() * 1000);
+}
+BENCHMARK(ThousandSingletonsTicked);
+
+}  // namespace

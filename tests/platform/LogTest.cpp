@@ -1,5 +1,7 @@
 #include "platform/Log.h"
 
+#include "CapturedLog.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,27 +9,7 @@
 
 using namespace Ostrand::Platform;
 
-namespace
-{
-
-struct CapturedLog
-{
-    std::vector<std::pair<LogType, std::string>> lines;
-    Log::Sink previous;
-    LogType previousFilter;
-    CapturedLog()
-    {
-        previousFilter = Log::Filter();
-        previous = Log::SetSink([this](LogType type, std::string_view text) { lines.emplace_back(type, text); });
-    }
-    ~CapturedLog()
-    {
-        Log::SetSink(previous);
-        Log::SetFilter(previousFilter);
-    }
-};
-
-}  // namespace
+using Ostrand::Platform::Testing::CapturedLog;
 
 TEST(Log, FilterDropsLowerLevelsAndKeepsTextVerbatim)
 {

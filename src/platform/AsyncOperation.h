@@ -1,0 +1,128 @@
+#pragma once
+
+#include <coroutine>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Task.h"
+
+namespace Ostrand::Platform
+{
+
+enum class EOperationStatus
+{
+    None = 0,
+    Processing = 1,
+    Succeed = 2,
+    Failed = 3,
+};
+
+class OperationSystem;
+
+// An asynchronous operation: started once (Processing, OnStart at once), stepped each frame with
+// OnUpdate until its status is Succeed or Failed, then finished once: progress 1, completion
+// callbacks, awaiters resumed. Subclasses set Status, Progress and Error from their hooks.
+class AsyncOperationBase : public std::enable_shared_from_this<AsyncOperationBase>
+{
+public:
+    using Callback = std::function<void(AsyncOperationBase&)>;
+
+    virtual ~AsyncOperationBase() = default;
+
+    EOperationStatus Status() const { return status; }
+    float Progress() const { return progress; }
+    const std::string& Error() const { return error; }
+    bool IsDone() const { return status == EOperationStatus::Succeed || status == EOperationStatus::Failed; }
+    // True once completion callbacks and awaiters have been run.
+    bool IsFinished() const { return finished; }
+
+    // Runs when the operation finishes; at once when it already has. Returns an id for removal.
+    int AddCompleted(Callback callback);
+    void RemoveCompleted(int id);
+
+    // Steps the operation on the spot until done: OnUpdate at most 999 times, then it is failed.
+    // An operation nobody started is started first.
+    void WaitForAsyncComplete();
+
+    static constexpr int MaxSynchronousPolls = 999;
+
+    // Awaiting gives control back once the operation has finished; at once when it already has.
+    auto operator co_await() noexcept;
+
+protected:
+    virtual void OnStart() = 0;
+    virtual void OnUpdate() = 0;
+    virtual void OnAbort() {}
+
+    void SetStatus(EOperationStatus value) { status = value; }
+    void SetProgress(float value) { progress = value; }
+    void SetError(std::string text) { error = std::move(text); }
+
+private:
+    friend class OperationSystem;
+
+    void Start();
+    void Update();
+    void Abort();
+    void RunCompletion();
+
+    EOperationStatus status = EOperationStatus::None;
+    float progress = 0.0f;
+    std::string error;
+    bool started = false;
+    bool finished = false;
+    std::vector<std::pair<int, Callback>> completed;
+    int nextCallbackId = 1;
+};
+
+namespace detail
+{
+struct OperationAwaiter
+{
+    AsyncOperationBase& operation;
+    std::shared_ptr<AsyncOperationBase> keepAlive;
+    int callbackId = 0;
+    ScheduledResume resume;
+
+    explicit OperationAwaiter(AsyncOperationBase& op) : operation(op), keepAlive(op.weak_from_this().lock())
+    {
+    }
+    OperationAwaiter(const OperationAwaiter&) = delete;
+    ~OperationAwaiter()
+    {
+        if (callbackId != 0)
+        {
+            operation.RemoveCompleted(callbackId);
+        }
+    }
+
+    bool await_ready() const noexcept { return operation.IsFinished(); }
+    void await_suspend(std::coroutine_handle<> handle)
+    {
+        callbackId = operation.AddCompleted(
+            [this, handle](AsyncOperationBase&)
+            {
+                callbackId = 0;
+                if (CurrentScheduler())
+                {
+                    resume.Park([handle](Scheduler& s)
+                                { return s.ResumeSoon([handle] { handle.resume(); }); });
+                }
+                else
+                {
+                    handle.resume();
+                }
+            });
+    }
+    void await_resume() const noexcept {}
+};
+}  // namespace detail
+
+inline auto AsyncOperationBase::operator co_await() noexcept
+{
+    return detail::OperationAwaiter(*this);
+}
+
+}  // namespace Ostrand::Platform

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/EventBus.h"
+#include "platform/OperationSystem.h"
+#include "platform/Routine.h"
+#include "platform/Scheduler.h"
+#include "platform/SingletonRegistry.h"
+#include "platform/Time.h"
+#include "platform/Timer.h"
+
+namespace Ostrand::Platform
+{
+
+// The phases of one tick, in order. Each phase runs its own work, then the hooks added for it.
+enum class FramePhase
+{
+    Singletons,  // per-frame hooks of the service singletons, in their order
+    Routines,    // coroutines and routines that are due
+    Operations,  // asynchronous operations stepped and finished
+    Timers,      // delayed calls (tweens and other clocks hook in here)
+    Posted,      // work posted to the main thread (worker completions, notifications)
+    EndOfFrame,  // end-of-frame waits, then deferred work such as destroying scene objects
+};
+
+using FrameHookId = std::uint64_t;
+
+// The one engine object: it owns the frame clock and the runtime services, and runs everything on
+// the thread that made it, one tick at a time. Time and identity come from the injected clock.
+class Engine
+{
+public:
+    explicit Engine(IClock& clock);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    // Destroys the singletons (destroy hooks in reverse), stops routines and drops what is pending.
+    ~Engine();
+
+    // The engine that exists now, or none. There is at most one at a time.
+    static Engine* Current();
+
+    // One frame of `deltaTime` seconds (unscaled; negative or non-finite counts as 0).
+    void Tick(double deltaTime);
+    // Headless: `frames` ticks of `deltaTime` each, as fast as they run.
+    void RunFrames(int frames, double deltaTime);
+    // Paced: `frames` ticks at `framesPerSecond`, each delta measured on the clock; `sleep` waits
+    // the given seconds (the real thread sleep in the game, a clock advance in tests).
+    void RunPaced(int frames, double framesPerSecond, const std::function<void(double seconds)>& sleep);
+
+    // Thread-safe. Runs `work` on the main thread in the Posted phase of the next tick that reaches it.
+    void PostToMainThread(std::function<void()> work);
+    bool IsMainThread() const { return std::this_thread::get_id() == mainThread; }
+
+    // Hooks of one phase run in the order added, after that phase's own work. A hook added while a
+    // phase runs first runs from that phase's next pass; a removed hook does not run again.
+    FrameHookId AddFrameHook(FramePhase phase, std::function<void()> hook);
+    void RemoveFrameHook(FrameHookId id);
+
+    IClock& Clock() const { return clock; }
+    FrameTime& GetTime() { return time; }
+    const FrameTime& GetTime() const { return time; }
+    SingletonRegistry& Singletons() { return singletons; }
+    RoutineHost& Routines() { return routines; }
+    OperationSystem& Operations() { return operations; }
+    DelayedCalls& Delayed() { return delayed; }
+    Scheduler& GetScheduler() { return scheduler; }
+    EventBus& Events() { return events; }
+    // Distinguishes engines made one after another at the same address.
+    std::uint64_t Serial() const { return serial; }
+    bool IsTicking() const { return ticking; }
+
+private:
+    void RunHooks(FramePhase phase);
+    void DrainPosted();
+
+    IClock& clock;
+    std::uint64_t serial;
+    std::thread::id mainThread;
+    FrameTime time;
+    EventBus events;
+    Scheduler scheduler{time};
+    RoutineHost routines{scheduler};
+    OperationSystem operations;
+    DelayedCalls delayed{time};
+    SingletonRegistry singletons;
+
+    struct Hook
+    {
+        FramePhase phase;
+        std::shared_ptr<std::function<void()>> run;
+    };
+    std::map<FrameHookId, Hook> hooks;
+    FrameHookId nextHookId = 1;
+
+    std::mutex postedMutex;
+    std::vector<std::function<void()>> posted;
+    bool ticking = false;
+};
+
+}  // namespace Ostrand::Platform

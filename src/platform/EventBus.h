@@ -1,0 +1,154 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace Ostrand::Platform
+{
+
+// Typed, synchronous messages. Send returns after every listener of the message's type has run,
+// the most recently registered first; listeners may send further messages (they nest), add
+// listeners (not called for the message being delivered) and remove listeners (not called again).
+// The message is passed by reference, so the sender reads back what listeners changed. A listener
+// that throws is dropped and the exception reaches the sender.
+class EventBus
+{
+public:
+    using ListenerId = std::uint64_t;
+
+    EventBus() = default;
+    EventBus(const EventBus&) = delete;
+    EventBus& operator=(const EventBus&) = delete;
+
+    template <class T>
+    ListenerId AddListener(std::function<void(T&)> handler)
+    {
+        static_assert(std::is_same_v<T, std::decay_t<T>>, "register for the plain message type");
+        Channel& channel = ChannelOf(TypeIndex<T>());
+        ListenerId id = nextId++;
+        channel.listeners.push_back(
+            {id, [handler = std::move(handler)](void* message) { handler(*static_cast<T*>(message)); },
+             false});
+        owners.emplace(id, TypeIndex<T>());
+        return id;
+    }
+    void RemoveListener(ListenerId id);
+    bool IsRegistered(ListenerId id) const;
+    template <class T>
+    std::size_t ListenerCount() const
+    {
+        return LiveCount(TypeIndex<T>());
+    }
+    // Drops every listener of every type.
+    void Clear();
+
+    template <class T>
+    void Send(T& message)
+    {
+        static_assert(!std::is_const_v<T>, "messages are mutable");
+        Dispatch(TypeIndex<std::decay_t<T>>(), &message);
+    }
+    template <class T>
+    requires(!std::is_lvalue_reference_v<T>) void Send(T&& message) { Send(static_cast<T&>(message)); }
+
+    // The running engine's bus; without an engine, one process-wide bus.
+    static EventBus& Current();
+    // Expires when the bus is destroyed, so registrations that outlive it do not touch it.
+    std::weak_ptr<void> AliveToken() const { return alive; }
+
+private:
+    struct Listener
+    {
+        ListenerId id;
+        std::function<void(void*)> handler;
+        bool removed;
+    };
+    struct Channel
+    {
+        std::deque<Listener> listeners;  // a deque keeps running handlers in place while others are added
+        int dispatching = 0;
+        bool dirty = false;
+    };
+
+    static std::size_t NextTypeIndex();
+    template <class T>
+    static std::size_t TypeIndex()
+    {
+        static const std::size_t index = NextTypeIndex();
+        return index;
+    }
+
+    Channel& ChannelOf(std::size_t type);
+    std::size_t LiveCount(std::size_t type) const;
+    void Dispatch(std::size_t type, void* message);
+    void Compact(Channel& channel);
+
+    std::vector<std::unique_ptr<Channel>> channels;
+    std::unordered_map<ListenerId, std::size_t> owners;
+    ListenerId nextId = 1;
+    std::shared_ptr<int> alive = std::make_shared<int>(0);
+};
+
+// The registrations of one owner (a window, a manager), removed together.
+class ListenerGroup
+{
+public:
+    // Registers on the running engine's bus (bound at the first Add).
+    ListenerGroup() = default;
+    explicit ListenerGroup(EventBus& bus) : bus(&bus), alive(bus.AliveToken()) {}
+    ListenerGroup(const ListenerGroup&) = delete;
+    ListenerGroup& operator=(const ListenerGroup&) = delete;
+    ~ListenerGroup() { RemoveAll(); }
+
+    template <class T, class Handler>
+    EventBus::ListenerId Add(Handler&& handler)
+    {
+        EventBus* target = Bus();
+        EventBus::ListenerId id =
+            target->AddListener<T>(std::function<void(T&)>(std::forward<Handler>(handler)));
+        registrations.push_back({id, TypeKey<T>()});
+        return id;
+    }
+    // Whether this group holds a registration for T.
+    template <class T>
+    bool IsRegistered() const
+    {
+        for (const Registration& registration : registrations)
+        {
+            if (registration.type == TypeKey<T>() && Bus()->IsRegistered(registration.id))
+            {
+                return true;
+            }
+        }
+        return false;
+    }
+    void RemoveAll();
+    std::size_t Count() const { return registrations.size(); }
+
+private:
+    struct Registration
+    {
+        EventBus::ListenerId id;
+        const void* type;
+    };
+    template <class T>
+    static const void* TypeKey()
+    {
+        static const char key = 0;
+        return &key;
+    }
+    EventBus* Bus() const;
+
+    mutable EventBus* bus = nullptr;
+    mutable std::weak_ptr<void> alive;
+    std::vector<Registration> registrations;
+};
+
+}  // namespace Ostrand::Platform

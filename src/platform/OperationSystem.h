@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/AsyncOperation.h"
+
+namespace Ostrand::Platform
+{
+
+// Starts operations and steps them once per frame until they finish.
+class OperationSystem
+{
+public:
+    OperationSystem() = default;
+    OperationSystem(const OperationSystem&) = delete;
+    OperationSystem& operator=(const OperationSystem&) = delete;
+    ~OperationSystem() { ClearAll(); }
+
+    // Sets Processing and runs OnStart at once; the first OnUpdate comes with the next Update.
+    void StartOperation(std::shared_ptr<AsyncOperationBase> operation);
+    // One OnUpdate for every operation not yet done; finishes the done ones. Operations started
+    // during the pass are stepped from the next pass on.
+    void Update();
+    // Aborts what is still running (status Failed, OnAbort) and forgets everything unfinished.
+    void ClearAll();
+    std::size_t Count() const { return operations.size(); }
+
+private:
+    std::vector<std::shared_ptr<AsyncOperationBase>> operations;
+    bool updating = false;
+};
+
+}  // namespace Ostrand::Platform

@@ -1,0 +1,144 @@
+#include "platform/Scheduler.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "platform/Log.h"
+#include "platform/Time.h"
+
+namespace Ostrand::Platform
+{
+
+Scheduler::Id Scheduler::Add(Entry entry)
+{
+    entry.frame = time.FrameCount();
+    Id id = nextId++;
+    entries.emplace(id, std::move(entry));
+    return id;
+}
+
+Scheduler::Id Scheduler::ResumeNextFrame(Callback callback)
+{
+    return Add({.kind = Kind::NextFrame, .callback = std::move(callback)});
+}
+
+Scheduler::Id Scheduler::ResumeSoon(Callback callback)
+{
+    return Add({.kind = Kind::Soon, .callback = std::move(callback)});
+}
+
+Scheduler::Id Scheduler::ResumeAt(TimeBase base, double due, Callback callback)
+{
+    return Add({.kind = Kind::At, .base = base, .time = due, .callback = std::move(callback)});
+}
+
+Scheduler::Id Scheduler::ResumeWhen(std::function<bool()> condition, Callback callback)
+{
+    return Add({.kind = Kind::When, .condition = std::move(condition), .callback = std::move(callback)});
+}
+
+Scheduler::Id Scheduler::ResumeAtEndOfFrame(Callback callback)
+{
+    return Add({.kind = Kind::EndOfFrame, .callback = std::move(callback)});
+}
+
+void Scheduler::Cancel(Id id)
+{
+    entries.erase(id);
+}
+
+bool Scheduler::IsDue(const Entry& entry) const
+{
+    switch (entry.kind)
+    {
+        case Kind::NextFrame:
+            return time.FrameCount() > entry.frame;
+        case Kind::Soon:
+            return true;
+        case Kind::At:
+        {
+            double now = entry.base == TimeBase::Scaled ? time.Time() : time.UnscaledTime();
+            return now + TimeEpsilon >= entry.time;
+        }
+        case Kind::When:
+            return !entry.condition || entry.condition();
+        case Kind::EndOfFrame:
+            return false;
+    }
+    return false;
+}
+
+void Scheduler::Run(Entry& entry)
+{
+    Callback callback = std::move(entry.callback);
+    ++resumeDepth;
+    try
+    {
+        callback();
+    }
+    catch (const std::exception& error)
+    {
+        Log::Exception(std::string("Scheduled callback failed: ") + error.what());
+    }
+    catch (...)
+    {
+        Log::Exception("Scheduled callback failed with an unknown exception");
+    }
+    --resumeDepth;
+    if (resumeDepth == 0 && afterResume)
+    {
+        afterResume();
+    }
+}
+
+void Scheduler::RunRoutinePhase()
+{
+    // Only what was scheduled before the phase began; ids grow, so the bound is the next id.
+    const Id end = nextId;
+    for (auto it = entries.begin(); it != entries.end() && it->first < end;)
+    {
+        if (it->second.kind == Kind::EndOfFrame || !IsDue(it->second))
+        {
+            ++it;
+            continue;
+        }
+        Id id = it->first;
+        Entry entry = std::move(it->second);
+        entries.erase(it);
+        Run(entry);
+        // The callback may have added or cancelled entries: find the next one afresh.
+        it = entries.upper_bound(id);
+    }
+}
+
+void Scheduler::RunEndOfFramePhase()
+{
+    const Id end = nextId;
+    for (auto it = entries.begin(); it != entries.end() && it->first < end;)
+    {
+        if (it->second.kind != Kind::EndOfFrame)
+        {
+            ++it;
+            continue;
+        }
+        Id id = it->first;
+        Entry entry = std::move(it->second);
+        entries.erase(it);
+        Run(entry);
+        it = entries.upper_bound(id);
+    }
+}
+
+void Scheduler::DestroyAdopted()
+{
+    // Destroying a frame may finish or destroy others; take them one at a time.
+    while (!adopted.empty())
+    {
+        void* address = *adopted.begin();
+        adopted.erase(adopted.begin());
+        std::coroutine_handle<>::from_address(address).destroy();
+    }
+}
+
+}  // namespace Ostrand::Platform

@@ -1,0 +1,171 @@
+#include "platform/SingletonRegistry.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "platform/Log.h"
+
+namespace Ostrand::Platform
+{
+
+namespace
+{
+void LogHookFailure(const char* hook)
+{
+    try
+    {
+        throw;
+    }
+    catch (const std::exception& error)
+    {
+        Log::Exception(std::string("Singleton ") + hook + " failed: " + error.what());
+    }
+    catch (...)
+    {
+        Log::Exception(std::string("Singleton ") + hook + " failed with an unknown exception");
+    }
+}
+}  // namespace
+
+SingletonRegistry::BusyGuard::~BusyGuard()
+{
+    if (--registry.busy == 0)
+    {
+        std::erase_if(registry.entries, [](const std::unique_ptr<Entry>& e) { return e->destroyed; });
+    }
+}
+
+void SingletonRegistry::LogDuplicate(const char* typeName)
+{
+    Log::Error(std::string("Singleton already exists: ") + typeName);
+}
+
+void SingletonRegistry::Register(std::unique_ptr<ISingleton> singleton, std::type_index type, int priority,
+                                 const std::any& createParam, void (*clearInstance)())
+{
+    ISingleton* raw = singleton.get();
+    Insert(std::make_unique<Entry>(Entry{std::move(singleton), type, priority, 0, clearInstance}));
+    BusyGuard busy(*this);
+    try
+    {
+        raw->OnCreate(createParam);
+    }
+    catch (...)
+    {
+        Remove(type, false);
+        throw;
+    }
+}
+
+void SingletonRegistry::Insert(std::unique_ptr<Entry> entry)
+{
+    // Priority 0 ranks below every live entry; any other priority ranks as given, after its equals.
+    if (entry->priority == 0)
+    {
+        long long lowest = 0;
+        for (const auto& e : entries)
+        {
+            if (!e->destroyed)
+            {
+                lowest = std::min(lowest, e->order);
+            }
+        }
+        entry->order = lowest - 1;
+    }
+    else
+    {
+        entry->order = entry->priority;
+    }
+    auto at = std::find_if(entries.begin(), entries.end(),
+                           [&](const std::unique_ptr<Entry>& e) { return e->order < entry->order; });
+    entries.insert(at, std::move(entry));
+}
+
+SingletonRegistry::Entry* SingletonRegistry::Find(std::type_index type) const
+{
+    for (const auto& e : entries)
+    {
+        if (!e->destroyed && e->type == type)
+        {
+            return e.get();
+        }
+    }
+    return nullptr;
+}
+
+void SingletonRegistry::Remove(std::type_index type, bool runHook)
+{
+    Entry* entry = Find(type);
+    if (!entry)
+    {
+        return;
+    }
+    BusyGuard busyGuard(*this);
+    entry->destroyed = true;
+    if (runHook)
+    {
+        try
+        {
+            entry->singleton->OnDestroy();
+        }
+        catch (...)
+        {
+            LogHookFailure("destroy hook");
+        }
+    }
+    entry->clearInstance();
+}
+
+void SingletonRegistry::Update()
+{
+    BusyGuard busyGuard(*this);
+    // Entries stay allocated while busy, so a snapshot of them stays valid through the pass.
+    std::vector<Entry*> pass;
+    pass.reserve(entries.size());
+    for (const auto& e : entries)
+    {
+        if (!e->destroyed)
+        {
+            pass.push_back(e.get());
+        }
+    }
+    for (Entry* entry : pass)
+    {
+        if (entry->destroyed)
+        {
+            continue;
+        }
+        try
+        {
+            entry->singleton->OnUpdate();
+        }
+        catch (...)
+        {
+            LogHookFailure("update");
+        }
+    }
+}
+
+void SingletonRegistry::DestroyAll()
+{
+    BusyGuard busyGuard(*this);
+    // Newest first; a destroy hook that creates a singleton gets that one destroyed too.
+    while (true)
+    {
+        auto it = std::find_if(entries.rbegin(), entries.rend(), [](const auto& e) { return !e->destroyed; });
+        if (it == entries.rend())
+        {
+            break;
+        }
+        Remove((*it)->type, true);
+    }
+}
+
+std::size_t SingletonRegistry::Count() const
+{
+    return static_cast<std::size_t>(
+        std::count_if(entries.begin(), entries.end(), [](const auto& e) { return !e->destroyed; }));
+}
+
+}  // namespace Ostrand::Platform

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <any>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace Ostrand::Platform
+{
+
+class SingletonRegistry;
+
+// Base of every service singleton: the registry calls the hooks in this order over its life.
+class ISingleton
+{
+public:
+    virtual ~ISingleton() = default;
+    // Runs once, right after the instance is registered (so Instance() already answers).
+    virtual void OnCreate(const std::any& createParam) { (void)createParam; }
+    // Runs once per frame, in the registry's order.
+    virtual void OnUpdate() {}
+    // Runs once when the singleton or the whole registry is destroyed.
+    virtual void OnDestroy() {}
+};
+
+// Service singletons keep services reachable from anywhere (`DataMgr::Instance()`) while the
+// registry decides when they live and in which order they tick.
+template <class T>
+class ServiceSingleton : public ISingleton
+{
+public:
+    static T* Instance() { return instance; }
+    static bool Exists() { return instance != nullptr; }
+
+private:
+    friend class SingletonRegistry;
+    inline static T* instance = nullptr;
+};
+
+// Holds the service singletons. Priority 0 places a new singleton after every existing one, so with
+// priority 0 everywhere per-frame hooks run in creation order. A higher priority runs earlier.
+class SingletonRegistry
+{
+public:
+    SingletonRegistry() = default;
+    SingletonRegistry(const SingletonRegistry&) = delete;
+    SingletonRegistry& operator=(const SingletonRegistry&) = delete;
+    ~SingletonRegistry() { DestroyAll(); }
+
+    // Creating a type that already exists is an error: it is logged and the existing one returned.
+    template <class T>
+    T* CreateSingleton(int priority = 0, std::any createParam = {})
+    {
+        static_assert(std::is_base_of_v<ServiceSingleton<T>, T>, "T derives from ServiceSingleton<T>");
+        if (T* existing = ServiceSingleton<T>::instance)
+        {
+            LogDuplicate(typeid(T).name());
+            return existing;
+        }
+        // Owned as the base right away: one unique_ptr type for all singletons keeps builds light.
+        T* raw = new T();
+        std::unique_ptr<ISingleton> owned(raw);
+        ServiceSingleton<T>::instance = raw;
+        Register(std::move(owned), typeid(T), priority, createParam, &ClearInstance<T>);
+        return raw;
+    }
+
+    // Runs the destroy hook and forgets the instance. Unknown types do nothing.
+    template <class T>
+    void DestroySingleton()
+    {
+        Remove(typeid(T), true);
+    }
+    template <class T>
+    bool Contains() const
+    {
+        return Find(typeid(T)) != nullptr;
+    }
+
+    // Per-frame hooks in order. One created during the pass first ticks next frame; one destroyed
+    // during the pass does not tick again. A hook that throws is logged and the pass goes on.
+    void Update();
+    // Destroy hooks in reverse order; the registry is empty afterwards.
+    void DestroyAll();
+    std::size_t Count() const;
+
+private:
+    struct Entry
+    {
+        std::unique_ptr<ISingleton> singleton;
+        std::type_index type;
+        int priority;
+        long long order;  // effective rank: sorted descending
+        void (*clearInstance)();
+        bool destroyed = false;
+    };
+    template <class T>
+    static void ClearInstance()
+    {
+        ServiceSingleton<T>::instance = nullptr;
+    }
+    static void LogDuplicate(const char* typeName);
+
+    // Hooks may create and destroy singletons, even themselves; entries are only freed once no
+    // hook is running.
+    struct BusyGuard
+    {
+        SingletonRegistry& registry;
+        explicit BusyGuard(SingletonRegistry& r) : registry(r) { ++registry.busy; }
+        ~BusyGuard();
+    };
+
+    // Inserts the entry and runs its create hook (a throwing hook unregisters it and rethrows).
+    void Register(std::unique_ptr<ISingleton> singleton, std::type_index type, int priority,
+                  const std::any& createParam, void (*clearInstance)());
+    void Insert(std::unique_ptr<Entry> entry);
+    void Remove(std::type_index type, bool runHook);
+    Entry* Find(std::type_index type) const;
+
+    std::vector<std::unique_ptr<Entry>> entries;
+    int busy = 0;
+};
+
+}  // namespace Ostrand::Platform

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <any>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/TypeName.h"
+
+namespace Ostrand::Platform
+{
+
+class StateMachine;
+
+// A state of a StateMachine. The machine keeps it from AddNode on and calls the hooks.
+class IStateNode
+{
+public:
+    virtual ~IStateNode() = default;
+    virtual void OnCreate(StateMachine& machine) { (void)machine; }
+    virtual void OnEnter() {}
+    virtual void OnUpdate() {}
+    virtual void OnExit() {}
+};
+
+// States keyed by their type name ("Ostrand.Game.FsmLogin"), an owner, and a blackboard of named
+// values shared by the states. Changing state runs the old state's exit, then the new one's enter.
+class StateMachine
+{
+public:
+    // `owner` is any pointer the states may ask for (Owner<T>()).
+    template <class OwnerType>
+    explicit StateMachine(OwnerType* ownerObject) : owner(ownerObject)
+    {
+    }
+    StateMachine() = default;
+    StateMachine(const StateMachine&) = delete;
+    StateMachine& operator=(const StateMachine&) = delete;
+
+    template <class T>
+    T* Owner() const
+    {
+        T* const* p = std::any_cast<T*>(&owner);
+        return p ? *p : nullptr;
+    }
+
+    // A second node of the same name is refused with an error. The node's create hook runs now.
+    template <class Node, class... Args>
+    Node* AddNode(Args&&... args)
+    {
+        auto node = std::make_unique<Node>(std::forward<Args>(args)...);
+        Node* raw = node.get();
+        return AddNode(TypeName<Node>(), std::move(node)) ? raw : nullptr;
+    }
+    bool AddNode(std::string name, std::unique_ptr<IStateNode> node);
+
+    // Enters the named node as the first state. An unknown name is logged and nothing runs.
+    bool Run(std::string_view name);
+    template <class Node>
+    bool Run()
+    {
+        return Run(TypeName<Node>());
+    }
+    // Calls the current state's per-frame hook.
+    void Update();
+    // An unknown name is logged and the current state stays.
+    bool ChangeState(std::string_view name);
+    template <class Node>
+    bool ChangeState()
+    {
+        return ChangeState(TypeName<Node>());
+    }
+
+    // Empty before Run.
+    const std::string& CurrentNode() const { return current; }
+    const std::string& PreviousNode() const { return previous; }
+    bool HasNode(std::string_view name) const { return nodes.find(name) != nodes.end(); }
+
+    void SetBlackboardValue(const std::string& key, std::any value) { blackboard[key] = std::move(value); }
+    // None when the key is missing.
+    const std::any* GetBlackboardValue(std::string_view key) const;
+    // None when the key is missing or holds another type.
+    template <class T>
+    const T* GetBlackboard(std::string_view key) const
+    {
+        const std::any* value = GetBlackboardValue(key);
+        return value ? std::any_cast<T>(value) : nullptr;
+    }
+
+private:
+    IStateNode* Find(std::string_view name) const;
+
+    std::any owner;
+    std::map<std::string, std::unique_ptr<IStateNode>, std::less<>> nodes;
+    std::map<std::string, std::any, std::less<>> blackboard;
+    std::string current;
+    std::string previous;
+};
+
+}  // namespace Ostrand::Platform

@@ -1,0 +1,96 @@
+#include "platform/Time.h"
+
+#include <cmath>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+
+namespace Ostrand::Platform
+{
+
+void FrameTime::Start(double clockRealtime)
+{
+    *this = FrameTime{};
+    startRealtime = clockRealtime;
+}
+
+void FrameTime::Advance(double unscaledDelta, double clockRealtime)
+{
+    if (!std::isfinite(unscaledDelta) || unscaledDelta < 0.0)
+    {
+        unscaledDelta = 0.0;
+    }
+    ++frameCount;
+    unscaledDeltaTime = unscaledDelta;
+    deltaTime = unscaledDelta * timeScale;
+    unscaledTime += unscaledDeltaTime;
+    time += deltaTime;
+    // The clock is monotonic, but never let a misbehaving one move real time backwards.
+    double real = clockRealtime - startRealtime;
+    if (std::isfinite(real) && real > realtimeSinceStartup)
+    {
+        realtimeSinceStartup = real;
+    }
+}
+
+bool FrameTime::SetTimeScale(double scale)
+{
+    if (!std::isfinite(scale) || scale < 0.0)
+    {
+        Log::Error("Time scale must be a finite value of 0 or more: " + std::to_string(scale));
+        return false;
+    }
+    timeScale = scale;
+    return true;
+}
+
+namespace Time
+{
+namespace
+{
+const FrameTime* Current()
+{
+    Engine* engine = Engine::Current();
+    return engine ? &engine->GetTime() : nullptr;
+}
+}  // namespace
+
+double DeltaTime()
+{
+    return Current() ? Current()->DeltaTime() : 0.0;
+}
+double UnscaledDeltaTime()
+{
+    return Current() ? Current()->UnscaledDeltaTime() : 0.0;
+}
+double TimeScale()
+{
+    return Current() ? Current()->TimeScale() : 1.0;
+}
+void SetTimeScale(double scale)
+{
+    if (Engine* engine = Engine::Current())
+    {
+        engine->GetTime().SetTimeScale(scale);
+    }
+}
+double Time()
+{
+    return Current() ? Current()->Time() : 0.0;
+}
+double UnscaledTime()
+{
+    return Current() ? Current()->UnscaledTime() : 0.0;
+}
+double RealtimeSinceStartup()
+{
+    return Current() ? Current()->RealtimeSinceStartup() : 0.0;
+}
+std::int64_t FrameCount()
+{
+    return Current() ? Current()->FrameCount() : 0;
+}
+}  // namespace Time
+
+}  // namespace Ostrand::Platform

@@ -1,0 +1,24 @@
+#include "platform/WaitOperationHandle.h"
+
+namespace Ostrand::Platform
+{
+
+void WaitOperationHandle::OnStart()
+{
+    step = ESteps::Waiting;
+    SetStatus(EOperationStatus::Processing);
+    SetProgress(0.0f);
+}
+
+void WaitOperationHandle::Finish(EOperationStatus result)
+{
+    if (result != EOperationStatus::Succeed && result != EOperationStatus::Failed)
+    {
+        return;
+    }
+    SetStatus(result);
+    step = ESteps::Done;
+    SetProgress(1.0f);
+}
+
+}  // namespace Ostrand::Platform

@@ -1,0 +1,174 @@
+#include "platform/AsyncOperation.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CapturedLog.h"
+#include "EngineFixture.h"
+#include "platform/OperationSystem.h"
+#include "platform/WaitOperationHandle.h"
+
+using namespace Ostrand::Platform;
+using Testing::CapturedLog;
+using Testing::EngineTest;
+
+namespace
+{
+
+// Succeeds after a number of updates (never when negative); records its hooks.
+class CountingOperation : public AsyncOperationBase
+{
+public:
+    explicit CountingOperation(int updatesNeeded) : updatesNeeded(updatesNeeded) {}
+    std::vector<std::string> hooks;
+    int updates = 0;
+
+protected:
+    void OnStart() override { hooks.push_back("start"); }
+    void OnUpdate() override
+    {
+        ++updates;
+        SetProgress(0.5f);
+        if (updatesNeeded >= 0 && updates >= updatesNeeded)
+        {
+            SetStatus(EOperationStatus::Succeed);
+        }
+    }
+    void OnAbort() override { hooks.push_back("abort"); }
+
+private:
+    int updatesNeeded;
+};
+
+}  // namespace
+
+TEST(OperationSystem, StartsAtOnceStepsEachUpdateAndFinishesOnce)
+{
+    OperationSystem system;
+    auto operation = std::make_shared<CountingOperation>(2);
+    int completions = 0;
+    operation->AddCompleted(
+        [&](AsyncOperationBase& op)
+        {
+            ++completions;
+            EXPECT_EQ(op.Progress(), 1.0f);
+        });
+    system.StartOperation(operation);
+    EXPECT_EQ(operation->Status(), EOperationStatus::Processing);
+    EXPECT_EQ(operation->hooks, (std::vector<std::string>{"start"}));
+    EXPECT_EQ(operation->updates, 0);
+
+    system.Update();
+    EXPECT_EQ(operation->Progress(), 0.5f);
+    EXPECT_EQ(completions, 0);
+    system.Update();
+    EXPECT_EQ(operation->Status(), EOperationStatus::Succeed);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(system.Count(), 0u);
+    system.Update();
+    EXPECT_EQ(operation->updates, 2);
+
+    // Late callbacks on a finished operation run at once.
+    operation->AddCompleted([&](AsyncOperationBase&) { ++completions; });
+    EXPECT_EQ(completions, 2);
+}
+
+TEST(OperationSystem, ClearAllAbortsWhatStillRuns)
+{
+    OperationSystem system;
+    auto operation = std::make_shared<CountingOperation>(-1);
+    system.StartOperation(operation);
+    system.ClearAll();
+    EXPECT_EQ(operation->Status(), EOperationStatus::Failed);
+    EXPECT_EQ(operation->hooks, (std::vector<std::string>{"start", "abort"}));
+}
+
+TEST(OperationSystem, AFaultInOneOperationFailsOnlyThatOne)
+{
+    struct Throwing : AsyncOperationBase
+    {
+        void OnStart() override {}
+        void OnUpdate() override { throw std::runtime_error("bad reply"); }
+    };
+    CapturedLog log;
+    OperationSystem system;
+    auto bad = std::make_shared<Throwing>();
+    auto good = std::make_shared<CountingOperation>(1);
+    system.StartOperation(bad);
+    system.StartOperation(good);
+    system.Update();
+    EXPECT_EQ(bad->Status(), EOperationStatus::Failed);
+    EXPECT_EQ(bad->Error(), "bad reply");
+    EXPECT_EQ(good->Status(), EOperationStatus::Succeed);
+}
+
+TEST(AsyncOperation, SynchronousWaitPollsAtMost999TimesThenFails)
+{
+    struct Case
+    {
+        int updatesNeeded;
+        EOperationStatus status;
+        int updates;
+    };
+    for (Case c : {Case{1, EOperationStatus::Succeed, 1}, Case{999, EOperationStatus::Succeed, 999},
+                   Case{1000, EOperationStatus::Failed, 999}, Case{-1, EOperationStatus::Failed, 999}})
+    {
+        CountingOperation operation(c.updatesNeeded);
+        int completions = 0;
+        operation.AddCompleted([&](AsyncOperationBase&) { ++completions; });
+        operation.WaitForAsyncComplete();
+        EXPECT_EQ(operation.Status(), c.status) << c.updatesNeeded;
+        EXPECT_EQ(operation.updates, c.updates) << c.updatesNeeded;
+        EXPECT_EQ(completions, 1);
+        EXPECT_EQ(operation.Error().empty(), c.status == EOperationStatus::Succeed);
+    }
+}
+
+TEST(WaitOperationHandle, AcceptsOnlySucceedOrFailed)
+{
+    struct Case
+    {
+        EOperationStatus given;
+        EOperationStatus status;
+        WaitOperationHandle::ESteps step;
+    };
+    for (Case c :
+         {Case{EOperationStatus::None, EOperationStatus::Processing, WaitOperationHandle::ESteps::Waiting},
+          Case{EOperationStatus::Processing, EOperationStatus::Processing,
+               WaitOperationHandle::ESteps::Waiting},
+          Case{EOperationStatus::Succeed, EOperationStatus::Succeed, WaitOperationHandle::ESteps::Done},
+          Case{EOperationStatus::Failed, EOperationStatus::Failed, WaitOperationHandle::ESteps::Done}})
+    {
+        OperationSystem system;
+        auto handle = std::make_shared<WaitOperationHandle>();
+        EXPECT_EQ(handle->Step(), WaitOperationHandle::ESteps::None);
+        system.StartOperation(handle);
+        handle->Finish(c.given);
+        system.Update();
+        EXPECT_EQ(handle->Status(), c.status);
+        EXPECT_EQ(handle->Step(), c.step);
+        EXPECT_EQ(handle->IsFinished(), c.step == WaitOperationHandle::ESteps::Done);
+    }
+}
+
+TEST_F(EngineTest, AwaitingAnOperationResumesAfterItFinishes)
+{
+    auto operation = std::make_shared<CountingOperation>(2);
+    engine.Operations().StartOperation(operation);
+    std::vector<std::int64_t> frames;
+    auto waiter = [&]() -> Task<>
+    {
+        co_await *operation;
+        frames.push_back(Time::FrameCount());
+        co_await *operation;  // already finished: goes on at once
+        frames.push_back(Time::FrameCount());
+    };
+    Task<> task = waiter();
+    Steps(4);
+    EXPECT_TRUE(task.IsDone());
+    // Finished in the operations phase of frame 2, resumed in the routine phase of frame 3.
+    EXPECT_EQ(frames, (std::vector<std::int64_t>{3, 3}));
+}

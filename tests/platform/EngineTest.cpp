@@ -1,0 +1,214 @@
+#include "platform/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "CapturedLog.h"
+#include "EngineFixture.h"
+#include "platform/Task.h"
+#include "platform/WaitOperationHandle.h"
+
+using namespace Ostrand::Platform;
+using Testing::CapturedLog;
+using Testing::EngineTest;
+
+namespace
+{
+
+std::vector<std::string>* trace = nullptr;
+
+struct TracingSingleton : ServiceSingleton<TracingSingleton>
+{
+    void OnUpdate() override { trace->push_back("singleton"); }
+};
+
+struct TracedOperation : AsyncOperationBase
+{
+    void OnStart() override {}
+    void OnUpdate() override { trace->push_back("operation"); }
+};
+
+Routine TraceEveryFrame()
+{
+    while (true)
+    {
+        co_await NextFrame();
+        trace->push_back("routine");
+    }
+}
+
+Routine TraceEndOfFrame()
+{
+    while (true)
+    {
+        co_await EndOfFrame();
+        trace->push_back("end-of-frame wait");
+    }
+}
+
+}  // namespace
+
+TEST_F(EngineTest, TickRunsThePhasesInTheirFixedOrder)
+{
+    std::vector<std::string> seen;
+    trace = &seen;
+    engine.Singletons().CreateSingleton<TracingSingleton>();
+    engine.Routines().Start(TraceEveryFrame());
+    engine.Routines().Start(TraceEndOfFrame());
+    engine.Operations().StartOperation(std::make_shared<TracedOperation>());
+    engine.Delayed().Call(0.0, [&] { seen.push_back("delayed"); });
+    engine.PostToMainThread([&] { seen.push_back("posted"); });
+    // Hooks are added in reverse phase order: each still runs in its own phase.
+    engine.AddFrameHook(FramePhase::EndOfFrame, [&] { seen.push_back("hook end"); });
+    engine.AddFrameHook(FramePhase::Posted, [&] { seen.push_back("hook posted"); });
+    engine.AddFrameHook(FramePhase::Timers, [&] { seen.push_back("hook timers"); });
+    engine.AddFrameHook(FramePhase::Operations, [&] { seen.push_back("hook operations"); });
+    engine.AddFrameHook(FramePhase::Routines, [&] { seen.push_back("hook routines"); });
+    engine.AddFrameHook(FramePhase::Singletons, [&] { seen.push_back("hook singletons"); });
+
+    Step();
+    EXPECT_EQ(seen, (std::vector<std::string>{"singleton", "hook singletons", "routine", "hook routines",
+                                              "operation", "hook operations", "delayed", "hook timers",
+                                              "posted", "hook posted", "end-of-frame wait", "hook end"}));
+    engine.Singletons().DestroyAll();
+    trace = nullptr;
+}
+
+TEST_F(EngineTest, TimeFollowsTicksAndTheScale)
+{
+    EXPECT_EQ(Time::FrameCount(), 0);
+    Step(0.5);
+    Time::SetTimeScale(2.0);
+    Step(0.25);
+    EXPECT_EQ(Time::FrameCount(), 2);
+    EXPECT_DOUBLE_EQ(Time::UnscaledDeltaTime(), 0.25);
+    EXPECT_DOUBLE_EQ(Time::DeltaTime(), 0.5);
+    EXPECT_DOUBLE_EQ(Time::Time(), 1.0);
+    EXPECT_DOUBLE_EQ(Time::UnscaledTime(), 0.75);
+    EXPECT_DOUBLE_EQ(Time::RealtimeSinceStartup(), 0.75);
+
+    // Real time comes from the clock, not from the deltas; a device clock jump does not move it.
+    clock.JumpUtc(-3600);
+    clock.Advance(10);
+    engine.Tick(0.0);
+    EXPECT_DOUBLE_EQ(Time::RealtimeSinceStartup(), 10.75);
+    EXPECT_DOUBLE_EQ(Time::UnscaledTime(), 0.75);
+}
+
+TEST_F(EngineTest, BadDeltasAndScalesAreRefused)
+{
+    CapturedLog log;
+    Step(0.5);
+    for (double bad : {-1.0, std::nan(""), std::numeric_limits<double>::infinity()})
+    {
+        engine.Tick(bad);
+        EXPECT_EQ(Time::DeltaTime(), 0.0);
+        Time::SetTimeScale(bad);
+        EXPECT_EQ(Time::TimeScale(), 1.0);
+    }
+    EXPECT_DOUBLE_EQ(Time::Time(), 0.5);
+    EXPECT_TRUE(log.Contains(LogType::Error, "Time scale"));
+    Time::SetTimeScale(0.0);  // pausing is allowed
+    Step(1.0);
+    EXPECT_DOUBLE_EQ(Time::Time(), 0.5);
+    EXPECT_DOUBLE_EQ(Time::UnscaledTime(), 1.5);
+}
+
+TEST_F(EngineTest, PostedWorkFromOtherThreadsRunsOnTheMainThreadDuringATick)
+{
+    std::vector<int> done;
+    bool onMainThread = true;
+    std::vector<std::thread> workers;
+    for (int i = 0; i < 4; ++i)
+    {
+        workers.emplace_back(
+            [&, i]
+            {
+                for (int j = 0; j < 100; ++j)
+                {
+                    engine.PostToMainThread(
+                        [&, i]
+                        {
+                            onMainThread = onMainThread && engine.IsMainThread();
+                            done.push_back(i);
+                        });
+                }
+            });
+    }
+    for (auto& worker : workers)
+    {
+        worker.join();
+    }
+    EXPECT_TRUE(done.empty());
+    // Work posted while draining waits for the next tick.
+    engine.PostToMainThread([&] { engine.PostToMainThread([&] { done.push_back(-1); }); });
+    Step();
+    EXPECT_EQ(done.size(), 400u);
+    EXPECT_TRUE(onMainThread);
+    Step();
+    EXPECT_EQ(done.back(), -1);
+}
+
+TEST_F(EngineTest, AFailingHookIsLoggedAndTheTickGoesOn)
+{
+    CapturedLog log;
+    int after = 0;
+    engine.AddFrameHook(FramePhase::Timers, [] { throw std::runtime_error("hook broke"); });
+    engine.PostToMainThread([] { throw std::runtime_error("posted broke"); });
+    engine.AddFrameHook(FramePhase::EndOfFrame, [&] { ++after; });
+    Step();
+    Step();
+    EXPECT_EQ(after, 2);
+    EXPECT_TRUE(log.Contains(LogType::Exception, "hook broke"));
+    EXPECT_TRUE(log.Contains(LogType::Exception, "posted broke"));
+}
+
+TEST_F(EngineTest, HooksAddedOrRemovedDuringATick)
+{
+    std::vector<std::string> seen;
+    FrameHookId second = 0;
+    FrameHookId self = 0;
+    self = engine.AddFrameHook(FramePhase::Timers,
+                               [&]
+                               {
+                                   seen.push_back("first");
+                                   engine.RemoveFrameHook(self);
+                                   engine.RemoveFrameHook(second);
+                                   engine.AddFrameHook(FramePhase::Timers, [&] { seen.push_back("added"); });
+                               });
+    second = engine.AddFrameHook(FramePhase::Timers, [&] { seen.push_back("second"); });
+    Step();
+    Step();
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "added"}));
+}
+
+TEST_F(EngineTest, RunPacedMeasuresEachDeltaOnTheClock)
+{
+    std::vector<double> sleeps;
+    engine.RunPaced(3, 4.0,
+                    [&](double seconds)
+                    {
+                        sleeps.push_back(seconds);
+                        clock.Advance(seconds);
+                    });
+    EXPECT_EQ(sleeps, (std::vector<double>{0.25, 0.25, 0.25}));
+    EXPECT_EQ(Time::FrameCount(), 3);
+    EXPECT_DOUBLE_EQ(Time::UnscaledTime(), 0.75);
+    EXPECT_DOUBLE_EQ(Time::RealtimeSinceStartup(), 0.75);
+}
+
+TEST(EngineLifetime, CurrentFollowsTheEngineAndTimeReadsZeroWithout)
+{
+    EXPECT_EQ(Engine::Current(), nullptr);
+    EXPECT_EQ(Time::Time(), 0.0);
+    EXPECT_EQ(Time::TimeScale(), 1.0);
+    {
+        FakeClock clock;
+        Engine engine(clock);
+        EXPECT_EQ(Engine::Current(), &engine);
+    }
+    EXPECT_EQ(Engine::Current(), nullptr);
+}

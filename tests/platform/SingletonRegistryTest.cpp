@@ -1,0 +1,129 @@
+#include "platform/SingletonRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CapturedLog.h"
+
+using namespace Ostrand::Platform;
+using Testing::CapturedLog;
+
+namespace
+{
+
+std::vector<std::string> events;
+
+template <int N>
+struct Named : ServiceSingleton<Named<N>>
+{
+    std::any param;
+    void OnCreate(const std::any& p) override
+    {
+        param = p;
+        events.push_back("create " + std::to_string(N));
+    }
+    void OnUpdate() override { events.push_back("update " + std::to_string(N)); }
+    void OnDestroy() override { events.push_back("destroy " + std::to_string(N)); }
+};
+using A = Named<1>;
+using B = Named<2>;
+using C = Named<3>;
+
+// Destroys itself and creates C during its own per-frame hook.
+struct Churner : ServiceSingleton<Churner>
+{
+    SingletonRegistry* registry = nullptr;
+    void OnCreate(const std::any& p) override { registry = std::any_cast<SingletonRegistry*>(p); }
+    void OnUpdate() override
+    {
+        events.push_back("churn");
+        registry->DestroySingleton<B>();
+        registry->CreateSingleton<C>();
+        registry->DestroySingleton<Churner>();
+    }
+};
+
+struct Failing : ServiceSingleton<Failing>
+{
+    void OnUpdate() override { throw std::runtime_error("update broke"); }
+};
+
+class SingletonRegistryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { events.clear(); }
+    SingletonRegistry registry;
+};
+
+}  // namespace
+
+TEST_F(SingletonRegistryTest, PriorityZeroTicksInCreationOrderAndDestroysInReverse)
+{
+    A* a = registry.CreateSingleton<A>(0, 42);
+    registry.CreateSingleton<B>();
+    registry.CreateSingleton<C>(5);  // a higher priority ticks before the priority-0 ones
+    EXPECT_EQ(A::Instance(), a);
+    EXPECT_EQ(std::any_cast<int>(a->param), 42);
+    EXPECT_TRUE(B::Exists());
+
+    events.clear();
+    registry.Update();
+    EXPECT_EQ(events, (std::vector<std::string>{"update 3", "update 1", "update 2"}));
+
+    events.clear();
+    registry.DestroyAll();
+    EXPECT_EQ(events, (std::vector<std::string>{"destroy 2", "destroy 1", "destroy 3"}));
+    EXPECT_FALSE(A::Exists());
+    EXPECT_EQ(registry.Count(), 0u);
+}
+
+TEST_F(SingletonRegistryTest, ADuplicateIsRefusedWithAnError)
+{
+    CapturedLog log;
+    A* first = registry.CreateSingleton<A>();
+    EXPECT_EQ(registry.CreateSingleton<A>(), first);
+    EXPECT_EQ(registry.Count(), 1u);
+    EXPECT_TRUE(log.Contains(LogType::Error, "Singleton already exists"));
+}
+
+TEST_F(SingletonRegistryTest, HooksMayCreateAndDestroySingletonsDuringTheFramePass)
+{
+    registry.CreateSingleton<A>();
+    registry.CreateSingleton<Churner>(0, &registry);
+    registry.CreateSingleton<B>();
+    events.clear();
+    registry.Update();
+    // B was destroyed before its turn; C was created during the pass and ticks from the next one.
+    EXPECT_EQ(events, (std::vector<std::string>{"update 1", "churn", "destroy 2", "create 3"}));
+    EXPECT_FALSE(Churner::Exists());
+    events.clear();
+    registry.Update();
+    EXPECT_EQ(events, (std::vector<std::string>{"update 1", "update 3"}));
+    registry.DestroyAll();
+}
+
+TEST_F(SingletonRegistryTest, AFailingUpdateIsLoggedAndTheOthersStillTick)
+{
+    CapturedLog log;
+    registry.CreateSingleton<Failing>();
+    registry.CreateSingleton<A>();
+    events.clear();
+    registry.Update();
+    EXPECT_EQ(events, (std::vector<std::string>{"update 1"}));
+    EXPECT_TRUE(log.Contains(LogType::Exception, "update broke"));
+    registry.DestroyAll();
+}
+
+TEST_F(SingletonRegistryTest, DestroyingTheRegistryRunsEveryDestroyHook)
+{
+    {
+        SingletonRegistry scoped;
+        scoped.CreateSingleton<A>();
+        scoped.CreateSingleton<B>();
+        events.clear();
+    }
+    EXPECT_EQ(events, (std::vector<std::string>{"destroy 2", "destroy 1"}));
+    EXPECT_FALSE(A::Exists());
+}
