@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/Component.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace Ostrand::Platform
+{
+
+// A component that wants the animation events of its object's animator: they name a function
+// ("AnimCallBack1") and reach every receiver on the object.
+class IAnimationEventReceiver
+{
+public:
+    virtual ~IAnimationEventReceiver() = default;
+    virtual void OnAnimationEvent(std::string_view function) = 0;
+};
+
+// An animator's state: its parameters, triggers and speed. No clips run; animation events are
+// delivered with SendEvent where a clip would raise them.
+class Animator final : public Behaviour
+{
+    OSTRAND_COMPONENT(Animator)
+public:
+    float Speed = 1;
+
+    void SetInteger(std::string_view name, int value) { parameters[std::string(name)] = value; }
+    void SetFloat(std::string_view name, float value) { parameters[std::string(name)] = value; }
+    void SetBool(std::string_view name, bool value) { parameters[std::string(name)] = value; }
+    // Unset or of another kind: 0 / false.
+    int GetInteger(std::string_view name) const { return Get<int>(name); }
+    float GetFloat(std::string_view name) const { return Get<float>(name); }
+    bool GetBool(std::string_view name) const { return Get<bool>(name); }
+
+    // A trigger stays set until reset (no state graph consumes it here).
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name) { triggers.erase(std::string(name)); }
+    bool IsTriggerSet(std::string_view name) const { return triggers.count(std::string(name)) > 0; }
+    // How often the trigger was set.
+    int TriggerCount(std::string_view name) const;
+
+    // Delivers an animation event to the receivers on this object; returns how many got it.
+    int SendEvent(std::string_view function);
+
+private:
+    template <class T>
+    T Get(std::string_view name) const
+    {
+        auto it = parameters.find(name);
+        if (it == parameters.end())
+        {
+            return T{};
+        }
+        const T* value = std::get_if<T>(&it->second);
+        return value ? *value : T{};
+    }
+
+    std::map<std::string, std::variant<int, float, bool>, std::less<>> parameters;
+    std::set<std::string> triggers;
+    std::map<std::string, int, std::less<>> triggerCounts;
+};
+
+}  // namespace Ostrand::Platform

@@ -1,0 +1,31 @@
+#include "platform/render/ClipAnimation.h"
+
+namespace Ostrand::Platform
+{
+
+bool ClipAnimation::Play()
+{
+    return Play(DefaultClip);
+}
+
+bool ClipAnimation::Play(std::string_view clip)
+{
+    if (clip.empty())
+    {
+        return false;
+    }
+    current = clip;
+    playing = true;
+    ++plays;
+    return true;
+}
+
+void ClipAnimation::OnEnable()
+{
+    if (PlayAutomatically)
+    {
+        Play();
+    }
+}
+
+}  // namespace Ostrand::Platform
