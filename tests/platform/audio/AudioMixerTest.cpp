@@ -114,6 +114,7 @@ TEST_F(AudioMixerTest, PlayByPathStartsWhenTheClipArrives)
     loading[2].second(nullptr);
     EXPECT_TRUE(mixer.IsPlaying(later));
     EXPECT_FALSE(mixer.IsPlaying(cancelled));
+    EXPECT_FALSE(mixer.IsPlaying(missing));
     EXPECT_EQ(over, (std::vector<std::string>{"hit:stop", "none:stop"}));
 
     EXPECT_EQ(mixer.Play("x.wav", "Nowhere", Params("x")), 0);
