@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Color.h"
 #include "platform/tween/Tween.h"
 
 #include <cmath>
@@ -23,6 +24,15 @@ struct TweenLerp<int>
     static int Lerp(int a, int b, double t)
     {
         return static_cast<int>(std::lround(static_cast<double>(a) + (static_cast<double>(b) - a) * t));
+    }
+};
+
+template <>
+struct TweenLerp<Color>
+{
+    static Color Lerp(const Color& a, const Color& b, double t)
+    {
+        return Color::Lerp(a, b, static_cast<float>(t));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/RectTransform.h"
 #include "platform/Transform.h"
+#include "platform/tween/BindTween.h"
 
 namespace Ostrand::Platform::Tweens
 {
@@ -9,76 +10,28 @@ namespace Ostrand::Platform::Tweens
 namespace
 {
 
-// Getter and setter through a reference that reads null once the component is gone, so a tween
-// inside a sequence never touches a destroyed object either.
-template <class T, class C, class Get, class Set>
-TweenerHandle<T> Bind(C& component, const T& to, double duration, Get get, Set set)
-{
-    ObjectRef<C> ref(&component);
-    auto tween = TweenEngine::Current().To<T>(
-        [ref, get]() -> T
-        {
-            C* c = ref.Get();
-            return c ? get(*c) : T{};
-        },
-        [ref, set](const T& value)
-        {
-            if (C* c = ref.Get())
-            {
-                set(*c, value);
-            }
-        },
-        to, duration);
-    tween->SetTarget(&component).SetLink(component);
-    return tween;
-}
-
 template <class Shape, class C, class Get, class Set, class... Args>
 std::shared_ptr<Shape> BindShape(C& component, Get get, Set set, Args&&... args)
 {
-    ObjectRef<C> ref(&component);
-    auto tween = std::make_shared<Shape>(
-        [ref, get]() -> Vector3
-        {
-            C* c = ref.Get();
-            return c ? get(*c) : Vector3{};
-        },
-        [ref, set](const Vector3& value)
-        {
-            if (C* c = ref.Get())
-            {
-                set(*c, value);
-            }
-        },
-        std::forward<Args>(args)...);
-    tween->SetTarget(&component).SetLink(component);
-    TweenEngine::Current().Add(tween);
-    return tween;
+    return BindWith<Shape, Vector3>(
+        component, get, set,
+        [&](auto getter, auto setter)
+        { return std::make_shared<Shape>(getter, setter, std::forward<Args>(args)...); });
 }
 
 std::shared_ptr<RotateTween> BindRotate(Transform& transform, float angle, double duration, RotateMode mode,
                                         bool world)
 {
-    ObjectRef<Transform> ref(&transform);
-    auto tween = std::make_shared<RotateTween>(
-        [ref, world]() -> float
+    return BindWith<RotateTween, float>(
+        transform, [world](const Transform& t) { return world ? t.EulerAngles().z : t.LocalEulerAngles().z; },
+        [world](Transform& t, const float& z)
         {
-            Transform* t = ref.Get();
-            return t ? (world ? t->EulerAngles().z : t->LocalEulerAngles().z) : 0.0f;
+            Vector3 euler = world ? t.EulerAngles() : t.LocalEulerAngles();
+            euler.z = z;
+            world ? t.SetEulerAngles(euler) : t.SetLocalEulerAngles(euler);
         },
-        [ref, world](const float& z)
-        {
-            if (Transform* t = ref.Get())
-            {
-                Vector3 euler = world ? t->EulerAngles() : t->LocalEulerAngles();
-                euler.z = z;
-                world ? t->SetEulerAngles(euler) : t->SetLocalEulerAngles(euler);
-            }
-        },
-        angle, duration, mode);
-    tween->SetTarget(&transform).SetLink(transform);
-    TweenEngine::Current().Add(tween);
-    return tween;
+        [&](auto getter, auto setter)
+        { return std::make_shared<RotateTween>(getter, setter, angle, duration, mode); });
 }
 
 Vector3 Position(const Transform& t)

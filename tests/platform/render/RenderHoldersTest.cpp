@@ -4,6 +4,7 @@
 #include "platform/render/ClipAnimation.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 
 #include <gtest/gtest.h>
@@ -91,4 +92,20 @@ TEST(RenderHolders, AnimatorKeepsParametersAndRelaysEvents)
     auto& trail = GameObject::Create("coin").AddComponent<TrailRenderer>();
     trail.Clear();
     EXPECT_EQ(trail.ClearCount(), 1);
+}
+
+TEST(RenderHolders, SpriteRendererKeepsItsSpriteTintAndSlicedSize)
+{
+    Scene scene;
+    auto& renderer = GameObject::Create("HpBg").AddComponent<SpriteRenderer>();
+    EXPECT_EQ(renderer.SpritePath(), "");
+    renderer.SetSprite(
+        std::make_shared<const Sprite>(Sprite{"Assets/Res/Textures/Battle/Shield/B3_2.png", "B3_2"}));
+    renderer.Mode = SpriteRenderer::DrawMode::Sliced;
+    renderer.Size = {1.2f, 0.1f};
+    renderer.SortingOrder = 50;
+    renderer.SetAlpha(0.25f);
+    EXPECT_EQ(renderer.SpritePath(), "Assets/Res/Textures/Battle/Shield/B3_2.png");
+    EXPECT_EQ(renderer.GetColor(), Color(1, 1, 1, 0.25f));
+    EXPECT_EQ(renderer.Size, Vector2(1.2f, 0.1f));
 }
