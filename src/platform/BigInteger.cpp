@@ -48,6 +48,13 @@ void SetFromDigits(mpz_class& out, std::string_view digits, bool negative)
         mpz_neg(out.get_mpz_t(), out.get_mpz_t());
 }
 
+BigInteger ValueOrThrow(std::optional<BigInteger>&& value, std::string_view text)
+{
+    if (!value)
+        throw BigIntegerParseError(text);
+    return std::move(*value);
+}
+
 }  // namespace
 
 BigIntegerParseError::BigIntegerParseError(std::string_view text)
@@ -72,10 +79,7 @@ std::optional<BigInteger> BigInteger::TryParse(std::string_view text)
 
 BigInteger BigInteger::Parse(std::string_view text)
 {
-    auto value = TryParse(text);
-    if (!value)
-        throw BigIntegerParseError(text);
-    return std::move(*value);
+    return ValueOrThrow(TryParse(text), text);
 }
 
 std::optional<BigInteger> BigInteger::TryParseTableText(std::string_view text)
@@ -161,10 +165,7 @@ std::optional<BigInteger> BigInteger::TryParseTableText(std::string_view text)
 
 BigInteger BigInteger::ParseTableText(std::string_view text)
 {
-    auto value = TryParseTableText(text);
-    if (!value)
-        throw BigIntegerParseError(text);
-    return std::move(*value);
+    return ValueOrThrow(TryParseTableText(text), text);
 }
 
 BigInteger BigInteger::FromDouble(double value)
@@ -314,6 +315,15 @@ double BigInteger::ToDouble() const
                           : std::numeric_limits<double>::infinity();
     // mpz_get_d truncates; the decimal text rounds to nearest.
     return std::strtod(ToString().c_str(), nullptr);
+}
+
+float BigInteger::ToFloat() const
+{
+    const double value = ToDouble();
+    // From the float maximum plus half a step on, the nearest float is infinity.
+    if (std::fabs(value) >= 0x1.ffffffp127)
+        return value < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
 }
 
 std::size_t BigInteger::Hash() const

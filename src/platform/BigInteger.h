@@ -44,7 +44,8 @@ public:
     explicit BigInteger(mpz_class&& value) noexcept : Value(std::move(value)) {}
 
     BigInteger(const BigInteger&) = default;
-    BigInteger(BigInteger&&) noexcept = default;
+    // Swapping field by field: a whole-struct copy right after GMP's stores stalls the pipeline.
+    BigInteger(BigInteger&& other) noexcept { mpz_swap(Ptr(), other.Ptr()); }
     BigInteger& operator=(const BigInteger&) = default;
     BigInteger& operator=(BigInteger&&) noexcept = default;
 
@@ -81,9 +82,9 @@ public:
     std::int64_t ToInt64() const;
     std::optional<std::int32_t> TryToInt32() const;
     std::optional<std::int64_t> TryToInt64() const;
-    // Nearest double; beyond the double range the result is +/- infinity.
+    // Nearest double or float; beyond the type's range the result is +/- infinity.
     double ToDouble() const;
-    float ToFloat() const { return static_cast<float>(ToDouble()); }
+    float ToFloat() const;
 
     std::size_t Hash() const;
 

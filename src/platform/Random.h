@@ -7,7 +7,9 @@ namespace Ostrand::Platform
 {
 
 // Seedable pseudo-random source with the engine's semantics. The same seed always gives the same
-// sequence. The draws are virtual so a test can script exact values (see ScriptedRandom).
+// sequence. Besides the process-wide source, any number of separately seeded instances can exist
+// (the shuffle seeds its own from the clock's millisecond). The draws are virtual so a test can
+// script exact values (see ScriptedRandom).
 class Random
 {
 public:

@@ -247,6 +247,7 @@ TEST(BigInteger, DoubleAndLogarithm)
     EXPECT_EQ(huge.ToDouble(), INFINITY);
     EXPECT_EQ((-huge).ToDouble(), -INFINITY);
     EXPECT_EQ(BigInteger(3).ToFloat(), 3.0f);
+    EXPECT_EQ(Big("-1000000000000000000000000000000000000000").ToFloat(), -INFINITY);  // 1e39 > float max
 
     EXPECT_DOUBLE_EQ(BigInteger(1).Log(), 0.0);
     EXPECT_DOUBLE_EQ(Big("1000000000000000000000000000000").Log(), 30 * std::log(10.0));
