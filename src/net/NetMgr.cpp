@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Guid.h"
 #include "platform/Log.h"
 
 namespace Ostrand::Game
@@ -13,19 +14,37 @@ namespace
 {
 constexpr int TokenRefusedTitleId = 594033;
 constexpr int TokenRefusedTipsId = 594034;
+constexpr int NetFailedTitleId = 20101;
+constexpr int NetFailedTipsId = 20102;
+
+// A login reply the game can use: the token is needed for every further request and to unmask
+// the record copy.
+bool IsUsableLogin(const ProtoBuf::S2CLogin* reply)
+{
+    return reply != nullptr && reply->has_logindata() && !reply->logindata().token().empty();
+}
 }  // namespace
 
 NetMgr::NetMgr(NetSettings settings, NetServices services)
     : m_Settings(std::move(settings)), m_Services(std::move(services))
 {
-    c2sPacketPool.reserve(PoolCapacity);
-    s2cPacketPool.reserve(PoolCapacity);
 }
 
 NetMgr::~NetMgr() = default;
 
-void NetMgr::OnCreate()
+void NetMgr::OnCreate(const std::any& createParam)
 {
+    if (const auto* setup = std::any_cast<Setup>(&createParam))
+    {
+        m_Settings = setup->Settings;
+        m_Services = setup->Services;
+    }
+    if (!m_Services.NewGuid)
+    {
+        // A stream of its own, so requests do not shift the draws of the game's rules.
+        m_GuidRandom.Seed(Platform::Random::Global().NextUInt64());
+        m_Services.NewGuid = [this] { return Platform::Guid::NewText(m_GuidRandom); };
+    }
     m_ServiceAddress = m_Settings.ServiceAddress;
     Log::Warning("<color=orange>Net ServiceAddress: " + m_ServiceAddress + "</color>");
     m_Registry.Init();
@@ -77,47 +96,15 @@ void NetMgr::OnUpdate()
     }
 }
 
-std::unique_ptr<ProtoBuf::C2SPacket> NetMgr::TakeC2S()
-{
-    if (c2sPacketPool.empty())
-    {
-        return std::make_unique<ProtoBuf::C2SPacket>();
-    }
-    auto packet = std::move(c2sPacketPool.back());
-    c2sPacketPool.pop_back();
-    return packet;
-}
-
-std::unique_ptr<ProtoBuf::S2CPacket> NetMgr::TakeS2C()
-{
-    if (s2cPacketPool.empty())
-    {
-        return std::make_unique<ProtoBuf::S2CPacket>();
-    }
-    auto packet = std::move(s2cPacketPool.back());
-    s2cPacketPool.pop_back();
-    return packet;
-}
-
 void NetMgr::OnRequestCompleted(NetRequestOperationBase& operation)
 {
     if (operation.m_C2SPacket)
     {
-        operation.m_C2SPacket->Clear();
-        if (c2sPacketPool.size() < PoolMaxKept)
-        {
-            c2sPacketPool.push_back(std::move(operation.m_C2SPacket));
-        }
-        operation.m_C2SPacket.reset();
+        c2sPacketPool.Return(std::move(operation.m_C2SPacket));
     }
     if (operation.m_S2CPacket)
     {
-        operation.m_S2CPacket->Clear();
-        if (s2cPacketPool.size() < PoolMaxKept)
-        {
-            s2cPacketPool.push_back(std::move(operation.m_S2CPacket));
-        }
-        operation.m_S2CPacket.reset();
+        s2cPacketPool.Return(std::move(operation.m_S2CPacket));
     }
 
     std::shared_ptr<NetRequestOperationBase> self;
@@ -164,6 +151,70 @@ std::shared_ptr<NetRequestOperation<ProtoBuf::S2CLogin>> NetMgr::RequestLogin(bo
     login.set_code(std::string());
     login.set_serverid(serverId);
     return Request<ProtoBuf::S2CLogin>(ProtoBuf::Msg_C2S_Login, login);
+}
+
+Platform::Task<std::shared_ptr<ProtoBuf::S2CLogin>> NetMgr::Login(bool defaultAuth, int serverId, bool untilSuccuss)
+{
+    while (true)
+    {
+        auto operation = RequestLogin(defaultAuth, serverId);
+        co_await *operation;
+        auto [code, reply] = operation->Result();
+        if (code == ProtoBuf::ErrorCode_None)
+        {
+            if (IsUsableLogin(reply.get()))
+            {
+                co_return reply;
+            }
+            Log::Warning("Msg:" + std::to_string(ProtoBuf::Msg_C2S_Login) + " Guid:" + operation->Guid() +
+                         " Error: the login reply carries no login data");
+        }
+        if (m_Services.Presenter != nullptr)
+        {
+            Platform::CompletionSource<void> confirmed;
+            m_Services.Presenter->ShowComfirmTips(
+                {NetFailedTitleId, NetFailedTipsId, [confirmed]() mutable { confirmed.TrySetResult(); }, true, false});
+            co_await confirmed;
+        }
+        if (!untilSuccuss)
+        {
+            co_return nullptr;
+        }
+    }
+}
+
+Platform::Task<std::shared_ptr<ProtoBuf::S2CServerState>> NetMgr::RequestServerState()
+{
+    ProtoBuf::C2SServerState request;
+    request.set_version(m_Settings.AppVersion);
+    auto operation = Request<ProtoBuf::S2CServerState>(ProtoBuf::Msg_C2S_ServerState, request);
+    co_await *operation;
+    auto [code, reply] = operation->Result();
+    co_return code == ProtoBuf::ErrorCode_None ? reply : nullptr;
+}
+
+Platform::Routine NetMgr::RequestUrl(std::string url, std::function<void(std::int64_t, std::string)> onOver)
+{
+    std::unique_ptr<INetExchange> exchange;
+    if (m_Services.Transport != nullptr)
+    {
+        exchange = m_Services.Transport->Get(url, m_Settings.RequestTimeoutSeconds);
+    }
+    while (exchange != nullptr && !exchange->IsDone())
+    {
+        co_await Platform::NextFrame();
+    }
+    std::int64_t code = 0;
+    std::string body;
+    if (exchange != nullptr)
+    {
+        code = exchange->Result().ResponseCode;
+        body = exchange->Result().Body.value_or(std::string());
+    }
+    if (onOver)
+    {
+        onOver(code, std::move(body));
+    }
 }
 
 }  // namespace Ostrand::Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -12,6 +13,11 @@
 #include "net/NetRequestOperation.h"
 #include "net/NetTransport.h"
 #include "net/PacketTypeRegistry.h"
+#include "platform/ObjectPool.h"
+#include "platform/Random.h"
+#include "platform/Routine.h"
+#include "platform/SingletonRegistry.h"
+#include "platform/Task.h"
 
 namespace Ostrand::Game
 {
@@ -30,7 +36,7 @@ struct NetServices
 {
     INetTransport* Transport = nullptr;
     INetPresenter* Presenter = nullptr;
-    std::function<std::string()> NewGuid;       // 36-character lower-case GUID text
+    std::function<std::string()> NewGuid;       // 36-character lower-case GUID text; own source if unset
     std::function<double()> Realtime;           // monotonic seconds
     std::function<std::string()> DeviceUId;     // the device's unique identifier
     std::function<std::string()> StoredAuth;    // the credential stored under "AuthKey", or empty
@@ -38,21 +44,29 @@ struct NetServices
 
 // The one way to the game server: requests are queued and sent strictly one at a time, in order,
 // each with up to two further attempts after a failed exchange.
-class NetMgr
+class NetMgr : public Platform::ServiceSingleton<NetMgr>
 {
 public:
+    // The create parameter of the service singleton.
+    struct Setup
+    {
+        NetSettings Settings;
+        NetServices Services;
+    };
+
     static constexpr int RetryCount = 2;
     static constexpr int PoolCapacity = 10;
     static constexpr std::size_t PoolMaxKept = 10000;
 
+    NetMgr() = default;
     NetMgr(NetSettings settings, NetServices services);
-    ~NetMgr();
+    ~NetMgr() override;
 
-    // Singleton hooks: creation reads the address and builds the reply type registry; the
-    // per-frame hook is the pump.
-    void OnCreate();
-    void OnUpdate();
-    void OnDestroy() {}
+    // Singleton hooks: creation takes a `Setup` (when given), reads the address and builds the reply
+    // type registry; the per-frame hook is the pump.
+    void OnCreate(const std::any& createParam = {}) override;
+    void OnUpdate() override;
+    void OnDestroy() override {}
 
     template <class T>
     std::shared_ptr<NetRequestOperation<T>> Request(ProtoBuf::Msg msg, const google::protobuf::Message& data);
@@ -80,10 +94,16 @@ public:
     std::size_t QueuedCount() const { return m_Requests.size(); }
 
     std::shared_ptr<NetRequestOperation<ProtoBuf::S2CLogin>> RequestLogin(bool defaultAuth, int serverId);
+    // Logs in; after a failed request shows the network dialog (20101/20102) and, once confirmed,
+    // tries again while `untilSuccuss`, else ends with none.
+    Platform::Task<std::shared_ptr<ProtoBuf::S2CLogin>> Login(bool defaultAuth, int serverId, bool untilSuccuss);
+    // None when the request failed or the server answered with an error code.
+    Platform::Task<std::shared_ptr<ProtoBuf::S2CServerState>> RequestServerState();
+    // A plain GET of `url`; calls `onOver` with the HTTP status code (0 when no response came) and the
+    // body text once the exchange is over. Start it on a routine host.
+    Platform::Routine RequestUrl(std::string url, std::function<void(std::int64_t, std::string)> onOver);
 
 private:
-    std::unique_ptr<ProtoBuf::C2SPacket> TakeC2S();
-    std::unique_ptr<ProtoBuf::S2CPacket> TakeS2C();
     void OnRequestCompleted(NetRequestOperationBase& operation);
     NetRequestOperationBase::Context MakeContext() const;
     bool PassesTokenGate(ProtoBuf::Msg msg) const;
@@ -94,10 +114,15 @@ private:
     std::string m_ServiceAddress;
     std::string m_Token;
     PacketTypeRegistry m_Registry;
+    Platform::Random m_GuidRandom;
     std::list<std::shared_ptr<NetRequestOperationBase>> m_Requests;
     std::vector<std::shared_ptr<NetRequestOperationBase>> m_Finishing;
-    std::vector<std::unique_ptr<ProtoBuf::C2SPacket>> c2sPacketPool;
-    std::vector<std::unique_ptr<ProtoBuf::S2CPacket>> s2cPacketPool;
+    Platform::ObjectPool<std::unique_ptr<ProtoBuf::C2SPacket>> c2sPacketPool{
+        {[] { return std::make_unique<ProtoBuf::C2SPacket>(); }, {}, [](auto& packet) { packet->Clear(); }, {}},
+        PoolCapacity, PoolMaxKept};
+    Platform::ObjectPool<std::unique_ptr<ProtoBuf::S2CPacket>> s2cPacketPool{
+        {[] { return std::make_unique<ProtoBuf::S2CPacket>(); }, {}, [](auto& packet) { packet->Clear(); }, {}},
+        PoolCapacity, PoolMaxKept};
 };
 
 template <class T>
@@ -107,7 +132,7 @@ std::shared_ptr<NetRequestOperation<T>> NetMgr::Request(ProtoBuf::Msg msg, const
     {
         return std::make_shared<NetRequestOperation<T>>();
     }
-    auto c2s = TakeC2S();
+    auto c2s = c2sPacketPool.Take();
     c2s->set_guid(m_Services.NewGuid ? m_Services.NewGuid() : std::string());
     c2s->set_msgid(msg);
     c2s->set_data(data.SerializeAsString());
@@ -115,7 +140,7 @@ std::shared_ptr<NetRequestOperation<T>> NetMgr::Request(ProtoBuf::Msg msg, const
     LogRequestSend(msg, c2s->guid(), data);
     const PacketTypeRegistry* registry = &m_Registry;
     auto operation = std::make_shared<NetRequestOperation<T>>(
-        m_ServiceAddress, std::move(c2s), TakeS2C(),
+        m_ServiceAddress, std::move(c2s), s2cPacketPool.Take(),
         [registry](std::int32_t msgId, const std::string& bytes, std::string* error) {
             return registry->Convert2ProtoData<T>(msgId, bytes, error);
         },

@@ -34,6 +34,7 @@ void NetRequestOperationBase::MakeRefused()
     m_Status = EOperationStatus::Failed;
     m_ResultCode = ProtoBuf::ErrorCode_Token_Error;
     m_Finished = true;
+    m_Done.TrySetResult();
 }
 
 void NetRequestOperationBase::OnFinished(std::function<void()> callback)
@@ -192,6 +193,7 @@ void NetRequestOperationBase::Finish()
     {
         callback();
     }
+    m_Done.TrySetResult();
 }
 
 void NetRequestOperationBase::WaitForAsyncComplete(const Context& context)

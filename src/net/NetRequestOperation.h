@@ -10,17 +10,13 @@
 #include "Packet.pb.h"
 #include "Protocols.pb.h"
 #include "net/NetTransport.h"
+#include "platform/AsyncOperation.h"
+#include "platform/Task.h"
 
 namespace Ostrand::Game
 {
 
-enum class EOperationStatus
-{
-    None = 0,
-    Processing = 1,
-    Succeed = 2,
-    Failed = 3,
-};
+using Platform::EOperationStatus;
 
 // One request to the game server: its envelope serialised once, then up to 1 + retryCount HTTP
 // attempts that all send the same bytes. Driven by the pump of NetMgr on the main thread.
@@ -60,6 +56,8 @@ public:
 
     // Runs `callback` once the operation is finished (at once when it already is).
     void OnFinished(std::function<void()> callback);
+    // Awaiting resumes the caller once the operation has finished; at once for a refused one.
+    auto operator co_await() const noexcept { return m_Done.operator co_await(); }
 
     // The pump's steps.
     void Start(const Context& context);
@@ -107,6 +105,7 @@ private:
     bool m_FinishNextFrame = false;
     bool m_Finished = false;
     std::vector<std::function<void()>> m_FinishedCallbacks;
+    Platform::CompletionSource<void> m_Done;
 
 protected:
     // A refused operation is created done, failed and finished with (TokenError, none).
