@@ -1,6 +1,7 @@
 #include "platform/audio/AudioMixer.h"
 
 #include "platform/Log.h"
+#include "platform/PresentationClock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,6 +28,7 @@ float Seconds(float value)
 AudioMixer::AudioMixer() : previous(CurrentMixer)
 {
     CurrentMixer = this;
+    PresentationClock::Ensure();
 }
 
 AudioMixer::~AudioMixer()
@@ -39,6 +41,7 @@ AudioMixer::~AudioMixer()
 
 AudioMixer& AudioMixer::Current()
 {
+    PresentationClock::Ensure();
     if (!CurrentMixer)
     {
         static AudioMixer fallback;
@@ -47,9 +50,15 @@ AudioMixer& AudioMixer::Current()
     return *CurrentMixer;
 }
 
+AudioMixer* AudioMixer::CurrentIfAny()
+{
+    return CurrentMixer;
+}
+
 void AudioMixer::Initialize(std::string path, const std::vector<std::pair<std::string, int>>& wanted)
 {
     StopAll();
+    PresentationClock::Ensure();
     mixerPath = std::move(path);
     groups.clear();
     for (const auto& [name, players] : wanted)
@@ -193,6 +202,7 @@ int AudioMixer::Play(AudioClipPtr clip, std::string_view groupName, SoundParams 
 
 bool AudioMixer::Start(Group& group, Sound sound)
 {
+    PresentationClock::Ensure();
     sound.params.Volume = Unit(sound.params.Volume);
     sound.params.FadeIn = Seconds(sound.params.FadeIn);
     sound.params.FadeOut = Seconds(sound.params.FadeOut);

@@ -43,7 +43,8 @@ struct SoundState
 
 // The sound module: groups of players made from (name, player count) pairs over a mixer asset.
 // A sound is played by asset path (loaded through the clip loader, started when it arrives) or by
-// a loaded clip, and is known by its serial id from then on. Sounds run on unscaled time.
+// a loaded clip, and is known by its serial id from then on. Sounds run on unscaled time; while
+// an engine runs, its tick steps them in its timers phase.
 // A new engine-wide instance becomes current for its lifetime, like the tween engine.
 class AudioMixer
 {
@@ -55,6 +56,8 @@ public:
     AudioMixer(const AudioMixer&) = delete;
     AudioMixer& operator=(const AudioMixer&) = delete;
     static AudioMixer& Current();
+    // The same without making one.
+    static AudioMixer* CurrentIfAny();
 
     // Replaces the groups (every sound stops). Unnamed groups, repeated names and player counts
     // below 1 are refused with an error log.

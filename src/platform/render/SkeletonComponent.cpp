@@ -1,6 +1,7 @@
 #include "platform/render/SkeletonComponent.h"
 
 #include "platform/Object.h"
+#include "platform/PresentationClock.h"
 
 #include <algorithm>
 #include <vector>
@@ -25,6 +26,7 @@ const std::string NoPath;
 SkeletonComponent::SkeletonComponent()
 {
     Live().push_back(this);
+    PresentationClock::Ensure();
 }
 
 SkeletonComponent::SkeletonComponent(const SkeletonComponent& other)
@@ -38,6 +40,7 @@ SkeletonComponent::SkeletonComponent(const SkeletonComponent& other)
     tracks.TimeScale = other.tracks.TimeScale;
     tracks.DefaultMix = other.tracks.DefaultMix;
     Live().push_back(this);
+    PresentationClock::Ensure();
 }
 
 SkeletonComponent::~SkeletonComponent()

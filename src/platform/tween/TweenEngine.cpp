@@ -1,5 +1,7 @@
 #include "platform/tween/TweenEngine.h"
 
+#include "platform/PresentationClock.h"
+
 #include <algorithm>
 
 namespace Ostrand::Platform
@@ -14,16 +16,23 @@ TweenEngine::TweenEngine() : previous(CurrentEngine)
 {
     tweens.reserve(tweenCapacity);
     CurrentEngine = this;
+    PresentationClock::Ensure();
 }
 
 TweenEngine& TweenEngine::Current()
 {
+    PresentationClock::Ensure();
     if (!CurrentEngine)
     {
         static TweenEngine fallback;
         return fallback;
     }
     return *CurrentEngine;
+}
+
+TweenEngine* TweenEngine::CurrentIfAny()
+{
+    return CurrentEngine;
 }
 
 TweenEngine::~TweenEngine()
@@ -51,6 +60,7 @@ TweenHandle TweenEngine::Add(TweenHandle tween)
     }
     tween->engine = this;
     (updating ? added : tweens).push_back(tween);
+    PresentationClock::Ensure();
     return tween;
 }
 

@@ -15,7 +15,7 @@ namespace Ostrand::Platform
 // Owns the running tweens and steps them once a frame, in creation order. Tweens made while a
 // step runs (in a callback) take their first step on the next frame. Killed tweens leave the
 // engine at the end of the step that killed them; tweens linked to a destroyed object are killed
-// before their next step.
+// before their next step. While an engine runs, its tick steps the tweens in its timers phase.
 class TweenEngine
 {
 public:
@@ -24,6 +24,8 @@ public:
     ~TweenEngine();
     // The innermost live engine; without one a default engine is made on first use.
     static TweenEngine& Current();
+    // The same without making one.
+    static TweenEngine* CurrentIfAny();
     TweenEngine(const TweenEngine&) = delete;
     TweenEngine& operator=(const TweenEngine&) = delete;
 
