@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <thread>
 
@@ -21,7 +22,8 @@ int main(int argc, char** argv)
 
     constexpr double FramesPerSecond = 60.0;
     SystemClock clock;
-    Engine engine(clock);
+    // The seed follows the clock, as the engine's own random source does at start-up.
+    Engine engine(clock, static_cast<std::uint64_t>(clock.UtcNow() * 1000.0));
     if (realtime)
     {
         engine.RunPaced(frames, FramesPerSecond,

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Task.h"
@@ -49,6 +50,7 @@ public:
     static constexpr int MaxSynchronousPolls = 999;
 
     // Awaiting gives control back once the operation has finished; at once when it already has.
+    // Keep the operation alive while it is awaited (a shared one is kept alive by the wait).
     auto operator co_await() noexcept;
 
 protected:
@@ -123,6 +125,14 @@ struct OperationAwaiter
 inline auto AsyncOperationBase::operator co_await() noexcept
 {
     return detail::OperationAwaiter(*this);
+}
+
+// `co_await handle` for the shared handles operations are usually passed around in.
+template <class Operation>
+requires std::is_base_of_v<AsyncOperationBase, Operation> detail::OperationAwaiter operator co_await(
+    const std::shared_ptr<Operation>& operation) noexcept
+{
+    return detail::OperationAwaiter(*operation);
 }
 
 }  // namespace Ostrand::Platform

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "platform/Random.h"
 
 namespace Ostrand::Platform
 {
@@ -35,8 +36,10 @@ void Guarded(const char* what, Work&& work)
 }
 }  // namespace
 
-Engine::Engine(IClock& clock) : clock(clock), serial(nextSerial++), mainThread(std::this_thread::get_id())
+Engine::Engine(IClock& clock, std::uint64_t randomSeed)
+    : clock(clock), serial(nextSerial++), mainThread(std::this_thread::get_id())
 {
+    Random::Global().Seed(randomSeed);
     assert(current == nullptr && "only one engine at a time");
     current = this;
     time.Start(clock.Realtime());

@@ -26,9 +26,9 @@ enum class FramePhase
     Singletons,  // per-frame hooks of the service singletons, in their order
     Routines,    // coroutines and routines that are due
     Operations,  // asynchronous operations stepped and finished
-    Timers,      // delayed calls (tweens and other clocks hook in here)
-    Posted,      // work posted to the main thread (worker completions, notifications)
-    EndOfFrame,  // end-of-frame waits, then deferred work such as destroying scene objects
+    Timers,      // delayed calls; then the hooks of tweens, skeleton clocks, audio fades
+    Posted,      // work posted to the main thread; then hooks such as window notices, the layout pass
+    EndOfFrame,  // end-of-frame waits; then hooks of deferred work such as destroying scene objects
 };
 
 using FrameHookId = std::uint64_t;
@@ -38,7 +38,8 @@ using FrameHookId = std::uint64_t;
 class Engine
 {
 public:
-    explicit Engine(IClock& clock);
+    // Seeds the process-wide Random with `randomSeed`, so a run is repeatable from its seed.
+    explicit Engine(IClock& clock, std::uint64_t randomSeed = 0);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
     // Destroys the singletons (destroy hooks in reverse), stops routines and drops what is pending.

@@ -53,18 +53,18 @@ public:
     template <class T>
     T* CreateSingleton(int priority = 0, std::any createParam = {})
     {
-        static_assert(std::is_base_of_v<ServiceSingleton<T>, T>, "T derives from ServiceSingleton<T>");
         if (T* existing = ServiceSingleton<T>::instance)
         {
             LogDuplicate(typeid(T).name());
             return existing;
         }
-        // Owned as the base right away: one unique_ptr type for all singletons keeps builds light.
-        T* raw = new T();
-        std::unique_ptr<ISingleton> owned(raw);
-        ServiceSingleton<T>::instance = raw;
-        Register(std::move(owned), typeid(T), priority, createParam, &ClearInstance<T>);
-        return raw;
+        return Adopt<T>(new T(), priority, createParam);
+    }
+    // The same with an instance made by the caller (a singleton whose constructor takes services).
+    template <class T>
+    T* AddSingleton(std::unique_ptr<T> instance, int priority = 0, std::any createParam = {})
+    {
+        return instance ? Adopt<T>(instance.release(), priority, createParam) : nullptr;
     }
 
     // Runs the destroy hook and forgets the instance. Unknown types do nothing.
@@ -87,6 +87,22 @@ public:
     std::size_t Count() const;
 
 private:
+    template <class T>
+    T* Adopt(T* raw, int priority, const std::any& createParam)
+    {
+        static_assert(std::is_base_of_v<ServiceSingleton<T>, T>, "T derives from ServiceSingleton<T>");
+        // Owned as the base right away: one unique_ptr type for all singletons keeps builds light.
+        std::unique_ptr<ISingleton> owned(raw);
+        if (T* existing = ServiceSingleton<T>::instance)
+        {
+            LogDuplicate(typeid(T).name());
+            return existing;
+        }
+        ServiceSingleton<T>::instance = raw;
+        Register(std::move(owned), typeid(T), priority, createParam, &ClearInstance<T>);
+        return raw;
+    }
+
     struct Entry
     {
         std::unique_ptr<ISingleton> singleton;

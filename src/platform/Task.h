@@ -131,7 +131,8 @@ struct TaskPromise<void> : TaskPromiseBase
 
 // A coroutine that runs on the main thread. It starts at once; its waits resume from the engine's
 // tick. Awaiting it gives its result or rethrows its exception. Destroying an unfinished task ends
-// the coroutine (its pending waits are cancelled).
+// the coroutine (its pending waits are cancelled). As with any coroutine, what it refers to (a
+// lambda's captures, reference parameters) must outlive it.
 template <class T = void>
 class [[nodiscard]] Task
 {
@@ -399,13 +400,61 @@ inline auto EndOfFrame()
                         { return scheduler.ResumeAtEndOfFrame(std::move(resume)); });
 }
 
-// Resumes in the first routine phase in which `condition` holds; goes on at once when it already holds.
-inline auto WaitUntil(std::function<bool()> condition)
+namespace detail
 {
-    bool ready = !condition || condition();
-    return detail::Park(ready,
-                        [condition = std::move(condition)](Scheduler& scheduler, Scheduler::Callback resume)
-                        { return scheduler.ResumeWhen(condition, std::move(resume)); });
+// Checks its condition at once and then in every routine phase. A condition that throws ends the
+// wait and the exception comes out of the co_await.
+struct ConditionAwaiter
+{
+    std::function<bool()> condition;
+    std::exception_ptr error;
+    bool ready = false;
+    ScheduledResume resume;
+
+    explicit ConditionAwaiter(std::function<bool()> check) : condition(std::move(check))
+    {
+        ready = Check();
+        if (!ready && !CurrentScheduler())
+        {
+            WarnWaitWithoutEngine();
+            ready = true;
+        }
+    }
+    ConditionAwaiter(const ConditionAwaiter&) = delete;
+
+    bool Check()
+    {
+        try
+        {
+            return !condition || condition();
+        }
+        catch (...)
+        {
+            error = std::current_exception();
+            return true;
+        }
+    }
+    bool await_ready() const noexcept { return ready; }
+    void await_suspend(std::coroutine_handle<> handle)
+    {
+        resume.Park(
+            [&](Scheduler& scheduler)
+            { return scheduler.ResumeWhen([this] { return Check(); }, [handle] { handle.resume(); }); });
+    }
+    void await_resume() const
+    {
+        if (error)
+        {
+            std::rethrow_exception(error);
+        }
+    }
+};
+}  // namespace detail
+
+// Resumes in the first routine phase in which `condition` holds; goes on at once when it already holds.
+inline detail::ConditionAwaiter WaitUntil(std::function<bool()> condition)
+{
+    return detail::ConditionAwaiter(std::move(condition));
 }
 
 }  // namespace Ostrand::Platform

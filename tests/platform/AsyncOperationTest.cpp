@@ -163,7 +163,7 @@ TEST_F(EngineTest, AwaitingAnOperationResumesAfterItFinishes)
     {
         co_await *operation;
         frames.push_back(Time::FrameCount());
-        co_await *operation;  // already finished: goes on at once
+        co_await operation;  // already finished: goes on at once
         frames.push_back(Time::FrameCount());
     };
     Task<> task = waiter();

@@ -8,6 +8,7 @@
 
 #include "CapturedLog.h"
 #include "EngineFixture.h"
+#include "platform/Random.h"
 #include "platform/Task.h"
 #include "platform/WaitOperationHandle.h"
 
@@ -198,6 +199,23 @@ TEST_F(EngineTest, RunPacedMeasuresEachDeltaOnTheClock)
     EXPECT_EQ(Time::FrameCount(), 3);
     EXPECT_DOUBLE_EQ(Time::UnscaledTime(), 0.75);
     EXPECT_DOUBLE_EQ(Time::RealtimeSinceStartup(), 0.75);
+}
+
+TEST(EngineLifetime, TheSeedMakesARunRepeatable)
+{
+    auto draws = [](std::uint64_t seed)
+    {
+        FakeClock clock;
+        Engine engine(clock, seed);
+        std::vector<int> values;
+        for (int i = 0; i < 5; ++i)
+        {
+            values.push_back(Random::Global().Range(0, 1000));
+        }
+        return values;
+    };
+    EXPECT_EQ(draws(7), draws(7));
+    EXPECT_NE(draws(7), draws(8));
 }
 
 TEST(EngineLifetime, CurrentFollowsTheEngineAndTimeReadsZeroWithout)

@@ -117,3 +117,34 @@ TEST_F(EngineTest, AFailingRoutineIsLoggedAndDropped)
     EXPECT_EQ(engine.Routines().Count(), 0u);
     EXPECT_TRUE(log.Contains(LogType::Exception, "routine broke"));
 }
+
+TEST_F(EngineTest, AConditionThatThrowsEndsTheWaitWithItsException)
+{
+    bool broken = false;
+    auto routine = [&]() -> Task<std::string>
+    {
+        try
+        {
+            co_await WaitUntil(
+                [&]
+                {
+                    if (broken)
+                    {
+                        throw std::runtime_error("condition broke");
+                    }
+                    return false;
+                });
+        }
+        catch (const std::runtime_error& error)
+        {
+            co_return error.what();
+        }
+        co_return "no exception";
+    };
+    Task<std::string> task = routine();
+    Step();
+    broken = true;
+    Step();
+    ASSERT_TRUE(task.IsDone());
+    EXPECT_EQ(task.Result(), "condition broke");
+}

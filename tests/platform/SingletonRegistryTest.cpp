@@ -45,6 +45,13 @@ struct Churner : ServiceSingleton<Churner>
     }
 };
 
+// A singleton whose constructor takes what it needs.
+struct WithServices : ServiceSingleton<WithServices>
+{
+    explicit WithServices(std::string address) : address(std::move(address)) {}
+    std::string address;
+};
+
 struct Failing : ServiceSingleton<Failing>
 {
     void OnUpdate() override { throw std::runtime_error("update broke"); }
@@ -126,4 +133,16 @@ TEST_F(SingletonRegistryTest, DestroyingTheRegistryRunsEveryDestroyHook)
     }
     EXPECT_EQ(events, (std::vector<std::string>{"destroy 2", "destroy 1"}));
     EXPECT_FALSE(A::Exists());
+}
+
+TEST_F(SingletonRegistryTest, TakesAnInstanceMadeByTheCaller)
+{
+    WithServices* made = registry.AddSingleton(std::make_unique<WithServices>("http://127.0.0.1:8080"));
+    EXPECT_EQ(WithServices::Instance(), made);
+    EXPECT_EQ(made->address, "http://127.0.0.1:8080");
+    CapturedLog log;
+    EXPECT_EQ(registry.AddSingleton(std::make_unique<WithServices>("other")), made);  // refused, freed
+    EXPECT_EQ(registry.Count(), 1u);
+    registry.DestroyAll();
+    EXPECT_FALSE(WithServices::Exists());
 }
