@@ -123,6 +123,12 @@ Tween& Tween::OnKill(Callback callback)
     return *this;
 }
 
+Tween& Tween::OnRewind(Callback callback)
+{
+    onRewind = std::move(callback);
+    return *this;
+}
+
 double Tween::FullDuration() const
 {
     if (loops == Endless && duration > 0)
@@ -166,6 +172,27 @@ void Tween::Pause()
     }
 }
 
+void Tween::PlayBackwards()
+{
+    if (killed || parent)
+    {
+        return;
+    }
+    backwards = true;
+    paused = false;
+    complete = false;
+}
+
+void Tween::PlayForward()
+{
+    if (killed || parent)
+    {
+        return;
+    }
+    backwards = false;
+    paused = false;
+}
+
 void Tween::Restart()
 {
     if (killed)
@@ -186,6 +213,7 @@ void Tween::Restart()
     completedLoops = 0;
     complete = false;
     paused = false;
+    backwards = false;
     Rewound();
 }
 
@@ -201,6 +229,7 @@ void Tween::Complete()
         return;
     }
     ++generation;
+    backwards = false;
     if (loops == Endless && duration > 0)
     {
         MoveTo(delay + duration * (completedLoops + 1), true);
@@ -270,7 +299,21 @@ void Tween::Advance(double dt)
     {
         return;
     }
-    MoveTo(position + (std::isfinite(dt) ? std::max(dt, 0.0) : 0.0), true);
+    const double step = std::isfinite(dt) ? std::max(dt, 0.0) : 0.0;
+    if (!backwards)
+    {
+        MoveTo(position + step, true);
+        return;
+    }
+    const unsigned run = generation;
+    const double back = position - step;
+    MoveTo(back <= TimeEpsilon ? 0.0 : back, true);
+    if (!killed && generation == run && backwards && position <= 0)
+    {
+        backwards = false;
+        paused = true;
+        Run(onRewind);
+    }
 }
 
 void Tween::MoveTo(double newPosition, bool fire)

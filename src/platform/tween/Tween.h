@@ -60,9 +60,15 @@ public:
     // Runs when the last loop ends. Inside it the tween already reports itself as not playing.
     Tween& OnComplete(Callback callback);
     Tween& OnKill(Callback callback);
+    // Runs when a backward play reaches the start.
+    Tween& OnRewind(Callback callback);
 
     void Play();
     void Pause();
+    // Plays from where the tween is back to its start, where it stops (paused) and runs OnRewind;
+    // a complete tween that is kept alive can be played back this way.
+    void PlayBackwards();
+    void PlayForward();
     // Back to the start of the timeline (its delay included) and playing; start values taken
     // before are kept.
     void Restart();
@@ -74,6 +80,7 @@ public:
     bool IsActive() const { return !killed; }
     bool IsPlaying() const;
     bool IsPaused() const { return paused; }
+    bool IsBackwards() const { return backwards; }
     bool IsComplete() const { return complete; }
     bool IsStarted() const { return started; }
     bool IsNested() const { return parent != nullptr; }
@@ -159,12 +166,14 @@ private:
     Callback onStepComplete;
     Callback onComplete;
     Callback onKill;
+    Callback onRewind;
 
     double position = 0;
     int completedLoops = 0;
     bool started = false;
     bool complete = false;
     bool paused = false;
+    bool backwards = false;
     bool killed = false;
     unsigned generation = 0;
     TweenEngine* engine = nullptr;

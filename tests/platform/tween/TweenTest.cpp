@@ -331,3 +331,24 @@ TEST_F(TweenTest, CapacityGrowsOnDemand)
     Steps(1, 0.25);
     EXPECT_EQ(values, std::vector<float>(5, 1));
 }
+
+TEST_F(TweenTest, AKeptTweenPlaysBackToItsStart)
+{
+    float value = 0;
+    int rewinds = 0;
+    auto tween = FloatTo(value, 1, 1.0);
+    tween->SetAutoKill(false).OnRewind([&] { ++rewinds; });
+    Steps(4, 0.25);
+    EXPECT_TRUE(tween->IsComplete());
+    tween->PlayBackwards();
+    EXPECT_TRUE(tween->IsPlaying());
+    Steps(1, 0.25);
+    EXPECT_NEAR(value, 0.75f, 1e-6);
+    Steps(3, 0.25);
+    EXPECT_EQ(value, 0.0f);
+    EXPECT_EQ(rewinds, 1);
+    EXPECT_FALSE(tween->IsPlaying());
+    tween->PlayForward();
+    Steps(2, 0.25);
+    EXPECT_NEAR(value, 0.5f, 1e-6);
+}
