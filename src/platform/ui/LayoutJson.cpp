@@ -1,0 +1,510 @@
+#include "platform/ui/LayoutJson.h"
+
+#include "platform/Json.h"
+#include "platform/RectTransform.h"
+#include "platform/Sprite.h"
+#include "platform/ui/BaseRaycaster.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Dropdown.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/LayoutBindings.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+#include <map>
+
+namespace Ostrand::Platform
+{
+
+namespace
+{
+
+using Json = LayoutJson::Json;
+using Link = LayoutJson::Link;
+
+std::map<std::string, LayoutJson::Reader>& Readers()
+{
+    static std::map<std::string, LayoutJson::Reader> readers;
+    return readers;
+}
+
+// Typed property reads: a missing key keeps the default; a wrong type is an error.
+struct Props
+{
+    const Json& json;
+    std::string& error;
+
+    bool Has(const char* key) const { return json.is_object() && json.contains(key); }
+    bool Fail(const char* key, const char* expected)
+    {
+        error = std::string("property \"") + key + "\" must be " + expected;
+        return false;
+    }
+    bool Number(const char* key, float& out)
+    {
+        if (!Has(key))
+            return true;
+        if (!json[key].is_number())
+            return Fail(key, "a number");
+        out = json[key].get<float>();
+        return true;
+    }
+    bool Int(const char* key, int& out)
+    {
+        if (!Has(key))
+            return true;
+        if (!json[key].is_number_integer())
+            return Fail(key, "an integer");
+        out = json[key].get<int>();
+        return true;
+    }
+    bool Bool(const char* key, bool& out)
+    {
+        if (!Has(key))
+            return true;
+        if (!json[key].is_boolean())
+            return Fail(key, "true or false");
+        out = json[key].get<bool>();
+        return true;
+    }
+    bool String(const char* key, std::string& out)
+    {
+        if (!Has(key))
+            return true;
+        if (!json[key].is_string())
+            return Fail(key, "a string");
+        out = json[key].get<std::string>();
+        return true;
+    }
+    bool Vec2(const char* key, Vector2& out)
+    {
+        if (!Has(key))
+            return true;
+        const Json& v = json[key];
+        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+            return Fail(key, "[x, y]");
+        out = {v[0].get<float>(), v[1].get<float>()};
+        return true;
+    }
+    bool Vec3(const char* key, Vector3& out)
+    {
+        if (!Has(key))
+            return true;
+        const Json& v = json[key];
+        if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
+            return Fail(key, "[x, y, z]");
+        out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+        return true;
+    }
+    bool ColorValue(const char* key, Color& out)
+    {
+        std::string text;
+        if (!Has(key))
+            return true;
+        if (!String(key, text))
+            return false;
+        auto c = Color::ParseHtml(text);
+        if (!c)
+            return Fail(key, "a colour (\"#RRGGBB\", \"#RRGGBBAA\" or a name)");
+        out = *c;
+        return true;
+    }
+    // A reference to another node, resolved once the tree exists.
+    template <class T, class F>
+    bool Reference(const char* key, GameObject& node, std::vector<Link>& links, F&& assign)
+    {
+        std::string path;
+        if (!String(key, path))
+            return false;
+        if (!Has(key))
+            return true;
+        ObjectRef<GameObject> from(&node);
+        links.push_back([from, path, key = std::string(key), assign](std::string& error) {
+            Transform* target = path.empty() ? &from->GetTransform() : from->GetTransform().Find(path);
+            T* component = nullptr;
+            if (target)
+            {
+                if constexpr (std::is_same_v<T, RectTransform>)
+                    component = target->GetGameObject().GetRectTransform();
+                else
+                    component = target->GetGameObject().GetComponent<T>();
+            }
+            if (component == nullptr)
+            {
+                error = "property \"" + key + "\" names \"" + path + "\", which has no such part";
+                return false;
+            }
+            assign(component);
+            return true;
+        });
+        return true;
+    }
+};
+
+bool ReadGraphic(Graphic& g, Props& p)
+{
+    Color color = g.GetColor();
+    bool raycast = g.RaycastTarget();
+    if (!p.ColorValue("color", color) || !p.Bool("raycastTarget", raycast))
+        return false;
+    g.SetColor(color);
+    g.SetRaycastTarget(raycast);
+    return true;
+}
+
+bool ReadSelectable(Selectable& s, Props& p)
+{
+    bool interactable = s.Interactable();
+    if (!p.Bool("interactable", interactable))
+        return false;
+    s.SetInteractable(interactable);
+    return true;
+}
+
+template <class T>
+void Plain(const char* kind)
+{
+    LayoutJson::Register<T>(kind);
+}
+
+template <class T, class F>
+void With(const char* kind, F read)
+{
+    LayoutJson::Register(kind, [read](GameObject& node, const Json& json, std::vector<Link>& links, std::string& error) {
+        T& c = node.AddComponent<T>();
+        Props p{json, error};
+        return read(c, p, node, links);
+    });
+}
+
+bool ReadNode(const Json& json, GameObject& node, std::vector<Link>& links, std::string& error);
+
+bool ReadChildren(const Json& json, GameObject& node, std::vector<Link>& links, std::string& error)
+{
+    if (!json.contains("children"))
+        return true;
+    if (!json["children"].is_array())
+    {
+        error = "\"children\" must be a list";
+        return false;
+    }
+    for (const Json& child : json["children"])
+    {
+        if (!child.is_object())
+        {
+            error = "a child must be an object";
+            return false;
+        }
+        std::string name = child.contains("name") && child["name"].is_string() ? child["name"].get<std::string>()
+                                                                               : std::string("Node");
+        GameObject& go = GameObject::CreateUI(name, &node.GetTransform());
+        if (!ReadNode(child, go, links, error))
+            return false;
+    }
+    return true;
+}
+
+bool ReadNode(const Json& json, GameObject& node, std::vector<Link>& links, std::string& error)
+{
+    std::string where = node.GetTransform().Path();
+    auto fail = [&](const std::string& what) {
+        error = "node \"" + where + "\": " + what;
+        return false;
+    };
+    if (!json.is_object())
+        return fail("must be an object");
+    Props p{json, error};
+    bool active = true;
+    std::string tag = node.Tag();
+    int layer = node.Layer();
+    Vector3 scale = Vector3::One(), rotation;
+    if (!p.Bool("active", active) || !p.String("tag", tag) || !p.Int("layer", layer) || !p.Vec3("scale", scale) ||
+        !p.Vec3("rotation", rotation))
+        return fail(error);
+    node.SetTag(tag);
+    node.SetLayer(layer);
+    node.GetTransform().SetLocalScale(scale);
+    node.GetTransform().SetLocalEulerAngles(rotation);
+    if (json.contains("rect"))
+    {
+        RectTransform& rect = *node.GetRectTransform();
+        Props r{json["rect"], error};
+        Vector2 anchorMin = rect.AnchorMin(), anchorMax = rect.AnchorMax(), pivot = rect.Pivot();
+        Vector2 position = rect.AnchoredPosition(), size = rect.SizeDelta();
+        if (!json["rect"].is_object() || !r.Vec2("anchorMin", anchorMin) || !r.Vec2("anchorMax", anchorMax) ||
+            !r.Vec2("pivot", pivot) || !r.Vec2("position", position) || !r.Vec2("size", size))
+            return fail(error.empty() ? "\"rect\" must be an object" : error);
+        rect.SetAnchorMin(anchorMin);
+        rect.SetAnchorMax(anchorMax);
+        rect.SetPivot(pivot);
+        rect.SetAnchoredPosition(position);
+        rect.SetSizeDelta(size);
+    }
+    if (json.contains("components"))
+    {
+        if (!json["components"].is_array())
+            return fail("\"components\" must be a list");
+        for (const Json& c : json["components"])
+        {
+            if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+                return fail("a component needs a \"type\"");
+            const std::string type = c["type"].get<std::string>();
+            auto it = Readers().find(type);
+            if (it == Readers().end())
+                return fail("unknown component \"" + type + "\"");
+            if (!it->second(node, c, links, error))
+                return fail(type + ": " + error);
+        }
+    }
+    if (!ReadChildren(json, node, links, error))
+        return error.starts_with("node \"") ? false : fail(error);
+    if (json.contains("bindings"))
+    {
+        if (!json["bindings"].is_array())
+            return fail("\"bindings\" must be a list");
+        LayoutBindings& bindings = node.AddComponent<LayoutBindings>();
+        for (const Json& b : json["bindings"])
+        {
+            if (!b.is_string())
+                return fail("a binding must be a path");
+            const std::string path = b.get<std::string>();
+            Transform* target = path.empty() ? &node.GetTransform() : node.GetTransform().Find(path);
+            if (target == nullptr)
+                return fail("binding \"" + path + "\" names no node");
+            bindings.Nodes.emplace_back(&target->GetGameObject());
+        }
+    }
+    // Last, so hooks of inactive nodes run as the finished tree wakes.
+    node.SetActive(active);
+    return true;
+}
+
+}  // namespace
+
+void LayoutJson::Register(const std::string& kind, Reader reader)
+{
+    Readers()[kind] = std::move(reader);
+}
+
+void LayoutJson::RegisterBuiltins()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    With<Image>("Image", [](Image& c, Props& p, GameObject&, std::vector<Link>&) {
+        std::string sprite;
+        float fill = c.FillAmount();
+        if (!ReadGraphic(c, p) || !p.String("sprite", sprite) || !p.Number("fillAmount", fill))
+            return false;
+        if (!sprite.empty())
+            c.SetSprite(std::make_shared<Sprite>(Sprite{sprite, sprite.substr(sprite.rfind('/') + 1)}));
+        c.SetFillAmount(fill);
+        return true;
+    });
+    With<RawImage>("RawImage", [](RawImage& c, Props& p, GameObject&, std::vector<Link>&) {
+        std::string texture;
+        if (!ReadGraphic(c, p) || !p.String("texture", texture))
+            return false;
+        c.SetTexture(texture);
+        return true;
+    });
+    With<Text>("Text", [](Text& c, Props& p, GameObject&, std::vector<Link>&) {
+        std::string text;
+        float size = c.FontSize();
+        if (!ReadGraphic(c, p) || !p.String("text", text) || !p.Number("fontSize", size))
+            return false;
+        c.SetText(text);
+        c.SetFontSize(size);
+        return true;
+    });
+    With<Button>("Button", [](Button& c, Props& p, GameObject& node, std::vector<Link>& links) {
+        if (!ReadSelectable(c, p))
+            return false;
+        c.SetTargetGraphic(node.GetComponent<Graphic>());
+        return p.Reference<Graphic>("target", node, links, [&c](Graphic* g) { c.SetTargetGraphic(g); });
+    });
+    With<Toggle>("Toggle", [](Toggle& c, Props& p, GameObject& node, std::vector<Link>& links) {
+        bool on = false;
+        if (!ReadSelectable(c, p) || !p.Bool("isOn", on))
+            return false;
+        c.SetIsOnWithoutNotify(on);
+        ObjectRef<Toggle> ref(&c);
+        return p.Reference<Graphic>("check", node, links, [ref](Graphic* g) { ref->SetCheckGraphic(g); }) &&
+               p.Reference<ToggleGroup>("group", node, links, [ref](ToggleGroup* g) { ref->SetGroup(g); });
+    });
+    With<ToggleGroup>("ToggleGroup", [](ToggleGroup& c, Props& p, GameObject&, std::vector<Link>&) {
+        bool allow = false;
+        if (!p.Bool("allowSwitchOff", allow))
+            return false;
+        c.SetAllowSwitchOff(allow);
+        return true;
+    });
+    With<Slider>("Slider", [](Slider& c, Props& p, GameObject& node, std::vector<Link>& links) {
+        float min = 0, max = 1, value = 0;
+        bool whole = false;
+        if (!ReadSelectable(c, p) || !p.Number("min", min) || !p.Number("max", max) || !p.Number("value", value) ||
+            !p.Bool("wholeNumbers", whole))
+            return false;
+        c.SetMinValue(min);
+        c.SetMaxValue(max);
+        c.SetWholeNumbers(whole);
+        c.SetValueWithoutNotify(value);
+        ObjectRef<Slider> ref(&c);
+        return p.Reference<RectTransform>("fill", node, links, [ref](RectTransform* r) { ref->SetFillRect(r); }) &&
+               p.Reference<RectTransform>("handle", node, links, [ref](RectTransform* r) { ref->SetHandleRect(r); });
+    });
+    With<Scrollbar>("Scrollbar", [](Scrollbar& c, Props& p, GameObject&, std::vector<Link>&) {
+        float value = 0, size = c.Size();
+        if (!ReadSelectable(c, p) || !p.Number("value", value) || !p.Number("size", size))
+            return false;
+        c.SetValueWithoutNotify(value);
+        c.SetSize(size);
+        return true;
+    });
+    With<InputField>("InputField", [](InputField& c, Props& p, GameObject& node, std::vector<Link>& links) {
+        std::string text;
+        int limit = 0;
+        if (!ReadSelectable(c, p) || !p.String("value", text) || !p.Int("characterLimit", limit))
+            return false;
+        c.SetCharacterLimit(limit);
+        c.SetTextWithoutNotify(text);
+        ObjectRef<InputField> ref(&c);
+        return p.Reference<Text>("text", node, links, [ref](Text* t) { ref->SetTextComponent(t); });
+    });
+    With<Dropdown>("Dropdown", [](Dropdown& c, Props& p, GameObject& node, std::vector<Link>& links) {
+        if (!ReadSelectable(c, p))
+            return false;
+        if (p.Has("options"))
+        {
+            if (!p.json["options"].is_array())
+                return p.Fail("options", "a list of texts");
+            std::vector<std::string> options;
+            for (const Json& o : p.json["options"])
+            {
+                if (!o.is_string())
+                    return p.Fail("options", "a list of texts");
+                options.push_back(o.get<std::string>());
+            }
+            c.AddOptions(options);
+        }
+        ObjectRef<Dropdown> ref(&c);
+        return p.Reference<Text>("caption", node, links, [ref](Text* t) { ref->SetCaptionText(t); });
+    });
+    With<ScrollRect>("ScrollRect", [](ScrollRect& c, Props& p, GameObject& node, std::vector<Link>& links) {
+        bool horizontal = c.Horizontal(), vertical = c.Vertical();
+        if (!p.Bool("horizontal", horizontal) || !p.Bool("vertical", vertical))
+            return false;
+        c.SetHorizontal(horizontal);
+        c.SetVertical(vertical);
+        ObjectRef<ScrollRect> ref(&c);
+        return p.Reference<RectTransform>("content", node, links, [ref](RectTransform* r) { ref->SetContent(r); }) &&
+               p.Reference<RectTransform>("viewport", node, links, [ref](RectTransform* r) { ref->SetViewport(r); });
+    });
+    With<CanvasGroup>("CanvasGroup", [](CanvasGroup& c, Props& p, GameObject&, std::vector<Link>&) {
+        float alpha = 1;
+        bool interactable = true, blocks = true, ignore = false;
+        if (!p.Number("alpha", alpha) || !p.Bool("interactable", interactable) || !p.Bool("blocksRaycasts", blocks) ||
+            !p.Bool("ignoreParentGroups", ignore))
+            return false;
+        c.SetAlpha(alpha);
+        c.SetInteractable(interactable);
+        c.SetBlocksRaycasts(blocks);
+        c.SetIgnoreParentGroups(ignore);
+        return true;
+    });
+    With<Canvas>("Canvas", [](Canvas& c, Props& p, GameObject&, std::vector<Link>&) {
+        bool override = false;
+        int order = 0;
+        if (!p.Bool("overrideSorting", override) || !p.Int("sortingOrder", order))
+            return false;
+        c.SetOverrideSorting(override);
+        c.SetSortingOrder(order);
+        return true;
+    });
+    Plain<GraphicRaycaster>("GraphicRaycaster");
+    Plain<RectMask2D>("RectMask2D");
+    With<LayoutElement>("LayoutElement", [](LayoutElement& c, Props& p, GameObject&, std::vector<Link>&) {
+        return p.Bool("ignoreLayout", c.IgnoreLayout) && p.Number("minWidth", c.MinWidth) &&
+               p.Number("minHeight", c.MinHeight) && p.Number("preferredWidth", c.PreferredWidth) &&
+               p.Number("preferredHeight", c.PreferredHeight) && p.Number("flexibleWidth", c.FlexibleWidth) &&
+               p.Number("flexibleHeight", c.FlexibleHeight);
+    });
+    auto stack = [](HorizontalOrVerticalLayoutGroup& c, Props& p, GameObject&, std::vector<Link>&) {
+        return p.Number("spacing", c.Spacing) && p.Bool("childControlWidth", c.ChildControlWidth) &&
+               p.Bool("childControlHeight", c.ChildControlHeight) &&
+               p.Bool("childForceExpandWidth", c.ChildForceExpandWidth) &&
+               p.Bool("childForceExpandHeight", c.ChildForceExpandHeight);
+    };
+    With<HorizontalLayoutGroup>("HorizontalLayoutGroup", stack);
+    With<VerticalLayoutGroup>("VerticalLayoutGroup", stack);
+    With<GridLayoutGroup>("GridLayoutGroup", [](GridLayoutGroup& c, Props& p, GameObject&, std::vector<Link>&) {
+        int columns = 0;
+        if (!p.Vec2("cellSize", c.CellSize) || !p.Vec2("spacing", c.Spacing) || !p.Int("columns", columns))
+            return false;
+        if (columns > 0)
+        {
+            c.ConstraintMode = GridLayoutGroup::Constraint::FixedColumnCount;
+            c.ConstraintCount = columns;
+        }
+        return true;
+    });
+    With<ContentSizeFitter>("ContentSizeFitter", [](ContentSizeFitter& c, Props& p, GameObject&, std::vector<Link>&) {
+        bool width = false, height = false;
+        if (!p.Bool("fitWidth", width) || !p.Bool("fitHeight", height))
+            return false;
+        c.HorizontalFit = width ? ContentSizeFitter::FitMode::PreferredSize : ContentSizeFitter::FitMode::Unconstrained;
+        c.VerticalFit = height ? ContentSizeFitter::FitMode::PreferredSize : ContentSizeFitter::FitMode::Unconstrained;
+        return true;
+    });
+}
+
+GameObject* LayoutJson::Instantiate(std::string_view text, Transform* parent, std::string* error)
+{
+    RegisterBuiltins();
+    std::string message;
+    auto json = Ostrand::Platform::Json::Parse(text, &message);
+    if (!json)
+    {
+        if (error)
+            *error = "layout is not JSON: " + message;
+        return nullptr;
+    }
+    std::string name = json->is_object() && json->contains("name") && (*json)["name"].is_string()
+                           ? (*json)["name"].get<std::string>()
+                           : std::string("Layout");
+    GameObject& root = GameObject::CreateUI(name, parent);
+    // Built inactive, so no widget hook sees half a tree; activated at the end.
+    root.SetActive(false);
+    std::vector<Link> links;
+    bool ok = ReadNode(*json, root, links, message);
+    const bool wantActive = root.ActiveSelf();
+    root.SetActive(false);
+    for (size_t i = 0; ok && i < links.size(); ++i)
+        if (!links[i](message))
+        {
+            ok = false;
+            message = "node \"" + root.Name() + "\" and below: " + message;
+        }
+    if (!ok)
+    {
+        GameObject::DestroyImmediate(&root);
+        if (error)
+            *error = message;
+        return nullptr;
+    }
+    root.SetActive(wantActive);
+    return &root;
+}
+
+}  // namespace Ostrand::Platform
