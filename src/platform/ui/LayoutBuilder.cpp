@@ -3,19 +3,27 @@
 #include "platform/RectTransform.h"
 
 #include <cmath>
+#include <map>
 
 namespace Ostrand::Platform
 {
 
 GameObject& LayoutBuilder::Build(const BindingDeclaration& declaration, std::string rootName, Transform* parent)
 {
+    // Regions are handed out by layout name in first-use order and kept for the process.
+    static std::map<std::string, int> regions;
+    const int region = regions.try_emplace(rootName, int(regions.size())).first->second %
+                       (RegionColumns * RegionRows);
+    const float w = 1.0f / RegionColumns, h = 1.0f / RegionRows;
+    const Rect area{w * float(region % RegionColumns), 1 - h * float(region / RegionColumns + 1), w, h};
+
     GameObject& root = GameObject::CreateUI(std::move(rootName), parent);
     root.GetRectTransform()->StretchToParent();
-    Fill(root, declaration);
+    Fill(root, declaration, area);
     return root;
 }
 
-void LayoutBuilder::Fill(GameObject& root, const BindingDeclaration& declaration)
+void LayoutBuilder::Fill(GameObject& root, const BindingDeclaration& declaration, Rect area)
 {
     LayoutBindings& bindings = root.AddComponent<LayoutBindings>();
     const bool rootIsFirst =
@@ -40,14 +48,14 @@ void LayoutBuilder::Fill(GameObject& root, const BindingDeclaration& declaration
             RectTransform& rect = *node.GetRectTransform();
             const int column = tile % columns, row = tile / columns;
             ++tile;
-            const float w = 1.0f / float(columns), h = 1.0f / float(rows);
+            const float w = area.width / float(columns), h = area.height / float(rows);
             const float margin = 0.1f;
-            rect.SetAnchorMin({w * (float(column) + margin), 1 - h * (float(row + 1) - margin)});
-            rect.SetAnchorMax({w * (float(column + 1) - margin), 1 - h * (float(row) + margin)});
+            rect.SetAnchorMin({area.x + w * (float(column) + margin), area.YMax() - h * (float(row + 1) - margin)});
+            rect.SetAnchorMax({area.x + w * (float(column + 1) - margin), area.YMax() - h * (float(row) + margin)});
             rect.SetSizeDelta({0, 0});
             rect.SetAnchoredPosition({0, 0});
             if (field.Nested)
-                Fill(node, *field.Nested);
+                Fill(node, *field.Nested, Rect{0, 0, 1, 1});
             else
                 field.Build(node);
             bindings.Nodes.emplace_back(&node);

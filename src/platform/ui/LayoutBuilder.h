@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Rect.h"
 #include "platform/ui/Binding.h"
 
 #include <string>
@@ -11,9 +12,11 @@ class Transform;
 
 // Builds a layout from a holder's declaration: a root stretched over its parent, carrying the
 // binding list, and one node per binding. The first field, when it is a control, is the root
-// itself (the panel); every other binding is a child named after its field ("<name>_<i>" in
-// lists), tiled over the root in a grid so no two controls overlap. A nested holder's node is
-// built the same way from its own declaration, inside its tile.
+// itself (the panel: a picture there covers the whole root, as a popup's mask does); every other
+// binding is a child named after its field ("<name>_<i>" in lists), tiled in a grid. Each layout
+// (by root name) tiles inside a region of the root of its own, so the controls of different
+// windows never overlap and a tap reaches the control it aims at unless a window above covers
+// the screen on purpose. A nested holder's node is built the same way inside its tile.
 class LayoutBuilder
 {
 public:
@@ -24,8 +27,12 @@ public:
         return Build(DeclarationOf<H>(), std::move(rootName), parent);
     }
 
+    // The regions: a grid of this many columns and rows over the root.
+    static constexpr int RegionColumns = 10;
+    static constexpr int RegionRows = 19;
+
 private:
-    static void Fill(GameObject& root, const BindingDeclaration& declaration);
+    static void Fill(GameObject& root, const BindingDeclaration& declaration, Rect area);
 };
 
 }  // namespace Ostrand::Platform
