@@ -6,8 +6,10 @@
 
 #include "Packet.pb.h"
 #include "Protocols.pb.h"
+#include "net/NetMgr.h"
 #include "net/PacketTypeRegistry.h"
 #include "net/ProtoLogJson.h"
+#include "platform/Log.h"
 
 namespace
 {
@@ -23,6 +25,57 @@ void Convert(const Ostrand::Game::PacketTypeRegistry& registry, const ProtoBuf::
     }
 }
 
+// Answers every post at once with the fuzz input as the reply body.
+class ReplyTransport final : public Ostrand::Game::INetTransport
+{
+public:
+    Ostrand::Game::NetExchangeResult Reply;
+
+    std::unique_ptr<Ostrand::Game::INetExchange> Post(const std::string&, const std::string&, double) override
+    {
+        return std::make_unique<Answer>(Reply);
+    }
+    std::unique_ptr<Ostrand::Game::INetExchange> Get(const std::string&, double) override
+    {
+        return std::make_unique<Answer>(Reply);
+    }
+
+private:
+    struct Answer final : Ostrand::Game::INetExchange
+    {
+        explicit Answer(Ostrand::Game::NetExchangeResult r) : R(std::move(r)) {}
+        bool IsDone() const override { return true; }
+        const Ostrand::Game::NetExchangeResult& Result() const override { return R; }
+        Ostrand::Game::NetExchangeResult R;
+    };
+};
+
+// The whole reply path of the request queue, log lines included.
+template <class T>
+void Queue(Ostrand::Game::NetMgr& mgr, ProtoBuf::Msg msg)
+{
+    mgr.SetToken("token");
+    auto operation = mgr.Request<T>(msg, ProtoBuf::C2SServerState());
+    for (int frame = 0; frame < 10 && !operation->IsFinished(); ++frame)
+    {
+        mgr.OnUpdate();
+    }
+}
+
+struct Harness
+{
+    ReplyTransport Transport;
+    Ostrand::Game::NetMgr Mgr{{"http://fuzz/", 15.0, "1.0.0"},
+                              {&Transport, nullptr, [] { return std::string(36, 'a'); }, [] { return 0.0; }, {}, {}}};
+
+    Harness()
+    {
+        Ostrand::Platform::Log::SetSink([](Ostrand::Platform::LogType, std::string_view) {});
+        Ostrand::Platform::Log::SetFilter(Ostrand::Platform::LogType::Log);
+        Mgr.OnCreate();
+    }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -32,6 +85,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         r.Init();
         return r;
     }();
+    static Harness harness;
+    ReplyTransport& transport = harness.Transport;
+    Ostrand::Game::NetMgr& mgr = harness.Mgr;
+    transport.Reply = {true, 200, std::string(reinterpret_cast<const char*>(data), size), ""};
+    Queue<ProtoBuf::S2CLogin>(mgr, ProtoBuf::Msg_C2S_Login);
+    Queue<ProtoBuf::S2CGetUserInfo>(mgr, ProtoBuf::Msg_C2S_GetUserInfo);
+
     ProtoBuf::S2CPacket packet;
     if (!packet.ParseFromArray(data, static_cast<int>(size)))
     {
