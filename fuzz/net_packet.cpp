@@ -65,8 +65,9 @@ void Queue(Ostrand::Game::NetMgr& mgr, ProtoBuf::Msg msg)
 struct Harness
 {
     ReplyTransport Transport;
-    Ostrand::Game::NetMgr Mgr{{"http://fuzz/", 15.0, "1.0.0"},
-                              {&Transport, nullptr, [] { return std::string(36, 'a'); }, [] { return 0.0; }, {}, {}}};
+    Ostrand::Game::NetMgr Mgr{
+        {"http://fuzz/", 15.0, "1.0.0"},
+        {&Transport, nullptr, [] { return std::string(36, 'a'); }, [] { return 0.0; }, {}, {}}};
 
     Harness()
     {
@@ -80,7 +81,8 @@ struct Harness
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const Ostrand::Game::PacketTypeRegistry registry = [] {
+    static const Ostrand::Game::PacketTypeRegistry registry = []
+    {
         Ostrand::Game::PacketTypeRegistry r;
         r.Init();
         return r;

@@ -153,7 +153,8 @@ std::shared_ptr<NetRequestOperation<ProtoBuf::S2CLogin>> NetMgr::RequestLogin(bo
     return Request<ProtoBuf::S2CLogin>(ProtoBuf::Msg_C2S_Login, login);
 }
 
-Platform::Task<std::shared_ptr<ProtoBuf::S2CLogin>> NetMgr::Login(bool defaultAuth, int serverId, bool untilSuccuss)
+Platform::Task<std::shared_ptr<ProtoBuf::S2CLogin>> NetMgr::Login(bool defaultAuth, int serverId,
+                                                                  bool untilSuccuss)
 {
     while (true)
     {
@@ -172,8 +173,9 @@ Platform::Task<std::shared_ptr<ProtoBuf::S2CLogin>> NetMgr::Login(bool defaultAu
         if (m_Services.Presenter != nullptr)
         {
             Platform::CompletionSource<void> confirmed;
-            m_Services.Presenter->ShowComfirmTips(
-                {NetFailedTitleId, NetFailedTipsId, [confirmed]() mutable { confirmed.TrySetResult(); }, true, false});
+            m_Services.Presenter->ShowComfirmTips({NetFailedTitleId, NetFailedTipsId,
+                                                   [confirmed]() mutable { confirmed.TrySetResult(); }, true,
+                                                   false});
             co_await confirmed;
         }
         if (!untilSuccuss)

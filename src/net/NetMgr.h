@@ -36,10 +36,10 @@ struct NetServices
 {
     INetTransport* Transport = nullptr;
     INetPresenter* Presenter = nullptr;
-    std::function<std::string()> NewGuid;       // 36-character lower-case GUID text; own source if unset
-    std::function<double()> Realtime;           // monotonic seconds
-    std::function<std::string()> DeviceUId;     // the device's unique identifier
-    std::function<std::string()> StoredAuth;    // the credential stored under "AuthKey", or empty
+    std::function<std::string()> NewGuid;     // 36-character lower-case GUID text; own source if unset
+    std::function<double()> Realtime;         // monotonic seconds
+    std::function<std::string()> DeviceUId;   // the device's unique identifier
+    std::function<std::string()> StoredAuth;  // the credential stored under "AuthKey", or empty
 };
 
 // The one way to the game server: requests are queued and sent strictly one at a time, in order,
@@ -86,7 +86,8 @@ public:
         return m_Registry.GetServerToClientPacketType(id);
     }
     template <class T>
-    std::unique_ptr<T> Convert2ProtoData(std::int32_t msgId, const std::string& data, std::string* error = nullptr) const
+    std::unique_ptr<T> Convert2ProtoData(std::int32_t msgId, const std::string& data,
+                                         std::string* error = nullptr) const
     {
         return m_Registry.Convert2ProtoData<T>(msgId, data, error);
     }
@@ -96,7 +97,8 @@ public:
     std::shared_ptr<NetRequestOperation<ProtoBuf::S2CLogin>> RequestLogin(bool defaultAuth, int serverId);
     // Logs in; after a failed request shows the network dialog (20101/20102) and, once confirmed,
     // tries again while `untilSuccuss`, else ends with none.
-    Platform::Task<std::shared_ptr<ProtoBuf::S2CLogin>> Login(bool defaultAuth, int serverId, bool untilSuccuss);
+    Platform::Task<std::shared_ptr<ProtoBuf::S2CLogin>> Login(bool defaultAuth, int serverId,
+                                                              bool untilSuccuss);
     // None when the request failed or the server answered with an error code.
     Platform::Task<std::shared_ptr<ProtoBuf::S2CServerState>> RequestServerState();
     // A plain GET of `url`; calls `onOver` with the HTTP status code (0 when no response came) and the
@@ -107,7 +109,8 @@ private:
     void OnRequestCompleted(NetRequestOperationBase& operation);
     NetRequestOperationBase::Context MakeContext() const;
     bool PassesTokenGate(ProtoBuf::Msg msg) const;
-    static void LogRequestSend(std::int32_t msg, const std::string& guid, const google::protobuf::Message& data);
+    static void LogRequestSend(std::int32_t msg, const std::string& guid,
+                               const google::protobuf::Message& data);
 
     NetSettings m_Settings;
     NetServices m_Services;
@@ -118,15 +121,24 @@ private:
     std::list<std::shared_ptr<NetRequestOperationBase>> m_Requests;
     std::vector<std::shared_ptr<NetRequestOperationBase>> m_Finishing;
     Platform::ObjectPool<std::unique_ptr<ProtoBuf::C2SPacket>> c2sPacketPool{
-        {[] { return std::make_unique<ProtoBuf::C2SPacket>(); }, {}, [](auto& packet) { packet->Clear(); }, {}},
-        PoolCapacity, PoolMaxKept};
+        {[] { return std::make_unique<ProtoBuf::C2SPacket>(); },
+         {},
+         [](auto& packet) { packet->Clear(); },
+         {}},
+        PoolCapacity,
+        PoolMaxKept};
     Platform::ObjectPool<std::unique_ptr<ProtoBuf::S2CPacket>> s2cPacketPool{
-        {[] { return std::make_unique<ProtoBuf::S2CPacket>(); }, {}, [](auto& packet) { packet->Clear(); }, {}},
-        PoolCapacity, PoolMaxKept};
+        {[] { return std::make_unique<ProtoBuf::S2CPacket>(); },
+         {},
+         [](auto& packet) { packet->Clear(); },
+         {}},
+        PoolCapacity,
+        PoolMaxKept};
 };
 
 template <class T>
-std::shared_ptr<NetRequestOperation<T>> NetMgr::Request(ProtoBuf::Msg msg, const google::protobuf::Message& data)
+std::shared_ptr<NetRequestOperation<T>> NetMgr::Request(ProtoBuf::Msg msg,
+                                                        const google::protobuf::Message& data)
 {
     if (!PassesTokenGate(msg))
     {
@@ -141,9 +153,8 @@ std::shared_ptr<NetRequestOperation<T>> NetMgr::Request(ProtoBuf::Msg msg, const
     const PacketTypeRegistry* registry = &m_Registry;
     auto operation = std::make_shared<NetRequestOperation<T>>(
         m_ServiceAddress, std::move(c2s), s2cPacketPool.Take(),
-        [registry](std::int32_t msgId, const std::string& bytes, std::string* error) {
-            return registry->Convert2ProtoData<T>(msgId, bytes, error);
-        },
+        [registry](std::int32_t msgId, const std::string& bytes, std::string* error)
+        { return registry->Convert2ProtoData<T>(msgId, bytes, error); },
         [this](NetRequestOperationBase& op) { OnRequestCompleted(op); }, RetryCount);
     m_Requests.push_back(operation);
     return operation;

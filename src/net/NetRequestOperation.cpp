@@ -14,7 +14,8 @@ std::string RenderForLog(const google::protobuf::Message* message)
     return message != nullptr ? ToLogJson(*message) : std::string();
 }
 
-NetRequestOperationBase::NetRequestOperationBase(std::string serverAddress, std::unique_ptr<ProtoBuf::C2SPacket> c2s,
+NetRequestOperationBase::NetRequestOperationBase(std::string serverAddress,
+                                                 std::unique_ptr<ProtoBuf::C2SPacket> c2s,
                                                  std::unique_ptr<ProtoBuf::S2CPacket> s2c, Completion onOver,
                                                  int retryCount)
     : m_ServerAddress(std::move(serverAddress)),
@@ -101,7 +102,8 @@ void NetRequestOperationBase::Update(const Context& context)
     std::string parseError;
     if (!reply.ParseFromString(*result.Body))
     {
-        parseError = "Msg:" + std::to_string(m_MsgId) + " Guid:" + m_Guid + " Error: the reply envelope does not parse";
+        parseError = "Msg:" + std::to_string(m_MsgId) + " Guid:" + m_Guid +
+                     " Error: the reply envelope does not parse";
     }
     else if (reply.error() != ProtoBuf::ErrorCode_None)
     {
@@ -125,8 +127,8 @@ void NetRequestOperationBase::Update(const Context& context)
         {
             if (Log::Filter() <= Platform::LogType::Log)
             {
-                Log::Info("<color=#FFA700>Request Back: Msg:" + std::to_string(reply.msgid()) + " Guid:" +
-                          reply.guid() + "</color>\n<color=orange>" + RenderReply() + "</color>");
+                Log::Info("<color=#FFA700>Request Back: Msg:" + std::to_string(reply.msgid()) +
+                          " Guid:" + reply.guid() + "</color>\n<color=orange>" + RenderReply() + "</color>");
             }
             m_ResultCode = ProtoBuf::ErrorCode_None;
             OnOver();

@@ -50,7 +50,10 @@ public:
     std::int32_t MsgId() const { return m_MsgId; }
     const std::string& Guid() const { return m_Guid; }
     const std::string& PacketBytes() const { return m_PacketBytes; }
-    bool IsDone() const { return m_Status == EOperationStatus::Succeed || m_Status == EOperationStatus::Failed; }
+    bool IsDone() const
+    {
+        return m_Status == EOperationStatus::Succeed || m_Status == EOperationStatus::Failed;
+    }
     // Finished: the result is final and the awaiting caller may read it.
     bool IsFinished() const { return m_Finished; }
 
@@ -77,6 +80,9 @@ protected:
     virtual void ClearReply() = 0;
     // The reply's log rendering, empty when there is none.
     virtual std::string RenderReply() const = 0;
+
+    // A refused operation is created done, failed and finished with (TokenError, none).
+    void MakeRefused();
 
 private:
     friend class NetMgr;
@@ -106,10 +112,6 @@ private:
     bool m_Finished = false;
     std::vector<std::function<void()>> m_FinishedCallbacks;
     Platform::CompletionSource<void> m_Done;
-
-protected:
-    // A refused operation is created done, failed and finished with (TokenError, none).
-    void MakeRefused();
 };
 
 // A request whose reply the caller awaits as T; `Result()` is the pair (ErrorCode, reply or null).
@@ -117,7 +119,8 @@ template <class T>
 class NetRequestOperation final : public NetRequestOperationBase
 {
 public:
-    using Convertor = std::function<std::unique_ptr<T>(std::int32_t msgId, const std::string& data, std::string* error)>;
+    using Convertor =
+        std::function<std::unique_ptr<T>(std::int32_t msgId, const std::string& data, std::string* error)>;
     using ResultPair = std::pair<ProtoBuf::ErrorCode, std::shared_ptr<T>>;
 
     // A refused operation.

@@ -22,9 +22,8 @@ using Json = nlohmann::ordered_json;
 bool IsSecret(const FieldDescriptor* field)
 {
     static const std::set<std::pair<std::string_view, std::string_view>> secrets = {
-        {"ProtoBuf.C2SPacket", "Token"},  {"ProtoBuf.C2SLogin", "Auth"},
-        {"ProtoBuf.LoginData", "Auth"},   {"ProtoBuf.LoginData", "Token"},
-        {"ProtoBuf.S2CLogin", "Data"},    {"ProtoBuf.C2SUploadData", "Data"},
+        {"ProtoBuf.C2SPacket", "Token"}, {"ProtoBuf.C2SLogin", "Auth"}, {"ProtoBuf.LoginData", "Auth"},
+        {"ProtoBuf.LoginData", "Token"}, {"ProtoBuf.S2CLogin", "Data"}, {"ProtoBuf.C2SUploadData", "Data"},
     };
     return secrets.count({field->containing_type()->full_name(), field->name()}) != 0;
 }

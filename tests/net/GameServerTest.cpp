@@ -34,7 +34,8 @@ protected:
         ASSERT_TRUE(server->Open(dir, &error)) << error;
     }
 
-    ProtoBuf::S2CPacket Send(ProtoBuf::Msg msg, const google::protobuf::Message& data, const std::string& token = {})
+    ProtoBuf::S2CPacket Send(ProtoBuf::Msg msg, const google::protobuf::Message& data,
+                             const std::string& token = {})
     {
         ProtoBuf::C2SPacket packet;
         packet.set_guid("00000000-0000-0000-0000-000000000000");
@@ -101,12 +102,14 @@ TEST_F(GameServerTest, ServerStateReportsTheSettingAndTheOpeningTime)
 {
     EXPECT_EQ(server->OpenTime(), now);
     ProtoBuf::S2CServerState state;
-    ASSERT_TRUE(state.ParseFromString(Send(ProtoBuf::Msg_C2S_ServerState, ProtoBuf::C2SServerState()).data()));
+    ASSERT_TRUE(
+        state.ParseFromString(Send(ProtoBuf::Msg_C2S_ServerState, ProtoBuf::C2SServerState()).data()));
     EXPECT_EQ(state.state(), ProtoBuf::ServerState_Opening);
     EXPECT_EQ(state.params_size(), 0);
 
     Start({ProtoBuf::ServerState_NotOpen, 1'800'000'000});
-    ASSERT_TRUE(state.ParseFromString(Send(ProtoBuf::Msg_C2S_ServerState, ProtoBuf::C2SServerState()).data()));
+    ASSERT_TRUE(
+        state.ParseFromString(Send(ProtoBuf::Msg_C2S_ServerState, ProtoBuf::C2SServerState()).data()));
     EXPECT_EQ(state.state(), ProtoBuf::ServerState_NotOpen);
     ASSERT_EQ(state.params_size(), 1);
     EXPECT_EQ(state.params(0), "1800000000");
@@ -167,7 +170,8 @@ TEST_F(GameServerTest, UploadedRecordComesBackMaskedWithTheNextToken)
     MaskWithToken(data, again.logindata().token());
     EXPECT_EQ(data, record);
     // The old token no longer opens the account.
-    EXPECT_EQ(Send(ProtoBuf::Msg_C2S_UploadData, upload, login.token()).error(), ProtoBuf::ErrorCode_Token_Error);
+    EXPECT_EQ(Send(ProtoBuf::Msg_C2S_UploadData, upload, login.token()).error(),
+              ProtoBuf::ErrorCode_Token_Error);
 }
 
 TEST_F(GameServerTest, SpendingRecordsAreStoredOncePerGuid)
@@ -183,7 +187,8 @@ TEST_F(GameServerTest, SpendingRecordsAreStoredOncePerGuid)
         cost->set_id(3);
         cost->set_cost("10");
     }
-    EXPECT_EQ(Send(ProtoBuf::Msg_C2S_PropsCostUpdate, update, login.token()).error(), ProtoBuf::ErrorCode_None);
+    EXPECT_EQ(Send(ProtoBuf::Msg_C2S_PropsCostUpdate, update, login.token()).error(),
+              ProtoBuf::ErrorCode_None);
     EXPECT_EQ(Send(ProtoBuf::Msg_C2S_PropsCostUpdate, update, login.token()).msgid(), 11002);
     const auto costs = server->Store().Costs(login.uid());
     ASSERT_EQ(costs.size(), 2u);

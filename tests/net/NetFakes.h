@@ -52,7 +52,8 @@ public:
     std::vector<Sent> Posts;
     std::vector<std::string> Gets;
 
-    std::unique_ptr<INetExchange> Post(const std::string& url, const std::string& body, double timeout) override
+    std::unique_ptr<INetExchange> Post(const std::string& url, const std::string& body,
+                                       double timeout) override
     {
         auto state = std::make_shared<FakeExchange::State>();
         if (!Script.empty())
@@ -106,7 +107,9 @@ public:
         m_Filter = Platform::Log::Filter();
         Platform::Log::SetFilter(Platform::LogType::Log);
         m_Previous = Platform::Log::SetSink(
-            [this](Platform::LogType type, std::string_view text) { Lines.push_back({type, std::string(text)}); });
+            [this](Platform::LogType type, std::string_view text) {
+                Lines.push_back({type, std::string(text)});
+            });
     }
     ~LogCapture()
     {

@@ -19,10 +19,10 @@ class NetMgrLoginTest : public ::testing::Test
 protected:
     NetMgrLoginTest()
     {
-        NetMgr::Setup setup{{"http://game.test/", 15.0, "2.1.0"},
-                            {&transport, &presenter, [this] { return NextGuid(); },
-                             [this] { return clock.Realtime(); }, [] { return std::string("device-1"); },
-                             [] { return std::string("stored-cred"); }}};
+        NetMgr::Setup setup{
+            {"http://game.test/", 15.0, "2.1.0"},
+            {&transport, &presenter, [this] { return NextGuid(); }, [this] { return clock.Realtime(); },
+             [] { return std::string("device-1"); }, [] { return std::string("stored-cred"); }}};
         mgr = engine.Singletons().CreateSingleton<NetMgr>(0, setup);
     }
 
@@ -216,10 +216,12 @@ TEST_F(NetMgrLoginTest, RequestUrlPassesOnCodeAndBodyWhateverTheOutcome)
     {
         std::int64_t code = -1;
         std::string body;
-        engine.Routines().Start(mgr->RequestUrl("http://region.test/ip", [&](std::int64_t k, std::string b) {
-            code = k;
-            body = std::move(b);
-        }));
+        engine.Routines().Start(mgr->RequestUrl("http://region.test/ip",
+                                                [&](std::int64_t k, std::string b)
+                                                {
+                                                    code = k;
+                                                    body = std::move(b);
+                                                }));
         Frames(2);
         EXPECT_EQ(code, -1);
         transport.GetStates.back()->Result = c.result;

@@ -81,21 +81,69 @@ TEST_F(NetMgrQueueTest, ExchangeOutcomes)
     };
     const Case cases[] = {
         {"success", {Reply(10001, Opening())}, ProtoBuf::ErrorCode_None, true, 1, "", 0, 0},
-        {"three transport failures", {Failure(), Failure(), Failure()}, ProtoBuf::ErrorCode_RequestError, false,
-         3, "Error: Couldn't connect to server", 3, 0},
+        {"three transport failures",
+         {Failure(), Failure(), Failure()},
+         ProtoBuf::ErrorCode_RequestError,
+         false,
+         3,
+         "Error: Couldn't connect to server",
+         3,
+         0},
         {"HTTP 500 twice, then a reply",
-         {Failure("HTTP 500", 500), Failure("HTTP 500", 500), Reply(10001, Opening())}, ProtoBuf::ErrorCode_None,
-         true, 3, "Error: HTTP 500", 2, 0},
-        {"empty body is no reply", {RawBody(""), RawBody(""), RawBody("")}, ProtoBuf::ErrorCode_RequestError,
-         false, 3, "Error: The reply has no body", 3, 0},
-        {"server error code is not retried", {Reply(10001, Opening(), ProtoBuf::ErrorCode_CodeRewards_Used_Error)},
-         ProtoBuf::ErrorCode_CodeRewards_Used_Error, false, 1, "ErrorCode: CodeRewardsUsedError", 1, 0},
-        {"unlisted error code", {Reply(10001, Opening(), static_cast<ProtoBuf::ErrorCode>(999))},
-         static_cast<ProtoBuf::ErrorCode>(999), false, 1, "ErrorCode: 999", 1, 0},
-        {"envelope does not parse", {RawBody("\xff\xff")}, ProtoBuf::ErrorCode_RequestError, false, 2, "", 0, 1},
-        {"zero bytes of reply data", {Reply(10001, ProtoBuf::S2CServerState())}, ProtoBuf::ErrorCode_None, true, 1, "",
-         0, 0},
-        {"reply to another request", {Reply(10101, Opening())}, ProtoBuf::ErrorCode_RequestError, false, 2, "", 0,
+         {Failure("HTTP 500", 500), Failure("HTTP 500", 500), Reply(10001, Opening())},
+         ProtoBuf::ErrorCode_None,
+         true,
+         3,
+         "Error: HTTP 500",
+         2,
+         0},
+        {"empty body is no reply",
+         {RawBody(""), RawBody(""), RawBody("")},
+         ProtoBuf::ErrorCode_RequestError,
+         false,
+         3,
+         "Error: The reply has no body",
+         3,
+         0},
+        {"server error code is not retried",
+         {Reply(10001, Opening(), ProtoBuf::ErrorCode_CodeRewards_Used_Error)},
+         ProtoBuf::ErrorCode_CodeRewards_Used_Error,
+         false,
+         1,
+         "ErrorCode: CodeRewardsUsedError",
+         1,
+         0},
+        {"unlisted error code",
+         {Reply(10001, Opening(), static_cast<ProtoBuf::ErrorCode>(999))},
+         static_cast<ProtoBuf::ErrorCode>(999),
+         false,
+         1,
+         "ErrorCode: 999",
+         1,
+         0},
+        {"envelope does not parse",
+         {RawBody("\xff\xff")},
+         ProtoBuf::ErrorCode_RequestError,
+         false,
+         2,
+         "",
+         0,
+         1},
+        {"zero bytes of reply data",
+         {Reply(10001, ProtoBuf::S2CServerState())},
+         ProtoBuf::ErrorCode_None,
+         true,
+         1,
+         "",
+         0,
+         0},
+        {"reply to another request",
+         {Reply(10101, Opening())},
+         ProtoBuf::ErrorCode_RequestError,
+         false,
+         2,
+         "",
+         0,
          1},
     };
     for (const Case& c : cases)
@@ -169,7 +217,8 @@ TEST_F(NetMgrQueueTest, UploadAwaitingItsRequestClassGetsNoneWithoutReply)
 
 TEST_F(NetMgrQueueTest, TokenGate)
 {
-    auto refused = mgr.Request<ProtoBuf::S2CUploadData>(ProtoBuf::Msg_C2S_UploadData, ProtoBuf::C2SUploadData());
+    auto refused =
+        mgr.Request<ProtoBuf::S2CUploadData>(ProtoBuf::Msg_C2S_UploadData, ProtoBuf::C2SUploadData());
     EXPECT_TRUE(refused->IsFinished());
     EXPECT_EQ(refused->Status(), EOperationStatus::Failed);
     EXPECT_EQ(refused->Result().first, ProtoBuf::ErrorCode_Token_Error);
@@ -290,7 +339,8 @@ TEST_F(NetMgrQueueTest, SwitchedOffPumpLetsTheRequestInFlightComplete)
 TEST_F(NetMgrQueueTest, RefusedTokenEmptiesItPausesTheBattleAndOffersOnlyQuitting)
 {
     mgr.SetToken("old-token");
-    auto first = mgr.Request<ProtoBuf::S2CUploadData>(ProtoBuf::Msg_C2S_UploadData, ProtoBuf::C2SUploadData());
+    auto first =
+        mgr.Request<ProtoBuf::S2CUploadData>(ProtoBuf::Msg_C2S_UploadData, ProtoBuf::C2SUploadData());
     auto queued = mgr.Request<ProtoBuf::S2CPropsCostUpdate>(ProtoBuf::Msg_C2S_PropsCostUpdate,
                                                             ProtoBuf::C2SPropsCostUpdate());
     transport.Script.push_back(Reply(10201, ProtoBuf::S2CUploadData(), ProtoBuf::ErrorCode_Token_Error));
@@ -312,7 +362,8 @@ TEST_F(NetMgrQueueTest, RefusedTokenEmptiesItPausesTheBattleAndOffersOnlyQuittin
     ProtoBuf::C2SPacket sent;
     ASSERT_TRUE(sent.ParseFromString(transport.Posts.back().Body));
     EXPECT_EQ(sent.token(), "old-token");
-    auto later = mgr.Request<ProtoBuf::S2CUploadData>(ProtoBuf::Msg_C2S_UploadData, ProtoBuf::C2SUploadData());
+    auto later =
+        mgr.Request<ProtoBuf::S2CUploadData>(ProtoBuf::Msg_C2S_UploadData, ProtoBuf::C2SUploadData());
     EXPECT_TRUE(later->IsFinished());
     EXPECT_EQ(later->Result().first, ProtoBuf::ErrorCode_Token_Error);
     EXPECT_EQ(presenter.Tips.size(), 1u);

@@ -26,16 +26,18 @@ class BlockingHttpTransport final : public INetTransport
 public:
     int Posts = 0;
 
-    std::unique_ptr<INetExchange> Post(const std::string& url, const std::string& body, double timeout) override
+    std::unique_ptr<INetExchange> Post(const std::string& url, const std::string& body,
+                                       double timeout) override
     {
         ++Posts;
-        return Run(url, timeout, [&](httplib::Client& client, const std::string& path) {
-            return client.Post(path, body, "application/octet-stream");
-        });
+        return Run(url, timeout,
+                   [&](httplib::Client& client, const std::string& path)
+                   { return client.Post(path, body, "application/octet-stream"); });
     }
     std::unique_ptr<INetExchange> Get(const std::string& url, double timeout) override
     {
-        return Run(url, timeout, [&](httplib::Client& client, const std::string& path) { return client.Get(path); });
+        return Run(url, timeout,
+                   [&](httplib::Client& client, const std::string& path) { return client.Get(path); });
     }
 
 private:
@@ -64,7 +66,8 @@ private:
         }
         else if (response->status >= 400)
         {
-            state->Result = {false, response->status, response->body, "HTTP " + std::to_string(response->status)};
+            state->Result = {false, response->status, response->body,
+                             "HTTP " + std::to_string(response->status)};
         }
         else
         {
@@ -108,7 +111,8 @@ protected:
     }
 
     template <class T>
-    typename NetRequestOperation<T>::ResultPair Await(NetMgr& mgr, const std::shared_ptr<NetRequestOperation<T>>& op)
+    typename NetRequestOperation<T>::ResultPair Await(NetMgr& mgr,
+                                                      const std::shared_ptr<NetRequestOperation<T>>& op)
     {
         for (int frame = 0; frame < 200 && !op->IsFinished(); ++frame)
         {
@@ -146,7 +150,8 @@ TEST_F(NetMgrServerTest, NewThenReturningDeviceAndNoSecretInAnyLogLine)
 
     ProtoBuf::C2SServerState version;
     version.set_version("1.0.0");
-    auto [stateCode, state] = Await(*mgr, mgr->Request<ProtoBuf::S2CServerState>(ProtoBuf::Msg_C2S_ServerState, version));
+    auto [stateCode, state] =
+        Await(*mgr, mgr->Request<ProtoBuf::S2CServerState>(ProtoBuf::Msg_C2S_ServerState, version));
     EXPECT_EQ(stateCode, ProtoBuf::ErrorCode_None);
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(state->state(), ProtoBuf::ServerState_Opening);
@@ -186,7 +191,8 @@ TEST_F(NetMgrServerTest, UploadedRecordIsReadBackAtTheNextLogin)
     Server::MaskWithToken(masked, mgr->Token());
     ProtoBuf::C2SUploadData upload;
     upload.set_data(masked);
-    auto [code, reply] = Await(*mgr, mgr->Request<ProtoBuf::C2SUploadData>(ProtoBuf::Msg_C2S_UploadData, upload));
+    auto [code, reply] =
+        Await(*mgr, mgr->Request<ProtoBuf::C2SUploadData>(ProtoBuf::Msg_C2S_UploadData, upload));
     EXPECT_EQ(code, ProtoBuf::ErrorCode_None);
     EXPECT_EQ(reply, nullptr);
 
@@ -214,9 +220,9 @@ TEST_F(NetMgrServerTest, StalledThenKilledServerSurfacesFailuresAfterRetries)
     auto mgr = MakeMgr(server.Url(), 0.2);
     ASSERT_NE(LoginOnce(*mgr), nullptr);
     auto first = mgr->Request<ProtoBuf::S2CPropsCostUpdate>(ProtoBuf::Msg_C2S_PropsCostUpdate,
-                                                           ProtoBuf::C2SPropsCostUpdate());
-    auto second = mgr->Request<ProtoBuf::S2CPropsCostUpdate>(ProtoBuf::Msg_C2S_PropsCostUpdate,
                                                             ProtoBuf::C2SPropsCostUpdate());
+    auto second = mgr->Request<ProtoBuf::S2CPropsCostUpdate>(ProtoBuf::Msg_C2S_PropsCostUpdate,
+                                                             ProtoBuf::C2SPropsCostUpdate());
     const int before = transport.Posts;
     server.Stall();
     EXPECT_EQ(Await(*mgr, first).first, ProtoBuf::ErrorCode_RequestError);
@@ -233,8 +239,8 @@ TEST_F(NetMgrServerTest, RefusedTokenOffersOnlyQuitting)
     ServerProcess server(DataDir());
     auto mgr = MakeMgr(server.Url());
     mgr->SetToken("not-a-token");
-    auto [code, reply] =
-        Await(*mgr, mgr->Request<ProtoBuf::C2SUploadData>(ProtoBuf::Msg_C2S_UploadData, ProtoBuf::C2SUploadData()));
+    auto [code, reply] = Await(
+        *mgr, mgr->Request<ProtoBuf::C2SUploadData>(ProtoBuf::Msg_C2S_UploadData, ProtoBuf::C2SUploadData()));
     EXPECT_EQ(code, ProtoBuf::ErrorCode_Token_Error);
     EXPECT_EQ(mgr->Token(), "");
     ASSERT_EQ(presenter.Tips.size(), 1u);

@@ -41,8 +41,8 @@ TEST(ProtocolSchema, MessagesWithoutFieldsAreZeroBytesAndParseFromZeroBytes)
     ProtoBuf::S2COpMailDatas mail;
     ProtoBuf::S2CPropsCostUpdate cost;
     ProtoBuf::C2SGetServerData servers;
-    for (google::protobuf::Message* m : std::initializer_list<google::protobuf::Message*>{
-             &upload, &score, &finish, &mail, &cost, &servers})
+    for (google::protobuf::Message* m :
+         std::initializer_list<google::protobuf::Message*>{&upload, &score, &finish, &mail, &cost, &servers})
     {
         EXPECT_EQ(m->SerializeAsString(), "") << m->GetTypeName();
         EXPECT_TRUE(m->ParseFromString("")) << m->GetTypeName();
@@ -79,7 +79,9 @@ TEST(ProtocolSchema, RepeatedNumbersArePackedAndReadInBothForms)
     {
         ProtoBuf::S2CGetUserInfo parsed;
         ASSERT_TRUE(parsed.ParseFromString(c.wire));
-        const auto& list = c.field == 5 ? parsed.petids() : c.field == 6 ? parsed.skillids() : parsed.relicids();
+        const auto& list = c.field == 5   ? parsed.petids()
+                           : c.field == 6 ? parsed.skillids()
+                                          : parsed.relicids();
         ASSERT_EQ(list.size(), 2) << c.field;
         EXPECT_EQ(list[0], 3);
         EXPECT_EQ(list[1], 7);

@@ -61,8 +61,8 @@ TEST(TimeMgrElapsed, FloorsInSingleFloatPrecision)
     const float inf = std::numeric_limits<float>::infinity();
     const std::int64_t min = std::numeric_limits<std::int32_t>::min();
     const Case cases[] = {
-        {101.0f, 100.0f, 1},   {100.999f, 100.0f, 0}, {100.0f, 100.5f, -1},
-        {inf, 0.0f, min},      {3e9f, 0.0f, min},     {std::nanf(""), 0.0f, min},
+        {101.0f, 100.0f, 1}, {100.999f, 100.0f, 0}, {100.0f, 100.5f, -1},
+        {inf, 0.0f, min},    {3e9f, 0.0f, min},     {std::nanf(""), 0.0f, min},
     };
     for (const Case& c : cases)
     {

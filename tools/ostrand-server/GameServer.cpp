@@ -12,7 +12,8 @@ constexpr std::int64_t SecondsPerDay = 86400;
 
 std::int64_t SystemNow()
 {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -40,22 +41,20 @@ GameServer::GameServer(GameServerSettings settings, Clock clock)
 {
     AddHandler(
         ProtoBuf::Msg_C2S_ServerState,
-        [this](const ProtoBuf::C2SPacket& request, Account*, ProtoBuf::S2CPacket& reply) {
-            OnServerState(request, reply);
-        },
+        [this](const ProtoBuf::C2SPacket& request, Account*, ProtoBuf::S2CPacket& reply)
+        { OnServerState(request, reply); },
         true);
     AddHandler(
         ProtoBuf::Msg_C2S_Login,
-        [this](const ProtoBuf::C2SPacket& request, Account*, ProtoBuf::S2CPacket& reply) { OnLogin(request, reply); },
+        [this](const ProtoBuf::C2SPacket& request, Account*, ProtoBuf::S2CPacket& reply)
+        { OnLogin(request, reply); },
         true);
     AddHandler(ProtoBuf::Msg_C2S_UploadData,
-               [this](const ProtoBuf::C2SPacket& request, Account* account, ProtoBuf::S2CPacket& reply) {
-                   OnUploadData(request, *account, reply);
-               });
+               [this](const ProtoBuf::C2SPacket& request, Account* account, ProtoBuf::S2CPacket& reply)
+               { OnUploadData(request, *account, reply); });
     AddHandler(ProtoBuf::Msg_C2S_PropsCostUpdate,
-               [this](const ProtoBuf::C2SPacket& request, Account* account, ProtoBuf::S2CPacket& reply) {
-                   OnPropsCostUpdate(request, *account, reply);
-               });
+               [this](const ProtoBuf::C2SPacket& request, Account* account, ProtoBuf::S2CPacket& reply)
+               { OnPropsCostUpdate(request, *account, reply); });
 }
 
 bool GameServer::Open(const std::filesystem::path& dataDir, std::string* error)
@@ -210,7 +209,8 @@ void GameServer::OnLogin(const ProtoBuf::C2SPacket& request, ProtoBuf::S2CPacket
     data.set_token(account->Token);
     data.set_serverid(serverId);
     data.set_servertime(static_cast<std::int32_t>(now));
-    data.set_serverdays(now >= m_OpenTime ? static_cast<std::int32_t>((now - m_OpenTime) / SecondsPerDay + 1) : 0);
+    data.set_serverdays(now >= m_OpenTime ? static_cast<std::int32_t>((now - m_OpenTime) / SecondsPerDay + 1)
+                                          : 0);
     data.set_isnew(isNew);
     data.set_uid(account->UId);
     std::string record = account->Record;
@@ -219,7 +219,8 @@ void GameServer::OnLogin(const ProtoBuf::C2SPacket& request, ProtoBuf::S2CPacket
     reply.set_data(answer.SerializeAsString());
 }
 
-void GameServer::OnUploadData(const ProtoBuf::C2SPacket& request, Account& account, ProtoBuf::S2CPacket& reply)
+void GameServer::OnUploadData(const ProtoBuf::C2SPacket& request, Account& account,
+                              ProtoBuf::S2CPacket& reply)
 {
     ProtoBuf::C2SUploadData upload;
     if (!upload.ParseFromString(request.data()))
@@ -271,8 +272,8 @@ std::string GameServer::NewSecret()
 std::string GameServer::NewGuid()
 {
     std::string hex = NewSecret();
-    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) + "-" +
-           hex.substr(20, 12);
+    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) +
+           "-" + hex.substr(20, 12);
 }
 
 }  // namespace Ostrand::Server

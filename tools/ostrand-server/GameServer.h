@@ -30,8 +30,8 @@ class GameServer
 public:
     using Clock = std::function<std::int64_t()>;  // unix seconds
     // Fills `reply` (its Data, or its Error) for a request whose token has been checked.
-    using Handler = std::function<void(const ProtoBuf::C2SPacket& request, Account* account,
-                                       ProtoBuf::S2CPacket& reply)>;
+    using Handler =
+        std::function<void(const ProtoBuf::C2SPacket& request, Account* account, ProtoBuf::S2CPacket& reply)>;
 
     GameServer(GameServerSettings settings, Clock clock = {});
 

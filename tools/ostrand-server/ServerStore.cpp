@@ -87,17 +87,20 @@ bool ServerStore::Open(const std::filesystem::path& dir, std::string* error)
         return false;
     }
     sqlite3_busy_timeout(m_Db, 2000);
-    const bool ok = Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=FULL") &&
-                    Exec("CREATE TABLE IF NOT EXISTS accounts ("
-                         "uid INTEGER PRIMARY KEY AUTOINCREMENT, device_uid BLOB NOT NULL, "
-                         "server_id INTEGER NOT NULL, auth BLOB NOT NULL UNIQUE, token BLOB NOT NULL, "
-                         "initial_version BLOB NOT NULL, initial_login_time INTEGER NOT NULL, "
-                         "last_login_time INTEGER NOT NULL, login_days INTEGER NOT NULL, "
-                         "record BLOB NOT NULL, UNIQUE(device_uid, server_id))") &&
-                    Exec("CREATE INDEX IF NOT EXISTS accounts_token ON accounts(token)") &&
-                    Exec("CREATE TABLE IF NOT EXISTS costs (guid BLOB PRIMARY KEY, uid INTEGER NOT NULL, "
-                         "time INTEGER NOT NULL, event BLOB NOT NULL, id INTEGER NOT NULL, cost BLOB NOT NULL)") &&
-                    Exec("CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+    const bool ok =
+        Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=FULL") &&
+        Exec(
+            "CREATE TABLE IF NOT EXISTS accounts ("
+            "uid INTEGER PRIMARY KEY AUTOINCREMENT, device_uid BLOB NOT NULL, "
+            "server_id INTEGER NOT NULL, auth BLOB NOT NULL UNIQUE, token BLOB NOT NULL, "
+            "initial_version BLOB NOT NULL, initial_login_time INTEGER NOT NULL, "
+            "last_login_time INTEGER NOT NULL, login_days INTEGER NOT NULL, "
+            "record BLOB NOT NULL, UNIQUE(device_uid, server_id))") &&
+        Exec("CREATE INDEX IF NOT EXISTS accounts_token ON accounts(token)") &&
+        Exec(
+            "CREATE TABLE IF NOT EXISTS costs (guid BLOB PRIMARY KEY, uid INTEGER NOT NULL, "
+            "time INTEGER NOT NULL, event BLOB NOT NULL, id INTEGER NOT NULL, cost BLOB NOT NULL)") &&
+        Exec("CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
     if (!ok && error != nullptr)
     {
         *error = std::string("cannot set up ") + path + ": " + sqlite3_errmsg(m_Db);
@@ -144,9 +147,10 @@ std::optional<Account> ServerStore::FindByToken(const std::string& token)
 
 bool ServerStore::Create(Account& account)
 {
-    Statement s(m_Db,
-                "INSERT INTO accounts (device_uid, server_id, auth, token, initial_version, initial_login_time, "
-                "last_login_time, login_days, record) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+    Statement s(
+        m_Db,
+        "INSERT INTO accounts (device_uid, server_id, auth, token, initial_version, initial_login_time, "
+        "last_login_time, login_days, record) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
     s.Bind(1, account.DeviceUId)
         .Bind(2, static_cast<std::int64_t>(account.ServerId))
         .Bind(3, account.Auth)
@@ -166,8 +170,9 @@ bool ServerStore::Create(Account& account)
 
 bool ServerStore::Update(const Account& account)
 {
-    Statement s(m_Db,
-                "UPDATE accounts SET token = ?1, last_login_time = ?2, login_days = ?3, record = ?4 WHERE uid = ?5");
+    Statement s(
+        m_Db,
+        "UPDATE accounts SET token = ?1, last_login_time = ?2, login_days = ?3, record = ?4 WHERE uid = ?5");
     s.Bind(1, account.Token)
         .Bind(2, account.LastLoginTime)
         .Bind(3, static_cast<std::int64_t>(account.LoginDays))
@@ -178,7 +183,9 @@ bool ServerStore::Update(const Account& account)
 
 bool ServerStore::AddCost(const CostRecord& record)
 {
-    Statement s(m_Db, "INSERT OR IGNORE INTO costs (guid, uid, time, event, id, cost) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+    Statement s(
+        m_Db,
+        "INSERT OR IGNORE INTO costs (guid, uid, time, event, id, cost) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
     s.Bind(1, record.Guid)
         .Bind(2, static_cast<std::int64_t>(record.UId))
         .Bind(3, record.Time)

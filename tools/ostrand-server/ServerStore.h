@@ -63,7 +63,8 @@ public:
 
 private:
     bool Exec(const char* sql);
-    std::optional<Account> FindOne(const char* sql, const std::string& text, std::int32_t serverId, bool withServer);
+    std::optional<Account> FindOne(const char* sql, const std::string& text, std::int32_t serverId,
+                                   bool withServer);
 
     sqlite3* m_Db = nullptr;
 };

@@ -1,5 +1,6 @@
 // ostrand-server: the loopback game server (protocol over HTTP POST, accounts in SQLite) and the
 // content server of the asset package. Listens on 127.0.0.1 only; stops cleanly on SIGTERM/SIGINT.
+#include <pthread.h>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -7,11 +8,10 @@
 #include <iostream>
 #include <iterator>
 #include <map>
-#include <pthread.h>
 #include <thread>
 
-#include <CLI/CLI.hpp>
 #include <httplib.h>
+#include <CLI/CLI.hpp>
 
 #include "ContentServer.h"
 #include "GameServer.h"
@@ -36,8 +36,8 @@ int main(int argc, char** argv)
     CLI11_PARSE(app, argc, argv);
 
     static const std::map<std::string, ProtoBuf::ServerState> states = {
-        {"None", ProtoBuf::ServerState_None},         {"Opening", ProtoBuf::ServerState_Opening},
-        {"NotOpen", ProtoBuf::ServerState_NotOpen},   {"OldVersion", ProtoBuf::ServerState_OldVersion},
+        {"None", ProtoBuf::ServerState_None},       {"Opening", ProtoBuf::ServerState_Opening},
+        {"NotOpen", ProtoBuf::ServerState_NotOpen}, {"OldVersion", ProtoBuf::ServerState_OldVersion},
         {"NumMax", ProtoBuf::ServerState_NumMax},
     };
     auto stateIt = states.find(state);
@@ -65,34 +65,40 @@ int main(int argc, char** argv)
     httplib::Server server;
     server.set_payload_max_length(maxBody);
     std::atomic<int> failuresLeft{failFirst};
-    server.Post(".*", [&](const httplib::Request& request, httplib::Response& response) {
-        if (failuresLeft.fetch_sub(1) > 0)
-        {
-            response.status = 500;
-            return;
-        }
-        response.set_content(game.HandlePacket(request.body), "application/octet-stream");
-    });
+    server.Post(".*",
+                [&](const httplib::Request& request, httplib::Response& response)
+                {
+                    if (failuresLeft.fetch_sub(1) > 0)
+                    {
+                        response.status = 500;
+                        return;
+                    }
+                    response.set_content(game.HandlePacket(request.body), "application/octet-stream");
+                });
     if (!packageDir.empty())
     {
-        server.Get("/CDN/PC/.*", [&](const httplib::Request& request, httplib::Response& response) {
-            const auto file = Ostrand::Server::ResolveContentPath(packageDir, request.path);
-            std::ifstream in;
-            if (file)
-            {
-                in.open(*file, std::ios::binary);
-            }
-            if (!in.is_open())
-            {
-                response.status = 404;
-                return;
-            }
-            std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            response.set_content(std::move(bytes), "application/octet-stream");
-        });
+        server.Get("/CDN/PC/.*",
+                   [&](const httplib::Request& request, httplib::Response& response)
+                   {
+                       const auto file = Ostrand::Server::ResolveContentPath(packageDir, request.path);
+                       std::ifstream in;
+                       if (file)
+                       {
+                           in.open(*file, std::ios::binary);
+                       }
+                       if (!in.is_open())
+                       {
+                           response.status = 404;
+                           return;
+                       }
+                       std::string bytes((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+                       response.set_content(std::move(bytes), "application/octet-stream");
+                   });
     }
 
-    const int bound = port == 0 ? server.bind_to_any_port("127.0.0.1") : (server.bind_to_port("127.0.0.1", port) ? port : -1);
+    const int bound = port == 0 ? server.bind_to_any_port("127.0.0.1")
+                                : (server.bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound < 0)
     {
         std::cerr << "ostrand-server: cannot listen on 127.0.0.1:" << port << "\n";
@@ -100,11 +106,13 @@ int main(int argc, char** argv)
     }
     std::cout << "ostrand-server listening on 127.0.0.1:" << bound << std::endl;
 
-    std::thread stopper([&] {
-        int signal = 0;
-        sigwait(&signals, &signal);
-        server.stop();
-    });
+    std::thread stopper(
+        [&]
+        {
+            int signal = 0;
+            sigwait(&signals, &signal);
+            server.stop();
+        });
     const bool ok = server.listen_after_bind();
     // When the server ended for another reason, wake the stopper so it can be joined.
     if (server.is_running() || !ok)
