@@ -13,6 +13,7 @@
 #include "platform/ui/LayoutBindings.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/LoopScrollRect.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
@@ -408,6 +409,17 @@ void LayoutJson::RegisterBuiltins()
         c.SetHorizontal(horizontal);
         c.SetVertical(vertical);
         ObjectRef<ScrollRect> ref(&c);
+        return p.Reference<RectTransform>("content", node, links, [ref](RectTransform* r) { ref->SetContent(r); }) &&
+               p.Reference<RectTransform>("viewport", node, links, [ref](RectTransform* r) { ref->SetViewport(r); });
+    });
+    With<LoopScrollRect>("LoopScrollRect", [](LoopScrollRect& c, Props& p, GameObject& node, std::vector<Link>& links) {
+        bool horizontal = false;
+        float spacing = 0;
+        if (!p.Bool("horizontal", horizontal) || !p.Number("spacing", spacing))
+            return false;
+        c.SetDirection(horizontal ? LoopScrollRect::Direction::Horizontal : LoopScrollRect::Direction::Vertical);
+        c.SetSpacing(spacing);
+        ObjectRef<LoopScrollRect> ref(&c);
         return p.Reference<RectTransform>("content", node, links, [ref](RectTransform* r) { ref->SetContent(r); }) &&
                p.Reference<RectTransform>("viewport", node, links, [ref](RectTransform* r) { ref->SetViewport(r); });
     });

@@ -68,12 +68,15 @@ public:
     void OnScroll(PointerEventData& eventData) override;
     void OnCloned(const CloneMap& map) override;
 
+protected:
+    // After the content moved: scrollbars follow, then the value-changed listeners run.
+    virtual void Changed();
+
 private:
     void SetNormalizedAxis(float value, int axis);
     // Moves the content by `offset` in its parent's space, clamped when the movement asks.
     void MoveContent(Vector2 offset, bool clamp);
     Vector2 ClampOffset(Vector2 offset) const;
-    void Changed();
 
     ObjectRef<RectTransform> m_Content;
     ObjectRef<RectTransform> m_Viewport;

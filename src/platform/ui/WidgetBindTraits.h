@@ -5,6 +5,7 @@
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LoopScrollRect.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Scrollbar.h"
@@ -125,6 +126,26 @@ struct BindTraits<ScrollRect>
         scroll.SetContent(&content);
     }
     static ScrollRect* Find(GameObject& node) { return node.GetComponent<ScrollRect>(); }
+};
+
+// A recycled list built like a scroll view; its direction and sources are set by its owner.
+template <>
+struct BindTraits<LoopScrollRect>
+{
+    static std::string Name() { return "LoopScrollRect"; }
+    static void Build(GameObject& node)
+    {
+        node.GetOrAddComponent<Image>();
+        node.AddComponent<RectMask2D>();
+        LoopScrollRect& list = node.AddComponent<LoopScrollRect>();
+        RectTransform& content = WidgetParts::Child(node, "Content", false);
+        content.SetAnchorMin({0, 1});
+        content.SetAnchorMax({1, 1});
+        content.SetPivot({0.5f, 1});
+        content.SetSizeDelta({0, 0});
+        list.SetContent(&content);
+    }
+    static LoopScrollRect* Find(GameObject& node) { return node.GetComponent<LoopScrollRect>(); }
 };
 
 }  // namespace Ostrand::Platform
