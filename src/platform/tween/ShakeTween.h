@@ -11,7 +11,7 @@ namespace Ostrand::Platform
 // Shakes the value around where it started: `vibrato` jolts per second, each up to `strength`
 // (per axis) away, in a direction that turns from the opposite of the last by up to
 // `randomness` degrees (0 to 180) in the x-y plane. With `fadeOut` the jolts die down. Ends
-// exactly on the start value. The directions come from `random` (uniform in [0, 1)).
+// exactly on the start value. The directions come from `random` (uniform in [0, 1]).
 class ShakeTween : public ShapeTween
 {
 public:

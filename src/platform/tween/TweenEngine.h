@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/Random.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweener.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <random>
 #include <vector>
 
 namespace Ostrand::Platform
@@ -76,9 +76,9 @@ public:
 
     // The presentation's own random stream (shakes), apart from the game's logic stream so that
     // effects never change what the rules draw. Seeded 1 until reseeded.
-    void SetSeed(std::uint32_t seed) { random.seed(seed); }
-    // Uniform in [0, 1).
-    double RandomValue() { return std::uniform_real_distribution<double>(0.0, 1.0)(random); }
+    void SetSeed(std::uint64_t seed) { random.Seed(seed); }
+    // Uniform in [0, 1].
+    double RandomValue() { return random.Value(); }
 
 private:
     template <class F>
@@ -90,7 +90,7 @@ private:
     bool updating = false;
     int tweenCapacity = 200;
     int sequenceCapacity = 50;
-    std::mt19937 random{1};
+    Random random{1};
     TweenEngine* previous = nullptr;
 };
 
