@@ -34,6 +34,19 @@ std::shared_ptr<RotateTween> BindRotate(Transform& transform, float angle, doubl
         { return std::make_shared<RotateTween>(getter, setter, angle, duration, mode); });
 }
 
+// One axis of the local position; the others stay as they are at each step.
+TweenerHandle<float> LocalAxisMove(Transform& transform, float Vector3::*axis, float to, double duration)
+{
+    return Bind(
+        transform, to, duration, [axis](const Transform& t) { return t.LocalPosition().*axis; },
+        [axis](Transform& t, const float& value)
+        {
+            Vector3 p = t.LocalPosition();
+            p.*axis = value;
+            t.SetLocalPosition(p);
+        });
+}
+
 Vector3 Position(const Transform& t)
 {
     return t.Position();
@@ -62,26 +75,12 @@ TweenerHandle<Vector3> LocalMove(Transform& transform, Vector3 to, double durati
 
 TweenerHandle<float> LocalMoveX(Transform& transform, float to, double duration)
 {
-    return Bind(
-        transform, to, duration, [](const Transform& t) { return t.LocalPosition().x; },
-        [](Transform& t, const float& x)
-        {
-            Vector3 p = t.LocalPosition();
-            p.x = x;
-            t.SetLocalPosition(p);
-        });
+    return LocalAxisMove(transform, &Vector3::x, to, duration);
 }
 
 TweenerHandle<float> LocalMoveY(Transform& transform, float to, double duration)
 {
-    return Bind(
-        transform, to, duration, [](const Transform& t) { return t.LocalPosition().y; },
-        [](Transform& t, const float& y)
-        {
-            Vector3 p = t.LocalPosition();
-            p.y = y;
-            t.SetLocalPosition(p);
-        });
+    return LocalAxisMove(transform, &Vector3::y, to, duration);
 }
 
 TweenerHandle<Vector2> AnchorMove(RectTransform& rect, Vector2 to, double duration)

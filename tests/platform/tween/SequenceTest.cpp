@@ -1,6 +1,8 @@
 #include "platform/Log.h"
 #include "platform/tween/TweenEngine.h"
 
+#include "TweenFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,29 +13,14 @@ using namespace Ostrand::Platform;
 namespace
 {
 
-class SequenceTest : public ::testing::Test
+class SequenceTest : public TweenTesting::TweenFixture
 {
 protected:
-    void Steps(int n, double dt)
-    {
-        for (int i = 0; i < n; ++i)
-        {
-            ++frame;
-            engine.Update(dt, dt);
-        }
-    }
-    TweenerHandle<float> FloatTo(float& value, float end, double duration)
-    {
-        return engine.To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end,
-                                duration);
-    }
     Tween::Callback Note(const std::string& what)
     {
         return [this, what] { events.push_back(what + "@" + std::to_string(frame)); };
     }
 
-    TweenEngine engine;
-    int frame = 0;
     std::vector<std::string> events;
 };
 

@@ -3,6 +3,8 @@
 #include "platform/Scene.h"
 #include "platform/tween/Tweens.h"
 
+#include "TweenFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,19 +14,11 @@ using namespace Ostrand::Platform;
 namespace
 {
 
-class TransformTweenTest : public ::testing::Test
+class TransformTweenTest : public TweenTesting::TweenFixture
 {
 protected:
-    void Steps(int n, double dt = 0.25)
-    {
-        for (int i = 0; i < n; ++i)
-        {
-            engine.Update(dt, dt);
-        }
-    }
+    TransformTweenTest() { StepLength = 0.25; }
 
-    Scene scene;
-    TweenEngine engine;  // current while the test runs
     GameObject& parent = GameObject::Create("parent");
     GameObject& node = GameObject::Create("node", &parent.GetTransform());
 };

@@ -4,6 +4,8 @@
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/CanvasGroup.h"
 
+#include "TweenFixture.h"
+
 #include <gtest/gtest.h>
 
 using namespace Ostrand::Platform;
@@ -11,19 +13,11 @@ using namespace Ostrand::Platform;
 namespace
 {
 
-class TweenAnimationTest : public ::testing::Test
+class TweenAnimationTest : public TweenTesting::TweenFixture
 {
 protected:
-    void Steps(int n, double dt = 0.05)
-    {
-        for (int i = 0; i < n; ++i)
-        {
-            engine.Update(dt, dt);
-        }
-    }
+    TweenAnimationTest() { StepLength = 0.05; }
 
-    Scene scene;
-    TweenEngine engine;
     GameObject& panel = GameObject::CreateUI("panel");
 };
 

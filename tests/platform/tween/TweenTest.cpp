@@ -1,5 +1,7 @@
 #include "platform/tween/TweenEngine.h"
 
+#include "TweenFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,32 +12,10 @@ using namespace Ostrand::Platform;
 namespace
 {
 
-class TweenTest : public ::testing::Test
+class TweenTest : public TweenTesting::TweenFixture
 {
 protected:
-    static constexpr double Frame = 1.0 / 60;
-
-    // One frame: scaled and unscaled time as the engine clock would give them.
-    void Step(double scaled = Frame, double unscaled = Frame)
-    {
-        ++frame;
-        engine.Update(scaled, unscaled);
-    }
-    void Steps(int n, double dt = Frame)
-    {
-        for (int i = 0; i < n; ++i)
-        {
-            Step(dt, dt);
-        }
-    }
-    TweenerHandle<float> FloatTo(float& value, float end, double duration)
-    {
-        return engine.To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end,
-                                duration);
-    }
-
-    TweenEngine engine;
-    int frame = 0;
+    void Step(double scaled = Frame, double unscaled = Frame) { TweenFixture::Step(scaled, unscaled); }
 };
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
+#include "TweenFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -17,19 +19,11 @@ using namespace Ostrand::Platform;
 namespace
 {
 
-class WidgetTweenTest : public ::testing::Test
+class WidgetTweenTest : public TweenTesting::TweenFixture
 {
 protected:
-    void Steps(int n, double dt = 0.1)
-    {
-        for (int i = 0; i < n; ++i)
-        {
-            engine.Update(dt, dt);
-        }
-    }
+    WidgetTweenTest() { StepLength = 0.1; }
 
-    Scene scene;
-    TweenEngine engine;
     GameObject& node = GameObject::CreateUI("node");
 };
 
