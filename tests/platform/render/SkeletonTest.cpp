@@ -27,7 +27,7 @@ SkeletonDataHandle Chest()
     std::string error;
     auto data = SkeletonData::FromJson(ChestJson, &error);
     EXPECT_TRUE(data) << error;
-    data->Path = "Assets/Res/Spine/Chest/Chest_SkeletonData.asset";
+    data->Path = "Assets/Res/Skeletons/Chest/Chest.json";
     return std::make_shared<const SkeletonData>(std::move(*data));
 }
 
@@ -108,7 +108,7 @@ TEST(SkeletonComponent, StepsOnlyWhileActiveAndKeepsWhatTheGameSet)
 
     view.SetTimeScale(2);
     view.SetSkeletonData(Chest());
-    EXPECT_EQ(view.SkeletonDataPath(), "Assets/Res/Spine/Chest/Chest_SkeletonData.asset");
+    EXPECT_EQ(view.SkeletonDataPath(), "Assets/Res/Skeletons/Chest/Chest.json");
     EXPECT_EQ(view.TimeScale(), 2.0f);  // kept across a rebuild
     EXPECT_TRUE(view.HasAnimation("open"));
     EXPECT_FALSE(view.HasAnimation("fly"));
