@@ -120,7 +120,8 @@ std::optional<PackageManifest> PackageManifest::FromJson(const std::string& text
     }
 }
 
-std::optional<PackageManifest> PackageManifest::Load(const std::filesystem::path& packageDir, std::string* error)
+std::optional<PackageManifest> PackageManifest::Load(const std::filesystem::path& packageDir,
+                                                     std::string* error)
 {
     std::ifstream in(packageDir / FileName, std::ios::binary);
     if (!in)
@@ -135,15 +136,16 @@ std::optional<PackageManifest> PackageManifest::Load(const std::filesystem::path
     return FromJson(text, error);
 }
 
-bool PackageManifest::Save(const std::filesystem::path& packageDir, std::string* error) const
+namespace
 {
-    std::error_code ec;
-    std::filesystem::create_directories(packageDir, ec);
-    auto target = packageDir / FileName;
-    auto temp = packageDir / (std::string(FileName) + ".tmp");
+
+bool WriteReplacing(const std::filesystem::path& target, const std::string& text, std::string* error)
+{
+    auto temp = target;
+    temp += ".tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << ToJson();
+        out << text;
         out.flush();
         if (!out)
         {
@@ -154,6 +156,7 @@ bool PackageManifest::Save(const std::filesystem::path& packageDir, std::string*
             return false;
         }
     }
+    std::error_code ec;
     std::filesystem::rename(temp, target, ec);
     if (ec)
     {
@@ -164,6 +167,16 @@ bool PackageManifest::Save(const std::filesystem::path& packageDir, std::string*
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool PackageManifest::Save(const std::filesystem::path& packageDir, std::string* error) const
+{
+    std::error_code ec;
+    std::filesystem::create_directories(packageDir, ec);
+    return WriteReplacing(packageDir / FileName, ToJson(), error) &&
+           WriteReplacing(packageDir / VersionFileName, PackageVersion, error);
 }
 
 }  // namespace Ostrand::Platform

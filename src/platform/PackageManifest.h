@@ -19,10 +19,12 @@ struct PackageFileEntry
 };
 
 // The manifest of a package directory. On disk: "<package dir>/manifest.json", with every
-// asset file at "<package dir>/<asset path>".
+// asset file at "<package dir>/<asset path>", and the package version alone in
+// "<package dir>/version.txt" so a client can ask for the newest version cheaply.
 struct PackageManifest
 {
     static constexpr const char* FileName = "manifest.json";
+    static constexpr const char* VersionFileName = "version.txt";
 
     std::string PackageName;
     std::string PackageVersion;
@@ -41,7 +43,8 @@ struct PackageManifest
 
     static std::optional<PackageManifest> Load(const std::filesystem::path& packageDir,
                                                std::string* error = nullptr);
-    // Writes through a temporary file and a rename, so a reader never sees half a manifest.
+    // Writes the manifest, then the version file, each through a temporary file and a rename, so a
+    // reader never sees half a file.
     bool Save(const std::filesystem::path& packageDir, std::string* error = nullptr) const;
 };
 

@@ -1,0 +1,459 @@
+#include "platform/AssetPackage.h"
+
+#include "platform/AssetHandle.h"
+#include "platform/AssetPackageOperations.h"
+#include "platform/AssetPackageSystem.h"
+#include "platform/Crc32.h"
+#include "platform/PackageDownloader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <system_error>
+
+namespace Ostrand::Platform
+{
+namespace
+{
+
+bool ReadFile(const std::filesystem::path& file, std::string& out)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+    {
+        return false;
+    }
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+std::string Hex(std::uint32_t value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%08X", value);
+    return text;
+}
+
+bool CheckBytes(const PackageFileEntry& entry, const std::string& bytes, std::string* error)
+{
+    if (bytes.size() != entry.Size)
+    {
+        *error = "size mismatch of " + entry.Path + ": expected " + std::to_string(entry.Size) +
+                 " bytes, found " + std::to_string(bytes.size());
+        return false;
+    }
+    auto crc = Crc32(bytes.data(), bytes.size());
+    if (crc != entry.CRC32)
+    {
+        *error = "CRC32 mismatch of " + entry.Path + ": expected " + Hex(entry.CRC32) + ", found " + Hex(crc);
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<Asset> MakeAsset(AssetKind kind, const std::string& path, std::string bytes)
+{
+    switch (kind)
+    {
+        case AssetKind::Text:
+            return std::make_shared<TextAsset>(path, std::move(bytes));
+        case AssetKind::Sprite:
+            return std::make_shared<SpriteAsset>(path, std::move(bytes));
+        case AssetKind::AudioClip:
+            return std::make_shared<AudioClipAsset>(path, std::move(bytes));
+        case AssetKind::ObjectTemplate:
+            return std::make_shared<TemplateAsset>(path, std::move(bytes));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+AssetPackage::Index::Index(PackageManifest manifest) : Manifest(std::move(manifest))
+{
+    for (std::size_t i = 0; i < Manifest.Files.size(); ++i)
+    {
+        ByPath[Manifest.Files[i].Path] = i;  // a repeated path keeps the later entry
+    }
+}
+
+const PackageFileEntry* AssetPackage::Index::Find(const std::string& path) const
+{
+    auto it = ByPath.find(path);
+    return it == ByPath.end() ? nullptr : &Manifest.Files[it->second];
+}
+
+AssetPackage::AssetPackage(AssetPackageSystem& system, std::string name)
+    : system(system), name(std::move(name))
+{
+}
+
+std::string AssetPackage::GetPackageVersion() const
+{
+    return active ? active->Manifest.PackageVersion : "";
+}
+
+std::shared_ptr<AsyncOperationBase> AssetPackage::InitializeAsync(InitializeParameters value)
+{
+    auto op = std::make_shared<InitializePackageOperation>(shared_from_this(), std::move(value));
+    system.StartOperation(op);
+    return op;
+}
+
+std::shared_ptr<RequestPackageVersionOperation> AssetPackage::RequestPackageVersionAsync(bool appendTimeTicks,
+                                                                                         double timeout)
+{
+    auto op = std::make_shared<RequestPackageVersionOperation>(shared_from_this(), appendTimeTicks, timeout);
+    system.StartOperation(op);
+    return op;
+}
+
+std::shared_ptr<AsyncOperationBase> AssetPackage::UpdatePackageManifestAsync(
+    const std::string& packageVersion, bool savePackageVersion, double timeout)
+{
+    auto op = std::make_shared<UpdatePackageManifestOperation>(shared_from_this(), packageVersion,
+                                                               savePackageVersion, timeout);
+    system.StartOperation(op);
+    return op;
+}
+
+std::shared_ptr<PackageDownloader> AssetPackage::CreateResourceDownloader(int downloadingMaxNumber,
+                                                                          int failedTryAgain, double timeout)
+{
+    return std::make_shared<PackageDownloader>(shared_from_this(), FilesToDownload(), downloadingMaxNumber,
+                                               failedTryAgain, timeout);
+}
+
+std::shared_ptr<AsyncOperationBase> AssetPackage::ClearUnusedCacheFilesAsync()
+{
+    auto op = std::make_shared<ClearUnusedCacheFilesOperation>(shared_from_this());
+    system.StartOperation(op);
+    return op;
+}
+
+std::shared_ptr<AssetHandle> AssetPackage::LoadAssetAsync(const std::string& path, AssetKind kind)
+{
+    auto handle = std::make_shared<AssetHandle>(shared_from_this(), path, kind);
+    system.StartOperation(handle);
+    return handle;
+}
+
+bool AssetPackage::Initialize(const InitializeParameters& value, std::string* error)
+{
+    if (active)
+    {
+        *error = "package " + name + " is already initialised";
+        return false;
+    }
+    parameters = value;
+    builtinDir = parameters.BuiltinDirectory.empty() ? system.GetSettings().BuiltinRoot / name
+                                                     : parameters.BuiltinDirectory;
+    cacheDir = system.GetSettings().CacheRoot / name;
+
+    auto load = [&](const std::filesystem::path& dir, std::string* why) -> std::optional<Index>
+    {
+        auto manifest = PackageManifest::Load(dir, why);
+        if (!manifest)
+        {
+            return std::nullopt;
+        }
+        if (manifest->PackageName != name)
+        {
+            *why = "the manifest in " + dir.string() + " is of package " + manifest->PackageName + ", not " +
+                   name;
+            return std::nullopt;
+        }
+        return Index(std::move(*manifest));
+    };
+    std::string builtinError;
+    builtin = load(builtinDir, &builtinError);
+    if (!IsRemote())
+    {
+        if (!builtin)
+        {
+            *error = builtinError;
+            return false;
+        }
+        active = builtin;
+        return true;
+    }
+    if (!parameters.RemoteServices)
+    {
+        *error = "package " + name + " needs remote services in host and web mode";
+        return false;
+    }
+    std::string cacheError;
+    if (std::filesystem::exists(cacheDir / PackageManifest::FileName))
+    {
+        active = load(cacheDir, &cacheError);
+    }
+    if (!active)
+    {
+        active = builtin;
+    }
+    if (!active)
+    {
+        *error = cacheError.empty() ? builtinError : cacheError;
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::filesystem::path> AssetPackage::LocalFile(const PackageFileEntry& entry) const
+{
+    if (!IsRemote())
+    {
+        return builtinDir / entry.Path;
+    }
+    if (builtin)
+    {
+        const auto* shipped = builtin->Find(entry.Path);
+        if (shipped && shipped->Size == entry.Size && shipped->CRC32 == entry.CRC32 &&
+            (!parameters.BuiltinQueryServices ||
+             parameters.BuiltinQueryServices->Query(name, entry.Path, entry.CRC32)))
+        {
+            return builtinDir / entry.Path;
+        }
+    }
+    std::error_code ec;
+    auto cached = cacheDir / entry.Path;
+    if (std::filesystem::is_regular_file(cached, ec) &&
+        std::filesystem::file_size(cached, ec) == entry.Size && !ec)
+    {
+        return cached;
+    }
+    return std::nullopt;
+}
+
+bool AssetPackage::IsCachedIntact(const PackageFileEntry& entry) const
+{
+    std::string bytes;
+    std::string error;
+    return ReadFile(cacheDir / entry.Path, bytes) && CheckBytes(entry, bytes, &error);
+}
+
+std::shared_ptr<Asset> AssetPackage::ReadAsset(const std::string& path, AssetKind kind, std::string* error)
+{
+    if (!active)
+    {
+        *error = "package " + name + " is not initialised";
+        return nullptr;
+    }
+    if (!IsSafeAssetPath(path))
+    {
+        *error = "refused asset path outside the package: " + path;
+        return nullptr;
+    }
+    if (auto it = loaded.find({path, kind}); it != loaded.end())
+    {
+        if (auto cached = it->second.lock())
+        {
+            return cached;
+        }
+    }
+    const auto* entry = active->Find(path);
+    if (!entry)
+    {
+        *error = "asset not found in package " + name + ": " + path;
+        return nullptr;
+    }
+    auto file = LocalFile(*entry);
+    if (!file)
+    {
+        *error = "asset of package " + name + " has not been downloaded: " + path;
+        return nullptr;
+    }
+    std::string bytes;
+    if (!ReadFile(*file, bytes))
+    {
+        *error = "cannot read " + file->string();
+        return nullptr;
+    }
+    if (!CheckBytes(*entry, bytes, error))
+    {
+        return nullptr;
+    }
+    DecryptFileInfo info{name, path, *file, entry->CRC32};
+    if (parameters.DecryptionServices && parameters.DecryptionServices->IsScrambled(info))
+    {
+        auto stream = parameters.DecryptionServices->Open(info, error);
+        if (!stream)
+        {
+            return nullptr;
+        }
+        bytes.clear();
+        if (!stream->ReadToEnd(bytes, error))
+        {
+            return nullptr;
+        }
+    }
+    auto asset = MakeAsset(kind, path, std::move(bytes));
+    loaded[{path, kind}] = asset;
+    return asset;
+}
+
+bool AssetPackage::AdoptManifest(const std::string& text, const std::string& version, bool save,
+                                 std::string* error)
+{
+    auto manifest = PackageManifest::FromJson(text, error);
+    if (!manifest)
+    {
+        return false;
+    }
+    if (manifest->PackageName != name || manifest->PackageVersion != version)
+    {
+        *error = "the remote manifest is of " + manifest->PackageName + " " + manifest->PackageVersion +
+                 ", not of " + name + " " + version;
+        return false;
+    }
+    if (save && !manifest->Save(cacheDir, error))
+    {
+        return false;
+    }
+    active.emplace(std::move(*manifest));
+    loaded.clear();
+    return true;
+}
+
+std::vector<PackageFileEntry> AssetPackage::FilesToDownload() const
+{
+    std::vector<PackageFileEntry> files;
+    if (!active || !IsRemote())
+    {
+        return files;
+    }
+    for (const auto& [path, index] : active->ByPath)
+    {
+        const auto& entry = active->Manifest.Files[index];
+        auto local = LocalFile(entry);
+        // A cached file with the right size may still be damaged; fetch it again.
+        if (!local || (*local == cacheDir / entry.Path && !IsCachedIntact(entry)))
+        {
+            files.push_back(entry);
+        }
+    }
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.Path < b.Path; });
+    return files;
+}
+
+bool AssetPackage::StoreDownloaded(const PackageFileEntry& entry, const std::string& bytes,
+                                   std::string* error)
+{
+    if (!CheckBytes(entry, bytes, error))
+    {
+        return false;
+    }
+    auto target = cacheDir / entry.Path;
+    auto temp = target;
+    temp += ".download";
+    std::error_code ec;
+    std::filesystem::create_directories(target.parent_path(), ec);
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out)
+        {
+            *error = "cannot write " + temp.string();
+            std::filesystem::remove(temp, ec);
+            return false;
+        }
+    }
+    std::filesystem::rename(temp, target, ec);
+    if (ec)
+    {
+        *error = "cannot store " + target.string() + ": " + ec.message();
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+bool AssetPackage::ClearUnusedCacheFiles(int* removed, std::string* error)
+{
+    *removed = 0;
+    std::error_code ec;
+    if (!active || !IsRemote() || !std::filesystem::is_directory(cacheDir, ec))
+    {
+        return true;
+    }
+    std::vector<std::filesystem::path> doomed;
+    std::set<std::filesystem::path, std::greater<>> dirs;
+    for (auto it = std::filesystem::recursive_directory_iterator(cacheDir, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+    {
+        auto relative = it->path().lexically_relative(cacheDir).generic_string();
+        if (it->is_directory(ec) && !it->is_symlink(ec))
+        {
+            dirs.insert(it->path());
+            continue;
+        }
+        if (relative == PackageManifest::FileName || relative == PackageManifest::VersionFileName ||
+            active->Find(relative))
+        {
+            continue;
+        }
+        doomed.push_back(it->path());
+    }
+    if (ec)
+    {
+        *error = "cannot list " + cacheDir.string() + ": " + ec.message();
+        return false;
+    }
+    bool ok = true;
+    for (const auto& file : doomed)
+    {
+        if (std::filesystem::remove(file, ec))
+        {
+            ++*removed;
+        }
+        else if (ec)
+        {
+            *error = "cannot delete " + file.string() + ": " + ec.message();
+            ok = false;
+        }
+    }
+    for (const auto& dir : dirs)  // deepest first
+    {
+        if (std::filesystem::is_empty(dir, ec))
+        {
+            std::filesystem::remove(dir, ec);
+        }
+    }
+    return ok;
+}
+
+std::string AssetPackage::RemoteUrl(const std::string& fileName, bool fallback) const
+{
+    if (!parameters.RemoteServices)
+    {
+        return {};
+    }
+    return fallback ? parameters.RemoteServices->GetRemoteFallbackURL(fileName)
+                    : parameters.RemoteServices->GetRemoteMainURL(fileName);
+}
+
+std::vector<AssetInfo> AssetPackage::GetAssetInfos(const std::string& tag) const
+{
+    std::vector<AssetInfo> infos;
+    if (!active)
+    {
+        return infos;
+    }
+    for (const auto& f : active->Manifest.Files)
+    {
+        if (std::find(f.Tags.begin(), f.Tags.end(), tag) != f.Tags.end() && active->Find(f.Path) == &f)
+        {
+            infos.push_back({f.Path, f.Tags, f.Size});
+        }
+    }
+    return infos;
+}
+
+bool AssetPackage::CheckLocationValid(const std::string& path) const
+{
+    return active && IsSafeAssetPath(path) && active->Find(path);
+}
+
+}  // namespace Ostrand::Platform

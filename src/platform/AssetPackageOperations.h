@@ -1,0 +1,108 @@
+#pragma once
+
+#include "platform/AssetServices.h"
+#include "platform/AsyncOperation.h"
+
+#include <memory>
+#include <string>
+
+namespace Ostrand::Platform
+{
+
+class AssetPackage;
+class HttpOperation;
+
+// Base of the package's operations: they hold their package weakly, so an operation outliving the
+// package system fails instead of touching it.
+class PackageOperation : public AsyncOperationBase
+{
+protected:
+    explicit PackageOperation(const std::shared_ptr<AssetPackage>& package) : package(package) {}
+    // The package, or nullptr after failing the operation when the package is gone.
+    AssetPackage* Package();
+    void Finish(bool succeeded, std::string error = {});
+    // The package without failing anything; nullptr when it is gone.
+    std::shared_ptr<AssetPackage> LockPackage() const { return package.lock(); }
+
+    void OnStart() override {}
+
+private:
+    std::weak_ptr<AssetPackage> package;
+};
+
+class InitializePackageOperation final : public PackageOperation
+{
+public:
+    InitializePackageOperation(const std::shared_ptr<AssetPackage>& package, InitializeParameters parameters)
+        : PackageOperation(package), parameters(std::move(parameters))
+    {
+    }
+
+protected:
+    void OnUpdate() override;
+
+private:
+    InitializeParameters parameters;
+};
+
+class RequestPackageVersionOperation final : public PackageOperation
+{
+public:
+    RequestPackageVersionOperation(const std::shared_ptr<AssetPackage>& package, bool appendTimeTicks,
+                                   double timeout)
+        : PackageOperation(package), appendTimeTicks(appendTimeTicks), timeout(timeout)
+    {
+    }
+    // The version found; empty unless the operation succeeded.
+    const std::string& PackageVersion() const { return version; }
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    bool appendTimeTicks;
+    double timeout;
+    std::string url;
+    std::shared_ptr<HttpOperation> request;
+    std::string version;
+};
+
+class UpdatePackageManifestOperation final : public PackageOperation
+{
+public:
+    UpdatePackageManifestOperation(const std::shared_ptr<AssetPackage>& package, std::string version,
+                                   bool save, double timeout)
+        : PackageOperation(package), version(std::move(version)), save(save), timeout(timeout)
+    {
+    }
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    std::string version;
+    bool save;
+    double timeout;
+    std::string url;
+    std::shared_ptr<HttpOperation> request;
+};
+
+class ClearUnusedCacheFilesOperation final : public PackageOperation
+{
+public:
+    explicit ClearUnusedCacheFilesOperation(const std::shared_ptr<AssetPackage>& package)
+        : PackageOperation(package)
+    {
+    }
+    int RemovedCount() const { return removed; }
+
+protected:
+    void OnUpdate() override;
+
+private:
+    int removed = 0;
+};
+
+}  // namespace Ostrand::Platform

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/Asset.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Ostrand::Platform
+{
+
+class AssetPackage;
+class AsyncOperationBase;
+class GameObject;
+class HttpClient;
+class IClock;
+class OperationSystem;
+class Transform;
+
+struct AssetSystemSettings
+{
+    // Packages shipped with the application, package "<name>" in "<BuiltinRoot>/<name>".
+    std::filesystem::path BuiltinRoot;
+    // Built-in resources loaded by name ("PatchWindow", "BuildinFileManifest", the version text).
+    std::filesystem::path ResourcesRoot;
+    // Downloaded package files, package "<name>" in "<CacheRoot>/<name>".
+    std::filesystem::path CacheRoot;
+};
+
+// Makes scene objects from a loaded object template. The scene layer sets it, so the package system
+// itself knows nothing of scene objects.
+using InstantiateHook = std::function<GameObject*(const TemplateAsset& asset, Transform* parent)>;
+
+// The asset package system: packages by name, the default package, built-in resources, and the
+// operations it starts and the operation system steps each frame. One system is current at a time.
+class AssetPackageSystem
+{
+public:
+    // The folder between the version and the package name in remote addresses:
+    // "<host>/<version>/<package name>/<file>".
+    static constexpr const char* BuiltinFolderPath = "/";
+
+    AssetPackageSystem(OperationSystem& operations, HttpClient& http, const IClock& clock,
+                       AssetSystemSettings settings);
+    // Shuts down: operations still running fail, and the system stops being current.
+    ~AssetPackageSystem();
+    AssetPackageSystem(const AssetPackageSystem&) = delete;
+    AssetPackageSystem& operator=(const AssetPackageSystem&) = delete;
+
+    static AssetPackageSystem* Current();
+
+    // The package of that name, made when it does not exist.
+    AssetPackage& CreatePackage(const std::string& name);
+    AssetPackage* GetPackage(const std::string& name) const;
+    void SetDefaultPackage(AssetPackage& package) { defaultPackage = &package; }
+    AssetPackage* DefaultPackage() const { return defaultPackage; }
+
+    void StartOperation(std::shared_ptr<AsyncOperationBase> operation);
+
+    // A built-in resource by name: "<ResourcesRoot>/<name>" or the one file "<ResourcesRoot>/<name>.<ext>".
+    // Nullopt (logged) when it is missing or the name leaves the resources folder.
+    std::optional<std::string> LoadBuiltinBytes(const std::string& name) const;
+    std::shared_ptr<TemplateAsset> LoadBuiltinTemplate(const std::string& name) const;
+
+    void SetInstantiateHook(InstantiateHook hook) { instantiate = std::move(hook); }
+    const InstantiateHook& GetInstantiateHook() const { return instantiate; }
+
+    HttpClient& Http() const { return http; }
+    const IClock& Clock() const { return clock; }
+    const AssetSystemSettings& GetSettings() const { return settings; }
+
+private:
+    std::optional<std::filesystem::path> FindBuiltin(const std::string& name) const;
+
+    OperationSystem& operations;
+    HttpClient& http;
+    const IClock& clock;
+    AssetSystemSettings settings;
+    std::map<std::string, std::shared_ptr<AssetPackage>> packages;
+    AssetPackage* defaultPackage = nullptr;
+    InstantiateHook instantiate;
+};
+
+}  // namespace Ostrand::Platform

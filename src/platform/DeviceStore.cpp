@@ -1,0 +1,356 @@
+#include "platform/DeviceStore.h"
+
+#include "platform/Clock.h"
+#include "platform/Log.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <ctime>
+#include <system_error>
+
+namespace Ostrand::Platform
+{
+namespace
+{
+
+constexpr const char* StatementSql[] = {
+    "SELECT value FROM kv WHERE key = ?1",
+    "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+    "DELETE FROM kv WHERE key = ?1",
+    "SELECT value FROM credential WHERE name = ?1",
+    "INSERT INTO credential(name, value) VALUES(?1, ?2) ON CONFLICT(name) DO UPDATE SET value = "
+    "excluded.value",
+    "DELETE FROM credential WHERE name = ?1",
+};
+
+constexpr const char* CredentialName = "AuthKey";
+
+// WAL with full sync: a commit is on disk when the call returns, and a torn write is rolled back
+// at the next open.
+constexpr const char* SetupSql =
+    "PRAGMA journal_mode = WAL;"
+    "PRAGMA synchronous = FULL;"
+    "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS credential(name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);";
+
+bool IsTransient(int code)
+{
+    switch (code & 0xFF)
+    {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_FULL:
+        case SQLITE_INTERRUPT:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Bind(sqlite3_stmt* statement, int index, std::string_view text)
+{
+    sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+std::string TimeStamp(double utc)
+{
+    std::time_t seconds = std::isfinite(utc) && utc > 0 ? static_cast<std::time_t>(utc) : 0;
+    std::tm parts{};
+    gmtime_r(&seconds, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
+    return text;
+}
+
+}  // namespace
+
+DeviceStore::DeviceStore(const std::filesystem::path& dataDirectory, const IClock& clock)
+    : path_(dataDirectory / FileName)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(dataDirectory, ec);
+    // Create the file ourselves so it is private from the first byte; SQLite gives its journal
+    // files the same mode.
+    int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0)
+    {
+        ::close(fd);
+    }
+
+    std::string error;
+    OpenResult result = Open(path_, false, &error);
+    if (result == OpenResult::Unusable)
+    {
+        Close();
+        std::string movedTo;
+        if (MoveAside(path_, clock, &movedTo))
+        {
+            Log::Error("Device store " + path_.string() + " is unusable (" + error + "); moved aside as " +
+                       movedTo + ", starting empty");
+            result = Open(path_, false, &error);
+        }
+        else
+        {
+            Log::Error("Device store " + path_.string() + " is unusable (" + error +
+                       ") and cannot be moved aside; keeping values in memory for this session");
+            result = OpenResult::Failed;
+        }
+    }
+    else if (result == OpenResult::Failed)
+    {
+        Log::Error("Device store " + path_.string() + " cannot be opened (" + error +
+                   "); keeping values in memory for this session");
+    }
+    if (result == OpenResult::Ok)
+    {
+        persistent_ = true;
+        return;
+    }
+    Close();
+    if (Open({}, true, &error) != OpenResult::Ok)
+    {
+        Log::Error("Device store: no in-memory database either (" + error + ")");
+        Close();
+    }
+}
+
+DeviceStore::~DeviceStore()
+{
+    Close();
+}
+
+DeviceStore::OpenResult DeviceStore::Open(const std::filesystem::path& file, bool inMemory,
+                                          std::string* error)
+{
+    auto fail = [&](int code)
+    {
+        *error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+        return IsTransient(code) ? OpenResult::Failed : OpenResult::Unusable;
+    };
+    int flags = SQLITE_OPEN_READWRITE | (inMemory ? SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY : 0);
+    int rc = sqlite3_open_v2(inMemory ? ":memory:" : file.c_str(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK)
+    {
+        return fail(rc);
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, 1000);
+    if (sqlite3_db_readonly(db_, "main") == 1)
+    {
+        *error = "file is read-only";
+        return OpenResult::Unusable;
+    }
+    if ((rc = sqlite3_exec(db_, SetupSql, nullptr, nullptr, nullptr)) != SQLITE_OK)
+    {
+        return fail(rc);
+    }
+    // A damaged page elsewhere in the file would otherwise surface as a failed read much later.
+    sqlite3_stmt* check = nullptr;
+    rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+    if (rc == SQLITE_OK)
+    {
+        rc = sqlite3_step(check);
+        if (rc == SQLITE_ROW)
+        {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+            if (!text || std::string_view(text) != "ok")
+            {
+                *error = text ? text : "integrity check failed";
+                sqlite3_finalize(check);
+                return OpenResult::Unusable;
+            }
+            rc = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(check);
+    if (rc != SQLITE_OK && rc != SQLITE_DONE)
+    {
+        return fail(rc);
+    }
+    for (int i = 0; i < StatementCount; ++i)
+    {
+        if ((rc = sqlite3_prepare_v3(db_, StatementSql[i], -1, SQLITE_PREPARE_PERSISTENT, &statements_[i],
+                                     nullptr)) != SQLITE_OK)
+        {
+            return fail(rc);
+        }
+    }
+    return OpenResult::Ok;
+}
+
+void DeviceStore::Close()
+{
+    for (auto*& statement : statements_)
+    {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+    }
+    if (db_)
+    {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+}
+
+bool DeviceStore::MoveAside(const std::filesystem::path& file, const IClock& clock, std::string* movedTo)
+{
+    std::error_code ec;
+    std::filesystem::path target = file;
+    target += ".corrupt-" + TimeStamp(clock.UtcNow());
+    for (int n = 2; std::filesystem::exists(target, ec); ++n)
+    {
+        target = file;
+        target += ".corrupt-" + TimeStamp(clock.UtcNow()) + "-" + std::to_string(n);
+    }
+    std::filesystem::rename(file, target, ec);
+    if (ec)
+    {
+        return false;
+    }
+    // The journal files belong to the old file; a stale log next to a new database would be
+    // replayed into it.
+    for (const char* suffix : {"-wal", "-journal"})
+    {
+        auto from = file.string() + suffix;
+        if (std::filesystem::exists(from, ec))
+        {
+            std::filesystem::rename(from, target.string() + suffix, ec);
+            if (ec)
+            {
+                std::filesystem::remove(from, ec);
+            }
+        }
+    }
+    std::filesystem::remove(file.string() + "-shm", ec);
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd >= 0)
+    {
+        ::close(fd);
+    }
+    *movedTo = target.filename().string();
+    return true;
+}
+
+bool DeviceStore::Read(Statement statement, std::string_view key, std::string* value) const
+{
+    sqlite3_stmt* s = statements_[statement];
+    if (!s)
+    {
+        return false;
+    }
+    Bind(s, 1, key);
+    int rc = sqlite3_step(s);
+    bool found = rc == SQLITE_ROW;
+    if (found && value)
+    {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        value->assign(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(s, 0)));
+    }
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+    {
+        ReportFailure("read");
+        return false;
+    }
+    return found;
+}
+
+bool DeviceStore::Write(Statement statement, std::string_view a, std::string_view b)
+{
+    sqlite3_stmt* s = statements_[statement];
+    if (!s)
+    {
+        ReportFailure("write");
+        return false;
+    }
+    Bind(s, 1, a);
+    if (sqlite3_bind_parameter_count(s) > 1)
+    {
+        Bind(s, 2, b);
+    }
+    int rc = sqlite3_step(s);
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    if (rc != SQLITE_DONE)
+    {
+        ReportFailure("write");
+        return false;
+    }
+    ReportSuccess();
+    return true;
+}
+
+void DeviceStore::ReportFailure(const char* what) const
+{
+    // One line per run of failures, so a broken disk does not flood the log every half second.
+    if (failureReported_)
+    {
+        return;
+    }
+    failureReported_ = true;
+    Log::Error(std::string("Device store ") + what +
+               " failed: " + (db_ ? sqlite3_errmsg(db_) : "no database"));
+}
+
+std::string DeviceStore::GetString(std::string_view key, std::string_view defaultValue) const
+{
+    std::string value;
+    return Read(GetValue, key, &value) ? value : std::string(defaultValue);
+}
+
+bool DeviceStore::HasKey(std::string_view key) const
+{
+    return Read(GetValue, key, nullptr);
+}
+
+bool DeviceStore::SetString(std::string_view key, std::string_view value)
+{
+    return Write(SetValue, key, value);
+}
+
+bool DeviceStore::Remove(std::string_view key)
+{
+    return Write(RemoveValue, key, {});
+}
+
+bool DeviceStore::Flush()
+{
+    if (!db_)
+    {
+        return false;
+    }
+    if (!persistent_)
+    {
+        return true;
+    }
+    int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+    {
+        ReportFailure("flush");
+        return false;
+    }
+    return true;
+}
+
+std::string DeviceStore::GetCredential() const
+{
+    std::string value;
+    return Read(GetSecret, CredentialName, &value) ? value : std::string();
+}
+
+bool DeviceStore::SetCredential(std::string_view value)
+{
+    return Write(SetSecret, CredentialName, value);
+}
+
+bool DeviceStore::ClearCredential()
+{
+    return Write(RemoveSecret, CredentialName, {});
+}
+
+}  // namespace Ostrand::Platform

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace Ostrand::Platform
+{
+
+class IClock;
+
+// The device's persistent key-value store of strings: one SQLite file per data directory
+// ("device.db", created 0600). Every write is its own durable transaction, so a crash leaves each key
+// with its old or its new value. A corrupt or unreadable file is reported once, moved aside as
+// "device.db.corrupt-<time>" and the store starts empty; when no file can be opened at all the store
+// runs in memory for the session (IsPersistent() is false).
+//
+// The login credential lives in an entry of its own, reached only through the credential calls: the
+// string calls never see it and no log line of the store carries it or any stored value.
+class DeviceStore
+{
+public:
+    static constexpr const char* FileName = "device.db";
+
+    DeviceStore(const std::filesystem::path& dataDirectory, const IClock& clock);
+    ~DeviceStore();
+    DeviceStore(const DeviceStore&) = delete;
+    DeviceStore& operator=(const DeviceStore&) = delete;
+
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    bool HasKey(std::string_view key) const;
+    // False (logged) when the value could not be stored; the previous value then stays.
+    bool SetString(std::string_view key, std::string_view value);
+    bool Remove(std::string_view key);
+    // Every write is already durable; this also folds the write-ahead log into the database file.
+    bool Flush();
+
+    // The protected login credential ("AuthKey"); empty when none is stored.
+    std::string GetCredential() const;
+    bool SetCredential(std::string_view value);
+    bool ClearCredential();
+
+    bool IsPersistent() const { return persistent_; }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    enum class OpenResult
+    {
+        Ok,
+        Unusable,  // corrupt, not a database, unreadable: move it aside
+        Failed,    // busy or out of resources: leave the file alone
+    };
+    enum Statement
+    {
+        GetValue,
+        SetValue,
+        RemoveValue,
+        GetSecret,
+        SetSecret,
+        RemoveSecret,
+        StatementCount,
+    };
+
+    OpenResult Open(const std::filesystem::path& file, bool inMemory, std::string* error);
+    void Close();
+    bool MoveAside(const std::filesystem::path& file, const IClock& clock, std::string* movedTo);
+    bool Write(Statement statement, std::string_view a, std::string_view b);
+    bool Read(Statement statement, std::string_view key, std::string* value) const;
+    void ReportFailure(const char* what) const;
+    void ReportSuccess() const { failureReported_ = false; }
+
+    std::filesystem::path path_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* statements_[StatementCount] = {};
+    bool persistent_ = false;
+    mutable bool failureReported_ = false;
+};
+
+}  // namespace Ostrand::Platform

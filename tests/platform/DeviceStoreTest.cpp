@@ -1,0 +1,264 @@
+#include "platform/Clock.h"
+#include "platform/DeviceStore.h"
+#include "platform/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using namespace Ostrand::Platform;
+namespace fs = std::filesystem;
+
+namespace
+{
+
+class DeviceStoreTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        dir = fs::path(testing::TempDir()) /
+              ("device_store_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        previousSink = Log::SetSink([this](LogType type, std::string_view text)
+                                    { logs.emplace_back(type, std::string(text)); });
+    }
+    void TearDown() override { Log::SetSink(previousSink); }
+
+    std::vector<std::string> Errors() const
+    {
+        std::vector<std::string> errors;
+        for (const auto& [type, text] : logs)
+        {
+            if (type == LogType::Error)
+            {
+                errors.push_back(text);
+            }
+        }
+        return errors;
+    }
+
+    std::vector<fs::path> CorruptCopies() const
+    {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(dir))
+        {
+            if (entry.path().filename().string().rfind("device.db.corrupt-", 0) == 0)
+            {
+                found.push_back(entry.path());
+            }
+        }
+        return found;
+    }
+
+    fs::path dir;
+    FakeClock clock{1'700'000'000.0};  // 2023-11-14 22:13:20 UTC
+    std::vector<std::pair<LogType, std::string>> logs;
+    Log::Sink previousSink;
+};
+
+// The value of key `k` in round `round`: long enough to span pages, and self-describing so a torn
+// or mixed value is recognised.
+std::string RoundValue(int k, int round)
+{
+    return "k" + std::to_string(k) + ":" + std::to_string(round) + ":" +
+           std::string(20000 + (round * 2111) % 40000, static_cast<char>('a' + round % 26));
+}
+
+int RoundOf(int k, const std::string& value)
+{
+    std::string prefix = "k" + std::to_string(k) + ":";
+    if (value.rfind(prefix, 0) != 0)
+    {
+        return -1;
+    }
+    auto colon = value.find(':', prefix.size());
+    if (colon == std::string::npos)
+    {
+        return -1;
+    }
+    int round = std::stoi(value.substr(prefix.size(), colon - prefix.size()));
+    return value == RoundValue(k, round) ? round : -1;
+}
+
+}  // namespace
+
+TEST_F(DeviceStoreTest, ValuesPersistAndTheCredentialIsSeparate)
+{
+    {
+        DeviceStore store(dir, clock);
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_EQ(store.GetString("GlobalData", "fallback"), "fallback");
+        EXPECT_TRUE(store.SetString("GlobalData", R"({"IntDatas":{},"StringDatas":{"7":"{\"UId\":7}"}})"));
+        EXPECT_TRUE(store.SetString("123", std::string("with\0nul", 8)));
+        EXPECT_TRUE(store.SetString("gone", "x"));
+        EXPECT_TRUE(store.Remove("gone"));
+        EXPECT_TRUE(store.SetCredential("secret-credential"));
+        EXPECT_TRUE(store.Flush());
+        // The credential is not a plain key.
+        EXPECT_FALSE(store.HasKey("AuthKey"));
+        EXPECT_EQ(store.GetString("AuthKey", "none"), "none");
+    }
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::stat((dir / DeviceStore::FileName).c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+
+    DeviceStore store(dir, clock);
+    EXPECT_EQ(store.GetString("GlobalData"), R"({"IntDatas":{},"StringDatas":{"7":"{\"UId\":7}"}})");
+    EXPECT_EQ(store.GetString("123"), std::string("with\0nul", 8));
+    EXPECT_FALSE(store.HasKey("gone"));
+    EXPECT_EQ(store.GetCredential(), "secret-credential");
+    EXPECT_TRUE(store.ClearCredential());
+    EXPECT_EQ(store.GetCredential(), "");
+    EXPECT_TRUE(Errors().empty());
+}
+
+TEST_F(DeviceStoreTest, UnusableFileIsMovedAsideOnceAndTheStoreStartsEmpty)
+{
+    auto db = dir / DeviceStore::FileName;
+    struct Case
+    {
+        const char* name;
+        void (*make)(const fs::path& db);
+    } cases[] = {
+        {"garbage", [](const fs::path& db) { std::ofstream(db) << "this is not a database at all"; }},
+        {"truncated database",
+         [](const fs::path& db)
+         {
+             {
+                 FakeClock c;
+                 DeviceStore s(db.parent_path(), c);
+                 for (int i = 0; i < 50; ++i)
+                 {
+                     s.SetString("key" + std::to_string(i), std::string(2000, 'v'));
+                 }
+                 s.Flush();
+             }
+             fs::resize_file(db, 4096 + 100);
+         }},
+        {"foreign schema",
+         [](const fs::path& db)
+         {
+             sqlite3* raw = nullptr;
+             sqlite3_open(db.c_str(), &raw);
+             sqlite3_exec(raw, "CREATE TABLE kv(x INTEGER)", nullptr, nullptr, nullptr);
+             sqlite3_close(raw);
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        logs.clear();
+        c.make(db);
+        logs.clear();
+
+        DeviceStore store(dir, clock);
+        EXPECT_TRUE(store.IsPersistent());
+        EXPECT_FALSE(store.HasKey("key1"));
+        EXPECT_TRUE(store.SetString("key1", "fresh"));
+        EXPECT_EQ(store.GetString("key1"), "fresh");
+        ASSERT_EQ(Errors().size(), 1u);
+        auto copies = CorruptCopies();
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(copies[0].filename(), "device.db.corrupt-20231114T221320Z");
+        EXPECT_NE(Errors()[0].find("device.db.corrupt-20231114T221320Z"), std::string::npos);
+    }
+    // A second bad file at the same second does not overwrite the first copy.
+    std::ofstream(db, std::ios::trunc) << "garbage again";
+    DeviceStore again(dir, clock);
+    EXPECT_EQ(CorruptCopies().size(), 2u);
+}
+
+TEST_F(DeviceStoreTest, WithoutAUsableDirectoryTheStoreRunsInMemory)
+{
+    auto blocked = dir / "not-a-directory";
+    std::ofstream(blocked) << "a file where the data directory should be";
+    DeviceStore store(blocked, clock);
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_TRUE(store.SetString("k", "v"));
+    EXPECT_EQ(store.GetString("k"), "v");
+    EXPECT_TRUE(store.SetCredential("c"));
+    EXPECT_EQ(store.GetCredential(), "c");
+    EXPECT_EQ(Errors().size(), 1u);
+}
+
+TEST_F(DeviceStoreTest, KilledDuringWritesLeavesEveryKeyWithAnOldOrNewValue)
+{
+    constexpr int Keys = 6;
+    {
+        DeviceStore store(dir, clock);
+        for (int k = 0; k < Keys; ++k)
+        {
+            ASSERT_TRUE(store.SetString("key" + std::to_string(k), RoundValue(k, 0)));
+        }
+    }
+    int lastCompleted = 0;
+    // Kill at several points of the loop to land in different phases of a write.
+    for (int killAfter : {3, 11, 17, 29, 40, 57})
+    {
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+        {
+            ::close(pipeFds[0]);
+            DeviceStore store(dir, clock);
+            for (int round = lastCompleted + 1; round < lastCompleted + 100000; ++round)
+            {
+                for (int k = 0; k < Keys; ++k)
+                {
+                    store.SetString("key" + std::to_string(k), RoundValue(k, round));
+                }
+                if (::write(pipeFds[1], &round, sizeof round) != sizeof round)
+                {
+                    break;
+                }
+            }
+            ::_exit(0);
+        }
+        ::close(pipeFds[1]);
+        int round = 0;
+        while (round < lastCompleted + killAfter && ::read(pipeFds[0], &round, sizeof round) == sizeof round)
+        {
+        }
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::close(pipeFds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        DeviceStore store(dir, clock);
+        std::vector<int> found;
+        for (int k = 0; k < Keys; ++k)
+        {
+            found.push_back(RoundOf(k, store.GetString("key" + std::to_string(k))));
+            // Every round the child reported is on disk, and no value is torn.
+            EXPECT_GE(found[k], round) << "key" << k;
+        }
+        // Keys are written in order, so a later key is never ahead of an earlier one, and at most
+        // one round is in flight.
+        for (int k = 1; k < Keys; ++k)
+        {
+            EXPECT_LE(found[k], found[k - 1]);
+            EXPECT_GE(found[k], found[0] - 1);
+        }
+        int newest = found[0];
+        lastCompleted = newest;
+        EXPECT_TRUE(Errors().empty());
+    }
+}

@@ -1,0 +1,162 @@
+#include "LoopbackServer.h"
+#include "platform/HttpClient.h"
+#include "platform/OperationSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+using namespace Ostrand::Platform;
+
+namespace
+{
+
+// Steps the operation system like the frame loop does until the operation is done (real I/O).
+void Pump(OperationSystem& operations, const AsyncOperationBase& op, double seconds = 5)
+{
+    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!op.IsFinished() && std::chrono::steady_clock::now() < until)
+    {
+        operations.Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+std::string LargeBody()
+{
+    std::string body(5 << 20, '\0');
+    for (std::size_t i = 0; i < body.size(); ++i)
+    {
+        body[i] = static_cast<char>(i * 31 % 251);
+    }
+    return body;
+}
+
+class HttpClientTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        server.Server.Get("/ok", [](const auto&, auto& res) { res.set_content("hello", "text/plain"); });
+        server.Server.Get("/error", [](const auto&, auto& res)
+                          { res.status = 500, res.set_content("boom", "text/plain"); });
+        server.Server.Get("/empty", [](const auto&, auto& res) { res.status = 200; });
+        server.Server.Get("/large", [](const auto&, auto& res)
+                          { res.set_content(LargeBody(), "application/octet-stream"); });
+        server.Server.Get("/slow",
+                          [](const auto&, auto& res)
+                          {
+                              std::this_thread::sleep_for(std::chrono::milliseconds(600));
+                              res.set_content("late", "text/plain");
+                          });
+        server.Server.Post("/echo",
+                           [](const auto& req, auto& res)
+                           {
+                               std::string reply(req.body.rbegin(), req.body.rend());
+                               res.set_content(req.get_header_value("X-Check") + "|" + reply,
+                                               req.get_header_value("Content-Type"));
+                           });
+        server.Start();
+    }
+
+    LoopbackServer server;
+    OperationSystem operations;
+};
+
+}  // namespace
+
+TEST_F(HttpClientTest, GetMapsRepliesAndFailuresToResults)
+{
+    HttpClient client(operations);
+    struct Case
+    {
+        std::string url;
+        double timeout;
+        std::size_t maxBytes;
+        bool succeeds;
+        bool received;
+        long code;
+        std::string body;
+        std::string error;  // a part of the error text
+    } cases[] = {
+        {server.Url("/ok"), 0, 0, true, true, 200, "hello", ""},
+        {server.Url("/error"), 0, 0, false, true, 500, "boom", "HTTP 500"},
+        {server.Url("/empty"), 0, 0, true, true, 200, "", ""},
+        {server.Url("/large"), 0, 0, true, true, 200, LargeBody(), ""},
+        {server.Url("/large"), 0, 1000, false, false, 0, "", "exceeds 1000 bytes"},
+        {server.Url("/slow"), 0.15, 0, false, false, 0, "", "imed out"},
+        {"file:///etc/passwd", 0, 0, false, false, 0, "", "file"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.url);
+        HttpRequest request;
+        request.Url = c.url;
+        request.Timeout = c.timeout;
+        request.MaxResponseBytes = c.maxBytes;
+        auto op = client.Send(request);
+        Pump(operations, *op);
+        ASSERT_TRUE(op->IsFinished());
+        EXPECT_EQ(op->Status(), c.succeeds ? EOperationStatus::Succeed : EOperationStatus::Failed);
+        const auto& response = op->Response();
+        EXPECT_EQ(response.Received, c.received);
+        EXPECT_EQ(response.ResponseCode, c.code);
+        EXPECT_TRUE(response.Body == c.body) << "body of " << response.Body.size() << " bytes";
+        if (c.error.empty())
+        {
+            EXPECT_EQ(op->Error(), "");
+        }
+        else
+        {
+            EXPECT_NE(op->Error().find(c.error), std::string::npos) << op->Error();
+        }
+    }
+}
+
+TEST_F(HttpClientTest, RefusedConnectionFails)
+{
+    int port = 0;
+    {
+        LoopbackServer closed;
+        closed.Start();
+        port = closed.Port;
+    }
+    HttpClient client(operations);
+    auto op = client.Get("http://127.0.0.1:" + std::to_string(port) + "/ok");
+    Pump(operations, *op);
+    EXPECT_EQ(op->Status(), EOperationStatus::Failed);
+    EXPECT_FALSE(op->Response().Received);
+    EXPECT_FALSE(op->Error().empty());
+}
+
+TEST_F(HttpClientTest, PostSendsBytesAndHeaders)
+{
+    HttpClient client(operations);
+    HttpRequest request;
+    request.Method = HttpMethod::Post;
+    request.Url = server.Url("/echo");
+    request.Body = std::string("a\0b\xff", 4);
+    request.Headers = {{"Content-Type", "application/x-protobuf"}, {"X-Check", "yes"}};
+    auto op = client.Send(request);
+    Pump(operations, *op);
+    ASSERT_EQ(op->Status(), EOperationStatus::Succeed) << op->Error();
+    EXPECT_EQ(op->Response().Text(), std::string("yes|\xff"
+                                                 "b\0a",
+                                                 8));
+}
+
+TEST_F(HttpClientTest, SlowPeerDoesNotBlockFramesAndShutdownFailsPendingRequests)
+{
+    auto client = std::make_unique<HttpClient>(operations);
+    auto op = client->Get(server.Url("/slow"));
+    auto fast = client->Get(server.Url("/ok"));
+    // Frames go on while the slow reply is outstanding; the quick request completes meanwhile.
+    Pump(operations, *fast);
+    EXPECT_EQ(fast->Status(), EOperationStatus::Succeed);
+    EXPECT_FALSE(op->IsDone());
+    client.reset();
+    Pump(operations, *op, 1);
+    EXPECT_EQ(op->Status(), EOperationStatus::Failed);
+    EXPECT_NE(op->Error().find("shut down"), std::string::npos) << op->Error();
+}
