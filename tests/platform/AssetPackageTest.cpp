@@ -526,3 +526,26 @@ TEST(BundleStream, ReadXorsTheWholeBufferPassedIn)
     EXPECT_EQ(stream->Read(buffer, 4, 4), 0);
     EXPECT_EQ(buffer[0], static_cast<std::byte>('a' ^ Key));
 }
+
+TEST_F(AssetPackageTest, TheBuiltinQueryDecidesWhichFilesCountAsShipped)
+{
+    struct NothingShipped : IBuiltinQueryServices
+    {
+        bool Query(const std::string&, const std::string&, std::uint32_t) override { return false; }
+    };
+    for (bool query : {false, true})
+    {
+        SCOPED_TRACE(query);
+        MakeSystem();
+        auto& package = system->CreatePackage(Name);
+        auto parameters = Parameters(PlayMode::Web);
+        if (query)
+        {
+            parameters.BuiltinQueryServices = std::make_shared<NothingShipped>();
+        }
+        auto init = package.InitializeAsync(parameters);
+        Run(init);
+        ASSERT_EQ(init->Status(), EOperationStatus::Succeed) << init->Error();
+        EXPECT_EQ(package.CreateResourceDownloader(10, 3)->TotalDownloadCount(), query ? 5 : 0);
+    }
+}
