@@ -22,18 +22,6 @@ std::string Trim(const std::string& text)
     return text.substr(begin, text.find_last_not_of(" \t\r\n") - begin + 1);
 }
 
-// Starts a GET on the package system's HTTP client, or returns nullptr (with `error`) without an address.
-std::shared_ptr<HttpOperation> Fetch(AssetPackage& package, const std::string& url, double timeout,
-                                     std::string* error)
-{
-    if (url.empty())
-    {
-        *error = "package " + package.PackageName() + " has no remote address";
-        return nullptr;
-    }
-    return package.System().Http().Get(url, timeout);
-}
-
 }  // namespace
 
 AssetPackage* PackageOperation::Package()
@@ -66,29 +54,23 @@ void InitializePackageOperation::OnUpdate()
     }
 }
 
-void RequestPackageVersionOperation::OnStart()
+void RemoteFileOperation::OnStart()
 {
     auto* p = Package();
     if (!p || !p->IsInitialized() || !p->IsRemote())
     {
         return;
     }
-    url = p->RemoteUrl(PackageManifest::VersionFileName, false);
-    if (appendTimeTicks && !url.empty())
+    url = Address(*p);
+    if (url.empty())
     {
-        // A fresh address each time, so no cache between us and the server answers with an old version.
-        auto ticks = static_cast<long long>(std::floor(p->System().Clock().UtcNow() * 1000.0));
-        url += (url.find('?') == std::string::npos ? "?t=" : "&t=") + std::to_string(ticks);
+        Finish(false, "package " + p->PackageName() + " has no remote address");
+        return;
     }
-    std::string error;
-    request = Fetch(*p, url, timeout, &error);
-    if (!request)
-    {
-        Finish(false, error);
-    }
+    request = p->System().Http().Get(url, timeout);
 }
 
-void RequestPackageVersionOperation::OnUpdate()
+void RemoteFileOperation::OnUpdate()
 {
     auto* p = Package();
     if (!p)
@@ -98,24 +80,45 @@ void RequestPackageVersionOperation::OnUpdate()
     if (!p->IsInitialized())
     {
         Finish(false, "package " + p->PackageName() + " is not initialised");
-        return;
     }
-    if (!request)
+    else if (!request)
     {
-        version = p->GetPackageVersion();
-        Finish(true);
-        return;
+        AnswerLocally(*p);
     }
-    if (!request->IsDone())
+    else if (request->IsDone())
     {
-        return;
+        if (request->Status() == EOperationStatus::Succeed)
+        {
+            Answer(*p, request->Response().Text(), url);
+        }
+        else
+        {
+            Finish(false, "cannot get " + what + " from " + url + ": " + request->Error());
+        }
     }
-    if (request->Status() != EOperationStatus::Succeed)
+}
+
+std::string RequestPackageVersionOperation::Address(AssetPackage& package)
+{
+    auto url = package.RemoteUrl(PackageManifest::VersionFileName, false);
+    if (appendTimeTicks && !url.empty())
     {
-        Finish(false, "cannot get the package version from " + url + ": " + request->Error());
-        return;
+        // A fresh address each time, so no cache between us and the server answers with an old version.
+        auto ticks = static_cast<long long>(std::floor(package.System().Clock().UtcNow() * 1000.0));
+        url += (url.find('?') == std::string::npos ? "?t=" : "&t=") + std::to_string(ticks);
     }
-    auto text = Trim(request->Response().Text());
+    return url;
+}
+
+void RequestPackageVersionOperation::AnswerLocally(AssetPackage& package)
+{
+    version = package.GetPackageVersion();
+    Finish(true);
+}
+
+void RequestPackageVersionOperation::Answer(AssetPackage&, const std::string& body, const std::string& url)
+{
+    auto text = Trim(body);
     if (text.empty() || text.find_first_of("\r\n") != std::string::npos)
     {
         Finish(false, "no package version in the reply from " + url);
@@ -125,53 +128,24 @@ void RequestPackageVersionOperation::OnUpdate()
     Finish(true);
 }
 
-void UpdatePackageManifestOperation::OnStart()
+std::string UpdatePackageManifestOperation::Address(AssetPackage& package)
 {
-    auto* p = Package();
-    if (!p || !p->IsInitialized() || !p->IsRemote())
-    {
-        return;
-    }
-    url = p->RemoteUrl(PackageManifest::FileName, false);
-    std::string error;
-    request = Fetch(*p, url, timeout, &error);
-    if (!request)
-    {
-        Finish(false, error);
-    }
+    return package.RemoteUrl(PackageManifest::FileName, false);
 }
 
-void UpdatePackageManifestOperation::OnUpdate()
+void UpdatePackageManifestOperation::AnswerLocally(AssetPackage& package)
 {
-    auto* p = Package();
-    if (!p)
-    {
-        return;
-    }
-    if (!p->IsInitialized())
-    {
-        Finish(false, "package " + p->PackageName() + " is not initialised");
-        return;
-    }
-    if (!request)
-    {
-        bool same = version == p->GetPackageVersion();
-        Finish(same, same ? ""
-                          : "package " + p->PackageName() + " has version " + p->GetPackageVersion() +
-                                " here, not " + version);
-        return;
-    }
-    if (!request->IsDone())
-    {
-        return;
-    }
-    if (request->Status() != EOperationStatus::Succeed)
-    {
-        Finish(false, "cannot get the manifest from " + url + ": " + request->Error());
-        return;
-    }
+    bool same = version == package.GetPackageVersion();
+    Finish(same, same ? ""
+                      : "package " + package.PackageName() + " has version " + package.GetPackageVersion() +
+                            " here, not " + version);
+}
+
+void UpdatePackageManifestOperation::Answer(AssetPackage& package, const std::string& body,
+                                            const std::string&)
+{
     std::string error;
-    bool ok = p->AdoptManifest(request->Response().Text(), version, save, &error);
+    bool ok = package.AdoptManifest(body, version, save, &error);
     Finish(ok, error);
 }
 

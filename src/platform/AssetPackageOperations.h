@@ -45,48 +45,67 @@ private:
     InitializeParameters parameters;
 };
 
-class RequestPackageVersionOperation final : public PackageOperation
+// Fetches one file of the package's remote directory; in the offline modes it answers locally.
+class RemoteFileOperation : public PackageOperation
+{
+protected:
+    RemoteFileOperation(const std::shared_ptr<AssetPackage>& package, std::string what, double timeout)
+        : PackageOperation(package), what(std::move(what)), timeout(timeout)
+    {
+    }
+
+    void OnStart() override;
+    void OnUpdate() override;
+
+    virtual std::string Address(AssetPackage& package) = 0;
+    virtual void AnswerLocally(AssetPackage& package) = 0;
+    virtual void Answer(AssetPackage& package, const std::string& body, const std::string& url) = 0;
+
+private:
+    std::string what;
+    double timeout;
+    std::string url;
+    std::shared_ptr<HttpOperation> request;
+};
+
+class RequestPackageVersionOperation final : public RemoteFileOperation
 {
 public:
     RequestPackageVersionOperation(const std::shared_ptr<AssetPackage>& package, bool appendTimeTicks,
                                    double timeout)
-        : PackageOperation(package), appendTimeTicks(appendTimeTicks), timeout(timeout)
+        : RemoteFileOperation(package, "the package version", timeout), appendTimeTicks(appendTimeTicks)
     {
     }
     // The version found; empty unless the operation succeeded.
     const std::string& PackageVersion() const { return version; }
 
 protected:
-    void OnStart() override;
-    void OnUpdate() override;
+    std::string Address(AssetPackage& package) override;
+    void AnswerLocally(AssetPackage& package) override;
+    void Answer(AssetPackage& package, const std::string& body, const std::string& url) override;
 
 private:
     bool appendTimeTicks;
-    double timeout;
-    std::string url;
-    std::shared_ptr<HttpOperation> request;
     std::string version;
 };
 
-class UpdatePackageManifestOperation final : public PackageOperation
+class UpdatePackageManifestOperation final : public RemoteFileOperation
 {
 public:
     UpdatePackageManifestOperation(const std::shared_ptr<AssetPackage>& package, std::string version,
                                    bool save, double timeout)
-        : PackageOperation(package), version(std::move(version)), save(save), timeout(timeout)
+        : RemoteFileOperation(package, "the manifest", timeout), version(std::move(version)), save(save)
     {
     }
 
 protected:
-    void OnStart() override;
-    void OnUpdate() override;
+    std::string Address(AssetPackage& package) override;
+    void AnswerLocally(AssetPackage& package) override;
+    void Answer(AssetPackage& package, const std::string& body, const std::string& url) override;
 
 private:
     std::string version;
     bool save;
-    double timeout;
-    std::string url;
-    std::shared_ptr<HttpOperation> request;
 };
 
 class ClearUnusedCacheFilesOperation final : public PackageOperation
