@@ -1,3 +1,4 @@
+#include "CapturedLog.h"
 #include "LoopbackServer.h"
 #include "platform/AssetDecryption.h"
 #include "platform/AssetHandle.h"
@@ -19,6 +20,7 @@
 #include <thread>
 
 using namespace Ostrand::Platform;
+using Ostrand::Platform::Testing::CapturedLog;
 namespace fs = std::filesystem;
 
 namespace
@@ -93,15 +95,9 @@ protected:
                       {Music, Scrambled(MusicPlain), {}}});
         WriteFile(root / "resources" / "Version.txt", AppVersion);
         WriteFile(root / "resources" / "PatchWindow.prefab", R"({"name":"PatchWindow"})");
-        previousSink = Log::SetSink([this](LogType type, std::string_view text)
-                                    { logs.emplace_back(type, std::string(text)); });
         MakeSystem();
     }
-    void TearDown() override
-    {
-        system.reset();
-        Log::SetSink(previousSink);
-    }
+    void TearDown() override { system.reset(); }
 
     void MakeSystem()
     {
@@ -194,19 +190,6 @@ protected:
         return n;
     }
 
-    std::vector<std::string> Errors() const
-    {
-        std::vector<std::string> errors;
-        for (const auto& [type, text] : logs)
-        {
-            if (type == LogType::Error)
-            {
-                errors.push_back(text);
-            }
-        }
-        return errors;
-    }
-
     fs::path root;
     FakeClock clock;
     OperationSystem operations;
@@ -216,8 +199,7 @@ protected:
     std::map<std::string, int> requests;
     std::map<std::string, std::pair<int, std::string>> replies;
     std::unique_ptr<AssetPackageSystem> system;
-    std::vector<std::pair<LogType, std::string>> logs;
-    Log::Sink previousSink;
+    CapturedLog log;
 };
 
 }  // namespace
@@ -258,7 +240,7 @@ TEST_F(AssetPackageTest, OfflinePackageListsTagsAndLoadsEveryKind)
     auto text = Load(package, PropsData, AssetKind::Text);
     EXPECT_EQ(text->GetAsset<TextAsset>()->Name(), "global_tbprops");
     EXPECT_EQ(text->GetAsset<SpriteAsset>(), nullptr);
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(log.Texts(LogType::Error).empty());
 }
 
 TEST_F(AssetPackageTest, InstantiateGoesThroughTheSceneHook)
@@ -266,7 +248,7 @@ TEST_F(AssetPackageTest, InstantiateGoesThroughTheSceneHook)
     auto& package = Initialized(PlayMode::Offline);
     auto handle = Load(package, Window, AssetKind::ObjectTemplate);
     EXPECT_EQ(handle->InstantiateSync(), nullptr);  // no hook yet: logged
-    EXPECT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(log.Texts(LogType::Error).size(), 1u);
 
     auto* fakeObject = reinterpret_cast<GameObject*>(0x1000);
     auto* fakeParent = reinterpret_cast<Transform*>(0x2000);
@@ -295,7 +277,7 @@ TEST_F(AssetPackageTest, BuiltinResourcesByName)
     EXPECT_EQ(window->Bytes(), R"({"name":"PatchWindow"})");
     EXPECT_FALSE(system->LoadBuiltinBytes("BuildinFileManifest"));
     EXPECT_FALSE(system->LoadBuiltinBytes("../builtin/MainPackage/manifest.json"));
-    EXPECT_EQ(Errors().size(), 2u);
+    EXPECT_EQ(log.Texts(LogType::Error).size(), 2u);
 }
 
 TEST_F(AssetPackageTest, BadLoadsFailTheirHandleWithALoggedError)
@@ -318,13 +300,13 @@ TEST_F(AssetPackageTest, BadLoadsFailTheirHandleWithALoggedError)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.path);
-        logs.clear();
+        log.lines.clear();
         auto handle = Load(package, c.path, AssetKind::Text);
         EXPECT_EQ(handle->Status(), EOperationStatus::Failed);
         EXPECT_EQ(handle->AssetObject(), nullptr);
         EXPECT_NE(handle->Error().find(c.error), std::string::npos) << handle->Error();
-        ASSERT_EQ(Errors().size(), 1u);
-        EXPECT_NE(Errors()[0].find(c.error), std::string::npos);
+        ASSERT_EQ(log.Texts(LogType::Error).size(), 1u);
+        EXPECT_NE(log.Texts(LogType::Error)[0].find(c.error), std::string::npos);
     }
 
     // A package that was never initialised loads nothing.

@@ -39,6 +39,19 @@ struct CapturedLog
         }
         return false;
     }
+
+    std::vector<std::string> Texts(LogType type) const
+    {
+        std::vector<std::string> texts;
+        for (const auto& [t, text] : lines)
+        {
+            if (t == type)
+            {
+                texts.push_back(text);
+            }
+        }
+        return texts;
+    }
 };
 
 }  // namespace Ostrand::Platform::Testing

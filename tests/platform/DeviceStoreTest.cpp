@@ -1,3 +1,4 @@
+#include "CapturedLog.h"
 #include "platform/Clock.h"
 #include "platform/DeviceStore.h"
 #include "platform/Log.h"
@@ -16,6 +17,7 @@
 #include <vector>
 
 using namespace Ostrand::Platform;
+using Ostrand::Platform::Testing::CapturedLog;
 namespace fs = std::filesystem;
 
 namespace
@@ -30,22 +32,6 @@ protected:
               ("device_store_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
-        previousSink = Log::SetSink([this](LogType type, std::string_view text)
-                                    { logs.emplace_back(type, std::string(text)); });
-    }
-    void TearDown() override { Log::SetSink(previousSink); }
-
-    std::vector<std::string> Errors() const
-    {
-        std::vector<std::string> errors;
-        for (const auto& [type, text] : logs)
-        {
-            if (type == LogType::Error)
-            {
-                errors.push_back(text);
-            }
-        }
-        return errors;
     }
 
     std::vector<fs::path> CorruptCopies() const
@@ -63,8 +49,7 @@ protected:
 
     fs::path dir;
     FakeClock clock{1'700'000'000.0};  // 2023-11-14 22:13:20 UTC
-    std::vector<std::pair<LogType, std::string>> logs;
-    Log::Sink previousSink;
+    CapturedLog log;
 };
 
 // The value of key `k` in round `round`: long enough to span pages, and self-describing so a torn
@@ -122,7 +107,7 @@ TEST_F(DeviceStoreTest, ValuesPersistAndTheCredentialIsSeparate)
     EXPECT_EQ(store.GetCredential(), "secret-credential");
     EXPECT_TRUE(store.ClearCredential());
     EXPECT_EQ(store.GetCredential(), "");
-    EXPECT_TRUE(Errors().empty());
+    EXPECT_TRUE(log.Texts(LogType::Error).empty());
 }
 
 TEST_F(DeviceStoreTest, UnusableFileIsMovedAsideOnceAndTheStoreStartsEmpty)
@@ -162,20 +147,20 @@ TEST_F(DeviceStoreTest, UnusableFileIsMovedAsideOnceAndTheStoreStartsEmpty)
         SCOPED_TRACE(c.name);
         fs::remove_all(dir);
         fs::create_directories(dir);
-        logs.clear();
+        log.lines.clear();
         c.make(db);
-        logs.clear();
+        log.lines.clear();
 
         DeviceStore store(dir, clock);
         EXPECT_TRUE(store.IsPersistent());
         EXPECT_FALSE(store.HasKey("key1"));
         EXPECT_TRUE(store.SetString("key1", "fresh"));
         EXPECT_EQ(store.GetString("key1"), "fresh");
-        ASSERT_EQ(Errors().size(), 1u);
+        ASSERT_EQ(log.Texts(LogType::Error).size(), 1u);
         auto copies = CorruptCopies();
         ASSERT_EQ(copies.size(), 1u);
         EXPECT_EQ(copies[0].filename(), "device.db.corrupt-20231114T221320Z");
-        EXPECT_NE(Errors()[0].find("device.db.corrupt-20231114T221320Z"), std::string::npos);
+        EXPECT_NE(log.Texts(LogType::Error)[0].find("device.db.corrupt-20231114T221320Z"), std::string::npos);
     }
     // A second bad file at the same second does not overwrite the first copy.
     std::ofstream(db, std::ios::trunc) << "garbage again";
@@ -193,7 +178,7 @@ TEST_F(DeviceStoreTest, WithoutAUsableDirectoryTheStoreRunsInMemory)
     EXPECT_EQ(store.GetString("k"), "v");
     EXPECT_TRUE(store.SetCredential("c"));
     EXPECT_EQ(store.GetCredential(), "c");
-    EXPECT_EQ(Errors().size(), 1u);
+    EXPECT_EQ(log.Texts(LogType::Error).size(), 1u);
 }
 
 TEST_F(DeviceStoreTest, KilledDuringWritesLeavesEveryKeyWithAnOldOrNewValue)
@@ -259,6 +244,6 @@ TEST_F(DeviceStoreTest, KilledDuringWritesLeavesEveryKeyWithAnOldOrNewValue)
         }
         int newest = found[0];
         lastCompleted = newest;
-        EXPECT_TRUE(Errors().empty());
+        EXPECT_TRUE(log.Texts(LogType::Error).empty());
     }
 }
