@@ -167,6 +167,15 @@ TEST_F(EngineTest, AFailingHookIsLoggedAndTheTickGoesOn)
     EXPECT_TRUE(log.Contains(LogType::Exception, "posted broke"));
 }
 
+TEST_F(EngineTest, ATickFromInsideATickIsRefused)
+{
+    CapturedLog log;
+    engine.AddFrameHook(FramePhase::Timers, [&] { engine.Tick(1.0); });
+    Step();
+    EXPECT_EQ(Time::FrameCount(), 1);
+    EXPECT_TRUE(log.Contains(LogType::Error, "inside a tick"));
+}
+
 TEST_F(EngineTest, HooksAddedOrRemovedDuringATick)
 {
     std::vector<std::string> seen;
