@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/ExceptionLog.h"
 #include "platform/Log.h"
 
 namespace Ostrand::Platform
@@ -80,18 +81,7 @@ void AsyncOperationBase::RunCompletion()
     {
         Callback callback = std::move(completed.front().second);
         completed.erase(completed.begin());
-        try
-        {
-            callback(*this);
-        }
-        catch (const std::exception& e)
-        {
-            Log::Exception(std::string("Operation completion callback failed: ") + e.what());
-        }
-        catch (...)
-        {
-            Log::Exception("Operation completion callback failed with an unknown exception");
-        }
+        RunLogged("Operation completion callback", [&] { callback(*this); });
     }
 }
 

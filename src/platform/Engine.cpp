@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/ExceptionLog.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 
@@ -17,23 +18,6 @@ namespace
 {
 Engine* current = nullptr;
 std::atomic<std::uint64_t> nextSerial{1};
-
-template <class Work>
-void Guarded(const char* what, Work&& work)
-{
-    try
-    {
-        work();
-    }
-    catch (const std::exception& error)
-    {
-        Log::Exception(std::string(what) + " failed: " + error.what());
-    }
-    catch (...)
-    {
-        Log::Exception(std::string(what) + " failed with an unknown exception");
-    }
-}
 }  // namespace
 
 Engine::Engine(IClock& clock, std::uint64_t randomSeed)
@@ -150,7 +134,7 @@ void Engine::DrainPosted()
     }
     for (auto& work : batch)
     {
-        Guarded("Posted work", work);
+        RunLogged("Posted work", work);
     }
 }
 
@@ -183,7 +167,7 @@ void Engine::RunHooks(FramePhase phase)
         FrameHookId id = it->first;
         // Shared, so a hook may remove itself while it runs.
         std::shared_ptr<std::function<void()>> run = it->second.run;
-        Guarded("Frame hook", *run);
+        RunLogged("Frame hook", *run);
         it = hooks.upper_bound(id);
     }
 }

@@ -3,10 +3,19 @@
 #include <exception>
 #include <string>
 
+#include "platform/ExceptionLog.h"
 #include "platform/Log.h"
 
 namespace Ostrand::Platform
 {
+
+// A fault in one operation fails that operation, not the frame. Called inside a catch block.
+void OperationSystem::Fail(AsyncOperationBase& operation, std::string_view what)
+{
+    LogCurrentException(what);
+    operation.SetStatus(EOperationStatus::Failed);
+    operation.SetError(CurrentExceptionText());
+}
 
 void OperationSystem::StartOperation(std::shared_ptr<AsyncOperationBase> operation)
 {
@@ -19,11 +28,9 @@ void OperationSystem::StartOperation(std::shared_ptr<AsyncOperationBase> operati
     {
         operation->Start();
     }
-    catch (const std::exception& error)
+    catch (...)
     {
-        Log::Exception(std::string("Operation start failed: ") + error.what());
-        operation->SetStatus(EOperationStatus::Failed);
-        operation->SetError(error.what());
+        Fail(*operation, "Operation start");
     }
 }
 
@@ -41,12 +48,9 @@ void OperationSystem::Update()
         {
             operation->Update();
         }
-        catch (const std::exception& error)
+        catch (...)
         {
-            // A fault in one operation fails that operation, not the frame.
-            Log::Exception(std::string("Operation update failed: ") + error.what());
-            operation->SetStatus(EOperationStatus::Failed);
-            operation->SetError(error.what());
+            Fail(*operation, "Operation update");
         }
         if (operation->IsDone())
         {

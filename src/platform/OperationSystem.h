@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/AsyncOperation.h"
@@ -27,6 +28,8 @@ public:
     std::size_t Count() const { return operations.size(); }
 
 private:
+    static void Fail(AsyncOperationBase& operation, std::string_view what);
+
     std::vector<std::shared_ptr<AsyncOperationBase>> operations;
     bool updating = false;
 };

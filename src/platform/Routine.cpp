@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/ExceptionLog.h"
 #include "platform/Log.h"
 
 namespace Ostrand::Platform
@@ -36,18 +37,7 @@ void RoutineHost::Finish(Routine& routine)
     {
         return;
     }
-    try
-    {
-        routine.Result();
-    }
-    catch (const std::exception& error)
-    {
-        Log::Exception(std::string("Routine failed: ") + error.what());
-    }
-    catch (...)
-    {
-        Log::Exception("Routine failed with an unknown exception");
-    }
+    RunLogged("Routine", [&] { routine.Result(); });
 }
 
 RoutineHandle RoutineHost::Start(Routine routine)

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/ExceptionLog.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 
@@ -62,7 +63,12 @@ bool Scheduler::IsDue(const Entry& entry) const
             return now + TimeEpsilon >= entry.time;
         }
         case Kind::When:
-            return !entry.condition || entry.condition();
+        {
+            // A broken condition would otherwise hold its waiter forever: it counts as met.
+            bool met = true;
+            RunLogged("Wait condition", [&] { met = !entry.condition || entry.condition(); });
+            return met;
+        }
         case Kind::EndOfFrame:
             return false;
     }
@@ -73,18 +79,7 @@ void Scheduler::Run(Entry& entry)
 {
     Callback callback = std::move(entry.callback);
     ++resumeDepth;
-    try
-    {
-        callback();
-    }
-    catch (const std::exception& error)
-    {
-        Log::Exception(std::string("Scheduled callback failed: ") + error.what());
-    }
-    catch (...)
-    {
-        Log::Exception("Scheduled callback failed with an unknown exception");
-    }
+    RunLogged("Scheduled callback", callback);
     --resumeDepth;
     if (resumeDepth == 0 && afterResume)
     {
@@ -94,11 +89,22 @@ void Scheduler::Run(Entry& entry)
 
 void Scheduler::RunRoutinePhase()
 {
-    // Only what was scheduled before the phase began; ids grow, so the bound is the next id.
+    RunPass(false);
+}
+
+void Scheduler::RunEndOfFramePhase()
+{
+    RunPass(true);
+}
+
+void Scheduler::RunPass(bool endOfFrame)
+{
+    // Only what was scheduled before the pass began; ids grow, so the bound is the next id.
     const Id end = nextId;
     for (auto it = entries.begin(); it != entries.end() && it->first < end;)
     {
-        if (it->second.kind == Kind::EndOfFrame || !IsDue(it->second))
+        bool due = endOfFrame ? it->second.kind == Kind::EndOfFrame : IsDue(it->second);
+        if (!due)
         {
             ++it;
             continue;
@@ -108,24 +114,6 @@ void Scheduler::RunRoutinePhase()
         entries.erase(it);
         Run(entry);
         // The callback may have added or cancelled entries: find the next one afresh.
-        it = entries.upper_bound(id);
-    }
-}
-
-void Scheduler::RunEndOfFramePhase()
-{
-    const Id end = nextId;
-    for (auto it = entries.begin(); it != entries.end() && it->first < end;)
-    {
-        if (it->second.kind != Kind::EndOfFrame)
-        {
-            ++it;
-            continue;
-        }
-        Id id = it->first;
-        Entry entry = std::move(it->second);
-        entries.erase(it);
-        Run(entry);
         it = entries.upper_bound(id);
     }
 }

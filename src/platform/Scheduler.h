@@ -85,6 +85,7 @@ private:
 
     Id Add(Entry entry);
     bool IsDue(const Entry& entry) const;
+    void RunPass(bool endOfFrame);
     void Run(Entry& entry);
 
     const FrameTime& time;

@@ -4,29 +4,11 @@
 #include <exception>
 #include <string>
 
+#include "platform/ExceptionLog.h"
 #include "platform/Log.h"
 
 namespace Ostrand::Platform
 {
-
-namespace
-{
-void LogHookFailure(const char* hook)
-{
-    try
-    {
-        throw;
-    }
-    catch (const std::exception& error)
-    {
-        Log::Exception(std::string("Singleton ") + hook + " failed: " + error.what());
-    }
-    catch (...)
-    {
-        Log::Exception(std::string("Singleton ") + hook + " failed with an unknown exception");
-    }
-}
-}  // namespace
 
 SingletonRegistry::BusyGuard::~BusyGuard()
 {
@@ -105,14 +87,7 @@ void SingletonRegistry::Remove(std::type_index type, bool runHook)
     entry->destroyed = true;
     if (runHook)
     {
-        try
-        {
-            entry->singleton->OnDestroy();
-        }
-        catch (...)
-        {
-            LogHookFailure("destroy hook");
-        }
+        RunLogged("Singleton destroy hook", [&] { entry->singleton->OnDestroy(); });
     }
     entry->clearInstance();
 }
@@ -136,14 +111,7 @@ void SingletonRegistry::Update()
         {
             continue;
         }
-        try
-        {
-            entry->singleton->OnUpdate();
-        }
-        catch (...)
-        {
-            LogHookFailure("update");
-        }
+        RunLogged("Singleton update", [&] { entry->singleton->OnUpdate(); });
     }
 }
 

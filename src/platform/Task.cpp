@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/ExceptionLog.h"
 #include "platform/Log.h"
 
 namespace Ostrand::Platform::detail
@@ -27,18 +28,7 @@ double CurrentTime(TimeBase base)
 
 void LogDetachedFailure(std::exception_ptr error)
 {
-    try
-    {
-        std::rethrow_exception(error);
-    }
-    catch (const std::exception& e)
-    {
-        Log::Exception(std::string("Unobserved task exception: ") + e.what());
-    }
-    catch (...)
-    {
-        Log::Exception("Unobserved task exception: unknown exception");
-    }
+    RunLogged("Forgotten task", [&] { std::rethrow_exception(error); });
 }
 
 void WarnWaitWithoutEngine()

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/ExceptionLog.h"
 #include "platform/Log.h"
 #include "platform/Scheduler.h"
 #include "platform/Time.h"
@@ -175,18 +176,7 @@ void DelayedCalls::Update()
             }
             call.due += call.interval;  // without an interval it stays due: called once per pass
         }
-        try
-        {
-            callback();
-        }
-        catch (const std::exception& error)
-        {
-            Log::Exception(std::string("Delayed call failed: ") + error.what());
-        }
-        catch (...)
-        {
-            Log::Exception("Delayed call failed with an unknown exception");
-        }
+        RunLogged("Delayed call", callback);
         // A repeating call that is due again (a long frame) is called again before moving on.
         auto next = calls.find(key);
         if (next != calls.end() && next->second.interval > 0.0 &&

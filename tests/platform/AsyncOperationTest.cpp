@@ -90,19 +90,33 @@ TEST(OperationSystem, AFaultInOneOperationFailsOnlyThatOne)
 {
     struct Throwing : AsyncOperationBase
     {
+        bool standard;
+        explicit Throwing(bool standard) : standard(standard) {}
         void OnStart() override {}
-        void OnUpdate() override { throw std::runtime_error("bad reply"); }
+        void OnUpdate() override
+        {
+            if (standard)
+            {
+                throw std::runtime_error("bad reply");
+            }
+            throw 42;
+        }
     };
     CapturedLog log;
     OperationSystem system;
-    auto bad = std::make_shared<Throwing>();
+    auto bad = std::make_shared<Throwing>(true);
+    auto odd = std::make_shared<Throwing>(false);
     auto good = std::make_shared<CountingOperation>(1);
     system.StartOperation(bad);
+    system.StartOperation(odd);
     system.StartOperation(good);
     system.Update();
     EXPECT_EQ(bad->Status(), EOperationStatus::Failed);
     EXPECT_EQ(bad->Error(), "bad reply");
+    EXPECT_EQ(odd->Status(), EOperationStatus::Failed);
+    EXPECT_EQ(odd->Error(), "unknown exception");
     EXPECT_EQ(good->Status(), EOperationStatus::Succeed);
+    EXPECT_TRUE(log.Contains(LogType::Exception, "Operation update failed: bad reply"));
 }
 
 TEST(AsyncOperation, SynchronousWaitPollsAtMost999TimesThenFails)
