@@ -140,10 +140,12 @@ EventBus& EventBus::Current()
     return fallback;
 }
 
-EventBus* ListenerGroup::Bus() const
+EventBus* ListenerGroup::Bus()
 {
-    if (!bus)
+    if (!bus || alive.expired())
     {
+        // Unbound, or its bus is gone (and its registrations with it): take the running engine's.
+        registrations.clear();
         bus = &EventBus::Current();
         alive = bus->AliveToken();
     }

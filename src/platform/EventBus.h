@@ -100,7 +100,7 @@ private:
 class ListenerGroup
 {
 public:
-    // Registers on the running engine's bus (bound at the first Add).
+    // Registers on the running engine's bus (bound at the first Add, and again when that bus is gone).
     ListenerGroup() = default;
     explicit ListenerGroup(EventBus& bus) : bus(&bus), alive(bus.AliveToken()) {}
     ListenerGroup(const ListenerGroup&) = delete;
@@ -120,9 +120,13 @@ public:
     template <class T>
     bool IsRegistered() const
     {
+        if (!bus || alive.expired())
+        {
+            return false;
+        }
         for (const Registration& registration : registrations)
         {
-            if (registration.type == TypeKey<T>() && Bus()->IsRegistered(registration.id))
+            if (registration.type == TypeKey<T>() && bus->IsRegistered(registration.id))
             {
                 return true;
             }
@@ -144,10 +148,10 @@ private:
         static const char key = 0;
         return &key;
     }
-    EventBus* Bus() const;
+    EventBus* Bus();
 
-    mutable EventBus* bus = nullptr;
-    mutable std::weak_ptr<void> alive;
+    EventBus* bus = nullptr;
+    std::weak_ptr<void> alive;
     std::vector<Registration> registrations;
 };
 

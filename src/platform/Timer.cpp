@@ -38,6 +38,10 @@ bool Timer::Update(float deltaTime)
     {
         return false;
     }
+    if (!(deltaTime > 0.0f))
+    {
+        deltaTime = 0.0f;  // a negative or NaN step would corrupt the gathered time for good
+    }
     if (delayGathered < delay)
     {
         delayGathered += deltaTime;

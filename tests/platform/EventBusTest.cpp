@@ -1,5 +1,8 @@
 #include "platform/EventBus.h"
 
+#include "platform/Clock.h"
+#include "platform/Engine.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -155,6 +158,23 @@ TEST(EventBusLifetime, AGroupOutlivingItsBusDoesNotTouchIt)
         group.emplace(bus);
         group->Add<Other>([](Other&) {});
     }
+    EXPECT_FALSE(group->IsRegistered<Other>());
     group.reset();  // the bus is gone with its registrations: nothing to remove
-    SUCCEED();
+}
+
+TEST(EventBusLifetime, ADefaultGroupMovesToTheNextEngineBus)
+{
+    // A group kept across engines (a test fixture, a long-lived object) registers on the live bus.
+    ListenerGroup group;
+    int heard = 0;
+    for (int run = 0; run < 2; ++run)
+    {
+        FakeClock clock;
+        Engine engine(clock);
+        group.Add<Other>([&](Other&) { ++heard; });
+        EXPECT_TRUE(group.IsRegistered<Other>());
+        EventBus::Current().Send(Other{});
+    }
+    EXPECT_EQ(heard, 2);
+    EXPECT_FALSE(group.IsRegistered<Other>());
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,19 @@ TEST(Timer, StepsAsTheGameRulesExpect)
     {
         EXPECT_EQ(Trace(c.timer, c.step, c.steps), c.expected) << c.name;
     }
+}
+
+TEST(Timer, BadStepsCountAsNothing)
+{
+    Timer timer = Timer::Repeating(0, 1, 2);
+    for (float bad : {-5.0f, std::nanf("")})
+    {
+        EXPECT_FALSE(timer.Update(bad));
+    }
+    EXPECT_EQ(timer.Elapsed(), 0.0f);
+    EXPECT_TRUE(timer.Update(1.0f));
+    EXPECT_TRUE(timer.Update(1.0f));
+    EXPECT_TRUE(timer.IsOver());
 }
 
 TEST(Timer, ResetStartsOverFromNothing)
