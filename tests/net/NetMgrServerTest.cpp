@@ -1,7 +1,8 @@
-// NetMgr against the real ostrand-server process over HTTP.
+// NetMgr against the real ostrand-server process over HTTP, through the platform HTTP client.
 #include <chrono>
 #include <filesystem>
-#include <regex>
+#include <fstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -9,7 +10,11 @@
 #include "GameServer.h"
 #include "NetFakes.h"
 #include "ServerProcess.h"
+#include "net/HttpNetTransport.h"
 #include "net/NetMgr.h"
+#include "platform/Clock.h"
+#include "platform/Engine.h"
+#include "platform/HttpClient.h"
 
 namespace Ostrand::Game
 {
@@ -20,61 +25,26 @@ using namespace Testing;
 using Platform::LogType;
 namespace fs = std::filesystem;
 
-// A blocking transport over cpp-httplib: each exchange is done when Post returns.
-class BlockingHttpTransport final : public INetTransport
+// Counts the posts that reach the real transport.
+class CountingTransport final : public INetTransport
 {
 public:
+    explicit CountingTransport(INetTransport& inner) : m_Inner(inner) {}
     int Posts = 0;
 
     std::unique_ptr<INetExchange> Post(const std::string& url, const std::string& body,
                                        double timeout) override
     {
         ++Posts;
-        return Run(url, timeout,
-                   [&](httplib::Client& client, const std::string& path)
-                   { return client.Post(path, body, "application/octet-stream"); });
+        return m_Inner.Post(url, body, timeout);
     }
     std::unique_ptr<INetExchange> Get(const std::string& url, double timeout) override
     {
-        return Run(url, timeout,
-                   [&](httplib::Client& client, const std::string& path) { return client.Get(path); });
+        return m_Inner.Get(url, timeout);
     }
 
 private:
-    template <class Send>
-    std::unique_ptr<INetExchange> Run(const std::string& url, double timeout, Send send)
-    {
-        static const std::regex pattern(R"((http://[^/]+)(/.*)?)");
-        std::smatch match;
-        auto state = std::make_shared<FakeExchange::State>();
-        state->Done = true;
-        if (!std::regex_match(url, match, pattern))
-        {
-            state->Result = Failure("bad url");
-            return std::make_unique<FakeExchange>(state);
-        }
-        httplib::Client client(match[1].str());
-        const auto usec = std::chrono::microseconds(static_cast<long long>(timeout * 1e6));
-        client.set_connection_timeout(std::chrono::duration_cast<std::chrono::seconds>(usec).count(),
-                                      static_cast<long>(usec.count() % 1000000));
-        client.set_read_timeout(std::chrono::duration_cast<std::chrono::seconds>(usec).count(),
-                                static_cast<long>(usec.count() % 1000000));
-        auto response = send(client, match[2].matched ? match[2].str() : "/");
-        if (!response)
-        {
-            state->Result = Failure(httplib::to_string(response.error()));
-        }
-        else if (response->status >= 400)
-        {
-            state->Result = {false, response->status, response->body,
-                             "HTTP " + std::to_string(response->status)};
-        }
-        else
-        {
-            state->Result = {true, response->status, response->body, ""};
-        }
-        return std::make_unique<FakeExchange>(state);
-    }
+    INetTransport& m_Inner;
 };
 
 class NetMgrServerTest : public ::testing::Test
@@ -90,17 +60,13 @@ protected:
 
     std::unique_ptr<NetMgr> MakeMgr(const std::string& url, double timeout = 5.0)
     {
-        auto mgr = std::make_unique<NetMgr>(
-            NetSettings{url, timeout, "1.0.0"},
-            NetServices{&transport, &presenter, [this] { return NextGuid(); }, [] { return Now(); },
-                        [this] { return device; }, [this] { return storedAuth; }});
+        auto mgr =
+            std::make_unique<NetMgr>(NetSettings{url, timeout, "1.0.0"},
+                                     NetServices{&transport, &presenter, [this] { return NextGuid(); },
+                                                 [this] { return clock.Realtime(); },
+                                                 [this] { return device; }, [this] { return storedAuth; }});
         mgr->OnCreate();
         return mgr;
-    }
-
-    static double Now()
-    {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     }
 
     std::string NextGuid()
@@ -110,22 +76,39 @@ protected:
         return text;
     }
 
+    // Frames until `done`, with the pump first as the singleton phase runs it; the HTTP exchanges
+    // run on the client's thread meanwhile.
+    template <class Done>
+    void RunUntil(NetMgr& mgr, Done done)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < deadline)
+        {
+            mgr.OnUpdate();
+            engine.Tick(1.0 / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_TRUE(done());
+    }
+
     template <class T>
     typename NetRequestOperation<T>::ResultPair Await(NetMgr& mgr,
                                                       const std::shared_ptr<NetRequestOperation<T>>& op)
     {
-        for (int frame = 0; frame < 200 && !op->IsFinished(); ++frame)
-        {
-            mgr.OnUpdate();
-        }
-        EXPECT_TRUE(op->IsFinished());
+        RunUntil(mgr, [&] { return op->IsFinished(); });
         return op->Result();
     }
 
+    // The game's login: the full loop, then the token and the credential kept as the core keeps them.
     std::shared_ptr<ProtoBuf::S2CLogin> LoginOnce(NetMgr& mgr)
     {
-        auto [code, reply] = Await(mgr, mgr.RequestLogin(true, 0));
-        EXPECT_EQ(code, ProtoBuf::ErrorCode_None);
+        auto login = mgr.Login(true, 0, true);
+        RunUntil(mgr, [&] { return login.IsDone(); });
+        if (!login.IsDone())
+        {
+            return nullptr;
+        }
+        auto reply = login.Result();
         if (reply)
         {
             storedAuth = reply->logindata().auth();
@@ -135,7 +118,11 @@ protected:
     }
 
     LogCapture logs;
-    BlockingHttpTransport transport;
+    Platform::SystemClock clock;
+    Platform::Engine engine{clock};
+    Platform::HttpClient http{engine.Operations()};
+    HttpNetTransport httpTransport{http};
+    CountingTransport transport{httpTransport};
     FakePresenter presenter;
     int guids = 0;
     std::string device = "device-1";
@@ -279,6 +266,20 @@ TEST_F(NetMgrServerTest, BadAndOversizedBodiesGetErrorRepliesAndTheServerStaysUp
 
     auto mgr = MakeMgr(server.Url());
     EXPECT_NE(LoginOnce(*mgr), nullptr);
+
+    // A plain URL request through the same client.
+    std::int64_t code = -1;
+    std::string body;
+    engine.Routines().Start(
+        mgr->RequestUrl("http://127.0.0.1:" + std::to_string(server.Port()) + "/CDN/PC/1.0.0/manifest.json",
+                        [&](std::int64_t k, std::string b)
+                        {
+                            code = k;
+                            body = std::move(b);
+                        }));
+    RunUntil(*mgr, [&] { return code != -1; });
+    EXPECT_EQ(code, 200);
+    EXPECT_EQ(body, R"({"PackageName":"DefaultPackage"})");
     EXPECT_EQ(server.Terminate(), 0);
 }
 

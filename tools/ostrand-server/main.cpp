@@ -64,6 +64,8 @@ int main(int argc, char** argv)
 
     httplib::Server server;
     server.set_payload_max_length(maxBody);
+    // Idle connections close soon, so a stop does not wait long for kept-alive clients.
+    server.set_keep_alive_timeout(1);
     std::atomic<int> failuresLeft{failFirst};
     server.Post(".*",
                 [&](const httplib::Request& request, httplib::Response& response)
