@@ -98,6 +98,12 @@ TEST_F(GameServerTest, BadRequestsGetErrorReplies)
     }
 }
 
+TEST_F(GameServerTest, DatabaseIsReadableOnlyByItsOwner)
+{
+    const auto perms = fs::status(dir / "server.db").permissions();
+    EXPECT_EQ(perms & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+}
+
 TEST_F(GameServerTest, ServerStateReportsTheSettingAndTheOpeningTime)
 {
     EXPECT_EQ(server->OpenTime(), now);

@@ -1,6 +1,8 @@
 #include "ServerStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace Ostrand::Server
 {
@@ -78,6 +80,11 @@ bool ServerStore::Open(const std::filesystem::path& dir, std::string* error)
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     const std::string path = (dir / "server.db").string();
+    // The accounts hold credentials and tokens: only the server's user may read them.
+    if (const int fd = ::open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600); fd >= 0)
+    {
+        ::close(fd);
+    }
     if (sqlite3_open(path.c_str(), &m_Db) != SQLITE_OK)
     {
         if (error != nullptr)
