@@ -44,7 +44,7 @@ GameObject& GameObject::CreateUI(std::string name, Transform* parent)
 
 RectTransform* GameObject::GetRectTransform() const
 {
-    return dynamic_cast<RectTransform*>(m_Transform);
+    return m_Transform->AsRect();
 }
 
 GameObject* GameObject::ParentObject() const
@@ -57,6 +57,7 @@ void GameObject::Attach(std::unique_ptr<Component> component)
 {
     Component& c = *component;
     m_Components.push_back(std::move(component));
+    m_Lookup.clear();
     if (m_ActiveInHierarchy)
     {
         c.m_Awoken = true;
@@ -132,6 +133,7 @@ void GameObject::DestroyComponentNow(Component& component)
     if (it == m_Components.end() || component.m_Destroying)
         return;
     component.m_Destroying = true;
+    m_Lookup.clear();
     component.OnHierarchyActiveChanged(false);
     if (component.m_Awoken)
         component.OnDestroy();
@@ -139,6 +141,7 @@ void GameObject::DestroyComponentNow(Component& component)
     it = std::find_if(m_Components.begin(), m_Components.end(), [&](const auto& c) { return c.get() == &component; });
     if (it != m_Components.end())
         m_Components.erase(it);
+    m_Lookup.clear();
 }
 
 void GameObject::DestroyImmediate(GameObject* object)
@@ -156,6 +159,7 @@ void GameObject::DestroyImmediate(GameObject* object)
         if (c.m_Destroying)
             continue;
         c.m_Destroying = true;
+        object->m_Lookup.clear();
         c.OnHierarchyActiveChanged(false);
         if (c.m_Awoken)
             c.OnDestroy();

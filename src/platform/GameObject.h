@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -94,14 +95,25 @@ public:
         return ref;
     }
 
-    // The first component of type T (or derived from it), including the transform.
+    // The first component of type T (or derived from it), including the transform. Answers are
+    // remembered per type until the object's components change, as raycasts and the layout pass
+    // ask the same questions of every node each frame.
     template <class T>
     T* GetComponent() const
     {
+        const std::type_info* key = &typeid(T);
+        for (const auto& [type, found] : m_Lookup)
+            if (type == key)
+                return static_cast<T*>(found);
+        T* result = nullptr;
         for (const auto& c : m_Components)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_Destroying)
-                return t;
-        return nullptr;
+            {
+                result = t;
+                break;
+            }
+        m_Lookup.emplace_back(key, result);
+        return result;
     }
     template <class T>
     std::vector<T*> GetComponents() const
@@ -186,6 +198,7 @@ private:
     bool m_Destroying = false;
     Transform* m_Transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_Components;  // [0] is the transform
+    mutable std::vector<std::pair<const std::type_info*, void*>> m_Lookup;  // GetComponent answers
 };
 
 }  // namespace Ostrand::Platform

@@ -27,6 +27,18 @@ Mat3 Mul(const Mat3& x, const Mat3& y)
 
 Matrix4x4 Matrix4x4::TRS(Vector3 position, Vector3 euler, Vector3 scale)
 {
+    if (euler.x == 0 && euler.y == 0 && euler.z == 0)
+    {
+        // Most UI nodes are not rotated.
+        Matrix4x4 out;
+        out.m[0][0] = scale.x;
+        out.m[1][1] = scale.y;
+        out.m[2][2] = scale.z;
+        out.m[0][3] = position.x;
+        out.m[1][3] = position.y;
+        out.m[2][3] = position.z;
+        return out;
+    }
     const double k = std::numbers::pi / 180.0;
     const double cx = std::cos(euler.x * k), sx = std::sin(euler.x * k);
     const double cy = std::cos(euler.y * k), sy = std::sin(euler.y * k);

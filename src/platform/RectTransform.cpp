@@ -27,8 +27,9 @@ float Cross2(Vector2 a, Vector2 b)
 
 Rect RectTransform::ParentRect() const
 {
-    const auto* parent = dynamic_cast<const RectTransform*>(Parent());
-    return parent ? parent->GetRect() : Rect{};
+    const Transform* parent = Parent();
+    const RectTransform* rect = parent ? parent->AsRect() : nullptr;
+    return rect ? rect->GetRect() : Rect{};
 }
 
 Vector2 RectTransform::Size() const
@@ -91,12 +92,13 @@ Vector2 RectTransform::ScreenCenter(const ICamera* camera) const
     return WorldToScreenPoint(camera, TransformPoint(Vector3(GetRect().Center())));
 }
 
-bool RectTransform::ContainsScreenPoint(Vector2 screen, const ICamera* camera) const
+bool RectTransform::ContainsScreenPoint(Vector2 screen, const ICamera* camera, const Matrix4x4& m) const
 {
     // The test runs on the rectangle's screen quad, so a rectangle scaled to nothing (hidden by a
     // zero scale) contains no point.
-    Vector3 corners[4];
-    GetWorldCorners(corners);
+    const Rect r = GetRect();
+    const Vector3 corners[4] = {m.MultiplyPoint({r.x, r.y, 0}), m.MultiplyPoint({r.x, r.YMax(), 0}),
+                                m.MultiplyPoint({r.XMax(), r.YMax(), 0}), m.MultiplyPoint({r.XMax(), r.y, 0})};
     Vector2 q[4];
     for (int i = 0; i < 4; ++i)
         q[i] = WorldToScreenPoint(camera, corners[i]);

@@ -17,7 +17,7 @@ class RectTransform : public Transform
 {
     OSTRAND_COMPONENT(RectTransform)
 public:
-    RectTransform() = default;
+    RectTransform() { m_IsRect = true; }
 
     Vector2 AnchorMin() const { return m_AnchorMin; }
     void SetAnchorMin(Vector2 v) { m_AnchorMin = v; }
@@ -47,7 +47,12 @@ public:
     // The centre of the rectangle on screen.
     Vector2 ScreenCenter(const ICamera* camera) const;
     // Whether the screen point falls inside the rectangle (edges included).
-    bool ContainsScreenPoint(Vector2 screen, const ICamera* camera) const;
+    bool ContainsScreenPoint(Vector2 screen, const ICamera* camera) const
+    {
+        return ContainsScreenPoint(screen, camera, LocalToWorldMatrix());
+    }
+    // The same with the world matrix already at hand (raycasts walking down a hierarchy).
+    bool ContainsScreenPoint(Vector2 screen, const ICamera* camera, const Matrix4x4& localToWorld) const;
     // The screen point in this rectangle's local space; nullopt when the plane cannot be reached.
     std::optional<Vector2> ScreenPointToLocalPoint(Vector2 screen, const ICamera* camera) const;
     std::optional<Vector3> ScreenPointToWorldPoint(Vector2 screen, const ICamera* camera) const;

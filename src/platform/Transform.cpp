@@ -1,6 +1,7 @@
 #include "platform/Transform.h"
 
 #include "platform/GameObject.h"
+#include "platform/RectTransform.h"
 #include "platform/Scene.h"
 
 #include <algorithm>
@@ -17,6 +18,17 @@ Transform::Transform(const Transform& other)
       m_LocalEuler(other.m_LocalEuler),
       m_LocalScale(other.m_LocalScale)
 {
+    m_IsRect = other.m_IsRect;
+}
+
+RectTransform* Transform::AsRect()
+{
+    return m_IsRect ? static_cast<RectTransform*>(this) : nullptr;
+}
+
+const RectTransform* Transform::AsRect() const
+{
+    return m_IsRect ? static_cast<const RectTransform*>(this) : nullptr;
 }
 
 Transform::~Transform() = default;

@@ -10,6 +10,8 @@
 namespace Ostrand::Platform
 {
 
+class RectTransform;
+
 // Position, rotation and scale of a scene object relative to its parent, and the object's place in
 // the hierarchy (parent, ordered children). Rotation is kept as Euler angles in degrees, as set
 // (a z rotation of 720 stays 720); the world rotation composes parents' angles, which is exact for
@@ -70,6 +72,13 @@ public:
 
     // The hierarchy path from the scene root, "Canvas/Desktop/UIMain".
     std::string Path() const;
+
+    // This transform as a rectangle, or null for a plain one (cheaper than a cast on hot paths).
+    RectTransform* AsRect();
+    const RectTransform* AsRect() const;
+
+protected:
+    bool m_IsRect = false;
 
 private:
     friend class GameObject;

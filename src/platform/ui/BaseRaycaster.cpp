@@ -44,50 +44,66 @@ std::vector<int> DrawOrderOf(const Transform& t)
     return path;
 }
 
-bool PassesFilters(const GameObject& object, Vector2 screen, const ICamera* camera)
+// What the walk down a canvas carries: the world matrix of the parent and whether the canvas
+// groups above let hits through.
+struct Walk
 {
-    if (!CanvasGroup::AllowsRaycasts(object))
-        return false;
-    for (const Transform* t = &object.GetTransform(); t; t = t->Parent())
-        for (const auto& c : t->GetGameObject().Components())
-            if (auto* filter = dynamic_cast<const IRaycastFilter*>(c.get()))
-            {
-                const auto* b = dynamic_cast<const Behaviour*>(c.get());
-                if ((b == nullptr || b->Enabled()) && !filter->IsRaycastLocationValid(screen, camera))
-                    return false;
-            }
-    return true;
+    const GraphicRaycaster& self;
+    Vector2 screen;
+    const ICamera* camera;
+    std::vector<RaycastResult>& results;
+};
+
+// Whether the groups on this object, given the verdict of the groups above, let hits through.
+bool GroupsAllow(const GameObject& go, bool above)
+{
+    const CanvasGroup* group = go.GetComponent<CanvasGroup>();
+    if (group == nullptr || !group->Enabled())
+        return above;
+    return group->IgnoreParentGroups() ? group->BlocksRaycasts() : above && group->BlocksRaycasts();
 }
 
-void Collect(const Transform& t, const GraphicRaycaster& self, Vector2 screen, const ICamera* camera,
-             std::vector<RaycastResult>& results)
+bool FiltersAllow(const GameObject& go, const Walk& walk)
+{
+    const IRaycastFilter* filter = go.GetComponent<IRaycastFilter>();
+    if (filter == nullptr)
+        return true;
+    const auto* b = dynamic_cast<const Behaviour*>(filter);
+    return (b && !b->Enabled()) || filter->IsRaycastLocationValid(walk.screen, walk.camera);
+}
+
+void Collect(const Transform& t, const Matrix4x4& parentWorld, bool groupsAllow, Walk& walk)
 {
     const GameObject& go = t.GetGameObject();
     if (!go.ActiveInHierarchy())
         return;
-    if (&go != &self.GetGameObject() && go.GetComponent<GraphicRaycaster>() && go.GetComponent<Canvas>())
+    if (&go != &walk.self.GetGameObject() && go.GetComponent<GraphicRaycaster>() && go.GetComponent<Canvas>())
         return;  // a nested canvas that raycasts on its own
-    for (Graphic* g : go.GetComponents<Graphic>())
+    const Matrix4x4 world = parentWorld * t.LocalMatrix();
+    groupsAllow = GroupsAllow(go, groupsAllow);
+    // A filter here (a mask) that refuses the point refuses it for the whole subtree.
+    if (!FiltersAllow(go, walk))
+        return;
+    // One graphic per object, as the engine allows.
+    if (const Graphic* g = go.GetComponent<Graphic>(); groupsAllow && g)
     {
-        if (!g->IsActiveAndEnabled() || !g->RaycastTarget() || !g->ContainsScreenPoint(screen, camera))
-            continue;
-        if (!PassesFilters(go, screen, camera))
-            continue;
-        RaycastResult r;
-        r.HitObject = const_cast<GameObject*>(&go);
-        r.Module = &self;
-        const Canvas* canvas = g->GetCanvas();
-        r.SortingOrder = canvas ? canvas->EffectiveSortingOrder() : 0;
-        r.DrawOrder = DrawOrderOf(t);
-        r.ScreenPosition = screen;
-        if (const RectTransform* rect = go.GetRectTransform())
-            if (auto world = rect->ScreenPointToWorldPoint(screen, camera))
-                r.WorldPosition = *world;
-        results.push_back(std::move(r));
-        break;  // one hit per object
+        if (g->IsActiveAndEnabled() && g->RaycastTarget() && g->ContainsScreenPoint(walk.screen, walk.camera, world))
+        {
+            RaycastResult r;
+            r.HitObject = const_cast<GameObject*>(&go);
+            r.Module = &walk.self;
+            const Canvas* canvas = g->GetCanvas();
+            r.SortingOrder = canvas ? canvas->EffectiveSortingOrder() : 0;
+            r.DrawOrder = DrawOrderOf(t);
+            r.ScreenPosition = walk.screen;
+            if (const RectTransform* rect = go.GetRectTransform())
+                if (auto point = rect->ScreenPointToWorldPoint(walk.screen, walk.camera))
+                    r.WorldPosition = *point;
+            walk.results.push_back(std::move(r));
+        }
     }
     for (const Transform* child : t.Children())
-        Collect(*child, self, screen, camera, results);
+        Collect(*child, world, groupsAllow, walk);
 }
 
 }  // namespace
@@ -96,7 +112,13 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
 {
     if (GetGameObject().GetComponent<Canvas>() == nullptr)
         return;
-    Collect(GetTransform(), *this, eventData.Position, EventCamera(), results);
+    Walk walk{*this, eventData.Position, EventCamera(), results};
+    const Transform* parent = GetTransform().Parent();
+    const bool above = parent == nullptr || CanvasGroup::AllowsRaycasts(parent->GetGameObject());
+    for (const Transform* p = parent; p; p = p->Parent())
+        if (!FiltersAllow(p->GetGameObject(), walk))
+            return;
+    Collect(GetTransform(), parent ? parent->LocalToWorldMatrix() : Matrix4x4::Identity(), above, walk);
 }
 
 }  // namespace Ostrand::Platform

@@ -18,6 +18,8 @@ struct RaycastResult
 {
     ObjectRef<GameObject> HitObject;
     const BaseRaycaster* Module = nullptr;
+    // UI hits (1) rank above hits on scene objects (0).
+    int ModuleOrder = 1;
     float Distance = 0;
     int SortingOrder = 0;
     // Sibling indexes from the scene root down to the object: later paths draw on top.

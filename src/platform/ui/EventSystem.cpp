@@ -16,11 +16,15 @@ EventSystem* CurrentSystem = nullptr;
 
 bool Above(const RaycastResult& a, const RaycastResult& b)
 {
+    if (a.ModuleOrder != b.ModuleOrder)
+        return a.ModuleOrder > b.ModuleOrder;
+    if (a.Distance != b.Distance)
+        return a.Distance < b.Distance;
     if (a.SortingOrder != b.SortingOrder)
         return a.SortingOrder > b.SortingOrder;
     if (a.DrawOrder != b.DrawOrder)
         return a.DrawOrder > b.DrawOrder;  // lexicographic: later in the hierarchy draws on top
-    return a.Distance < b.Distance;
+    return false;
 }
 
 // Ancestors of `object` from itself up, as weak references.

@@ -20,10 +20,15 @@ RectTransform* Graphic::GetRectTransform() const
     return GetGameObject().GetRectTransform();
 }
 
-bool Graphic::ContainsScreenPoint(Vector2 screen, const ICamera* camera) const
+bool Graphic::ContainsScreenPoint(Vector2 screen, const ICamera* camera, const Matrix4x4& localToWorld) const
 {
     const RectTransform* rect = GetRectTransform();
-    return rect && rect->ContainsScreenPoint(screen, camera);
+    return rect && rect->ContainsScreenPoint(screen, camera, localToWorld);
+}
+
+bool Graphic::ContainsScreenPoint(Vector2 screen, const ICamera* camera) const
+{
+    return ContainsScreenPoint(screen, camera, GetTransform().LocalToWorldMatrix());
 }
 
 }  // namespace Ostrand::Platform

@@ -3,6 +3,7 @@
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/ICamera.h"
+#include "platform/Matrix4x4.h"
 #include "platform/Vector.h"
 
 namespace Ostrand::Platform
@@ -27,8 +28,9 @@ public:
     Canvas* GetCanvas() const;
     RectTransform* GetRectTransform() const;
     // Whether a pointer at `screen` hits this graphic's rectangle (filters above are the
-    // raycaster's business).
-    virtual bool ContainsScreenPoint(Vector2 screen, const ICamera* camera) const;
+    // raycaster's business), given its object's world matrix.
+    virtual bool ContainsScreenPoint(Vector2 screen, const ICamera* camera, const Matrix4x4& localToWorld) const;
+    bool ContainsScreenPoint(Vector2 screen, const ICamera* camera) const;
     // The size a layout would give it when it controls the size; negative: no preference.
     virtual Vector2 PreferredSize() const { return {-1, -1}; }
 

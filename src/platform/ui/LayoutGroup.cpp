@@ -28,10 +28,8 @@ float AlignmentFraction(TextAnchor a, int axis)
 
 LayoutGroup* GroupOf(const GameObject& go)
 {
-    for (LayoutGroup* g : go.GetComponents<LayoutGroup>())
-        if (g->Enabled())
-            return g;
-    return nullptr;
+    LayoutGroup* g = go.GetComponent<LayoutGroup>();
+    return g && g->Enabled() ? g : nullptr;
 }
 
 }  // namespace
@@ -286,15 +284,14 @@ void Rebuild(Transform& t)
         return;
     if (go.GetRectTransform())
     {
-        for (ContentSizeFitter* fitter : go.GetComponents<ContentSizeFitter>())
-            if (fitter->Enabled())
-                fitter->Fit();
+        if (ContentSizeFitter* fitter = go.GetComponent<ContentSizeFitter>(); fitter && fitter->Enabled())
+            fitter->Fit();
         if (LayoutGroup* group = GroupOf(go))
             group->SetLayout();
     }
-    const std::vector<Transform*> children = t.Children();
-    for (Transform* child : children)
-        Rebuild(*child);
+    // By index: a layout pass adds or removes no children.
+    for (size_t i = 0; i < t.ChildCount(); ++i)
+        Rebuild(t.GetChild(i));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/ui/TestPointer.h"
 
+#include "platform/BoxCollider2D.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/RectTransform.h"
@@ -28,6 +29,21 @@ std::optional<Vector2> TestPointer::ScreenCenter(const GameObject& node)
             break;
         }
     return rect->ScreenCenter(camera);
+}
+
+std::optional<Vector2> TestPointer::ScreenCenter(const GameObject& node, const ICamera& camera)
+{
+    if (!node.ActiveInHierarchy())
+        return std::nullopt;
+    const BoxCollider2D* collider = node.GetComponent<BoxCollider2D>();
+    const Vector3 world = collider ? collider->WorldCenter() : node.GetTransform().Position();
+    return camera.WorldToScreenPoint(world).XY();
+}
+
+GameObject* TestPointer::Tap(const GameObject& sceneObject, const ICamera& camera)
+{
+    auto centre = ScreenCenter(sceneObject, camera);
+    return centre ? Tap(*centre) : nullptr;
 }
 
 GameObject* TestPointer::HitAt(Vector2 screen) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ICamera.h"
 #include "platform/Vector.h"
 
 #include <functional>
@@ -24,11 +25,14 @@ public:
     // The centre of a UI node's rectangle on screen, through its canvas's camera; nullopt for an
     // object without a rectangle or an inactive one.
     static std::optional<Vector2> ScreenCenter(const GameObject& node);
+    // The centre of a scene object's collider (else its position) on screen through `camera`.
+    static std::optional<Vector2> ScreenCenter(const GameObject& node, const ICamera& camera);
 
     // Down and up at once, with no frame between. Returns the object the touch hit (the topmost
     // raycast result), or null when nothing was there or the node has no screen position.
     GameObject* Tap(const GameObject& node);
     GameObject* Tap(Vector2 screen);
+    GameObject* Tap(const GameObject& sceneObject, const ICamera& camera);
     // Down, then frames of `frame` seconds until `seconds` passed, then up.
     GameObject* Hold(const GameObject& node, double seconds, double frame = 1.0 / 60);
     // Down on `from`, `moves` even moves (a frame each) to `to`, up there.

@@ -27,8 +27,9 @@ std::string ShortName(const std::string& name)
 // The panel's own canvas first, then its child canvases in hierarchy order.
 void CollectCanvases(Transform& t, std::vector<Canvas*>& out)
 {
-    for (Canvas* c : t.GetGameObject().GetComponents<Canvas>())
-        out.push_back(c);
+    for (const auto& c : t.GetGameObject().Components())
+        if (auto* canvas = dynamic_cast<Canvas*>(c.get()))
+            out.push_back(canvas);
     for (Transform* child : t.Children())
         CollectCanvases(*child, out);
 }

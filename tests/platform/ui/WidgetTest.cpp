@@ -167,6 +167,10 @@ TEST_F(UiFixture, ScrollRectDragsContentWithinTheViewport)
     EXPECT_NEAR(rect.AnchoredPosition().y, 0, 1e-3);
     scroll.SetNormalizedPosition({0, 0.25f});
     EXPECT_NEAR(rect.AnchoredPosition().y, 450, 1e-3);
+    // A wheel turn down moves the content up by the sensitivity.
+    scroll.SetScrollSensitivity(10);
+    events.Scroll(-1, Vector2{540, 960}, {0, -3});
+    EXPECT_NEAR(rect.AnchoredPosition().y, 480, 1e-3);
 }
 
 TEST_F(UiFixture, ScalerSizesTheRootCanvasToTheScreen)
