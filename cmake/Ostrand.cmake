@@ -15,7 +15,10 @@ if(OSTRAND_SANITIZE)
 endif()
 if(OSTRAND_FUZZ)
   # Every library linked into a fuzz target carries coverage instrumentation.
-  target_compile_options(ostrand_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined)
+  # clang 14 cannot emit the function-type check beside the coverage tables for coroutines
+  # ("Cannot represent a difference across sections"), so that one check is left out.
+  target_compile_options(ostrand_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+    -fno-sanitize=function)
   target_link_options(ostrand_options INTERFACE -fsanitize=address,undefined)
 endif()
 
