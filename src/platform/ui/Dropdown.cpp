@@ -100,7 +100,11 @@ void Dropdown::Show()
         GameObject& blocker = MakeLayer("Blocker", own->RootCanvas().GetTransform(), ListSortingOrder - 1);
         blocker.GetRectTransform()->StretchToParent();
         blocker.AddComponent<Image>().SetColor(Color::Clear());
-        blocker.AddComponent<Button>().OnClick().AddListener([this] { Hide(); });
+        ObjectRef<Dropdown> self(this);  // the blocker lives elsewhere and may outlast the dropdown
+        blocker.AddComponent<Button>().OnClick().AddListener([self] {
+            if (Dropdown* d = self.Get())
+                d->Hide();
+        });
         m_Blocker = &blocker;
     }
 
@@ -164,6 +168,11 @@ void Dropdown::OnSubmit(BaseEventData&)
 void Dropdown::OnDisable()
 {
     Selectable::OnDisable();
+    Hide();
+}
+
+void Dropdown::OnDestroy()
+{
     Hide();
 }
 

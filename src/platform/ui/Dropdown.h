@@ -55,6 +55,7 @@ public:
     void OnSubmit(BaseEventData& eventData) override;
     void OnCloned(const CloneMap& map) override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void Set(int value, bool notify);

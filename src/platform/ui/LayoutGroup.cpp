@@ -86,29 +86,18 @@ LayoutSizes LayoutGroup::SizesOf(const RectTransform& item, int axis)
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float position, float size)
 {
+    // x is measured from the left edge, y from the top edge (downwards).
+    auto at = [axis](Vector2& v) -> float& { return axis == 0 ? v.x : v.y; };
     Vector2 anchorMin = child.AnchorMin(), anchorMax = child.AnchorMax();
-    Vector2 sizeDelta = child.SizeDelta(), anchored = child.AnchoredPosition();
-    const Vector2 pivot = child.Pivot();
-    if (axis == 0)
-    {
-        anchorMin.x = anchorMax.x = 0;
-        child.SetAnchorMin(anchorMin);
-        child.SetAnchorMax(anchorMax);
-        if (size >= 0)
-            sizeDelta.x = size;
-        child.SetSizeDelta(sizeDelta);
-        anchored.x = position + sizeDelta.x * pivot.x;
-    }
-    else
-    {
-        anchorMin.y = anchorMax.y = 1;
-        child.SetAnchorMin(anchorMin);
-        child.SetAnchorMax(anchorMax);
-        if (size >= 0)
-            sizeDelta.y = size;
-        child.SetSizeDelta(sizeDelta);
-        anchored.y = -position - sizeDelta.y * (1 - pivot.y);
-    }
+    Vector2 sizeDelta = child.SizeDelta(), anchored = child.AnchoredPosition(), pivot = child.Pivot();
+    at(anchorMin) = at(anchorMax) = axis == 0 ? 0.0f : 1.0f;
+    if (size >= 0)
+        at(sizeDelta) = size;
+    const float extent = at(sizeDelta);
+    at(anchored) = axis == 0 ? position + extent * pivot.x : -position - extent * (1 - pivot.y);
+    child.SetAnchorMin(anchorMin);
+    child.SetAnchorMax(anchorMax);
+    child.SetSizeDelta(sizeDelta);
     child.SetAnchoredPosition(anchored);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 #include "platform/RectTransform.h"
 #include "platform/Vector.h"
+#include "platform/ui/TextAnchor.h"
 
 #include <vector>
 
@@ -15,19 +16,6 @@ struct RectOffset
     float Right = 0;
     float Top = 0;
     float Bottom = 0;
-};
-
-enum class TextAnchor
-{
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
 };
 
 // The sizes one layout item reports along an axis.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Graphic.h"
+#include "platform/ui/TextAnchor.h"
 
 #include <string>
 
@@ -13,32 +14,19 @@ class Text : public Graphic
 {
     OSTRAND_COMPONENT(Text)
 public:
-    enum class Alignment
-    {
-        UpperLeft,
-        UpperCenter,
-        UpperRight,
-        MiddleLeft,
-        MiddleCenter,
-        MiddleRight,
-        LowerLeft,
-        LowerCenter,
-        LowerRight,
-    };
-
     const std::string& GetText() const { return m_Text; }
     void SetText(std::string text) { m_Text = std::move(text); }
     float FontSize() const { return m_FontSize; }
     void SetFontSize(float size) { m_FontSize = size; }
-    Alignment GetAlignment() const { return m_Alignment; }
-    void SetAlignment(Alignment alignment) { m_Alignment = alignment; }
+    TextAnchor GetAlignment() const { return m_Alignment; }
+    void SetAlignment(TextAnchor alignment) { m_Alignment = alignment; }
     bool RichText() const { return m_RichText; }
     void SetRichText(bool value) { m_RichText = value; }
 
 private:
     std::string m_Text;
     float m_FontSize = 24;
-    Alignment m_Alignment = Alignment::MiddleCenter;
+    TextAnchor m_Alignment = TextAnchor::MiddleCenter;
     bool m_RichText = true;
 };
 
