@@ -1,0 +1,53 @@
+#pragma once
+
+#include "config/ConfigBuffer.h"
+#include "config/EnumTraits.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace Cfg
+{
+
+// Reading and naming the keys of index files: an int, an enumeration number or a string.
+template <class K>
+K ReadKey(ConfigBuffer& buffer)
+{
+    if constexpr (std::is_same_v<K, std::string>)
+        return buffer.ReadString();
+    else
+        return static_cast<K>(buffer.ReadInt());
+}
+
+template <class K>
+std::string KeyText(const K& key)
+{
+    if constexpr (std::is_same_v<K, std::string>)
+        return "\"" + key + "\"";
+    else if constexpr (ConfigEnum<K>)
+        return EnumToString(key);
+    else
+        return std::to_string(static_cast<std::int64_t>(key));
+}
+
+template <class K1, class K2>
+std::string KeyText(const std::pair<K1, K2>& key)
+{
+    return "(" + KeyText(key.first) + ", " + KeyText(key.second) + ")";
+}
+
+struct PairHash
+{
+    template <class K1, class K2>
+    std::size_t operator()(const std::pair<K1, K2>& key) const
+    {
+        const std::size_t a = std::hash<K1>{}(key.first);
+        const std::size_t b = std::hash<K2>{}(key.second);
+        return a ^ (b + 0x9E3779B97F4A7C15ull + (a << 6) + (a >> 2));
+    }
+};
+
+}  // namespace Cfg

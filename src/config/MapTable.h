@@ -1,0 +1,222 @@
+#pragma once
+
+#include "config/ConfigBuffer.h"
+#include "config/FieldTraits.h"
+#include "config/FixedString.h"
+#include "config/OrderedMap.h"
+#include "config/RecordReader.h"
+#include "config/RowError.h"
+#include "config/Table.h"
+#include "config/IndexKey.h"
+#include "config/TableRegistry.h"
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Cfg
+{
+
+// A table of rows by one key, the record's first field (an int or an enumeration).
+// Index file: count, then per row the key and the row's byte offset in the data file; a key listed
+// again takes the later offset and keeps its first place. Rows are read on first use, filed under
+// their own key, resolved, and kept for the table's life; once every indexed row is cached the
+// table lets go of its data file.
+template <class Self, class Record, auto KeyField, FixedString RegistryKey>
+class MapTable : public Table
+{
+public:
+    using RecordType = Record;
+    using KeyType = MemberType<KeyField>;
+    static constexpr std::string_view TableKey = RegistryKey.View();
+    static constexpr TableKind Kind = TableKind::Map;
+
+    static const std::string& FileName()
+    {
+        static const std::string name = TableFileName(TableKey);
+        return name;
+    }
+
+    // The table built last.
+    static Self* Instance() { return instance; }
+
+    MapTable(ConfigBuffer indexBuffer, BufferLoader dataLoader) : dataLoader(std::move(dataLoader))
+    {
+        int count = indexBuffer.ReadSize();
+        if (count > 0)
+        {
+            // Each entry takes at least two bytes, which bounds what a corrupt count may reserve.
+            indexMap.reserve(static_cast<std::size_t>(std::min(count, indexBuffer.Remaining() / 2)));
+        }
+        for (; count > 0; --count)
+        {
+            KeyType key = ReadKey<KeyType>(indexBuffer);
+            const std::int32_t offset = indexBuffer.ReadInt();
+            indexMap.insert_or_assign(std::move(key), offset);
+        }
+        slots.assign(indexMap.size(), nullptr);
+        instance = static_cast<Self*>(this);
+    }
+
+    ~MapTable() override
+    {
+        if (instance == static_cast<Self*>(this))
+            instance = nullptr;
+    }
+
+    std::string_view Key() const override { return RegistryKey.View(); }
+
+    void CacheTables(const TableRegistry& tables) override { registry = &tables; }
+
+    // The row of a key; a key that the index lacks raises std::out_of_range.
+    const Record& Get(const KeyType& key)
+    {
+        auto it = indexMap.find(key);
+        if (it == indexMap.end())
+        {
+            if (auto stray = strays.find(key); stray != strays.end() && stray->second)
+                return *stray->second;
+            throw std::out_of_range("key " + KeyText(key) + " is not in " + FileName());
+        }
+        const auto slot = static_cast<std::size_t>(it - indexMap.begin());
+        if (slots[slot])
+            return *slots[slot];
+        return Load(key, it->second);
+    }
+    const Record& operator[](const KeyType& key) { return Get(key); }
+
+    // None for a key that the index lacks.
+    const Record* GetOrDefault(const KeyType& key)
+    {
+        if (!indexMap.contains(key))
+            return nullptr;
+        return &Get(key);
+    }
+
+    // Every row by key, in index order; reads the remaining rows once.
+    const OrderedMap<KeyType, const Record*>& DataMap()
+    {
+        ReadAll();
+        return dataMap;
+    }
+    // Every row once, in index order; rules depend on that order.
+    const std::vector<const Record*>& DataList()
+    {
+        ReadAll();
+        return dataList;
+    }
+
+    // The index keys, in order of first occurrence in the index file.
+    std::vector<KeyType> Indexes() const
+    {
+        std::vector<KeyType> keys;
+        keys.reserve(indexMap.size());
+        for (const auto& entry : indexMap)
+            keys.push_back(entry.first);
+        return keys;
+    }
+    std::size_t Count() const { return indexMap.size(); }
+    bool HoldsDataBuffer() const { return dataBuffer.has_value(); }
+
+private:
+    const Record& Load(const KeyType& key, std::int32_t offset)
+    {
+        Record& row = NameErrors(FileName() + " row " + KeyText(key),
+                                 [&]() -> Record&
+                                 {
+                                     if (!dataBuffer)
+                                         dataBuffer = dataLoader(FileName());
+                                     dataBuffer->SetPosition(offset);
+                                     Record& fresh = rows.emplace_back();
+                                     try
+                                     {
+                                         RecordReader reader(*dataBuffer);
+                                         fresh.Visit(reader);
+                                     }
+                                     catch (...)
+                                     {
+                                         rows.pop_back();
+                                         throw;
+                                     }
+                                     return fresh;
+                                 });
+        // Filed under its own key before it is resolved, so a chain of references that leads
+        // back to it finds it.
+        Record** place = PlaceOf(row.*KeyField);
+        Record* previous = *place;
+        if (!previous)
+            ++cached;
+        *place = &row;
+        try
+        {
+            row.Resolve(registry);
+        }
+        catch (...)
+        {
+            // Not kept half resolved: a later call reads it again.
+            *place = previous;
+            if (!previous)
+                --cached;
+            throw;
+        }
+        if (cached == indexMap.size())
+            dataBuffer.reset();
+        return row;
+    }
+
+    // The cache place of a key: its index slot, or a stray place for a row whose own key the
+    // index does not list (corrupt data only).
+    Record** PlaceOf(const KeyType& key)
+    {
+        auto it = indexMap.find(key);
+        if (it != indexMap.end())
+            return &slots[static_cast<std::size_t>(it - indexMap.begin())];
+        return &strays[key];
+    }
+
+    void ReadAll()
+    {
+        if (readAll)
+            return;
+        dataList.clear();
+        dataMap.clear();
+        dataMap.reserve(indexMap.size());
+        dataList.reserve(indexMap.size());
+        for (std::size_t slot = 0; slot < indexMap.size(); ++slot)
+        {
+            const KeyType& key = indexMap.nth(slot)->first;
+            const Record& row = Get(key);
+            if (!slots[slot])
+                ++cached;
+            slots[slot] = const_cast<Record*>(&row);
+            dataMap.insert_or_assign(key, &row);
+            dataList.push_back(&row);
+        }
+        if (cached == indexMap.size())
+            dataBuffer.reset();
+        readAll = true;
+    }
+
+    inline static Self* instance = nullptr;
+
+    tsl::ordered_map<KeyType, std::int32_t, std::hash<KeyType>, std::equal_to<KeyType>,
+                     std::allocator<std::pair<KeyType, std::int32_t>>,
+                     std::vector<std::pair<KeyType, std::int32_t>>>
+        indexMap;
+    std::vector<Record*> slots;  // the cached row of each index entry
+    std::unordered_map<KeyType, Record*> strays;
+    std::deque<Record> rows;  // every row read, at a stable address
+    std::size_t cached = 0;   // rows in the data map: filled slots and strays
+    std::optional<ConfigBuffer> dataBuffer;
+    BufferLoader dataLoader;
+    const TableRegistry* registry = nullptr;
+    bool readAll = false;
+    OrderedMap<KeyType, const Record*> dataMap;
+    std::vector<const Record*> dataList;
+};
+
+}  // namespace Cfg

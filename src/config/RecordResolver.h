@@ -1,0 +1,79 @@
+#pragma once
+
+#include "config/FieldTraits.h"
+#include "config/TableRegistry.h"
+
+#include <cassert>
+#include <string_view>
+
+namespace Cfg
+{
+
+// Fills the `_Ref` companions of a record and of every record nested in it, in field order:
+// each id becomes the referenced table's GetOrDefault(id), none for an id the table lacks.
+class RecordResolver
+{
+public:
+    explicit RecordResolver(const TableRegistry* registry) : registry(registry) {}
+
+    template <class T>
+    void operator()(std::string_view, T& field)
+    {
+        Walk(field);
+    }
+
+    template <class Table, class Target>
+    void operator()(std::string_view, std::int32_t& id, RefField<Table, Target> ref)
+    {
+        Table* table = Lookup<Table>();
+        ref.Value = table ? table->GetOrDefault(id) : nullptr;
+    }
+
+    template <class Table, class Target>
+    void operator()(std::string_view, std::vector<std::int32_t>& ids, RefField<Table, Target> ref)
+    {
+        Table* table = Lookup<Table>();
+        Target resolved;
+        resolved.reserve(ids.size());
+        for (std::int32_t id : ids)
+            resolved.push_back(table ? table->GetOrDefault(id) : nullptr);
+        ref.Value = std::move(resolved);
+    }
+
+    template <class T>
+    void Walk(T& value)
+    {
+        if constexpr (!HoldsRecords<T>())
+            return;
+        else if constexpr (IsRecord<T>)
+            value.Visit(*this);
+        else if constexpr (IsOptional<T>)
+        {
+            if (value)
+                Walk(*value);
+        }
+        else if constexpr (IsList<T>)
+        {
+            for (auto& item : value)
+                Walk(item);
+        }
+        else if constexpr (IsMap<T>)
+        {
+            for (auto it = value.begin(); it != value.end(); ++it)
+                Walk(it.value());
+        }
+    }
+
+private:
+    template <class Table>
+    Table* Lookup() const
+    {
+        // Records resolved before their table holds the registry must not hold references.
+        assert(registry && "a reference resolved without a registry");
+        return registry ? registry->Find<Table>() : nullptr;
+    }
+
+    const TableRegistry* registry;
+};
+
+}  // namespace Cfg

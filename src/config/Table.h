@@ -1,0 +1,55 @@
+#pragma once
+
+#include "config/ConfigBuffer.h"
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Cfg
+{
+
+class TableRegistry;
+
+// Maps a table's file name ("global_tbprops") to a buffer over that file's bytes.
+using BufferLoader = std::function<ConfigBuffer(const std::string& fileName)>;
+
+enum class TableKind
+{
+    Map,
+    TwoKey,
+    DualIndex,
+    OneRow,
+};
+
+// What every table kind shares, for the registry.
+class Table
+{
+public:
+    virtual ~Table() = default;
+    Table(const Table&) = delete;
+    Table& operator=(const Table&) = delete;
+
+    // The registry key, the namespace without the common root, a point and the class name.
+    virtual std::string_view Key() const = 0;
+    // Keeps the registry for resolving rows read later; a one-row table resolves its record now.
+    virtual void CacheTables(const TableRegistry& registry) = 0;
+
+protected:
+    Table() = default;
+};
+
+// The file name of a table: its registry key in lower case, the point made an underscore.
+std::string TableFileName(std::string_view registryKey);
+
+// The loaded table of a class, for rules that reach design data through the loaded tables.
+template <class T>
+T& LoadedTable()
+{
+    if (T* table = T::Instance())
+        return *table;
+    throw std::logic_error(std::string(T::TableKey) + " is not loaded");
+}
+
+}  // namespace Cfg

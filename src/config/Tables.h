@@ -1,0 +1,50 @@
+#pragma once
+
+#include "config/Table.h"
+#include "config/TableList.h"
+#include "config/TableRegistry.h"
+
+#include <memory>
+#include <vector>
+
+#define OSTRAND_CONFIG_DECLARE_TABLE(ns, table) \
+    namespace Cfg::ns                           \
+    {                                           \
+    struct table;                               \
+    }
+OSTRAND_CONFIG_TABLES(OSTRAND_CONFIG_DECLARE_TABLE)
+#undef OSTRAND_CONFIG_DECLARE_TABLE
+
+namespace Cfg
+{
+
+// The registry of all design-data tables. Construction builds every table in registry order from
+// its index file (a one-row table also reads its data file), then hands each the registry in the
+// same order; data files of the other kinds are read as rows are asked for. A malformed index or
+// one-row file stops construction with ConfigFormatError naming the table.
+class Tables
+{
+public:
+    Tables(const BufferLoader& indexLoader, const BufferLoader& dataLoader);
+    ~Tables();
+    Tables(const Tables&) = delete;
+    Tables& operator=(const Tables&) = delete;
+
+    const TableRegistry& Registry() const { return registry; }
+    // Every table in registry order.
+    const std::vector<std::unique_ptr<Table>>& All() const { return tables; }
+
+    // One accessor per table, named as its class: `tables.TbProps().Get(1)`.
+#define OSTRAND_CONFIG_TABLE_ACCESSOR(ns, table) ns::table& table() const;
+    OSTRAND_CONFIG_TABLES(OSTRAND_CONFIG_TABLE_ACCESSOR)
+#undef OSTRAND_CONFIG_TABLE_ACCESSOR
+
+private:
+    template <class T>
+    void Build(const BufferLoader& indexLoader, const BufferLoader& dataLoader);
+
+    std::vector<std::unique_ptr<Table>> tables;
+    TableRegistry registry;
+};
+
+}  // namespace Cfg
