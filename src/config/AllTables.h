@@ -77,14 +77,10 @@
 #include "config/trait/CfgTraitEffect.h"
 #include "config/trait/CfgTraitEntry.h"
 #include "config/TableList.h"
+#include "config/TypeList.h"
 
 namespace Cfg
 {
-
-template <class... T>
-struct TypeList
-{
-};
 
 #define OSTRAND_CONFIG_TABLE_TYPE(ns, table) , ns::table
 // The leading void keeps the list macro free of a trailing comma; AllTables drops it.

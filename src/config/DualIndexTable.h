@@ -33,6 +33,8 @@ public:
     using IdKey = MemberType<IdField>;
     static constexpr std::string_view TableKey = RegistryKey.View();
     static constexpr TableKind Kind = TableKind::DualIndex;
+    static constexpr auto TypeMember = TypeField;
+    static constexpr auto IdMember = IdField;
 
     static const std::string& FileName()
     {

@@ -34,6 +34,7 @@ public:
     using KeyType = MemberType<KeyField>;
     static constexpr std::string_view TableKey = RegistryKey.View();
     static constexpr TableKind Kind = TableKind::Map;
+    static constexpr auto KeyMember = KeyField;
 
     static const std::string& FileName()
     {

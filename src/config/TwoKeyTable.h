@@ -35,6 +35,8 @@ public:
     using KeyType = std::pair<Key1Type, Key2Type>;
     static constexpr std::string_view TableKey = RegistryKey.View();
     static constexpr TableKind Kind = TableKind::TwoKey;
+    static constexpr auto Key1Member = Key1Field;
+    static constexpr auto Key2Member = Key2Field;
 
     static const std::string& FileName()
     {

@@ -131,6 +131,24 @@ struct TbSettings final : OneRowTable<TbSettings, CfgSettings, "Test.TbSettings"
     using OneRowTable::OneRowTable;
 };
 
+// A table declared with a key that is not the record's first field: the builder refuses its rows.
+struct CfgOddKey : ConfigRecord<CfgOddKey, "Test.CfgOddKey">
+{
+    std::int32_t Order = 0;
+    std::int32_t Id = 0;
+
+    template <class V>
+    void Visit(V& v)
+    {
+        v("Order", Order);
+        v("Id", Id);
+    }
+};
+struct TbOddKey final : MapTable<TbOddKey, CfgOddKey, &CfgOddKey::Id, "Test.TbOddKey">
+{
+    using MapTable::MapTable;
+};
+
 // Table files assembled by hand, so tests can also write what a builder would refuse.
 using Bytes = std::vector<std::byte>;
 

@@ -1,0 +1,310 @@
+#pragma once
+
+#include "config/ConfigWriter.h"
+#include "config/IndexKey.h"
+#include "config/RecordJson.h"
+#include "config/RecordRefs.h"
+#include "config/RecordWriter.h"
+#include "config/TableBuilder.h"
+#include "config/TypeList.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <set>
+#include <string_view>
+#include <unordered_map>
+
+namespace Cfg
+{
+
+namespace CompilerDetail
+{
+
+template <class K>
+void WriteKey(ConfigWriter& writer, const K& key)
+{
+    if constexpr (std::is_same_v<K, std::string>)
+        writer.WriteString(key);
+    else
+        writer.WriteInt(static_cast<std::int32_t>(key));
+}
+
+// The name under which a record's Visit lists the member at an address.
+struct FieldNameAt
+{
+    const void* Address;
+    std::string_view Name;
+
+    template <class T, class... Ref>
+    void operator()(std::string_view name, T& field, Ref...)
+    {
+        if (static_cast<const void*>(&field) == Address)
+            Name = name;
+    }
+};
+
+template <class R>
+std::string_view FieldName(R& record, const void* address)
+{
+    FieldNameAt finder{address, {}};
+    record.Visit(finder);
+    return finder.Name;
+}
+
+// The encoding and name of a record's first stored field.
+struct FirstField
+{
+    ConfigWriter Bytes;
+    std::string_view Name;
+    bool Done = false;
+
+    template <class T, class... Ref>
+    void operator()(std::string_view name, T& field, Ref...)
+    {
+        if (Done)
+            return;
+        RecordWriter(Bytes).Write(field);
+        Name = name;
+        Done = true;
+    }
+};
+
+struct RowRefs
+{
+    std::string File;
+    int Row;
+    std::vector<RefUse> Uses;
+};
+
+}  // namespace CompilerDetail
+
+template <class List>
+class TableCompiler;
+
+// Compiles the sources of the tables of a list; TableBuilder runs it over every table of the
+// registry, tests over tables of their own.
+template <class... Tables>
+class TableCompiler<TypeList<Tables...>>
+{
+public:
+    TableCompiler(const std::map<std::string, std::string>& sources, bool allowMissing,
+             std::vector<BuildProblem>& problems, TableFiles& files)
+        : sources(sources), allowMissing(allowMissing), problems(problems), files(files)
+    {
+    }
+
+    void Run()
+    {
+        std::set<std::string> known;
+        (Table<Tables>(known), ...);
+        for (const auto& [name, text] : sources)
+            if (!known.contains(name))
+                problems.push_back({name + ".json", 0, "", "no table has this name"});
+        CheckReferences();
+    }
+
+private:
+    template <class T>
+    void Table(std::set<std::string>& known)
+    {
+        using Record = typename T::RecordType;
+        const std::string& name = T::FileName();
+        const std::string file = name + ".json";
+        known.insert(name);
+        std::vector<Record> rows;
+        auto source = sources.find(name);
+        if (source == sources.end())
+        {
+            if (!allowMissing)
+            {
+                problems.push_back({file, 0, "", "missing source"});
+                return;
+            }
+            if constexpr (T::Kind == TableKind::OneRow)
+                rows.emplace_back();
+        }
+        else if (!Parse<Record>(file, source->second, rows))
+            return;
+
+        const std::size_t before = problems.size();
+        if constexpr (T::Kind == TableKind::Map)
+            CheckMapKeys<T>(file, rows);
+        else if constexpr (T::Kind == TableKind::TwoKey)
+            CheckUnique(file, rows, KeyNames<T::Key1Member, T::Key2Member>(),
+                        [](const Record& r) { return std::pair(r.*T::Key1Member, r.*T::Key2Member); });
+        else if constexpr (T::Kind == TableKind::DualIndex)
+        {
+            CheckUnique(file, rows, KeyNames<T::TypeMember>(), [](const Record& r) { return r.*T::TypeMember; });
+            CheckUnique(file, rows, KeyNames<T::IdMember>(), [](const Record& r) { return r.*T::IdMember; });
+        }
+        else if (rows.size() != 1)
+            problems.push_back({file, 0, "",
+                                "a one-row table needs exactly one row, found " + std::to_string(rows.size())});
+        if (problems.size() != before)
+            return;
+
+        for (std::size_t i = 0; i < rows.size(); ++i)
+        {
+            auto uses = RecordRefs::Of(rows[i]);
+            if (!uses.empty())
+                refs.push_back({file, static_cast<int>(i) + 1, std::move(uses)});
+        }
+        Write<T>(rows);
+    }
+
+    template <class Record>
+    bool Parse(const std::string& file, const std::string& text, std::vector<Record>& rows)
+    {
+        nlohmann::json root;
+        try
+        {
+            root = nlohmann::json::parse(text);
+        }
+        catch (const nlohmann::json::exception& e)
+        {
+            problems.push_back({file, 0, "", std::string("not valid JSON: ") + e.what()});
+            return false;
+        }
+        if (!root.is_object() || !root.contains("rows") || !root["rows"].is_array() || root.size() != 1)
+        {
+            problems.push_back({file, 0, "", "expected an object holding only a \"rows\" array"});
+            return false;
+        }
+        bool ok = true;
+        const auto& list = root["rows"];
+        rows.reserve(list.size());
+        for (std::size_t i = 0; i < list.size(); ++i)
+        {
+            Record row;
+            try
+            {
+                RecordJsonImport::Import(list[i], row);
+                rows.push_back(std::move(row));
+            }
+            catch (const SourceError& e)
+            {
+                problems.push_back({file, static_cast<int>(i) + 1, e.Field(), e.what()});
+                ok = false;
+            }
+        }
+        return ok;
+    }
+
+    template <class T, class Record>
+    void CheckMapKeys(const std::string& file, std::vector<Record>& rows)
+    {
+        std::unordered_map<typename T::KeyType, int> firstRow;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+        {
+            const int row = static_cast<int>(i) + 1;
+            const auto& key = rows[i].*T::KeyMember;
+            const std::string keyName(CompilerDetail::FieldName(rows[i], &(rows[i].*T::KeyMember)));
+            // The reader files a row under its own first field, so the index key must be that field.
+            CompilerDetail::FirstField first;
+            rows[i].Visit(first);
+            ConfigWriter keyBytes;
+            RecordWriter(keyBytes).Write(key);
+            if (first.Bytes.Bytes() != keyBytes.Bytes())
+                problems.push_back({file, row, keyName,
+                                    "index key " + KeyText(key) + " differs from the record's first field " +
+                                        std::string(first.Name)});
+            auto [it, inserted] = firstRow.emplace(key, row);
+            if (!inserted)
+                problems.push_back({file, row, keyName,
+                                    "duplicate key " + KeyText(key) + " (first in row " +
+                                        std::to_string(it->second) + ")"});
+            if constexpr (std::is_integral_v<typename T::KeyType> || std::is_enum_v<typename T::KeyType>)
+                keySets[T::TableKey].insert(static_cast<std::int64_t>(key));
+        }
+    }
+
+    // The field names of key members, "Type, Level".
+    template <auto... Members>
+    static std::string KeyNames()
+    {
+        using Record = typename MemberPointerTraits<decltype((Members, ...))>::Class;
+        Record record;
+        std::string names;
+        ((names += (names.empty() ? "" : ", ") + std::string(CompilerDetail::FieldName(record, &(record.*Members)))), ...);
+        return names;
+    }
+
+    template <class Record, class KeyOf>
+    void CheckUnique(const std::string& file, std::vector<Record>& rows, const std::string& fields, KeyOf keyOf)
+    {
+        using Key = std::remove_cvref_t<decltype(keyOf(rows[0]))>;
+        std::map<Key, int> firstRow;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+        {
+            const int row = static_cast<int>(i) + 1;
+            auto key = keyOf(rows[i]);
+            auto [it, inserted] = firstRow.emplace(key, row);
+            if (!inserted)
+                problems.push_back({file, row, fields,
+                                    "duplicate key " + KeyText(key) + " (first in row " +
+                                        std::to_string(it->second) + ")"});
+        }
+    }
+
+    template <class T, class Record>
+    void Write(const std::vector<Record>& rows)
+    {
+        const std::string& name = T::FileName();
+        ConfigWriter index, data;
+        if constexpr (T::Kind == TableKind::OneRow)
+        {
+            index.WriteSize(1);
+            data.WriteSize(1);
+            WriteRecord(data, rows[0]);
+        }
+        else
+        {
+            index.WriteSize(static_cast<std::int32_t>(rows.size()));
+            for (const auto& row : rows)
+            {
+                if constexpr (T::Kind == TableKind::Map)
+                    CompilerDetail::WriteKey(index, row.*T::KeyMember);
+                else if constexpr (T::Kind == TableKind::TwoKey)
+                {
+                    CompilerDetail::WriteKey(index, row.*T::Key1Member);
+                    CompilerDetail::WriteKey(index, row.*T::Key2Member);
+                }
+                else
+                {
+                    CompilerDetail::WriteKey(index, row.*T::TypeMember);
+                    CompilerDetail::WriteKey(index, row.*T::IdMember);
+                }
+                index.WriteInt(data.Size());
+                WriteRecord(data, row);
+            }
+        }
+        files.Index[name] = index.Take();
+        files.Data[name] = data.Take();
+    }
+
+    void CheckReferences()
+    {
+        for (const auto& row : refs)
+        {
+            for (const auto& use : row.Uses)
+            {
+                if (use.Id == 0)
+                    continue;
+                auto keys = keySets.find(use.TableKey);
+                if (keys == keySets.end() || !keys->second.contains(use.Id))
+                    problems.push_back({row.File, row.Row, use.Field,
+                                        "no row " + std::to_string(use.Id) + " in " + TableFileName(use.TableKey)});
+            }
+        }
+    }
+
+    const std::map<std::string, std::string>& sources;
+    bool allowMissing;
+    std::vector<BuildProblem>& problems;
+    TableFiles& files;
+    std::unordered_map<std::string_view, std::set<std::int64_t>> keySets;
+    std::vector<CompilerDetail::RowRefs> refs;
+};
+
+}  // namespace Cfg

@@ -1,0 +1,22 @@
+#include "config/shared/Interval.h"
+
+#include "platform/Random.h"
+
+#include <cstdint>
+
+namespace Cfg
+{
+
+using Ostrand::Platform::Random;
+
+std::int32_t Interval::Value() const
+{
+    return Random::Global().Range(Min, Max == INT32_MAX ? Max : Max + 1);
+}
+
+float Interval::FloatValue() const
+{
+    return Random::Global().Range(static_cast<float>(Min), static_cast<float>(Max) + 1.0f);
+}
+
+}  // namespace Cfg
