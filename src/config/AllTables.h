@@ -2,6 +2,8 @@
 
 // The header of every table, and the list of their types in registry order.
 
+#include "config/TableList.h"
+#include "config/TypeList.h"
 #include "config/battle/CfgBullet.h"
 #include "config/battle/CfgDungeonEnter.h"
 #include "config/battle/CfgEnemyModel.h"
@@ -76,8 +78,6 @@
 #include "config/research/CfgReSearch.h"
 #include "config/trait/CfgTraitEffect.h"
 #include "config/trait/CfgTraitEntry.h"
-#include "config/TableList.h"
-#include "config/TypeList.h"
 
 namespace Cfg
 {

@@ -53,8 +53,7 @@ std::uint64_t BigEndian(const std::uint8_t* p, int count)
 
 ConfigBuffer::ConfigBuffer(std::span<const std::byte> data) : ConfigBuffer(data.data(), data.size()) {}
 
-ConfigBuffer::ConfigBuffer(const void* data, std::size_t size)
-    : bytes(static_cast<const std::uint8_t*>(data))
+ConfigBuffer::ConfigBuffer(const void* data, std::size_t size) : bytes(static_cast<const std::uint8_t*>(data))
 {
     if (size > static_cast<std::size_t>(INT_MAX))
         throw ConfigFormatError("table file too large");
@@ -83,22 +82,22 @@ std::int32_t ConfigBuffer::ReadInt()
     std::uint32_t v;
     switch (length)
     {
-    case 1:
-        v = p[0];
-        break;
-    case 2:
-        v = (std::uint32_t(p[0] & 0x3F) << 8) | p[1];
-        break;
-    case 3:
-        v = (std::uint32_t(p[0] & 0x1F) << 16) | std::uint32_t(BigEndian(p + 1, 2));
-        break;
-    case 4:
-        v = (std::uint32_t(p[0] & 0x0F) << 24) | std::uint32_t(BigEndian(p + 1, 3));
-        break;
-    default:
-        // The low bits of the first byte are not part of the value in this form.
-        v = std::uint32_t(BigEndian(p + 1, 4));
-        break;
+        case 1:
+            v = p[0];
+            break;
+        case 2:
+            v = (std::uint32_t(p[0] & 0x3F) << 8) | p[1];
+            break;
+        case 3:
+            v = (std::uint32_t(p[0] & 0x1F) << 16) | std::uint32_t(BigEndian(p + 1, 2));
+            break;
+        case 4:
+            v = (std::uint32_t(p[0] & 0x0F) << 24) | std::uint32_t(BigEndian(p + 1, 3));
+            break;
+        default:
+            // The low bits of the first byte are not part of the value in this form.
+            v = std::uint32_t(BigEndian(p + 1, 4));
+            break;
     }
     position += length;
     return static_cast<std::int32_t>(v);
@@ -116,21 +115,21 @@ std::int64_t ConfigBuffer::ReadLong()
     std::uint64_t v;
     switch (length)
     {
-    case 5:
-        v = (std::uint64_t(b0 & 0x07) << 32) | BigEndian(p + 1, 4);
-        break;
-    case 6:
-        v = (std::uint64_t(b0 & 0x03) << 40) | BigEndian(p + 1, 5);
-        break;
-    case 7:
-        v = (std::uint64_t(b0 & 0x01) << 48) | BigEndian(p + 1, 6);
-        break;
-    case 8:
-        v = BigEndian(p + 1, 7);
-        break;
-    default:
-        v = BigEndian(p + 1, 8);
-        break;
+        case 5:
+            v = (std::uint64_t(b0 & 0x07) << 32) | BigEndian(p + 1, 4);
+            break;
+        case 6:
+            v = (std::uint64_t(b0 & 0x03) << 40) | BigEndian(p + 1, 5);
+            break;
+        case 7:
+            v = (std::uint64_t(b0 & 0x01) << 48) | BigEndian(p + 1, 6);
+            break;
+        case 8:
+            v = BigEndian(p + 1, 7);
+            break;
+        default:
+            v = BigEndian(p + 1, 8);
+            break;
     }
     position += length;
     return static_cast<std::int64_t>(v);

@@ -3,11 +3,11 @@
 #include "config/ConfigBuffer.h"
 #include "config/FieldTraits.h"
 #include "config/FixedString.h"
+#include "config/IndexKey.h"
 #include "config/OrderedMap.h"
 #include "config/RecordReader.h"
 #include "config/RowError.h"
 #include "config/Table.h"
-#include "config/IndexKey.h"
 #include "config/TableRegistry.h"
 
 #include <cstdint>
@@ -42,7 +42,7 @@ public:
         return name;
     }
 
-    static Self* Instance() { return instance; }
+    static Self* Instance() { return static_cast<Self*>(instance); }
 
     DualIndexTable(ConfigBuffer indexBuffer, BufferLoader dataLoader) : dataLoader(std::move(dataLoader))
     {
@@ -65,12 +65,12 @@ public:
         }
         byType.Slots.assign(byType.Index.size(), nullptr);
         byId.Slots.assign(byId.Index.size(), nullptr);
-        instance = static_cast<Self*>(this);
+        instance = this;
     }
 
     ~DualIndexTable() override
     {
-        if (instance == static_cast<Self*>(this))
+        if (instance == this)
             instance = nullptr;
     }
 
@@ -179,7 +179,8 @@ private:
         return side.DataMap;
     }
 
-    inline static Self* instance = nullptr;
+    // The base, not Self: the table is not yet a Self while this constructor runs.
+    inline static DualIndexTable* instance = nullptr;
 
     Side<TypeKey> byType;
     Side<IdKey> byId;

@@ -26,7 +26,10 @@ template <class E>
 struct EnumTraits;
 
 template <class E>
-concept ConfigEnum = std::is_enum_v<E> && requires { EnumTraits<E>::Members; };
+concept ConfigEnum = std::is_enum_v<E> && requires
+{
+    EnumTraits<E>::Members;
+};
 
 // The member name of a number, none when no member has it (a table may hold any number).
 template <ConfigEnum E>
@@ -75,15 +78,15 @@ inline constexpr auto EnumValues = []
 
 // Declares a config enumeration (a 32-bit signed integer type) and its member list from one
 // X-macro of (name, number) pairs, so the names and the numbers cannot drift apart.
-#define CFG_ENUM(Enum, MEMBERS)                                                  \
-    enum class Enum : std::int32_t                                               \
-    {                                                                            \
-        MEMBERS(CFG_ENUM_DECLARE_MEMBER)                                         \
-    };                                                                           \
-    template <>                                                                  \
-    struct EnumTraits<Enum>                                                      \
-    {                                                                            \
-        using Type = Enum;                                                       \
-        static constexpr std::string_view TypeName = #Enum;                      \
+#define CFG_ENUM(Enum, MEMBERS)                                                        \
+    enum class Enum : std::int32_t                                                     \
+    {                                                                                  \
+        MEMBERS(CFG_ENUM_DECLARE_MEMBER)                                               \
+    };                                                                                 \
+    template <>                                                                        \
+    struct EnumTraits<Enum>                                                            \
+    {                                                                                  \
+        using Type = Enum;                                                             \
+        static constexpr std::string_view TypeName = #Enum;                            \
         static constexpr EnumMember<Enum> Members[] = {MEMBERS(CFG_ENUM_LIST_MEMBER)}; \
     };

@@ -3,11 +3,11 @@
 #include "config/ConfigBuffer.h"
 #include "config/FieldTraits.h"
 #include "config/FixedString.h"
+#include "config/IndexKey.h"
 #include "config/OrderedMap.h"
 #include "config/RecordReader.h"
 #include "config/RowError.h"
 #include "config/Table.h"
-#include "config/IndexKey.h"
 #include "config/TableRegistry.h"
 
 #include <cstdint>
@@ -43,7 +43,7 @@ public:
     }
 
     // The table built last.
-    static Self* Instance() { return instance; }
+    static Self* Instance() { return static_cast<Self*>(instance); }
 
     MapTable(ConfigBuffer indexBuffer, BufferLoader dataLoader) : dataLoader(std::move(dataLoader))
     {
@@ -60,12 +60,12 @@ public:
             indexMap.insert_or_assign(std::move(key), offset);
         }
         slots.assign(indexMap.size(), nullptr);
-        instance = static_cast<Self*>(this);
+        instance = this;
     }
 
     ~MapTable() override
     {
-        if (instance == static_cast<Self*>(this))
+        if (instance == this)
             instance = nullptr;
     }
 
@@ -202,7 +202,8 @@ private:
         readAll = true;
     }
 
-    inline static Self* instance = nullptr;
+    // The base, not Self: the table is not yet a Self while this constructor runs.
+    inline static MapTable* instance = nullptr;
 
     tsl::ordered_map<KeyType, std::int32_t, std::hash<KeyType>, std::equal_to<KeyType>,
                      std::allocator<std::pair<KeyType, std::int32_t>>,

@@ -28,7 +28,7 @@ public:
         return name;
     }
 
-    static Self* Instance() { return instance; }
+    static Self* Instance() { return static_cast<Self*>(instance); }
 
     OneRowTable(ConfigBuffer indexBuffer, const BufferLoader& dataLoader)
     {
@@ -38,12 +38,12 @@ public:
         if (indexCount != 1 || dataCount != 1)
             throw ConfigFormatError("table mode=one, but size != 1");
         record = Record::Deserialize(data);
-        instance = static_cast<Self*>(this);
+        instance = this;
     }
 
     ~OneRowTable() override
     {
-        if (instance == static_cast<Self*>(this))
+        if (instance == this)
             instance = nullptr;
     }
 
@@ -55,7 +55,8 @@ public:
     const Record* operator->() const { return &record; }
 
 private:
-    inline static Self* instance = nullptr;
+    // The base, not Self: the table is not yet a Self while this constructor runs.
+    inline static OneRowTable* instance = nullptr;
     Record record;
 };
 

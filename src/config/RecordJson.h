@@ -59,7 +59,10 @@ public:
     }
 
 private:
-    RecordJsonImport(const nlohmann::json& object, std::vector<std::string>& path) : object(object), path(&path) {}
+    RecordJsonImport(const nlohmann::json& object, std::vector<std::string>& path)
+        : object(object), path(&path)
+    {
+    }
 
     template <class T>
     void Field(std::string_view name, T& field)

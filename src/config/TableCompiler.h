@@ -89,7 +89,7 @@ class TableCompiler<TypeList<Tables...>>
 {
 public:
     TableCompiler(const std::map<std::string, std::string>& sources, bool allowMissing,
-             std::vector<BuildProblem>& problems, TableFiles& files)
+                  std::vector<BuildProblem>& problems, TableFiles& files)
         : sources(sources), allowMissing(allowMissing), problems(problems), files(files)
     {
     }
@@ -135,12 +135,13 @@ private:
                         [](const Record& r) { return std::pair(r.*T::Key1Member, r.*T::Key2Member); });
         else if constexpr (T::Kind == TableKind::DualIndex)
         {
-            CheckUnique(file, rows, KeyNames<T::TypeMember>(), [](const Record& r) { return r.*T::TypeMember; });
+            CheckUnique(file, rows, KeyNames<T::TypeMember>(),
+                        [](const Record& r) { return r.*T::TypeMember; });
             CheckUnique(file, rows, KeyNames<T::IdMember>(), [](const Record& r) { return r.*T::IdMember; });
         }
         else if (rows.size() != 1)
-            problems.push_back({file, 0, "",
-                                "a one-row table needs exactly one row, found " + std::to_string(rows.size())});
+            problems.push_back(
+                {file, 0, "", "a one-row table needs exactly one row, found " + std::to_string(rows.size())});
         if (problems.size() != before)
             return;
 
@@ -211,9 +212,9 @@ private:
                                         std::string(first.Name)});
             auto [it, inserted] = firstRow.emplace(key, row);
             if (!inserted)
-                problems.push_back({file, row, keyName,
-                                    "duplicate key " + KeyText(key) + " (first in row " +
-                                        std::to_string(it->second) + ")"});
+                problems.push_back(
+                    {file, row, keyName,
+                     "duplicate key " + KeyText(key) + " (first in row " + std::to_string(it->second) + ")"});
             if constexpr (std::is_integral_v<typename T::KeyType> || std::is_enum_v<typename T::KeyType>)
                 keySets[T::TableKey].insert(static_cast<std::int64_t>(key));
         }
@@ -226,12 +227,15 @@ private:
         using Record = typename MemberPointerTraits<decltype((Members, ...))>::Class;
         Record record;
         std::string names;
-        ((names += (names.empty() ? "" : ", ") + std::string(CompilerDetail::FieldName(record, &(record.*Members)))), ...);
+        ((names +=
+          (names.empty() ? "" : ", ") + std::string(CompilerDetail::FieldName(record, &(record.*Members)))),
+         ...);
         return names;
     }
 
     template <class Record, class KeyOf>
-    void CheckUnique(const std::string& file, std::vector<Record>& rows, const std::string& fields, KeyOf keyOf)
+    void CheckUnique(const std::string& file, std::vector<Record>& rows, const std::string& fields,
+                     KeyOf keyOf)
     {
         using Key = std::remove_cvref_t<decltype(keyOf(rows[0]))>;
         std::map<Key, int> firstRow;
@@ -241,9 +245,9 @@ private:
             auto key = keyOf(rows[i]);
             auto [it, inserted] = firstRow.emplace(key, row);
             if (!inserted)
-                problems.push_back({file, row, fields,
-                                    "duplicate key " + KeyText(key) + " (first in row " +
-                                        std::to_string(it->second) + ")"});
+                problems.push_back(
+                    {file, row, fields,
+                     "duplicate key " + KeyText(key) + " (first in row " + std::to_string(it->second) + ")"});
         }
     }
 
@@ -293,8 +297,9 @@ private:
                     continue;
                 auto keys = keySets.find(use.TableKey);
                 if (keys == keySets.end() || !keys->second.contains(use.Id))
-                    problems.push_back({row.File, row.Row, use.Field,
-                                        "no row " + std::to_string(use.Id) + " in " + TableFileName(use.TableKey)});
+                    problems.push_back(
+                        {row.File, row.Row, use.Field,
+                         "no row " + std::to_string(use.Id) + " in " + TableFileName(use.TableKey)});
             }
         }
     }

@@ -15,8 +15,10 @@ namespace
 template <class T, class... List>
 constexpr std::size_t IndexIn(TypeList<List...>)
 {
+    constexpr bool matches[] = {std::is_same_v<T, List>..., false};
     std::size_t index = 0;
-    ((std::is_same_v<T, List> ? false : (++index, true)) && ...);
+    while (index < sizeof...(List) && !matches[index])
+        ++index;
     return index;
 }
 
@@ -65,9 +67,9 @@ Tables::Tables(const BufferLoader& indexLoader, const BufferLoader& dataLoader)
 
 Tables::~Tables() = default;
 
-#define OSTRAND_CONFIG_TABLE_ACCESSOR(ns, table)                       \
-    ns::table& Tables::table() const                                   \
-    {                                                                  \
+#define OSTRAND_CONFIG_TABLE_ACCESSOR(ns, table)                     \
+    ns::table& Tables::table() const                                 \
+    {                                                                \
         return static_cast<ns::table&>(*tables[IndexOf<ns::table>]); \
     }
 OSTRAND_CONFIG_TABLES(OSTRAND_CONFIG_TABLE_ACCESSOR)

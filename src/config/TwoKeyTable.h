@@ -3,11 +3,11 @@
 #include "config/ConfigBuffer.h"
 #include "config/FieldTraits.h"
 #include "config/FixedString.h"
+#include "config/IndexKey.h"
 #include "config/OrderedMap.h"
 #include "config/RecordReader.h"
 #include "config/RowError.h"
 #include "config/Table.h"
-#include "config/IndexKey.h"
 #include "config/TableRegistry.h"
 
 #include <cstdint>
@@ -44,7 +44,7 @@ public:
         return name;
     }
 
-    static Self* Instance() { return instance; }
+    static Self* Instance() { return static_cast<Self*>(instance); }
 
     TwoKeyTable(ConfigBuffer indexBuffer, BufferLoader dataLoader) : dataLoader(std::move(dataLoader))
     {
@@ -62,12 +62,12 @@ public:
             indexMap.emplace(std::move(key), offset);
         }
         slots.assign(indexMap.size(), nullptr);
-        instance = static_cast<Self*>(this);
+        instance = this;
     }
 
     ~TwoKeyTable() override
     {
-        if (instance == static_cast<Self*>(this))
+        if (instance == this)
             instance = nullptr;
     }
 
@@ -174,7 +174,8 @@ private:
         return row;
     }
 
-    inline static Self* instance = nullptr;
+    // The base, not Self: the table is not yet a Self while this constructor runs.
+    inline static TwoKeyTable* instance = nullptr;
 
     tsl::ordered_map<KeyType, std::int32_t, PairHash, std::equal_to<KeyType>,
                      std::allocator<std::pair<KeyType, std::int32_t>>,

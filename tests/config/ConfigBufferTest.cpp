@@ -101,7 +101,8 @@ TEST(ConfigBuffer, ShortReadsFailWithoutMovingThePosition)
         {"empty int", {}, [](ConfigBuffer& b) { b.ReadInt(); }},
         {"4-byte int with 3 bytes", Bytes({0xE0, 0x20, 0x00}), [](ConfigBuffer& b) { b.ReadInt(); }},
         {"5-byte int with 4 bytes", Bytes({0xF0, 0, 0, 0}), [](ConfigBuffer& b) { b.ReadInt(); }},
-        {"9-byte long with 8 bytes", Bytes({0xFF, 0, 0, 0, 0, 0, 0, 0}), [](ConfigBuffer& b) { b.ReadLong(); }},
+        {"9-byte long with 8 bytes", Bytes({0xFF, 0, 0, 0, 0, 0, 0, 0}),
+         [](ConfigBuffer& b) { b.ReadLong(); }},
         {"float with 3 bytes", Bytes({0, 0, 0}), [](ConfigBuffer& b) { b.ReadFloat(); }},
         {"bool", {}, [](ConfigBuffer& b) { b.ReadBool(); }},
         {"vector2 with 7 bytes", Bytes({0, 0, 0, 0, 0, 0, 0}), [](ConfigBuffer& b) { b.ReadVector2(); }},
@@ -188,10 +189,10 @@ TEST(ConfigBuffer, MalformedUtf8BecomesReplacementCharacters)
         {Bytes({'o', 'k'}), "ok"},
         {Bytes({0xE4, 0xBD, 0xA0}), "你"},
         {Bytes({0xFF}), "\uFFFD"},
-        {Bytes({'a', 0xC3}), "a\uFFFD"},                       // truncated sequence
-        {Bytes({0xE4, 0xBD, 'x'}), "\uFFFDx"},                 // one U+FFFD for the maximal subpart
-        {Bytes({0xC0, 0xAF}), "\uFFFD\uFFFD"},                 // overlong
-        {Bytes({0xED, 0xA0, 0x80}), "\uFFFD\uFFFD\uFFFD"},     // surrogate
+        {Bytes({'a', 0xC3}), "a\uFFFD"},                                // truncated sequence
+        {Bytes({0xE4, 0xBD, 'x'}), "\uFFFDx"},                          // one U+FFFD for the maximal subpart
+        {Bytes({0xC0, 0xAF}), "\uFFFD\uFFFD"},                          // overlong
+        {Bytes({0xED, 0xA0, 0x80}), "\uFFFD\uFFFD\uFFFD"},              // surrogate
         {Bytes({0xF4, 0x90, 0x80, 0x80}), "\uFFFD\uFFFD\uFFFD\uFFFD"},  // above U+10FFFF
         {Bytes({0xF0, 0x9F, 0x98, 0x80}), "\U0001F600"},
     };

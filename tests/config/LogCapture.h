@@ -14,8 +14,9 @@ struct LogCapture
 
     LogCapture()
     {
-        Previous = Ostrand::Platform::Log::SetSink([this](Ostrand::Platform::LogType type, std::string_view text)
-                                                   { Lines.emplace_back(type, text); });
+        Previous =
+            Ostrand::Platform::Log::SetSink([this](Ostrand::Platform::LogType type, std::string_view text)
+                                            { Lines.emplace_back(type, text); });
     }
     ~LogCapture() { Ostrand::Platform::Log::SetSink(Previous); }
 

@@ -145,8 +145,9 @@ TEST(ConfigRecord, BigIntegerTextsFollowTheTableTextRule)
         const char* text;
         const char* value;  // nullptr: refused
     } cases[] = {
-        {"12", "12"},   {"-5", "-5"},        {"+7", "7"}, {"1.5e3", "1500"}, {"2.0", "2"}, {"12E2", "1200"},
-        {"1.5", nullptr}, {" 12", nullptr}, {"1,000", nullptr}, {"", nullptr}, {"0x10", nullptr},
+        {"12", "12"},       {"-5", "-5"},     {"+7", "7"},       {"1.5e3", "1500"},
+        {"2.0", "2"},       {"12E2", "1200"}, {"1.5", nullptr},  {" 12", nullptr},
+        {"1,000", nullptr}, {"", nullptr},    {"0x10", nullptr},
     };
     for (const auto& c : cases)
     {

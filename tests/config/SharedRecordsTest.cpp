@@ -70,7 +70,8 @@ TEST(GradeValue, GrowsByDeltaEveryGradeLevels)
     g.Base = 10;
     g.Delta = 5;
     g.Grade = 3;
-    const std::pair<int, std::int64_t> cases[] = {{1, 10}, {3, 10}, {4, 15}, {7, 20}, {0, 5}, {-2, 5}, {-3, 0}};
+    const std::pair<int, std::int64_t> cases[] = {{1, 10}, {3, 10}, {4, 15}, {7, 20},
+                                                  {0, 5},  {-2, 5}, {-3, 0}};
     for (auto [level, value] : cases)
         EXPECT_EQ(g.GetValue(level), value) << "level " << level;
 
@@ -94,10 +95,12 @@ TEST(GradeValueM, MultipliesPerLevelRoundingHalvesToEven)
         int level;
         std::int64_t value;
     } cases[] = {
-        {100, 1.5f, 1, 100}, {100, 1.5f, 2, 150}, {100, 1.5f, 3, 225}, {3, 1.5f, 2, 4},  {3, 1.5f, 3, 6},
-        {3, 1.5f, 0, 0},     {3, 1.5f, 1, 3},     {3, 1.5f, -2, 3},    {5, 0.5f, 2, 2},  {7, 0.5f, 2, 4},
-        {7, 1.0f, 2000000000, 7},
-        {3, 1e30f, 3, std::numeric_limits<std::int64_t>::max()},
+        {100, 1.5f, 1, 100},      {100, 1.5f, 2, 150},
+        {100, 1.5f, 3, 225},      {3, 1.5f, 2, 4},
+        {3, 1.5f, 3, 6},          {3, 1.5f, 0, 0},
+        {3, 1.5f, 1, 3},          {3, 1.5f, -2, 3},
+        {5, 0.5f, 2, 2},          {7, 0.5f, 2, 4},
+        {7, 1.0f, 2000000000, 7}, {3, 1e30f, 3, std::numeric_limits<std::int64_t>::max()},
     };
     for (const auto& c : cases)
     {

@@ -50,7 +50,8 @@ Bytes Raw(std::initializer_list<int> values)
 TEST(TableBuilder, WritesTheFilesTheReaderReads)
 {
     auto out = Compile({
-        {"test_tbthing", R"({"rows": [{"Id": 300, "Num": "1.5e3", "Name": "a"}, {"Id": 2, "Num": "+7", "Name": ""}]})"},
+        {"test_tbthing",
+         R"({"rows": [{"Id": 300, "Num": "1.5e3", "Name": "a"}, {"Id": 2, "Num": "+7", "Name": ""}]})"},
         {"test_tbstat", R"({"rows": [{"Id": 1, "StatsType": "ATK", "MaxLevel": 0},
                                      {"Id": 7, "StatsType": "ASPDPet", "MaxLevel": 300}]})"},
         {"test_tbsettings", R"({"rows": [{"Limit": -1, "First": {"List": [300]}}]})"},
@@ -64,8 +65,7 @@ TEST(TableBuilder, WritesTheFilesTheReaderReads)
     EXPECT_EQ(out.Files.Index["test_tbstat"], Raw({0x02, 0x00, 0x01, 0x00, 0x0C, 0x07, 0x03}));
     EXPECT_EQ(out.Files.Data["test_tbstat"], Raw({0x01, 0x00, 0x00, 0x07, 0x0C, 0x81, 0x2C}));
     EXPECT_EQ(out.Files.Index["test_tbsettings"], Raw({0x01}));
-    EXPECT_EQ(out.Files.Data["test_tbsettings"],
-              Raw({0x01, 0xF0, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x81, 0x2C}));
+    EXPECT_EQ(out.Files.Data["test_tbsettings"], Raw({0x01, 0xF0, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x81, 0x2C}));
     // Tables without a source come out empty.
     EXPECT_EQ(out.Files.Index["test_tbicon"], Raw({0x00}));
 
@@ -90,7 +90,8 @@ TEST(TableBuilder, RefusesBadSourcesNamingFileRowAndField)
          {{"test_tbthing", R"({"rows": [)" + thing + "," + thing + "]}"}},
          "test_tbthing.json: row 2: field Id: duplicate key 1 (first in row 1)"},
         {"duplicate pair",
-         {{"test_tbicon", R"({"rows": [{"Kind": "Gold", "Sub": "", "Path": "a"}, {"Kind": "Gem", "Sub": "", "Path": "b"},
+         {{"test_tbicon",
+           R"({"rows": [{"Kind": "Gold", "Sub": "", "Path": "a"}, {"Kind": "Gem", "Sub": "", "Path": "b"},
                                        {"Kind": "Gold", "Sub": "", "Path": "c"}]})"}},
          "test_tbicon.json: row 3: field Kind, Sub: duplicate key (Gold, \"\") (first in row 1)"},
         {"duplicate id of a dual index",
@@ -101,9 +102,11 @@ TEST(TableBuilder, RefusesBadSourcesNamingFileRowAndField)
          {{"test_tboddkey", R"({"rows": [{"Order": 1, "Id": 1}, {"Order": 5, "Id": 2}]})"}},
          "test_tboddkey.json: row 2: field Id: index key 2 differs from the record's first field Order"},
         {"one-row table with two rows",
-         {{"test_tbsettings", R"({"rows": [{"Limit": 1, "First": {"List": []}}, {"Limit": 2, "First": {"List": []}}]})"}},
+         {{"test_tbsettings",
+           R"({"rows": [{"Limit": 1, "First": {"List": []}}, {"Limit": 2, "First": {"List": []}}]})"}},
          "test_tbsettings.json: a one-row table needs exactly one row, found 2"},
-        {"one-row table with no row", {{"test_tbsettings", R"({"rows": []})"}},
+        {"one-row table with no row",
+         {{"test_tbsettings", R"({"rows": []})"}},
          "test_tbsettings.json: a one-row table needs exactly one row, found 0"},
         {"unknown enum name",
          {{"test_tbicon", R"({"rows": [{"Kind": "gold", "Sub": "", "Path": ""}]})"}},
@@ -121,18 +124,25 @@ TEST(TableBuilder, RefusesBadSourcesNamingFileRowAndField)
           {"test_tbholder", R"({"rows": [{"Id": 1, "ThingId": 1, "Links": [{"List": [1, 0, 6]}], "ByType": [],
                                           "Extra": null}]})"}},
          "test_tbholder.json: row 1: field Links[0].List[2]: no row 6 in test_tbthing"},
-        {"missing field", {{"test_tbthing", R"({"rows": [{"Id": 1, "Num": "1"}]})"}},
+        {"missing field",
+         {{"test_tbthing", R"({"rows": [{"Id": 1, "Num": "1"}]})"}},
          "test_tbthing.json: row 1: field Name: missing field"},
-        {"unknown field", {{"test_tbthing", R"({"rows": [{"Id": 1, "Num": "1", "Name": "", "Nmae": ""}]})"}},
+        {"unknown field",
+         {{"test_tbthing", R"({"rows": [{"Id": 1, "Num": "1", "Name": "", "Nmae": ""}]})"}},
          "test_tbthing.json: row 1: field Nmae: unknown field"},
-        {"int out of range", {{"test_tbthing", R"({"rows": [{"Id": 2147483648, "Num": "1", "Name": ""}]})"}},
+        {"int out of range",
+         {{"test_tbthing", R"({"rows": [{"Id": 2147483648, "Num": "1", "Name": ""}]})"}},
          "test_tbthing.json: row 1: field Id: out of range for an int: 2147483648"},
-        {"wrong type", {{"test_tbthing", R"({"rows": [{"Id": "1", "Num": "1", "Name": ""}]})"}},
+        {"wrong type",
+         {{"test_tbthing", R"({"rows": [{"Id": "1", "Num": "1", "Name": ""}]})"}},
          "test_tbthing.json: row 1: field Id: expected an int, found string"},
         {"not JSON", {{"test_tbthing", R"({"rows": [)"}}, "test_tbthing.json: not valid JSON: "},
-        {"no rows array", {{"test_tbthing", R"({"row": []})"}},
+        {"no rows array",
+         {{"test_tbthing", R"({"row": []})"}},
          "test_tbthing.json: expected an object holding only a \"rows\" array"},
-        {"unknown table", {{"test_tbnothing", R"({"rows": []})"}}, "test_tbnothing.json: no table has this name"},
+        {"unknown table",
+         {{"test_tbnothing", R"({"rows": []})"}},
+         "test_tbnothing.json: no table has this name"},
     };
     for (const auto& c : cases)
     {
@@ -160,7 +170,8 @@ TEST(TableBuilder, RegistryTablesRoundTripThroughTheReader)
         {"Id": 1, "Type": "Gold", "Rarity": "Common", "Name": 100001, "Desc": 0, "GetDesc": 0,
          "Icon": "Assets/Res/Textures/UI/Common/icon_gold.png", "Index": 0},
         {"Id": 20001, "Type": "Leader", "Rarity": "Epic", "Name": 100002, "Desc": 0, "GetDesc": 0, "Icon": "", "Index": 1}]})");
-    builder.AddSource("global_tbassignmenticon", R"({"rows": [{"TaskActionType": "ShopGet", "Type2": "Gold"}]})");
+    builder.AddSource("global_tbassignmenticon",
+                      R"({"rows": [{"TaskActionType": "ShopGet", "Type2": "Gold"}]})");
     builder.AddSource("battle_tbstats", R"({"rows": [{"Id": 7, "StatsType": "ASPDPet"}]})");
     ASSERT_TRUE(builder.Build(true)) << builder.ProblemText();
     const TableFiles& files = builder.Files();

@@ -54,7 +54,8 @@ struct ThingFixture : testing::Test
     ThingFixture()
     {
         Bytes& data = files.Data["test_tbthing"];
-        offsets = WriteRows(data, std::vector{Thing(5, "50", "five"), Thing(1, "10", "one"), Thing(9, "90", "nine")});
+        offsets = WriteRows(
+            data, std::vector{Thing(5, "50", "five"), Thing(1, "10", "one"), Thing(9, "90", "nine")});
         files.Index["test_tbthing"] = MapIndex({{5, offsets[0]}, {1, offsets[1]}, {9, offsets[2]}});
     }
 
@@ -104,8 +105,7 @@ TEST_F(ThingFixture, RepeatedIndexKeyTakesTheLaterOffsetAndKeepsItsPlace)
     // The second entry of key 1 points at a row that also says 1 but reads differently.
     Bytes& data = files.Data["test_tbthing"];
     auto more = WriteRows(data, std::vector{Thing(1, "11", "one again")});
-    files.Index["test_tbthing"] =
-        MapIndex({{5, offsets[0]}, {1, offsets[1]}, {9, offsets[2]}, {1, more[0]}});
+    files.Index["test_tbthing"] = MapIndex({{5, offsets[0]}, {1, offsets[1]}, {9, offsets[2]}, {1, more[0]}});
     auto table = Make();
     EXPECT_EQ(table->Indexes(), (std::vector{5, 1, 9}));
     EXPECT_EQ(Ids(table->DataList()), (std::vector{5, 1, 9}));
@@ -254,8 +254,9 @@ TEST(TwoKeyTable, RowsOnceInIndexOrderWhateverIsReadFirst)
     auto offsets = WriteRows(files.Data["test_tbicon"],
                              std::vector{Icon(PropsType::Gold, "", "a"), Icon(PropsType::Gold, "Gem", "b"),
                                          Icon(PropsType::Gem, "", "c")});
-    files.Index["test_tbicon"] = IconIndex(
-        {{PropsType::Gold, "", offsets[0]}, {PropsType::Gold, "Gem", offsets[1]}, {PropsType::Gem, "", offsets[2]}});
+    files.Index["test_tbicon"] = IconIndex({{PropsType::Gold, "", offsets[0]},
+                                            {PropsType::Gold, "Gem", offsets[1]},
+                                            {PropsType::Gem, "", offsets[2]}});
     for (int variant = 0; variant < 3; ++variant)
     {
         SCOPED_TRACE(variant);
@@ -332,7 +333,8 @@ TEST(DualIndexTable, EachKeyHasItsOwnCacheAndObjects)
 TEST(DualIndexTable, RepeatedTypeOrIdFailsConstruction)
 {
     Files files;
-    for (auto index : {Raw({0x02, 0x0C, 0x07, 0x00, 0x0C, 0x08, 0x00}), Raw({0x02, 0x0C, 0x07, 0x00, 0x0D, 0x07, 0x00})})
+    for (auto index :
+         {Raw({0x02, 0x0C, 0x07, 0x00, 0x0C, 0x08, 0x00}), Raw({0x02, 0x0C, 0x07, 0x00, 0x0D, 0x07, 0x00})})
     {
         files.Index["test_tbstat"] = index;
         EXPECT_THROW(TbStat(files.IndexLoader()("test_tbstat"), files.DataLoader()), std::invalid_argument);

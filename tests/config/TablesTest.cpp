@@ -139,7 +139,8 @@ TEST(Tables, AllSeventyFourInRegistryOrder)
                 EXPECT_EQ(Table::Kind, e.kind) << e.key;
                 // Record type ids hash "<namespace>.<record>".
                 std::string record = Table::RecordType::SchemaName.data();
-                EXPECT_EQ(record, std::string(e.key).replace(std::string(e.key).find(".Tb"), 3, ".Cfg")) << e.key;
+                EXPECT_EQ(record, std::string(e.key).replace(std::string(e.key).find(".Tb"), 3, ".Cfg"))
+                    << e.key;
             }(),
             ...);
     }(AllTables{});
@@ -196,10 +197,12 @@ TEST(Tables, AMalformedFileStopsConstructionNamingTheTable)
         {"global_tbcommon", false, {std::byte{2}}, "global_tbcommon: table mode=one, but size != 1"},
         {"global_tbinitial", true, {std::byte{0}}, "global_tbinitial: table mode=one, but size != 1"},
         {"gear_tbweapon", true, {std::byte{3}, std::byte{1}}, "gear_tbweapon: short read"},
-        {"equipment_tbequipment", true,
+        {"equipment_tbequipment",
+         true,
          {std::byte{2}, std::byte{0}, std::byte{1}, std::byte{0}, std::byte{0}, std::byte{1}, std::byte{0}},
          "equipment_tbequipment: key (Weapon, 1) is listed twice"},
-        {"battle_tbstats", true,
+        {"battle_tbstats",
+         true,
          {std::byte{2}, std::byte{0}, std::byte{7}, std::byte{0}, std::byte{1}, std::byte{7}, std::byte{0}},
          "battle_tbstats: Id 7 is listed twice"},
     };

@@ -20,7 +20,8 @@ struct CfgDungeonEnter : ConfigRecord<CfgDungeonEnter, "Battle.CfgDungeonEnter">
     }
 };
 
-struct TbDungeonEnter final : MapTable<TbDungeonEnter, CfgDungeonEnter, &CfgDungeonEnter::Type, "Battle.TbDungeonEnter">
+struct TbDungeonEnter final
+    : MapTable<TbDungeonEnter, CfgDungeonEnter, &CfgDungeonEnter::Type, "Battle.TbDungeonEnter">
 {
     using MapTable::MapTable;
 };

@@ -22,7 +22,8 @@ struct CfgStats : ConfigRecord<CfgStats, "Battle.CfgStats">
     }
 };
 
-struct TbStats final : DualIndexTable<TbStats, CfgStats, &CfgStats::StatsType, &CfgStats::Id, "Battle.TbStats">
+struct TbStats final
+    : DualIndexTable<TbStats, CfgStats, &CfgStats::StatsType, &CfgStats::Id, "Battle.TbStats">
 {
     using DualIndexTable::DualIndexTable;
 };

@@ -24,7 +24,8 @@ struct CfgEquipment : ConfigRecord<CfgEquipment, "Equipment.CfgEquipment">
     }
 };
 
-struct TbEquipment final : TwoKeyTable<TbEquipment, CfgEquipment, &CfgEquipment::Type, &CfgEquipment::Level, "Equipment.TbEquipment">
+struct TbEquipment final : TwoKeyTable<TbEquipment, CfgEquipment, &CfgEquipment::Type, &CfgEquipment::Level,
+                                       "Equipment.TbEquipment">
 {
     using TwoKeyTable::TwoKeyTable;
 };

@@ -24,7 +24,9 @@ struct CfgEquipmentChestCost : ConfigRecord<CfgEquipmentChestCost, "Equipment.Cf
     }
 };
 
-struct TbEquipmentChestCost final : TwoKeyTable<TbEquipmentChestCost, CfgEquipmentChestCost, &CfgEquipmentChestCost::Type, &CfgEquipmentChestCost::Level, "Equipment.TbEquipmentChestCost">
+struct TbEquipmentChestCost final
+    : TwoKeyTable<TbEquipmentChestCost, CfgEquipmentChestCost, &CfgEquipmentChestCost::Type,
+                  &CfgEquipmentChestCost::Level, "Equipment.TbEquipmentChestCost">
 {
     using TwoKeyTable::TwoKeyTable;
 };

@@ -19,7 +19,9 @@ struct CfgEquipmentChestUpgrade : ConfigRecord<CfgEquipmentChestUpgrade, "Equipm
     }
 };
 
-struct TbEquipmentChestUpgrade final : MapTable<TbEquipmentChestUpgrade, CfgEquipmentChestUpgrade, &CfgEquipmentChestUpgrade::Level, "Equipment.TbEquipmentChestUpgrade">
+struct TbEquipmentChestUpgrade final
+    : MapTable<TbEquipmentChestUpgrade, CfgEquipmentChestUpgrade, &CfgEquipmentChestUpgrade::Level,
+               "Equipment.TbEquipmentChestUpgrade">
 {
     using MapTable::MapTable;
 };

@@ -9,7 +9,8 @@ namespace Cfg::Equipment
 
 // One board cell of one type. Holds only its key fields yet: the rest of the record is defined with its
 // schema.
-struct CfgEquipmentCombineGridUnlock : ConfigRecord<CfgEquipmentCombineGridUnlock, "Equipment.CfgEquipmentCombineGridUnlock">
+struct CfgEquipmentCombineGridUnlock
+    : ConfigRecord<CfgEquipmentCombineGridUnlock, "Equipment.CfgEquipmentCombineGridUnlock">
 {
     std::int32_t Id = 0;
     EquipmentType Type{};
@@ -24,7 +25,10 @@ struct CfgEquipmentCombineGridUnlock : ConfigRecord<CfgEquipmentCombineGridUnloc
     }
 };
 
-struct TbEquipmentCombineGridUnlock final : TwoKeyTable<TbEquipmentCombineGridUnlock, CfgEquipmentCombineGridUnlock, &CfgEquipmentCombineGridUnlock::Type, &CfgEquipmentCombineGridUnlock::Pos, "Equipment.TbEquipmentCombineGridUnlock">
+struct TbEquipmentCombineGridUnlock final
+    : TwoKeyTable<TbEquipmentCombineGridUnlock, CfgEquipmentCombineGridUnlock,
+                  &CfgEquipmentCombineGridUnlock::Type, &CfgEquipmentCombineGridUnlock::Pos,
+                  "Equipment.TbEquipmentCombineGridUnlock">
 {
     using TwoKeyTable::TwoKeyTable;
 };

@@ -22,7 +22,9 @@ struct CfgEquipmentEnhance : ConfigRecord<CfgEquipmentEnhance, "Equipment.CfgEqu
     }
 };
 
-struct TbEquipmentEnhance final : TwoKeyTable<TbEquipmentEnhance, CfgEquipmentEnhance, &CfgEquipmentEnhance::StatsType, &CfgEquipmentEnhance::Level, "Equipment.TbEquipmentEnhance">
+struct TbEquipmentEnhance final
+    : TwoKeyTable<TbEquipmentEnhance, CfgEquipmentEnhance, &CfgEquipmentEnhance::StatsType,
+                  &CfgEquipmentEnhance::Level, "Equipment.TbEquipmentEnhance">
 {
     using TwoKeyTable::TwoKeyTable;
 };

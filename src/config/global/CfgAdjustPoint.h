@@ -19,7 +19,8 @@ struct CfgAdjustPoint : ConfigRecord<CfgAdjustPoint, "Global.CfgAdjustPoint">
     }
 };
 
-struct TbAdjustPoint final : MapTable<TbAdjustPoint, CfgAdjustPoint, &CfgAdjustPoint::Type, "Global.TbAdjustPoint">
+struct TbAdjustPoint final
+    : MapTable<TbAdjustPoint, CfgAdjustPoint, &CfgAdjustPoint::Type, "Global.TbAdjustPoint">
 {
     using MapTable::MapTable;
 };

@@ -24,7 +24,9 @@ struct CfgAssignmentIcon : ConfigRecord<CfgAssignmentIcon, "Global.CfgAssignment
     }
 };
 
-struct TbAssignmentIcon final : TwoKeyTable<TbAssignmentIcon, CfgAssignmentIcon, &CfgAssignmentIcon::TaskActionType, &CfgAssignmentIcon::Type2, "Global.TbAssignmentIcon">
+struct TbAssignmentIcon final
+    : TwoKeyTable<TbAssignmentIcon, CfgAssignmentIcon, &CfgAssignmentIcon::TaskActionType,
+                  &CfgAssignmentIcon::Type2, "Global.TbAssignmentIcon">
 {
     using TwoKeyTable::TwoKeyTable;
 };

@@ -19,7 +19,8 @@ struct CfgLocalization : ConfigRecord<CfgLocalization, "Global.CfgLocalization">
     }
 };
 
-struct TbLocalization final : MapTable<TbLocalization, CfgLocalization, &CfgLocalization::Id, "Global.TbLocalization">
+struct TbLocalization final
+    : MapTable<TbLocalization, CfgLocalization, &CfgLocalization::Id, "Global.TbLocalization">
 {
     using MapTable::MapTable;
 };

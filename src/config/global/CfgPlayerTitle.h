@@ -19,7 +19,8 @@ struct CfgPlayerTitle : ConfigRecord<CfgPlayerTitle, "Global.CfgPlayerTitle">
     }
 };
 
-struct TbPlayerTitle final : MapTable<TbPlayerTitle, CfgPlayerTitle, &CfgPlayerTitle::Id, "Global.TbPlayerTitle">
+struct TbPlayerTitle final
+    : MapTable<TbPlayerTitle, CfgPlayerTitle, &CfgPlayerTitle::Id, "Global.TbPlayerTitle">
 {
     using MapTable::MapTable;
 };

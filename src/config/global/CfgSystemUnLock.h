@@ -18,7 +18,8 @@ struct CfgSystemUnLock : ConfigRecord<CfgSystemUnLock, "Global.CfgSystemUnLock">
     }
 };
 
-struct TbSystemUnLock final : MapTable<TbSystemUnLock, CfgSystemUnLock, &CfgSystemUnLock::Id, "Global.TbSystemUnLock">
+struct TbSystemUnLock final
+    : MapTable<TbSystemUnLock, CfgSystemUnLock, &CfgSystemUnLock::Id, "Global.TbSystemUnLock">
 {
     using MapTable::MapTable;
 };

@@ -19,7 +19,8 @@ struct CfgPictorialBook : ConfigRecord<CfgPictorialBook, "Illustrated.CfgPictori
     }
 };
 
-struct TbPictorialBook final : MapTable<TbPictorialBook, CfgPictorialBook, &CfgPictorialBook::Id, "Illustrated.TbPictorialBook">
+struct TbPictorialBook final
+    : MapTable<TbPictorialBook, CfgPictorialBook, &CfgPictorialBook::Id, "Illustrated.TbPictorialBook">
 {
     using MapTable::MapTable;
 };

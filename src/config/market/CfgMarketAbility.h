@@ -19,7 +19,8 @@ struct CfgMarketAbility : ConfigRecord<CfgMarketAbility, "Market.CfgMarketAbilit
     }
 };
 
-struct TbMarketAbility final : MapTable<TbMarketAbility, CfgMarketAbility, &CfgMarketAbility::Id, "Market.TbMarketAbility">
+struct TbMarketAbility final
+    : MapTable<TbMarketAbility, CfgMarketAbility, &CfgMarketAbility::Id, "Market.TbMarketAbility">
 {
     using MapTable::MapTable;
 };

@@ -19,7 +19,8 @@ struct CfgMarketQuest : ConfigRecord<CfgMarketQuest, "Market.CfgMarketQuest">
     }
 };
 
-struct TbMarketQuest final : MapTable<TbMarketQuest, CfgMarketQuest, &CfgMarketQuest::Id, "Market.TbMarketQuest">
+struct TbMarketQuest final
+    : MapTable<TbMarketQuest, CfgMarketQuest, &CfgMarketQuest::Id, "Market.TbMarketQuest">
 {
     using MapTable::MapTable;
 };

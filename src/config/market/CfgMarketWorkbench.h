@@ -19,7 +19,8 @@ struct CfgMarketWorkbench : ConfigRecord<CfgMarketWorkbench, "Market.CfgMarketWo
     }
 };
 
-struct TbMarketWorkbench final : MapTable<TbMarketWorkbench, CfgMarketWorkbench, &CfgMarketWorkbench::Type, "Market.TbMarketWorkbench">
+struct TbMarketWorkbench final
+    : MapTable<TbMarketWorkbench, CfgMarketWorkbench, &CfgMarketWorkbench::Type, "Market.TbMarketWorkbench">
 {
     using MapTable::MapTable;
 };

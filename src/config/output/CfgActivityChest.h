@@ -20,7 +20,8 @@ struct CfgActivityChest : ConfigRecord<CfgActivityChest, "Output.CfgActivityChes
     }
 };
 
-struct TbActivityChest final : MapTable<TbActivityChest, CfgActivityChest, &CfgActivityChest::Id, "Output.TbActivityChest">
+struct TbActivityChest final
+    : MapTable<TbActivityChest, CfgActivityChest, &CfgActivityChest::Id, "Output.TbActivityChest">
 {
     using MapTable::MapTable;
 };

@@ -19,7 +19,8 @@ struct CfgAssignmentBoom : ConfigRecord<CfgAssignmentBoom, "Output.CfgAssignment
     }
 };
 
-struct TbAssignmentBoom final : MapTable<TbAssignmentBoom, CfgAssignmentBoom, &CfgAssignmentBoom::Id, "Output.TbAssignmentBoom">
+struct TbAssignmentBoom final
+    : MapTable<TbAssignmentBoom, CfgAssignmentBoom, &CfgAssignmentBoom::Id, "Output.TbAssignmentBoom">
 {
     using MapTable::MapTable;
 };

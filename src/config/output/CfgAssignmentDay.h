@@ -18,7 +18,8 @@ struct CfgAssignmentDay : ConfigRecord<CfgAssignmentDay, "Output.CfgAssignmentDa
     }
 };
 
-struct TbAssignmentDay final : MapTable<TbAssignmentDay, CfgAssignmentDay, &CfgAssignmentDay::Id, "Output.TbAssignmentDay">
+struct TbAssignmentDay final
+    : MapTable<TbAssignmentDay, CfgAssignmentDay, &CfgAssignmentDay::Id, "Output.TbAssignmentDay">
 {
     using MapTable::MapTable;
 };

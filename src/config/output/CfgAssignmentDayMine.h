@@ -18,7 +18,8 @@ struct CfgAssignmentDayMine : ConfigRecord<CfgAssignmentDayMine, "Output.CfgAssi
     }
 };
 
-struct TbAssignmentDayMine final : MapTable<TbAssignmentDayMine, CfgAssignmentDayMine, &CfgAssignmentDayMine::Id, "Output.TbAssignmentDayMine">
+struct TbAssignmentDayMine final : MapTable<TbAssignmentDayMine, CfgAssignmentDayMine,
+                                            &CfgAssignmentDayMine::Id, "Output.TbAssignmentDayMine">
 {
     using MapTable::MapTable;
 };

@@ -19,7 +19,8 @@ struct CfgAssignmentDiary : ConfigRecord<CfgAssignmentDiary, "Output.CfgAssignme
     }
 };
 
-struct TbAssignmentDiary final : MapTable<TbAssignmentDiary, CfgAssignmentDiary, &CfgAssignmentDiary::Id, "Output.TbAssignmentDiary">
+struct TbAssignmentDiary final
+    : MapTable<TbAssignmentDiary, CfgAssignmentDiary, &CfgAssignmentDiary::Id, "Output.TbAssignmentDiary">
 {
     using MapTable::MapTable;
 };

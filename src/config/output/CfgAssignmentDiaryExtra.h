@@ -19,7 +19,8 @@ struct CfgAssignmentDiaryExtra : ConfigRecord<CfgAssignmentDiaryExtra, "Output.C
     }
 };
 
-struct TbAssignmentDiaryExtra final : MapTable<TbAssignmentDiaryExtra, CfgAssignmentDiaryExtra, &CfgAssignmentDiaryExtra::Id, "Output.TbAssignmentDiaryExtra">
+struct TbAssignmentDiaryExtra final : MapTable<TbAssignmentDiaryExtra, CfgAssignmentDiaryExtra,
+                                               &CfgAssignmentDiaryExtra::Id, "Output.TbAssignmentDiaryExtra">
 {
     using MapTable::MapTable;
 };

@@ -18,7 +18,8 @@ struct CfgAssignmentGrowUp : ConfigRecord<CfgAssignmentGrowUp, "Output.CfgAssign
     }
 };
 
-struct TbAssignmentGrowUp final : MapTable<TbAssignmentGrowUp, CfgAssignmentGrowUp, &CfgAssignmentGrowUp::Id, "Output.TbAssignmentGrowUp">
+struct TbAssignmentGrowUp final
+    : MapTable<TbAssignmentGrowUp, CfgAssignmentGrowUp, &CfgAssignmentGrowUp::Id, "Output.TbAssignmentGrowUp">
 {
     using MapTable::MapTable;
 };

@@ -19,7 +19,8 @@ struct CfgDogAdvGuide : ConfigRecord<CfgDogAdvGuide, "Output.CfgDogAdvGuide">
     }
 };
 
-struct TbDogAdvGuide final : MapTable<TbDogAdvGuide, CfgDogAdvGuide, &CfgDogAdvGuide::StageId, "Output.TbDogAdvGuide">
+struct TbDogAdvGuide final
+    : MapTable<TbDogAdvGuide, CfgDogAdvGuide, &CfgDogAdvGuide::StageId, "Output.TbDogAdvGuide">
 {
     using MapTable::MapTable;
 };

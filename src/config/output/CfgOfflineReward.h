@@ -19,7 +19,8 @@ struct CfgOfflineReward : ConfigRecord<CfgOfflineReward, "Output.CfgOfflineRewar
     }
 };
 
-struct TbOfflineReward final : MapTable<TbOfflineReward, CfgOfflineReward, &CfgOfflineReward::Id, "Output.TbOfflineReward">
+struct TbOfflineReward final
+    : MapTable<TbOfflineReward, CfgOfflineReward, &CfgOfflineReward::Id, "Output.TbOfflineReward">
 {
     using MapTable::MapTable;
 };

@@ -19,7 +19,8 @@ struct CfgShopSummon : ConfigRecord<CfgShopSummon, "Output.CfgShopSummon">
     }
 };
 
-struct TbShopSummon final : MapTable<TbShopSummon, CfgShopSummon, &CfgShopSummon::Level, "Output.TbShopSummon">
+struct TbShopSummon final
+    : MapTable<TbShopSummon, CfgShopSummon, &CfgShopSummon::Level, "Output.TbShopSummon">
 {
     using MapTable::MapTable;
 };

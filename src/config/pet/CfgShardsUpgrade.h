@@ -19,7 +19,8 @@ struct CfgShardsUpgrade : ConfigRecord<CfgShardsUpgrade, "Pet.CfgShardsUpgrade">
     }
 };
 
-struct TbShardsUpgrade final : MapTable<TbShardsUpgrade, CfgShardsUpgrade, &CfgShardsUpgrade::Id, "Pet.TbShardsUpgrade">
+struct TbShardsUpgrade final
+    : MapTable<TbShardsUpgrade, CfgShardsUpgrade, &CfgShardsUpgrade::Id, "Pet.TbShardsUpgrade">
 {
     using MapTable::MapTable;
 };

@@ -19,7 +19,8 @@ struct CfgFirstChargeGift : ConfigRecord<CfgFirstChargeGift, "Purchase.CfgFirstC
     }
 };
 
-struct TbFirstChargeGift final : MapTable<TbFirstChargeGift, CfgFirstChargeGift, &CfgFirstChargeGift::Id, "Purchase.TbFirstChargeGift">
+struct TbFirstChargeGift final
+    : MapTable<TbFirstChargeGift, CfgFirstChargeGift, &CfgFirstChargeGift::Id, "Purchase.TbFirstChargeGift">
 {
     using MapTable::MapTable;
 };

@@ -19,7 +19,8 @@ struct CfgPassCardQuest : ConfigRecord<CfgPassCardQuest, "Purchase.CfgPassCardQu
     }
 };
 
-struct TbPassCardQuest final : MapTable<TbPassCardQuest, CfgPassCardQuest, &CfgPassCardQuest::Id, "Purchase.TbPassCardQuest">
+struct TbPassCardQuest final
+    : MapTable<TbPassCardQuest, CfgPassCardQuest, &CfgPassCardQuest::Id, "Purchase.TbPassCardQuest">
 {
     using MapTable::MapTable;
 };

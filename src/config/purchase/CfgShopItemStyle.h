@@ -19,7 +19,8 @@ struct CfgShopItemStyle : ConfigRecord<CfgShopItemStyle, "Purchase.CfgShopItemSt
     }
 };
 
-struct TbShopItemStyle final : MapTable<TbShopItemStyle, CfgShopItemStyle, &CfgShopItemStyle::Id, "Purchase.TbShopItemStyle">
+struct TbShopItemStyle final
+    : MapTable<TbShopItemStyle, CfgShopItemStyle, &CfgShopItemStyle::Id, "Purchase.TbShopItemStyle">
 {
     using MapTable::MapTable;
 };

@@ -19,7 +19,8 @@ struct CfgTopRankingActivity : ConfigRecord<CfgTopRankingActivity, "Ranking.CfgT
     }
 };
 
-struct TbTopRankingActivity final : MapTable<TbTopRankingActivity, CfgTopRankingActivity, &CfgTopRankingActivity::Type, "Ranking.TbTopRankingActivity">
+struct TbTopRankingActivity final : MapTable<TbTopRankingActivity, CfgTopRankingActivity,
+                                             &CfgTopRankingActivity::Type, "Ranking.TbTopRankingActivity">
 {
     using MapTable::MapTable;
 };

@@ -16,7 +16,8 @@ struct CfgTotalChargeRewards : ConfigRecord<CfgTotalChargeRewards, "Ranking.CfgT
     }
 };
 
-struct TbTotalChargeRewards final : OneRowTable<TbTotalChargeRewards, CfgTotalChargeRewards, "Ranking.TbTotalChargeRewards">
+struct TbTotalChargeRewards final
+    : OneRowTable<TbTotalChargeRewards, CfgTotalChargeRewards, "Ranking.TbTotalChargeRewards">
 {
     using OneRowTable::OneRowTable;
 };

@@ -22,7 +22,8 @@ struct CfgRelicEnhance : ConfigRecord<CfgRelicEnhance, "Relic.CfgRelicEnhance">
     }
 };
 
-struct TbRelicEnhance final : TwoKeyTable<TbRelicEnhance, CfgRelicEnhance, &CfgRelicEnhance::Class, &CfgRelicEnhance::Level, "Relic.TbRelicEnhance">
+struct TbRelicEnhance final : TwoKeyTable<TbRelicEnhance, CfgRelicEnhance, &CfgRelicEnhance::Class,
+                                          &CfgRelicEnhance::Level, "Relic.TbRelicEnhance">
 {
     using TwoKeyTable::TwoKeyTable;
 };

@@ -19,7 +19,8 @@ struct CfgTraitEffect : ConfigRecord<CfgTraitEffect, "Trait.CfgTraitEffect">
     }
 };
 
-struct TbTraitEffect final : MapTable<TbTraitEffect, CfgTraitEffect, &CfgTraitEffect::Id, "Trait.TbTraitEffect">
+struct TbTraitEffect final
+    : MapTable<TbTraitEffect, CfgTraitEffect, &CfgTraitEffect::Id, "Trait.TbTraitEffect">
 {
     using MapTable::MapTable;
 };

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Cfg
+{
+
+// The load of one table file's bytes. A finished load without bytes failed.
+class TableFileLoad
+{
+public:
+    virtual ~TableFileLoad() = default;
+    virtual bool IsDone() const = 0;
+    virtual std::shared_ptr<const std::vector<std::byte>> Bytes() const = 0;
+    virtual std::string Error() const { return {}; }
+};
+
+// Where TableMgr finds the table files: the assets of a package, listed by tag.
+class ITableFileSource
+{
+public:
+    virtual ~ITableFileSource() = default;
+    virtual std::vector<std::string> AssetPathsWithTag(const std::string& tag) = 0;
+    virtual std::shared_ptr<TableFileLoad> LoadBytes(const std::string& assetPath) = 0;
+};
+
+// Table files held in memory, for tests and tools. Loads finish at once, or, with deferred loads,
+// when CompleteLoads is called.
+class MemoryTableFileSource final : public ITableFileSource
+{
+public:
+    void Add(std::string assetPath, std::vector<std::string> tags, std::vector<std::byte> bytes);
+    void SetDeferredLoads(bool deferred) { deferLoads = deferred; }
+    void CompleteLoads();
+
+    std::vector<std::string> AssetPathsWithTag(const std::string& tag) override;
+    std::shared_ptr<TableFileLoad> LoadBytes(const std::string& assetPath) override;
+
+private:
+    struct Asset
+    {
+        std::vector<std::string> Tags;
+        std::shared_ptr<const std::vector<std::byte>> Bytes;
+    };
+    class Load;
+
+    std::vector<std::string> order;
+    std::map<std::string, Asset> assets;
+    bool deferLoads = false;
+    std::vector<std::shared_ptr<Load>> pending;
+};
+
+struct TableFiles;
+
+// Adds the index and data files of tables under their asset paths with the tag "Tables".
+void AddTableFiles(MemoryTableFileSource& source, const TableFiles& files);
+
+}  // namespace Cfg

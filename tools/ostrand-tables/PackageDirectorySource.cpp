@@ -1,0 +1,74 @@
+#include "PackageDirectorySource.h"
+
+#include "platform/Crc32.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace Ostrand::Tools
+{
+
+namespace
+{
+
+class FinishedLoad final : public Cfg::TableFileLoad
+{
+public:
+    FinishedLoad(std::shared_ptr<const std::vector<std::byte>> bytes, std::string error)
+        : bytes(std::move(bytes)), error(std::move(error))
+    {
+    }
+    bool IsDone() const override { return true; }
+    std::shared_ptr<const std::vector<std::byte>> Bytes() const override { return bytes; }
+    std::string Error() const override { return error; }
+
+private:
+    std::shared_ptr<const std::vector<std::byte>> bytes;
+    std::string error;
+};
+
+std::shared_ptr<Cfg::TableFileLoad> Failed(std::string why)
+{
+    return std::make_shared<FinishedLoad>(nullptr, std::move(why));
+}
+
+}  // namespace
+
+std::optional<PackageDirectorySource> PackageDirectorySource::Open(const std::filesystem::path& directory,
+                                                                   std::string* error)
+{
+    auto manifest = Platform::PackageManifest::Load(directory, error);
+    if (!manifest)
+        return std::nullopt;
+    return PackageDirectorySource(directory, std::move(*manifest));
+}
+
+std::vector<std::string> PackageDirectorySource::AssetPathsWithTag(const std::string& tag)
+{
+    std::vector<std::string> paths;
+    for (const auto& file : manifest.Files)
+        if (std::find(file.Tags.begin(), file.Tags.end(), tag) != file.Tags.end())
+            paths.push_back(file.Path);
+    return paths;
+}
+
+std::shared_ptr<Cfg::TableFileLoad> PackageDirectorySource::LoadBytes(const std::string& assetPath)
+{
+    const auto* entry = manifest.Find(assetPath);
+    if (!entry || !Platform::IsSafeAssetPath(assetPath))
+        return Failed("not in the package");
+    std::ifstream in(directory / assetPath, std::ios::binary);
+    if (!in)
+        return Failed("cannot read " + (directory / assetPath).string());
+    std::vector<char> raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return Failed("cannot read " + (directory / assetPath).string());
+    if (raw.size() != entry->Size || Platform::Crc32(raw.data(), raw.size()) != entry->CRC32)
+        return Failed("size or CRC-32 differs from the manifest");
+    auto bytes = std::make_shared<std::vector<std::byte>>(raw.size());
+    std::transform(raw.begin(), raw.end(), bytes->begin(), [](char c) { return static_cast<std::byte>(c); });
+    return std::make_shared<FinishedLoad>(std::move(bytes), std::string());
+}
+
+}  // namespace Ostrand::Tools
