@@ -1,5 +1,6 @@
 #include "CapturedLog.h"
 #include "LoopbackServer.h"
+#include "TestDir.h"
 #include "platform/AssetDecryption.h"
 #include "platform/AssetHandle.h"
 #include "platform/AssetPackage.h"
@@ -83,9 +84,8 @@ class AssetPackageTest : public testing::Test
 protected:
     void SetUp() override
     {
-        root =
-            fs::path(testing::TempDir()) /
-            ("asset_package_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root = Testing::ProcessTempPath("asset_package_" +
+                                        std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root);
         BuildPackage(root / "builtin" / Name, "1",
                      {{PropsData, "props rows", {"Tables"}},
@@ -492,7 +492,7 @@ TEST_F(AssetPackageTest, HostModeFailuresAreReportedNotHidden)
 
 TEST(BundleStream, ReadXorsTheWholeBufferPassedIn)
 {
-    auto file = fs::path(testing::TempDir()) / "bundle_stream.bin";
+    auto file = Testing::ProcessTempPath("bundle_stream.bin");
     WriteFile(file, Scrambled("abc"));
     auto stream = BundleStream::Open(file, Key);
     ASSERT_TRUE(stream);

@@ -1,4 +1,5 @@
 #include "CapturedLog.h"
+#include "TestDir.h"
 #include "platform/Clock.h"
 #include "platform/DeviceStore.h"
 #include "platform/Log.h"
@@ -28,8 +29,8 @@ class DeviceStoreTest : public testing::Test
 protected:
     void SetUp() override
     {
-        dir = fs::path(testing::TempDir()) /
-              ("device_store_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir = Testing::ProcessTempPath("device_store_" +
+                                       std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

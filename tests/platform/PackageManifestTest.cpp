@@ -1,5 +1,6 @@
 #include "platform/Crc32.h"
 #include "platform/PackageManifest.h"
+#include "TestDir.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ TEST(PackageManifest, SafeAssetPaths)
 
 TEST(PackageManifest, AddSaveLoadRoundTripAndRejectsBadText)
 {
-    auto dir = std::filesystem::path(testing::TempDir()) / "manifest_test";
+    auto dir = Testing::ProcessTempPath("manifest_test");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "Assets/Res");
     std::ofstream(dir / "Assets/Res/a.txt") << "123456789";
