@@ -121,30 +121,7 @@ private:
         template <class T, class... Ref>
         void operator()(std::string_view, T& field, Ref...)
         {
-            Walk(field);
-        }
-        template <class T>
-        void Walk(T& value)
-        {
-            if constexpr (!HoldsRecords<T>())
-                return;
-            else if constexpr (IsRecord<T>)
-                value.TranslateText(Translator);
-            else if constexpr (IsOptional<T>)
-            {
-                if (value)
-                    Walk(*value);
-            }
-            else if constexpr (IsList<T>)
-            {
-                for (auto& item : value)
-                    Walk(item);
-            }
-            else if constexpr (IsMap<T>)
-            {
-                for (auto it = value.begin(); it != value.end(); ++it)
-                    Walk(it.value());
-            }
+            ForEachRecord(field, [this](auto& record) { record.TranslateText(Translator); });
         }
     };
 

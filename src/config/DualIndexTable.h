@@ -6,9 +6,9 @@
 #include "config/IndexKey.h"
 #include "config/OrderedMap.h"
 #include "config/RecordReader.h"
-#include "config/RowError.h"
 #include "config/Table.h"
 #include "config/TableRegistry.h"
+#include "config/TableRows.h"
 
 #include <cstdint>
 #include <deque>
@@ -25,24 +25,15 @@ namespace Cfg
 // fails the construction. The two lookups cache separately, so a row read both ways exists as two
 // equal records. The table holds its data file for its whole life.
 template <class Self, class Record, auto TypeField, auto IdField, FixedString RegistryKey>
-class DualIndexTable : public Table
+class DualIndexTable : public NamedTable<Self, RegistryKey, TableKind::DualIndex>
 {
 public:
     using RecordType = Record;
     using TypeKey = MemberType<TypeField>;
     using IdKey = MemberType<IdField>;
-    static constexpr std::string_view TableKey = RegistryKey.View();
-    static constexpr TableKind Kind = TableKind::DualIndex;
+    using NamedTable<Self, RegistryKey, TableKind::DualIndex>::FileName;
     static constexpr auto TypeMember = TypeField;
     static constexpr auto IdMember = IdField;
-
-    static const std::string& FileName()
-    {
-        static const std::string name = TableFileName(TableKey);
-        return name;
-    }
-
-    static Self* Instance() { return static_cast<Self*>(instance); }
 
     DualIndexTable(ConfigBuffer indexBuffer, BufferLoader dataLoader) : dataLoader(std::move(dataLoader))
     {
@@ -65,16 +56,7 @@ public:
         }
         byType.Slots.assign(byType.Index.size(), nullptr);
         byId.Slots.assign(byId.Index.size(), nullptr);
-        instance = this;
     }
-
-    ~DualIndexTable() override
-    {
-        if (instance == this)
-            instance = nullptr;
-    }
-
-    std::string_view Key() const override { return RegistryKey.View(); }
 
     void CacheTables(const TableRegistry& tables) override { registry = &tables; }
 
@@ -99,29 +81,18 @@ public:
         return dataList;
     }
 
-    std::vector<TypeKey> Indexes_StatsType() const { return byType.Keys(); }
-    std::vector<IdKey> Indexes_Id() const { return byId.Keys(); }
+    std::vector<TypeKey> Indexes_StatsType() const { return KeysOf(byType.Index); }
+    std::vector<IdKey> Indexes_Id() const { return KeysOf(byId.Index); }
     std::size_t Count() const { return byType.Index.size(); }
 
 private:
     template <class K>
     struct Side
     {
-        tsl::ordered_map<K, std::int32_t, std::hash<K>, std::equal_to<K>,
-                         std::allocator<std::pair<K, std::int32_t>>, std::vector<std::pair<K, std::int32_t>>>
-            Index;
+        IndexMap<K> Index;
         std::vector<Record*> Slots;
         bool ReadAll = false;
         OrderedMap<K, const Record*> DataMap;
-
-        std::vector<K> Keys() const
-        {
-            std::vector<K> keys;
-            keys.reserve(Index.size());
-            for (const auto& entry : Index)
-                keys.push_back(entry.first);
-            return keys;
-        }
     };
 
     template <class K>
@@ -133,25 +104,8 @@ private:
         Record*& slot = side.Slots[static_cast<std::size_t>(it - side.Index.begin())];
         if (slot)
             return slot;
-        Record& row = NameErrors(FileName() + " row " + KeyText(key),
-                                 [&]() -> Record&
-                                 {
-                                     if (!dataBuffer)
-                                         dataBuffer = dataLoader(FileName());
-                                     dataBuffer->SetPosition(it->second);
-                                     Record& fresh = rows.emplace_back();
-                                     try
-                                     {
-                                         RecordReader reader(*dataBuffer);
-                                         fresh.Visit(reader);
-                                     }
-                                     catch (...)
-                                     {
-                                         rows.pop_back();
-                                         throw;
-                                     }
-                                     return fresh;
-                                 });
+        Record& row = ReadRow(rows, dataBuffer, dataLoader, FileName(), it->second,
+                              [&] { return FileName() + " row " + KeyText(key); });
         slot = &row;
         try
         {
@@ -178,9 +132,6 @@ private:
         }
         return side.DataMap;
     }
-
-    // The base, not Self: the table is not yet a Self while this constructor runs.
-    inline static DualIndexTable* instance = nullptr;
 
     Side<TypeKey> byType;
     Side<IdKey> byId;

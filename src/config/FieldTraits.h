@@ -54,6 +54,32 @@ constexpr bool HoldsRecords()
         return false;
 }
 
+// Calls fn on every record that a field value holds: the value itself, an optional's value, the
+// items of a list, the values of a map.
+template <class T, class F>
+void ForEachRecord(T& value, F&& fn)
+{
+    if constexpr (IsRecord<T>)
+        fn(value);
+    else if constexpr (!HoldsRecords<T>())
+        return;
+    else if constexpr (IsOptional<T>)
+    {
+        if (value)
+            ForEachRecord(*value, fn);
+    }
+    else if constexpr (IsList<T>)
+    {
+        for (auto& item : value)
+            ForEachRecord(item, fn);
+    }
+    else if constexpr (IsMap<T>)
+    {
+        for (auto it = value.begin(); it != value.end(); ++it)
+            ForEachRecord(it.value(), fn);
+    }
+}
+
 // A companion `_Ref` field and the table it is resolved from; see ConfigRecord.h.
 template <class Table, class Target>
 struct RefField

@@ -3,11 +3,14 @@
 #include "config/ConfigBuffer.h"
 #include "config/EnumTraits.h"
 
+#include <tsl/ordered_map.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace Cfg
 {
@@ -49,5 +52,22 @@ struct PairHash
         return a ^ (b + 0x9E3779B97F4A7C15ull + (a << 6) + (a >> 2));
     }
 };
+
+// Row offsets by key, in order of first occurrence in the index file.
+template <class K, class Hash = std::hash<K>>
+using IndexMap =
+    tsl::ordered_map<K, std::int32_t, Hash, std::equal_to<K>, std::allocator<std::pair<K, std::int32_t>>,
+                     std::vector<std::pair<K, std::int32_t>>>;
+
+// The keys of an index map, in order.
+template <class K, class Hash>
+std::vector<K> KeysOf(const IndexMap<K, Hash>& index)
+{
+    std::vector<K> keys;
+    keys.reserve(index.size());
+    for (const auto& entry : index)
+        keys.push_back(entry.first);
+    return keys;
+}
 
 }  // namespace Cfg

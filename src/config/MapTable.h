@@ -6,9 +6,9 @@
 #include "config/IndexKey.h"
 #include "config/OrderedMap.h"
 #include "config/RecordReader.h"
-#include "config/RowError.h"
 #include "config/Table.h"
 #include "config/TableRegistry.h"
+#include "config/TableRows.h"
 
 #include <cstdint>
 #include <deque>
@@ -27,23 +27,13 @@ namespace Cfg
 // their own key, resolved, and kept for the table's life; once every indexed row is cached the
 // table lets go of its data file.
 template <class Self, class Record, auto KeyField, FixedString RegistryKey>
-class MapTable : public Table
+class MapTable : public NamedTable<Self, RegistryKey, TableKind::Map>
 {
 public:
     using RecordType = Record;
     using KeyType = MemberType<KeyField>;
-    static constexpr std::string_view TableKey = RegistryKey.View();
-    static constexpr TableKind Kind = TableKind::Map;
+    using NamedTable<Self, RegistryKey, TableKind::Map>::FileName;
     static constexpr auto KeyMember = KeyField;
-
-    static const std::string& FileName()
-    {
-        static const std::string name = TableFileName(TableKey);
-        return name;
-    }
-
-    // The table built last.
-    static Self* Instance() { return static_cast<Self*>(instance); }
 
     MapTable(ConfigBuffer indexBuffer, BufferLoader dataLoader) : dataLoader(std::move(dataLoader))
     {
@@ -60,16 +50,7 @@ public:
             indexMap.insert_or_assign(std::move(key), offset);
         }
         slots.assign(indexMap.size(), nullptr);
-        instance = this;
     }
-
-    ~MapTable() override
-    {
-        if (instance == this)
-            instance = nullptr;
-    }
-
-    std::string_view Key() const override { return RegistryKey.View(); }
 
     void CacheTables(const TableRegistry& tables) override { registry = &tables; }
 
@@ -112,39 +93,15 @@ public:
     }
 
     // The index keys, in order of first occurrence in the index file.
-    std::vector<KeyType> Indexes() const
-    {
-        std::vector<KeyType> keys;
-        keys.reserve(indexMap.size());
-        for (const auto& entry : indexMap)
-            keys.push_back(entry.first);
-        return keys;
-    }
+    std::vector<KeyType> Indexes() const { return KeysOf(indexMap); }
     std::size_t Count() const { return indexMap.size(); }
     bool HoldsDataBuffer() const { return dataBuffer.has_value(); }
 
 private:
     const Record& Load(const KeyType& key, std::int32_t offset)
     {
-        Record& row = NameErrors(FileName() + " row " + KeyText(key),
-                                 [&]() -> Record&
-                                 {
-                                     if (!dataBuffer)
-                                         dataBuffer = dataLoader(FileName());
-                                     dataBuffer->SetPosition(offset);
-                                     Record& fresh = rows.emplace_back();
-                                     try
-                                     {
-                                         RecordReader reader(*dataBuffer);
-                                         fresh.Visit(reader);
-                                     }
-                                     catch (...)
-                                     {
-                                         rows.pop_back();
-                                         throw;
-                                     }
-                                     return fresh;
-                                 });
+        Record& row = ReadRow(rows, dataBuffer, dataLoader, FileName(), offset,
+                              [&] { return FileName() + " row " + KeyText(key); });
         // Filed under its own key before it is resolved, so a chain of references that leads
         // back to it finds it.
         Record** place = PlaceOf(row.*KeyField);
@@ -202,13 +159,7 @@ private:
         readAll = true;
     }
 
-    // The base, not Self: the table is not yet a Self while this constructor runs.
-    inline static MapTable* instance = nullptr;
-
-    tsl::ordered_map<KeyType, std::int32_t, std::hash<KeyType>, std::equal_to<KeyType>,
-                     std::allocator<std::pair<KeyType, std::int32_t>>,
-                     std::vector<std::pair<KeyType, std::int32_t>>>
-        indexMap;
+    IndexMap<KeyType> indexMap;
     std::vector<Record*> slots;  // the cached row of each index entry
     std::unordered_map<KeyType, Record*> strays;
     std::deque<Record> rows;  // every row read, at a stable address

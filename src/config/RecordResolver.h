@@ -19,7 +19,7 @@ public:
     template <class T>
     void operator()(std::string_view, T& field)
     {
-        Walk(field);
+        ForEachRecord(field, [this](auto& record) { record.Visit(*this); });
     }
 
     template <class Table, class Target>
@@ -38,30 +38,6 @@ public:
         for (std::int32_t id : ids)
             resolved.push_back(table ? table->GetOrDefault(id) : nullptr);
         ref.Value = std::move(resolved);
-    }
-
-    template <class T>
-    void Walk(T& value)
-    {
-        if constexpr (!HoldsRecords<T>())
-            return;
-        else if constexpr (IsRecord<T>)
-            value.Visit(*this);
-        else if constexpr (IsOptional<T>)
-        {
-            if (value)
-                Walk(*value);
-        }
-        else if constexpr (IsList<T>)
-        {
-            for (auto& item : value)
-                Walk(item);
-        }
-        else if constexpr (IsMap<T>)
-        {
-            for (auto it = value.begin(); it != value.end(); ++it)
-                Walk(it.value());
-        }
     }
 
 private:

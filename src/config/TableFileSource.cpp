@@ -15,7 +15,12 @@ public:
     {
     }
     bool IsDone() const override { return done; }
-    std::shared_ptr<const std::vector<std::byte>> Bytes() const override { return done ? bytes : nullptr; }
+    std::optional<std::span<const std::byte>> Bytes() const override
+    {
+        if (!done || !bytes)
+            return std::nullopt;
+        return std::span<const std::byte>(*bytes);
+    }
     std::string Error() const override { return bytes ? std::string() : "no such asset"; }
     void Complete() { done = true; }
 

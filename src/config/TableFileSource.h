@@ -3,19 +3,22 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace Cfg
 {
 
-// The load of one table file's bytes. A finished load without bytes failed.
+// The load of one table file's bytes. A finished load without bytes failed. The bytes stay valid
+// while the load lives, which is how a loaded asset stays loaded.
 class TableFileLoad
 {
 public:
     virtual ~TableFileLoad() = default;
     virtual bool IsDone() const = 0;
-    virtual std::shared_ptr<const std::vector<std::byte>> Bytes() const = 0;
+    virtual std::optional<std::span<const std::byte>> Bytes() const = 0;
     virtual std::string Error() const { return {}; }
 };
 

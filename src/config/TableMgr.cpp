@@ -17,7 +17,7 @@ void TableMgr::OnDestroy()
     tables.reset();
     tableDataBuffers.clear();
     tableIndexBuffers.clear();
-    fileBytes.clear();
+    loaded.clear();
 }
 
 std::string TableMgr::FileNameOf(std::string_view assetPath)
@@ -73,7 +73,7 @@ void TableMgr::StoreLoaded(const std::vector<std::string>& paths,
             target = &tableIndexBuffers;
         else
             continue;  // tagged, but not a table file
-        fileBytes.push_back(bytes);
+        loaded.push_back(loads[i]);
         // A name stored twice keeps the last file.
         target->insert_or_assign(FileNameOf(path), ConfigBuffer(*bytes));
     }

@@ -54,7 +54,7 @@ private:
     std::unique_ptr<Tables> tables;
     std::unordered_map<std::string, ConfigBuffer> tableDataBuffers;
     std::unordered_map<std::string, ConfigBuffer> tableIndexBuffers;
-    std::vector<std::shared_ptr<const std::vector<std::byte>>> fileBytes;  // kept for the whole run
+    std::vector<std::shared_ptr<TableFileLoad>> loaded;  // their bytes stay for the whole run
     std::shared_ptr<ITableFileSource> source;
 };
 

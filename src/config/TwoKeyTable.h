@@ -6,9 +6,9 @@
 #include "config/IndexKey.h"
 #include "config/OrderedMap.h"
 #include "config/RecordReader.h"
-#include "config/RowError.h"
 #include "config/Table.h"
 #include "config/TableRegistry.h"
+#include "config/TableRows.h"
 
 #include <cstdint>
 #include <deque>
@@ -26,25 +26,16 @@ namespace Cfg
 // a pair listed twice fails the construction. Rows are read on first use and cached under the
 // pair asked for.
 template <class Self, class Record, auto Key1Field, auto Key2Field, FixedString RegistryKey>
-class TwoKeyTable : public Table
+class TwoKeyTable : public NamedTable<Self, RegistryKey, TableKind::TwoKey>
 {
 public:
     using RecordType = Record;
     using Key1Type = MemberType<Key1Field>;
     using Key2Type = MemberType<Key2Field>;
     using KeyType = std::pair<Key1Type, Key2Type>;
-    static constexpr std::string_view TableKey = RegistryKey.View();
-    static constexpr TableKind Kind = TableKind::TwoKey;
+    using NamedTable<Self, RegistryKey, TableKind::TwoKey>::FileName;
     static constexpr auto Key1Member = Key1Field;
     static constexpr auto Key2Member = Key2Field;
-
-    static const std::string& FileName()
-    {
-        static const std::string name = TableFileName(TableKey);
-        return name;
-    }
-
-    static Self* Instance() { return static_cast<Self*>(instance); }
 
     TwoKeyTable(ConfigBuffer indexBuffer, BufferLoader dataLoader) : dataLoader(std::move(dataLoader))
     {
@@ -62,16 +53,7 @@ public:
             indexMap.emplace(std::move(key), offset);
         }
         slots.assign(indexMap.size(), nullptr);
-        instance = this;
     }
-
-    ~TwoKeyTable() override
-    {
-        if (instance == this)
-            instance = nullptr;
-    }
-
-    std::string_view Key() const override { return RegistryKey.View(); }
 
     void CacheTables(const TableRegistry& tables) override { registry = &tables; }
 
@@ -121,14 +103,7 @@ public:
         return dataList;
     }
 
-    std::vector<KeyType> Indexes() const
-    {
-        std::vector<KeyType> keys;
-        keys.reserve(indexMap.size());
-        for (const auto& entry : indexMap)
-            keys.push_back(entry.first);
-        return keys;
-    }
+    std::vector<KeyType> Indexes() const { return KeysOf(indexMap); }
     std::size_t Count() const { return indexMap.size(); }
     bool HoldsDataBuffer() const { return dataBuffer.has_value(); }
 
@@ -138,25 +113,8 @@ private:
         if (slots[slot])
             return *slots[slot];
         const auto& entry = *indexMap.nth(slot);
-        Record& row = NameErrors(FileName() + " row " + KeyText(entry.first),
-                                 [&]() -> Record&
-                                 {
-                                     if (!dataBuffer)
-                                         dataBuffer = dataLoader(FileName());
-                                     dataBuffer->SetPosition(entry.second);
-                                     Record& fresh = rows.emplace_back();
-                                     try
-                                     {
-                                         RecordReader reader(*dataBuffer);
-                                         fresh.Visit(reader);
-                                     }
-                                     catch (...)
-                                     {
-                                         rows.pop_back();
-                                         throw;
-                                     }
-                                     return fresh;
-                                 });
+        Record& row = ReadRow(rows, dataBuffer, dataLoader, FileName(), entry.second,
+                              [&] { return FileName() + " row " + KeyText(entry.first); });
         slots[slot] = &row;
         ++cached;
         try
@@ -174,13 +132,7 @@ private:
         return row;
     }
 
-    // The base, not Self: the table is not yet a Self while this constructor runs.
-    inline static TwoKeyTable* instance = nullptr;
-
-    tsl::ordered_map<KeyType, std::int32_t, PairHash, std::equal_to<KeyType>,
-                     std::allocator<std::pair<KeyType, std::int32_t>>,
-                     std::vector<std::pair<KeyType, std::int32_t>>>
-        indexMap;
+    IndexMap<KeyType, PairHash> indexMap;
     std::vector<Record*> slots;
     std::deque<Record> rows;
     std::size_t cached = 0;

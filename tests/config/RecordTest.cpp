@@ -18,14 +18,6 @@ using namespace TestCfg;
 namespace
 {
 
-Bytes Raw(std::initializer_list<int> values)
-{
-    Bytes out;
-    for (int v : values)
-        out.push_back(static_cast<std::byte>(v));
-    return out;
-}
-
 template <class R>
 Bytes Encode(const R& record)
 {

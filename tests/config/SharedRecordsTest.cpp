@@ -20,22 +20,11 @@
 using namespace Cfg;
 using TestCfg::Bytes;
 using TestCfg::Files;
+using TestCfg::MapIndex;
 using TestCfg::WriteRows;
 
 namespace
 {
-
-Bytes MapIndex(const std::vector<std::pair<int, int>>& entries)
-{
-    ConfigWriter w;
-    w.WriteSize(static_cast<int>(entries.size()));
-    for (auto [key, offset] : entries)
-    {
-        w.WriteInt(key);
-        w.WriteInt(offset);
-    }
-    return w.Take();
-}
 
 // Answers every draw with the highest value allowed and remembers the ranges asked for.
 struct HighestRandom : Ostrand::Platform::Random

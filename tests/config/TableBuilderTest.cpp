@@ -37,14 +37,6 @@ Compiled Compile(const std::map<std::string, std::string>& sources)
     return out;
 }
 
-Bytes Raw(std::initializer_list<int> values)
-{
-    Bytes out;
-    for (int v : values)
-        out.push_back(static_cast<std::byte>(v));
-    return out;
-}
-
 }  // namespace
 
 TEST(TableBuilder, WritesTheFilesTheReaderReads)

@@ -24,18 +24,6 @@ CfgThing Thing(int id, const char* num, std::string name = {})
     return t;
 }
 
-Bytes MapIndex(const std::vector<std::pair<int, int>>& entries)
-{
-    ConfigWriter w;
-    w.WriteSize(static_cast<int>(entries.size()));
-    for (auto [key, offset] : entries)
-    {
-        w.WriteInt(key);
-        w.WriteInt(offset);
-    }
-    return w.Take();
-}
-
 std::vector<int> Ids(const std::vector<const CfgThing*>& rows)
 {
     std::vector<int> ids;
@@ -289,19 +277,6 @@ TEST(TwoKeyTable, PairListedTwiceFailsConstruction)
     files.Index["test_tbicon"] = IconIndex({{PropsType::Gold, "Gem", 0}, {PropsType::Gem, "Gem", 0}});
     EXPECT_EQ(TbIcon(files.IndexLoader()("test_tbicon"), files.DataLoader()).Count(), 2u);
 }
-
-namespace
-{
-
-Bytes Raw(std::initializer_list<int> values)
-{
-    Bytes out;
-    for (int v : values)
-        out.push_back(static_cast<std::byte>(v));
-    return out;
-}
-
-}  // namespace
 
 TEST(DualIndexTable, EachKeyHasItsOwnCacheAndObjects)
 {

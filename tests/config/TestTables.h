@@ -12,6 +12,7 @@
 #include "config/enums/StatsType.h"
 
 #include <cstddef>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -171,6 +172,27 @@ struct Files
         };
     }
 };
+
+inline Bytes Raw(std::initializer_list<int> values)
+{
+    Bytes out;
+    for (int v : values)
+        out.push_back(static_cast<std::byte>(v));
+    return out;
+}
+
+// A map-table index file of (key, offset) entries.
+inline Bytes MapIndex(const std::vector<std::pair<int, int>>& entries)
+{
+    ConfigWriter w;
+    w.WriteSize(static_cast<int>(entries.size()));
+    for (auto [key, offset] : entries)
+    {
+        w.WriteInt(key);
+        w.WriteInt(offset);
+    }
+    return w.Take();
+}
 
 // Rows written back to back; returns each row's offset.
 template <class R>

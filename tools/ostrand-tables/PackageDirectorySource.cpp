@@ -15,22 +15,27 @@ namespace
 class FinishedLoad final : public Cfg::TableFileLoad
 {
 public:
-    FinishedLoad(std::shared_ptr<const std::vector<std::byte>> bytes, std::string error)
+    FinishedLoad(std::optional<std::vector<std::byte>> bytes, std::string error)
         : bytes(std::move(bytes)), error(std::move(error))
     {
     }
     bool IsDone() const override { return true; }
-    std::shared_ptr<const std::vector<std::byte>> Bytes() const override { return bytes; }
+    std::optional<std::span<const std::byte>> Bytes() const override
+    {
+        if (!bytes)
+            return std::nullopt;
+        return std::span<const std::byte>(*bytes);
+    }
     std::string Error() const override { return error; }
 
 private:
-    std::shared_ptr<const std::vector<std::byte>> bytes;
+    std::optional<std::vector<std::byte>> bytes;
     std::string error;
 };
 
 std::shared_ptr<Cfg::TableFileLoad> Failed(std::string why)
 {
-    return std::make_shared<FinishedLoad>(nullptr, std::move(why));
+    return std::make_shared<FinishedLoad>(std::nullopt, std::move(why));
 }
 
 }  // namespace
@@ -66,8 +71,8 @@ std::shared_ptr<Cfg::TableFileLoad> PackageDirectorySource::LoadBytes(const std:
         return Failed("cannot read " + (directory / assetPath).string());
     if (raw.size() != entry->Size || Platform::Crc32(raw.data(), raw.size()) != entry->CRC32)
         return Failed("size or CRC-32 differs from the manifest");
-    auto bytes = std::make_shared<std::vector<std::byte>>(raw.size());
-    std::transform(raw.begin(), raw.end(), bytes->begin(), [](char c) { return static_cast<std::byte>(c); });
+    std::vector<std::byte> bytes(raw.size());
+    std::transform(raw.begin(), raw.end(), bytes.begin(), [](char c) { return static_cast<std::byte>(c); });
     return std::make_shared<FinishedLoad>(std::move(bytes), std::string());
 }
 
