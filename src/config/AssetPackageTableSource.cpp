@@ -39,7 +39,8 @@ std::vector<std::string> AssetPackageTableSource::AssetPathsWithTag(const std::s
 
 std::shared_ptr<TableFileLoad> AssetPackageTableSource::LoadBytes(const std::string& assetPath)
 {
-    return std::make_shared<HandleLoad>(package.LoadAssetAsync(assetPath, Ostrand::Platform::AssetKind::Text));
+    return std::make_shared<HandleLoad>(
+        package.LoadAssetAsync(assetPath, Ostrand::Platform::AssetKind::Text));
 }
 
 }  // namespace Cfg
