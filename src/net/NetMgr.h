@@ -80,6 +80,8 @@ public:
     const std::string& ServiceAddress() const { return m_ServiceAddress; }
     void SetServiceAddress(std::string address) { m_ServiceAddress = std::move(address); }
     const NetSettings& Settings() const { return m_Settings; }
+    // The dialogs and switches of the game-server flows (also the record upload's); none in bare tests.
+    INetPresenter* Presenter() const { return m_Services.Presenter; }
 
     const google::protobuf::Descriptor* GetServerToClientPacketType(std::int32_t id) const
     {

@@ -1,0 +1,722 @@
+#include "core/data/DataMgr.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+#include "config/global/CfgInitial.h"
+#include "config/enums/SoundGroupType.h"
+#include "config/global/CfgProps.h"
+#include "core/data/LocalDataKeys.h"
+#include "core/data/LocalDataMgr.h"
+#include "core/events/BattleControlEvents.h"
+#include "core/record/RecordJson.h"
+#include "net/NetMgr.h"
+#include "net/TimeMgr.h"
+#include "platform/Engine.h"
+#include "platform/Json.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/audio/AudioMixer.h"
+
+namespace Ostrand::Game
+{
+
+using Platform::BigInteger;
+using Platform::Log;
+
+struct DataMgr::PropsIndex
+{
+    const Cfg::Global::TbProps* table = nullptr;
+    std::map<std::pair<Cfg::PropsType, int>, int> firstRow;
+};
+
+namespace
+{
+
+// Appends the UTF-16 code units of a UTF-8 text; a malformed sequence counts as U+FFFD.
+std::u16string Utf16Units(std::string_view utf8)
+{
+    std::u16string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size())
+    {
+        auto byte = static_cast<unsigned char>(utf8[i]);
+        int extra = byte < 0x80 ? 0 : (byte >> 5) == 0x6 ? 1 : (byte >> 4) == 0xE ? 2 : (byte >> 3) == 0x1E ? 3 : -1;
+        char32_t cp = extra == 0 ? byte : extra == 1 ? (byte & 0x1F) : extra == 2 ? (byte & 0x0F) : (byte & 0x07);
+        bool ok = extra >= 0 && i + static_cast<std::size_t>(extra) < utf8.size() + 0;
+        for (int k = 1; ok && k <= extra; ++k)
+        {
+            auto next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
+            ok = (next & 0xC0) == 0x80;
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        if (!ok || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        {
+            out.push_back(u'\uFFFD');
+            ++i;
+            continue;
+        }
+        i += static_cast<std::size_t>(extra) + 1;
+        if (cp >= 0x10000)
+        {
+            cp -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+        }
+        else
+        {
+            out.push_back(static_cast<char16_t>(cp));
+        }
+    }
+    return out;
+}
+
+// The region text as stored: rich-text tags removed, at most `limit` characters, no partial
+// UTF-8 sequence at the end.
+std::string CleanRegion(std::string_view text, std::size_t limit)
+{
+    std::string out;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size() && characters < limit;)
+    {
+        if (text[i] == '<')
+        {
+            std::size_t close = text.find('>', i);
+            if (close == std::string_view::npos)
+            {
+                break;
+            }
+            i = close + 1;
+            continue;
+        }
+        std::size_t length = 1;
+        auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0xF0)
+        {
+            length = 4;
+        }
+        else if (byte >= 0xE0)
+        {
+            length = 3;
+        }
+        else if (byte >= 0xC0)
+        {
+            length = 2;
+        }
+        if (i + length > text.size())
+        {
+            break;
+        }
+        out.append(text.substr(i, length));
+        i += length;
+        ++characters;
+    }
+    return out;
+}
+
+// The starting guide, leader and resources of the initial-data table. Resources are set, not added:
+// a later entry of the same id replaces an earlier one.
+template <class Row>
+void ApplyInitialRow(AccountData& record, const Row& row)
+{
+    if constexpr (requires {
+                      row.InitialGuide;
+                      row.InitialLeaderId;
+                      row.InitialResources;
+                  })
+    {
+        record.DoingGuides.push_back(row.InitialGuide);
+        record.LeaderId = row.InitialLeaderId;
+        for (const auto& item : row.InitialResources)
+        {
+            record.PropsPackage[item.Id] = item.Num;
+        }
+    }
+}
+
+}  // namespace
+
+DataMgr::DataMgr() = default;
+
+DataMgr::~DataMgr() = default;
+
+void DataMgr::OnCreate(const std::any& createParam)
+{
+    // The record codecs (big integers as decimal text, pairs as {"key","value"}) are built into the
+    // record serialiser, so there is nothing to register here.
+    if (const auto* given = std::any_cast<Setup>(&createParam))
+    {
+        setup = *given;
+    }
+}
+
+void DataMgr::OnUpdate()
+{
+    BaseDataMgrUpdate();
+    OnRankingMgrUpdate();
+}
+
+void DataMgr::OnDestroy()
+{
+    eventGroup.RemoveAll();
+    if (Platform::Engine* engine = Platform::Engine::Current())
+    {
+        for (Platform::RoutineHandle handle : routines)
+        {
+            engine->Routines().Stop(handle);
+        }
+    }
+    routines.clear();
+}
+
+void DataMgr::SaveData(bool delaySync)
+{
+    if (delaySync)
+    {
+        if (syncTimer != TimerIdle)
+        {
+            return;
+        }
+        syncTimer = 0.0f;
+    }
+    else
+    {
+        syncTimer = TimerNow;
+    }
+    if (syncNetTimer == TimerIdle)
+    {
+        syncNetTimer = 0.0f;
+    }
+}
+
+void DataMgr::BaseDataMgrUpdate()
+{
+    const auto dt = static_cast<float>(Platform::Time::DeltaTime());
+    if (syncTimer >= 0.0f)
+    {
+        syncTimer += dt;
+        if (syncTimer > syncTime)
+        {
+            syncTimer = TimerIdle;
+            SyncData();
+        }
+    }
+    else if (syncTimer < TimerIdle)
+    {
+        syncTimer = TimerIdle;
+        SyncData();
+    }
+    if (syncNetTimer >= 0.0f)
+    {
+        syncNetTimer += dt;
+    }
+}
+
+void DataMgr::SyncData()
+{
+    if (!data)
+    {
+        return;
+    }
+    syncTimer = TimerIdle;
+    std::string json = RecordJson::ToJson(*data);
+    if (LocalDataMgr* local = LocalDataMgr::Instance())
+    {
+        local->SetString(RecordKey(data->UId), json, true);
+    }
+    if (syncNetTimer > syncNetTime)
+    {
+        syncNetTimer = TimerIdle;
+        StartUpload(std::move(json));
+    }
+}
+
+void DataMgr::StartUpload(std::string json)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (!engine)
+    {
+        return;
+    }
+    std::erase_if(routines, [engine](Platform::RoutineHandle h) { return !engine->Routines().IsRunning(h); });
+    routines.push_back(engine->Routines().Start(SyncData2Net(std::move(json))));
+}
+
+Platform::Routine DataMgr::SyncData2Net(std::string dataStr)
+{
+    NetMgr* net = NetMgr::Instance();
+    if (dataStr.empty() || !net || net->Token().empty())
+    {
+        co_return;
+    }
+    Log::Info("Sync: " + dataStr);
+    ProtoBuf::C2SUploadData request;
+    std::string masked = std::move(dataStr);
+    EnDecrypt(masked, net->Token());
+    request.set_data(std::move(masked));
+    while (true)
+    {
+        auto operation = net->Request<ProtoBuf::S2CUploadData>(ProtoBuf::Msg_C2S_UploadData, request);
+        co_await *operation;
+        const ProtoBuf::ErrorCode code = operation->ResultCode();
+        if (code == ProtoBuf::ErrorCode_None)
+        {
+            net->enable = true;
+            BattleRunSwitchEvent::SendEventMessage(true);
+            // After a failure the timer was blocked; without this no later change would upload again.
+            if (syncNetTimer == TimerBlocked)
+            {
+                syncNetTimer = TimerIdle;
+            }
+            co_return;
+        }
+        INetPresenter* presenter = net->Presenter();
+        if (code == ProtoBuf::ErrorCode_Token_Error || !presenter)
+        {
+            // Without a token no retry can pass (the client shows its own quit dialog), and without
+            // a screen nobody can confirm one: give up this upload, the next change arms another.
+            syncNetTimer = TimerIdle;
+            co_return;
+        }
+        syncNetTimer = TimerBlocked;
+        net->enable = false;
+        BattleRunSwitchEvent::SendEventMessage(false);
+        Platform::CompletionSource<void> confirmed;
+        presenter->ShowComfirmTips({NetFailedTitleId, NetFailedTipsId,
+                                    [confirmed, net]() mutable
+                                    {
+                                        net->enable = true;
+                                        confirmed.TrySetResult();
+                                    },
+                                    true, false});
+        co_await confirmed;
+    }
+}
+
+bool DataMgr::EnDecrypt(std::string& bytes, std::string_view token)
+{
+    const std::u16string units = Utf16Units(token);
+    if (units.empty())
+    {
+        return false;
+    }
+    const std::size_t length = units.size();
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+    {
+        bytes[i] = static_cast<char>(static_cast<unsigned char>(bytes[i]) ^ static_cast<unsigned char>(units[i % length] & 0xFF));
+    }
+    return true;
+}
+
+Platform::Task<void> DataMgr::LoginNet()
+{
+    NetMgr* net = NetMgr::Instance();
+    if (!net)
+    {
+        throw DataLoginError("no game-server client");
+    }
+    std::shared_ptr<ProtoBuf::S2CLogin> reply = co_await net->Login(true, 0, true);
+    if (!reply)
+    {
+        throw DataLoginError("the login gave no reply");
+    }
+    net->SetToken(reply->logindata().token());
+    Login(*reply);
+}
+
+void DataMgr::Login(const ProtoBuf::S2CLogin& s2cLogin)
+{
+    LoginData = std::make_shared<ProtoBuf::LoginData>(s2cLogin.logindata());
+    LocalDataMgr* local = LocalDataMgr::Instance();
+    if (local)
+    {
+        local->SetString(Constants::AuthKey, LoginData->auth(), true);
+    }
+    if (TimeMgr* time = TimeMgr::Instance())
+    {
+        time->InitServerTime(LoginData->servertime());
+    }
+    const int uid = LoginData->uid();
+    const std::string key = RecordKey(uid);
+
+    std::optional<std::string> device = local ? local->GetString(key, std::nullopt, true) : std::nullopt;
+    if (device && !device->empty())
+    {
+        // The device copy wins over the server's, but only when it reads: a broken one is kept
+        // aside for recovery and the server's copy is used instead.
+        auto record = std::make_unique<AccountData>();
+        std::string error;
+        if (RecordJson::TryFromJson(*device, *record, &error))
+        {
+            Log::Info("AccountData: " + *device);
+            LoginWithRecord(uid, std::move(record));
+            return;
+        }
+        std::string aside = key + ".corrupt";
+        for (int n = 1; local->GetString(aside, std::nullopt, true); ++n)
+        {
+            aside = key + ".corrupt-" + std::to_string(n);
+        }
+        local->SetString(aside, *device, true);
+        local->DeleteKey(key, true);
+        Log::Error("The device copy of the record of player " + key + " does not read (" + error + "); kept as \"" +
+                   aside + "\", using the server's copy");
+    }
+
+    std::string text = s2cLogin.data();
+    if (!text.empty() && !EnDecrypt(text, LoginData->token()))
+    {
+        throw DataLoginError("the login reply carries a record but no token to unmask it");
+    }
+    Log::Info("AccountData: " + text);
+    Login(uid, text);
+}
+
+void DataMgr::Login(int uid, const std::string& text)
+{
+    if (text.empty())
+    {
+        SetInitialData(uid);
+        LoginWithRecord(uid, std::move(data));
+        return;
+    }
+    LoginWithRecord(uid, std::make_unique<AccountData>(RecordJson::FromJson<AccountData>(text)));
+}
+
+void DataMgr::LoginWithRecord(int uid, std::unique_ptr<AccountData> record)
+{
+    data = std::move(record);
+    data->UId = uid;
+    SaveData(false);
+    Init();
+    Log::Info("AccountD:" + RecordJson::ToJson(*data));
+}
+
+void DataMgr::Init()
+{
+    tqSdkCheckBill();
+    if (LocalDataMgr* local = LocalDataMgr::Instance())
+    {
+        local->LoadAccountData(RecordKey(data->UId));
+    }
+    InitCombineStats();
+    InitEquipmentEnhance();
+    InitShop();
+    InitStage();
+    InitLeader();
+    InitPet();
+    InitEquip();
+    InitSkill();
+    InitStats();
+    InitOffline();
+    InitAd();
+    InitMail();
+    InitAssignmentDaily();
+    InitPictorialBook();
+    InitMine();
+    InitReSearch();
+    InitSetting();
+    InitDaily7();
+    InitAssignmentBoom();
+    InitMastery();
+    InitActivity();
+    InitTurntable();
+    InitRelic();
+    InitPassCard();
+    InitGameMarket();
+    InitTrait();
+    InitPlayerDeco();
+    InitChapterGift();
+    InitRankingData();
+    InitFirstCharge();
+    InitSecretShop();
+    InitTotalRecharge();
+    InitAssignmentMineDaily();
+    InitUIResNum();
+    try
+    {
+        loginCheckIap().Forget();
+    }
+    catch (const std::exception& e)
+    {
+        Log::Error(std::string("loginCheckIap: ") + e.what());
+    }
+}
+
+void DataMgr::SetInitialData(int uid)
+{
+    data = std::make_unique<AccountData>();
+    data->UId = uid;
+    data->MainStageId = 1;
+    data->MainStageWaveIndex = 0;
+    if (const auto* initial = Cfg::Global::TbInitial::Instance())
+    {
+        ApplyInitialRow(*data, initial->Data());
+    }
+    data->DayResetTime = 0;
+    RefreshRegion();
+    SetCombineInitialData();
+    data->MainStageWaveIndex = 0;
+    data->MaxMainStageId = 1;
+    data->MainStageId = 1;
+    data->MaxGemStageId = 1;
+    data->MaxCoinStageId = 1;
+    data->MaxRelicStageId = 1;
+
+    SetLeaderInitialData();
+    SetStatsInitialData();
+    SetPetInitialData();
+    SetEquipInitialData();
+    SetSkillInitialData();
+    SetOfflineInitialData();
+    SetAdInitialData();
+    SetMailData();
+    SetAssignmentInitialData();
+    SetAssignmentDailyInitialData();
+    SetPictorialBookInitialData();
+    SetMineInitialData();
+    SetReSearchInitialData();
+    SetSettingData();
+    SetShopInitialData();
+    SetDaily7Data();
+    SetAssignmentBoomInitialData();
+    SetActivityData();
+    SetTurntableInitialData();
+    SetRelicInitialData();
+    SetPassCardInitialData();
+    SetGameMarketInitialData();
+    SetTraitInitialData();
+    SetPlayerDecoInitialData();
+    SetChapterGiftData();
+    SetRankingInitialData();
+    SetFirstChrageInitialData();
+    SetSecretShopInitialData();
+    SetTotalRechargeInitialData();
+    SetAssignmentMineDailyInitialData();
+}
+
+void DataMgr::RefreshRegion()
+{
+    NetMgr* net = NetMgr::Instance();
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (setup.RegionServiceUrl.empty() || !net || !engine)
+    {
+        return;
+    }
+    routines.push_back(engine->Routines().Start(net->RequestUrl(
+        setup.RegionServiceUrl, [this](std::int64_t code, std::string text) { OnRegionReply(code, std::move(text)); })));
+}
+
+void DataMgr::OnRegionReply(std::int64_t code, std::string text)
+{
+    if (code != 200 || !data || text.size() > MaxRegionReplyBytes)
+    {
+        return;
+    }
+    auto json = Platform::Json::Parse(text);
+    if (!json)
+    {
+        return;
+    }
+    std::optional<std::string> city = Platform::Json::FindString(*json, {"data", "city"});
+    if (!city)
+    {
+        return;
+    }
+    data->Region = CleanRegion(*city, MaxRegionLength);
+    SaveData(false);
+}
+
+bool DataMgr::IsShake() const
+{
+    return data && data->SettingData && data->SettingData->Shake == 1;
+}
+
+bool DataMgr::IsPlayMusic() const
+{
+    return data && data->SettingData && data->SettingData->Music == 1;
+}
+
+bool DataMgr::IsPlaySound() const
+{
+    return data && data->SettingData && data->SettingData->Sound == 1;
+}
+
+bool DataMgr::IsPower() const
+{
+    return data && data->SettingData && data->SettingData->Power == 1;
+}
+
+// The setters mark an immediate save so that a setting is never lost with the run.
+void DataMgr::SetShake(bool value)
+{
+    if (!data || !data->SettingData)
+    {
+        return;
+    }
+    data->SettingData->Shake = value ? 1 : 0;
+    CameraPunchSwitchEvent::SendEventMessage(IsShake());
+    SaveData(false);
+}
+
+void DataMgr::SetPower(bool value)
+{
+    if (!data || !data->SettingData)
+    {
+        return;
+    }
+    data->SettingData->Power = value ? 1 : 0;
+    SaveData(false);
+}
+
+void DataMgr::SetPlayMusic(bool value)
+{
+    if (!data || !data->SettingData)
+    {
+        return;
+    }
+    data->SettingData->Music = value ? 1 : 0;
+    RefreshSoundMute();
+    SaveData(false);
+}
+
+void DataMgr::SetPlaySound(bool value)
+{
+    if (!data || !data->SettingData)
+    {
+        return;
+    }
+    data->SettingData->Sound = value ? 1 : 0;
+    RefreshSoundMute();
+    SaveData(false);
+}
+
+void DataMgr::RefreshCameraPunch()
+{
+    CameraPunchSwitchEvent::SendEventMessage(IsShake());
+}
+
+void DataMgr::RefreshSoundMute()
+{
+    Platform::AudioMixer* mixer = Platform::AudioMixer::CurrentIfAny();
+    if (!mixer)
+    {
+        return;
+    }
+    const bool music = IsPlayMusic();
+    const bool sound = IsPlaySound();
+    mixer->SetMute(Cfg::EnumToString(Cfg::SoundGroupType::Bgm), !music);
+    mixer->SetMute(Cfg::EnumToString(Cfg::SoundGroupType::UI), !sound);
+    mixer->SetMute(Cfg::EnumToString(Cfg::SoundGroupType::BattleNormal), !sound);
+    mixer->SetMute(Cfg::EnumToString(Cfg::SoundGroupType::BattleStress), !sound);
+}
+
+void DataMgr::InitSetting()
+{
+    if (!data->SettingData)
+    {
+        data->SettingData.emplace();
+    }
+    CameraPunchSwitchEvent::SendEventMessage(IsShake());
+    RefreshSoundMute();
+}
+
+void DataMgr::SetSettingData()
+{
+    data->SettingData = Game::SettingData{};
+}
+
+void DataMgr::AddDoingGuides(int id)
+{
+    if (std::find(data->DoingGuides.begin(), data->DoingGuides.end(), id) != data->DoingGuides.end())
+    {
+        return;
+    }
+    data->DoingGuides.push_back(id);
+    SaveData(false);
+}
+
+void DataMgr::RemoveDoingGuides(int id)
+{
+    auto it = std::find(data->DoingGuides.begin(), data->DoingGuides.end(), id);
+    if (it != data->DoingGuides.end())
+    {
+        data->DoingGuides.erase(it);
+    }
+    SaveData(false);
+}
+
+void DataMgr::SetCompletedGuide(int id)
+{
+    if (std::find(data->DoneGuides.begin(), data->DoneGuides.end(), id) != data->DoneGuides.end())
+    {
+        return;
+    }
+    data->DoneGuides.push_back(id);
+    SaveData(false);
+}
+
+void DataMgr::SetCustomName(const std::string& name)
+{
+    data->NickName = name;
+}
+
+BigInteger DataMgr::GetPropsNum(int propsId) const
+{
+    if (!data)
+    {
+        return {};
+    }
+    auto it = data->PropsPackage.find(propsId);
+    return it == data->PropsPackage.end() ? BigInteger() : it->second;
+}
+
+std::optional<int> DataMgr::FindPropsId(Cfg::PropsType type, int index) const
+{
+    auto* table = Cfg::Global::TbProps::Instance();
+    if (!table)
+    {
+        return std::nullopt;
+    }
+    // Indexed once per table: the first row in table order wins for a (kind, index) pair.
+    if (!propsIndex || propsIndex->table != table)
+    {
+        propsIndex = std::make_unique<PropsIndex>();
+        propsIndex->table = table;
+        for (const Cfg::Global::CfgProps* row : table->DataList())
+        {
+            propsIndex->firstRow.try_emplace({row->Type, row->Index}, row->Id);
+        }
+    }
+    auto it = propsIndex->firstRow.find({type, index});
+    if (it == propsIndex->firstRow.end())
+    {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+BigInteger DataMgr::GetPropsNum(Cfg::PropsType type, int index) const
+{
+    std::optional<int> id = FindPropsId(type, index);
+    if (!id)
+    {
+        if (!Cfg::Global::TbProps::Instance())
+        {
+            return {};
+        }
+        Log::Error("No props row of type " + Cfg::EnumToString(type) + " index " + std::to_string(index));
+        return {};
+    }
+    return GetPropsNum(*id);
+}
+
+void DataMgr::InitUIResNum()
+{
+    UIGoldNum = GetPropsNum(Cfg::PropsType::Gold, 0);
+    UIGemNum = GetPropsNum(Cfg::PropsType::Gem, 0);
+}
+
+}  // namespace Ostrand::Game

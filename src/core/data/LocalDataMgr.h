@@ -1,0 +1,101 @@
+#pragma once
+
+#include <any>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/data/LocalData.h"
+#include "platform/SingletonRegistry.h"
+#include "platform/Timer.h"
+
+namespace Ostrand::Platform
+{
+class DeviceStore;
+}
+
+namespace Ostrand::Game
+{
+
+class DataSaver;
+
+// Small values kept on the device in two scopes: the global scope (every player's record text, the
+// login credential) under "GlobalData", and the logged-in player's scope under the player id. Values
+// live in memory; a change is written at the next 0.5 s trigger, once for any number of changes.
+// "AuthKey" of the global scope goes to the store's protected credential entry instead of the text.
+class LocalDataMgr : public Platform::ServiceSingleton<LocalDataMgr>
+{
+public:
+    // The create parameter: the device store, which outlives the singleton.
+    struct Setup
+    {
+        Platform::DeviceStore* Store = nullptr;
+    };
+
+    static constexpr float SaveInterval = 0.5f;
+
+    LocalDataMgr();
+    ~LocalDataMgr() override;
+
+    void OnCreate(const std::any& createParam) override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+    void LoadGlobalData();
+    void LoadAccountData(const std::string& account);
+
+    void SetInt(const std::string& key, int value, bool isGlobal);
+    void SetFloat(const std::string& key, float value, bool isGlobal);
+    void SetString(const std::string& key, const std::string& value, bool isGlobal);
+    int GetInt(const std::string& key, int defaultValue, bool isGlobal) const;
+    float GetFloat(const std::string& key, float defaultValue, bool isGlobal) const;
+    // Null (nullopt) default and result stand for an absent text.
+    std::optional<std::string> GetString(const std::string& key, std::optional<std::string> defaultValue,
+                                         bool isGlobal) const;
+    std::string GetString(const std::string& key, const char* defaultValue, bool isGlobal) const;
+    void DeleteKey(const std::string& key, bool isGlobal);
+
+    void Save();
+    void SaveGlobalData();
+    // A given account becomes the account key; writes nothing while no key is set.
+    void SaveAccountData(const std::optional<std::string>& account);
+    void SaveData(const std::string& key, const LocalData& data);
+
+    void DeleteAllGlobalData();
+    void DeleteAllAccountData();
+    void DeleteAll();
+
+    // Moves a stored text aside under "<key>.corrupt-<n>" so a broken value is kept for recovery while
+    // the key is freed. Returns the new key, or empty when nothing was stored under `key`.
+    std::string MoveAside(const std::string& key, const std::string& text);
+
+    bool IsChanged() const { return changed; }
+    const LocalData& GlobalData() const { return globalData; }
+    const LocalData* AccountData() const { return accountData.get(); }
+    const std::optional<std::string>& AccountDataKey() const { return accountDataKey; }
+    const std::string& GlobalDataKey() const { return globalDataKey; }
+    Platform::DeviceStore* Store() const { return store; }
+    // Lives as long as this singleton: pause and quit save through it.
+    DataSaver& Saver() const { return *saver; }
+
+private:
+    LocalData* Scope(bool isGlobal);
+    const LocalData* Scope(bool isGlobal) const;
+    // Reads a stored scope; a text that does not parse is moved aside with an error log and an empty
+    // scope is used, so one broken write never stops every later start.
+    LocalData ReadScope(const std::string& key);
+    bool IsCredential(const std::string& key, bool isGlobal) const;
+
+    std::string globalDataKey = "GlobalData";
+    LocalData globalData;
+    std::optional<std::string> accountDataKey;
+    std::unique_ptr<LocalData> accountData;
+    bool changed = false;
+    Platform::Timer saveTimer = Platform::Timer::Repeating(0.0f, SaveInterval);
+
+    Platform::DeviceStore* store = nullptr;
+    std::unique_ptr<DataSaver> saver;
+};
+
+}  // namespace Ostrand::Game

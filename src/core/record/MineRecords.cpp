@@ -1,0 +1,37 @@
+#include "core/record/MineRecords.h"
+
+#include "core/data/DataMgr.h"
+
+namespace Ostrand::Game
+{
+
+namespace
+{
+Platform::BigInteger Held(Cfg::PropsType type)
+{
+    const DataMgr* mgr = DataMgr::Instance();
+    return mgr && mgr->Data() ? mgr->GetPropsNum(type, 0) : Platform::BigInteger();
+}
+}  // namespace
+
+Platform::BigInteger TileMapData::PickCnt() const
+{
+    return Held(Cfg::PropsType::Pickaxe);
+}
+
+Platform::BigInteger TileMapData::DrillCnt() const
+{
+    return Held(Cfg::PropsType::Drill);
+}
+
+Platform::BigInteger TileMapData::BmobCnt() const
+{
+    return Held(Cfg::PropsType::Bomb);
+}
+
+Platform::BigInteger TileMapData::MineCnt() const
+{
+    return Held(Cfg::PropsType::OreCube);
+}
+
+}  // namespace Ostrand::Game

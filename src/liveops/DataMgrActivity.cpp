@@ -1,0 +1,10 @@
+#include "liveops/DataMgrActivity.h"
+
+namespace Ostrand::Game
+{
+
+void DataMgrActivity::InitActivity() {}
+
+void DataMgrActivity::SetActivityData() {}
+
+}  // namespace Ostrand::Game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/data/DataMgrFamily.h"
+
+namespace Ostrand::Game
+{
+
+// The seven-day diary and the grow-up activity. A part of DataMgr.
+class DataMgrActivity : public DataMgrFamily<DataMgrActivity>
+{
+public:
+    void InitActivity();
+    void SetActivityData();
+};
+
+}  // namespace Ostrand::Game

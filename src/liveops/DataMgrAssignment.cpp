@@ -1,0 +1,8 @@
+#include "liveops/DataMgrAssignment.h"
+
+namespace Ostrand::Game
+{
+
+void DataMgrAssignment::SetAssignmentInitialData() {}
+
+}  // namespace Ostrand::Game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/data/DataMgrFamily.h"
+
+namespace Ostrand::Game
+{
+
+// The timed bomb task. A part of DataMgr.
+class DataMgrAssignmentBoom : public DataMgrFamily<DataMgrAssignmentBoom>
+{
+public:
+    void InitAssignmentBoom();
+    void SetAssignmentBoomInitialData();
+};
+
+}  // namespace Ostrand::Game

@@ -1,0 +1,10 @@
+#include "liveops/DataMgrAssignmentMineDaily.h"
+
+namespace Ostrand::Game
+{
+
+void DataMgrAssignmentMineDaily::InitAssignmentMineDaily() {}
+
+void DataMgrAssignmentMineDaily::SetAssignmentMineDailyInitialData() {}
+
+}  // namespace Ostrand::Game

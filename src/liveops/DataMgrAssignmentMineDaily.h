@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/data/DataMgrFamily.h"
+
+namespace Ostrand::Game
+{
+
+// Daily tasks of the mine. A part of DataMgr.
+class DataMgrAssignmentMineDaily : public DataMgrFamily<DataMgrAssignmentMineDaily>
+{
+public:
+    void InitAssignmentMineDaily();
+    void SetAssignmentMineDailyInitialData();
+};
+
+}  // namespace Ostrand::Game

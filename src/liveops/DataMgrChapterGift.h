@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/data/DataMgrFamily.h"
+
+namespace Ostrand::Game
+{
+
+// Chapter gifts. A part of DataMgr.
+class DataMgrChapterGift : public DataMgrFamily<DataMgrChapterGift>
+{
+public:
+    void InitChapterGift();
+    void SetChapterGiftData();
+};
+
+}  // namespace Ostrand::Game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/data/DataMgrFamily.h"
+
+namespace Ostrand::Game
+{
+
+// First-charge gifts. A part of DataMgr.
+class DataMgrFirstCharge : public DataMgrFamily<DataMgrFirstCharge>
+{
+public:
+    void InitFirstCharge();
+    void SetFirstChrageInitialData();
+};
+
+}  // namespace Ostrand::Game

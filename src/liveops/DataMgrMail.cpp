@@ -1,0 +1,10 @@
+#include "liveops/DataMgrMail.h"
+
+namespace Ostrand::Game
+{
+
+void DataMgrMail::InitMail() {}
+
+void DataMgrMail::SetMailData() {}
+
+}  // namespace Ostrand::Game

@@ -1,0 +1,10 @@
+#include "liveops/DataMgrSecretShop.h"
+
+namespace Ostrand::Game
+{
+
+void DataMgrSecretShop::InitSecretShop() {}
+
+void DataMgrSecretShop::SetSecretShopInitialData() {}
+
+}  // namespace Ostrand::Game

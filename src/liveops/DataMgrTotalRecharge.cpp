@@ -1,0 +1,10 @@
+#include "liveops/DataMgrTotalRecharge.h"
+
+namespace Ostrand::Game
+{
+
+void DataMgrTotalRecharge::InitTotalRecharge() {}
+
+void DataMgrTotalRecharge::SetTotalRechargeInitialData() {}
+
+}  // namespace Ostrand::Game

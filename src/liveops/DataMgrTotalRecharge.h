@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/data/DataMgrFamily.h"
+
+namespace Ostrand::Game
+{
+
+// The cumulative-recharge activity. A part of DataMgr.
+class DataMgrTotalRecharge : public DataMgrFamily<DataMgrTotalRecharge>
+{
+public:
+    void InitTotalRecharge();
+    void SetTotalRechargeInitialData();
+};
+
+}  // namespace Ostrand::Game

@@ -1,0 +1,10 @@
+#include "minigames/DataMgrGameMarket.h"
+
+namespace Ostrand::Game
+{
+
+void DataMgrGameMarket::InitGameMarket() {}
+
+void DataMgrGameMarket::SetGameMarketInitialData() {}
+
+}  // namespace Ostrand::Game

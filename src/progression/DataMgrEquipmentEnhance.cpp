@@ -1,0 +1,8 @@
+#include "progression/DataMgrEquipmentEnhance.h"
+
+namespace Ostrand::Game
+{
+
+void DataMgrEquipmentEnhance::InitEquipmentEnhance() {}
+
+}  // namespace Ostrand::Game

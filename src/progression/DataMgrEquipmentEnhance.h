@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/data/DataMgrFamily.h"
+
+namespace Ostrand::Game
+{
+
+// Enhancement levels of the equipment stats. A part of DataMgr.
+class DataMgrEquipmentEnhance : public DataMgrFamily<DataMgrEquipmentEnhance>
+{
+public:
+    void InitEquipmentEnhance();
+};
+
+}  // namespace Ostrand::Game

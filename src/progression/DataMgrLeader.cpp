@@ -1,0 +1,10 @@
+#include "progression/DataMgrLeader.h"
+
+namespace Ostrand::Game
+{
+
+void DataMgrLeader::InitLeader() {}
+
+void DataMgrLeader::SetLeaderInitialData() {}
+
+}  // namespace Ostrand::Game

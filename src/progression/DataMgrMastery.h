@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/data/DataMgrFamily.h"
+
+namespace Ostrand::Game
+{
+
+// Mastery trees. A part of DataMgr.
+class DataMgrMastery : public DataMgrFamily<DataMgrMastery>
+{
+public:
+    void InitMastery();
+};
+
+}  // namespace Ostrand::Game

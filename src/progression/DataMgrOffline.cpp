@@ -1,0 +1,10 @@
+#include "progression/DataMgrOffline.h"
+
+namespace Ostrand::Game
+{
+
+void DataMgrOffline::InitOffline() {}
+
+void DataMgrOffline::SetOfflineInitialData() {}
+
+}  // namespace Ostrand::Game

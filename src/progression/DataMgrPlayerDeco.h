@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/data/DataMgrFamily.h"
+
+namespace Ostrand::Game
+{
+
+// Heads, head frames and titles. A part of DataMgr.
+class DataMgrPlayerDeco : public DataMgrFamily<DataMgrPlayerDeco>
+{
+public:
+    void InitPlayerDeco();
+    void SetPlayerDecoInitialData();
+};
+
+}  // namespace Ostrand::Game

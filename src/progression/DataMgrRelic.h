@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/data/DataMgrFamily.h"
+
+namespace Ostrand::Game
+{
+
+// Relics. A part of DataMgr.
+class DataMgrRelic : public DataMgrFamily<DataMgrRelic>
+{
+public:
+    void InitRelic();
+    void SetRelicInitialData();
+};
+
+}  // namespace Ostrand::Game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/data/DataMgrFamily.h"
+
+namespace Ostrand::Game
+{
+
+// Base stat levels and the fight power. A part of DataMgr.
+class DataMgrStats : public DataMgrFamily<DataMgrStats>
+{
+public:
+    void InitStats();
+    void SetStatsInitialData();
+};
+
+}  // namespace Ostrand::Game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/data/DataMgrFamily.h"
+
+namespace Ostrand::Game
+{
+
+// The lucky wheel. A part of DataMgr.
+class DataMgrTurntable : public DataMgrFamily<DataMgrTurntable>
+{
+public:
+    void InitTurntable();
+    void SetTurntableInitialData();
+};
+
+}  // namespace Ostrand::Game
