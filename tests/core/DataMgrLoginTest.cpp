@@ -1,0 +1,212 @@
+// Loading or creating the record at login: which copy wins, broken copies, the credential.
+#include "DataFixture.h"
+
+namespace Ostrand::Game
+{
+namespace
+{
+
+using namespace Testing;
+using Platform::LogType;
+
+constexpr int Uid = 42;
+constexpr const char* Token = "tok-secret-123";
+constexpr const char* Auth = "auth-secret-456";
+
+std::string RecordNamed(const std::string& name)
+{
+    AccountData record;
+    record.NickName = name;
+    record.UId = 5;  // the login's player id replaces whatever the text says
+    return RecordJson::ToJson(record);
+}
+
+ProtoBuf::S2CLogin LoginReply(const std::string& serverRecord, const std::string& token = Token)
+{
+    ProtoBuf::S2CLogin reply;
+    auto* login = reply.mutable_logindata();
+    login->set_uid(Uid);
+    login->set_token(token);
+    login->set_auth(Auth);
+    login->set_servertime(1700000000);
+    std::string masked = serverRecord;
+    DataMgr::EnDecrypt(masked, token);
+    reply.set_data(masked);
+    return reply;
+}
+
+class DataMgrLoginTest : public DataTest
+{
+protected:
+    LogCapture logs;
+};
+
+TEST_F(DataMgrLoginTest, PicksTheCopyToLoad)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<std::string> device;
+        std::string server;
+        std::string expectedName;  // empty: a new record
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"device copy wins over the server's", RecordNamed("device"), RecordNamed("server"), "device", false},
+        {"server copy without a device copy", std::nullopt, RecordNamed("server"), "server", false},
+        {"an empty device text counts as none", std::string(), RecordNamed("server"), "server", false},
+        {"new record when neither exists", std::nullopt, "", "", false},
+        {"broken device copy falls back to the server's", std::string("{\"UId\":"), RecordNamed("server"), "server",
+         true},
+        {"mistyped device copy falls back to the server's", std::string(R"({"PetData":7})"), RecordNamed("server"),
+         "server", true},
+        {"broken device copy and no server copy: a new record", std::string("garbage"), "", "", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        dir = FreshDir(TestName());
+        SetUp();
+        if (c.device)
+        {
+            local->SetString(DataMgr::RecordKey(Uid), *c.device, true);
+        }
+        const int errorsBefore = logs.Count(LogType::Error, "kept as \"42.corrupt\"");
+        data->Login(LoginReply(c.server));
+        ASSERT_NE(data->Data(), nullptr);
+        EXPECT_EQ(data->Data()->UId, Uid);
+        EXPECT_EQ(data->Data()->NickName, c.expectedName);
+        if (c.expectedName.empty())
+        {
+            EXPECT_EQ(data->Data()->MainStageId, 1);
+            EXPECT_EQ(data->Data()->MaxGemStageId, 1);
+            EXPECT_TRUE(data->Data()->SettingData);
+        }
+        // The record is saved at the next frame, and a broken device copy is still on the device.
+        Step();
+        EXPECT_NE(StoredRecord(Uid).find("\"UId\":42"), std::string::npos);
+        const std::string aside = local->GetString("42.corrupt", "", true);
+        EXPECT_EQ(!aside.empty(), c.keptAside);
+        if (c.keptAside)
+        {
+            EXPECT_EQ(aside, *c.device);
+            EXPECT_EQ(logs.Count(LogType::Error, "kept as \"42.corrupt\""), errorsBefore + 1);
+        }
+    }
+}
+
+TEST_F(DataMgrLoginTest, SecondBrokenCopyIsKeptBesideTheFirst)
+{
+    local->SetString("42.corrupt", "first", true);
+    local->SetString("42", "second", true);
+    data->Login(LoginReply(RecordNamed("server")));
+    EXPECT_EQ(local->GetString("42.corrupt", "", true), "first");
+    EXPECT_EQ(local->GetString("42.corrupt-1", "", true), "second");
+}
+
+TEST_F(DataMgrLoginTest, ServerCopyThatDoesNotReadFailsTheLogin)
+{
+    EXPECT_THROW(data->Login(LoginReply("{\"PetData\":[]}")), RecordJsonError);
+}
+
+TEST_F(DataMgrLoginTest, RecordWithoutTokenToUnmaskItFailsTheLogin)
+{
+    ProtoBuf::S2CLogin reply = LoginReply(RecordNamed("server"));
+    reply.mutable_logindata()->clear_token();
+    EXPECT_THROW(data->Login(reply), DataLoginError);
+}
+
+TEST_F(DataMgrLoginTest, CredentialIsKeptProtectedAndNeverLogged)
+{
+    local->SetString(DataMgr::RecordKey(Uid), RecordNamed("device"), true);
+    data->Login(LoginReply(RecordNamed("server")));
+    EXPECT_EQ(time->ServerTimeStamp(), 1700000000);
+    Steps(4);
+    local->Save();
+    EXPECT_EQ(store->GetCredential(), Auth);
+    EXPECT_EQ(local->GetString("AuthKey", "", true), Auth);
+    EXPECT_EQ(store->GetString("GlobalData").find(Auth), std::string::npos);
+    EXPECT_TRUE(logs.Contains("AccountData: "));
+    EXPECT_TRUE(logs.Contains("AccountD:"));
+    for (const auto& line : logs.Lines)
+    {
+        EXPECT_EQ(line.Text.find(Token), std::string::npos) << line.Text;
+        EXPECT_EQ(line.Text.find(Auth), std::string::npos) << line.Text;
+        if (line.Text.starts_with("AccountData: ") || line.Text.starts_with("AccountD:") ||
+            line.Text.starts_with("Sync: "))
+        {
+            EXPECT_EQ(line.Type, LogType::Log) << "the record goes to the log at information level only";
+        }
+    }
+}
+
+TEST_F(DataMgrLoginTest, LoginSetsUpTheAccountScopeAndTheSettings)
+{
+    local->SetString(DataMgr::RecordKey(Uid), RecordNamed("device"), true);
+    store->SetString("42", R"({"IntDatas":{"OpenShowed":1},"FloatDatas":{},"StringDatas":{}})");
+    data->Login(LoginReply(""));
+    EXPECT_EQ(local->AccountDataKey(), std::optional<std::string>("42"));
+    EXPECT_EQ(local->GetInt("OpenShowed", 0, false), 1);
+    // A record saved without settings gets the defaults at login.
+    ASSERT_TRUE(data->Data()->SettingData);
+    EXPECT_TRUE(data->IsShake() && data->IsPlayMusic() && data->IsPlaySound() && data->IsPower());
+}
+
+TEST_F(DataMgrLoginTest, LoginNetAsksTheServerAndKeepsTheToken)
+{
+    transport.Script.push_back(Testing::Reply(10101, LoginReply(RecordNamed("server"))));
+    auto task = data->LoginNet();
+    Steps(5);
+    ASSERT_TRUE(task.IsDone());
+    task.Result();
+    EXPECT_EQ(net->Token(), Token);
+    EXPECT_EQ(data->Data()->NickName, "server");
+    ASSERT_TRUE(data->LoginData);
+    EXPECT_EQ(data->LoginData->uid(), Uid);
+}
+
+class DataMgrRegionTest : public DataTest
+{
+protected:
+    DataMgrRegionTest() { regionUrl = "http://127.0.0.1:9/region"; }
+};
+
+TEST_F(DataMgrRegionTest, NewPlayerStoresTheCleanedCity)
+{
+    struct Case
+    {
+        const char* name;
+        long code;
+        std::string body;
+        std::string region;
+    };
+    const std::string longCity(200, 'x');
+    const Case cases[] = {
+        {"city", 200, R"({"data":{"city":"Bergen"}})", "Bergen"},
+        {"rich-text tags are dropped", 200, R"({"data":{"city":"<color=red>Ber</color>gen<b"}})", "Bergen"},
+        {"long text is cut", 200, R"({"data":{"city":")" + longCity + R"("}})", std::string(64, 'x')},
+        {"other status", 404, R"({"data":{"city":"Bergen"}})", ""},
+        {"no city", 200, R"({"data":{}})", ""},
+        {"not JSON", 200, "<html>", ""},
+        {"oversized reply", 200, R"({"data":{"city":"Bergen"},"pad":")" + std::string(20000, ' ') + "\"}", ""},
+    };
+    int uid = 100;
+    for (const Case& c : cases)
+    {
+        data->Login(++uid, "");
+        ASSERT_FALSE(transport.GetStates.empty()) << c.name;
+        EXPECT_EQ(transport.Gets.back(), "http://127.0.0.1:9/region");
+        transport.GetStates.back()->Result = {c.code == 200, c.code, c.body, ""};
+        transport.GetStates.back()->Done = true;
+        Steps(2);
+        EXPECT_EQ(data->Data()->Region, c.region) << c.name;
+    }
+    // A loaded record does not look its region up again.
+    const std::size_t gets = transport.Gets.size();
+    data->Login(uid, RecordJson::ToJson(*data->Data()));
+    EXPECT_EQ(transport.Gets.size(), gets);
+}
+
+}  // namespace
+}  // namespace Ostrand::Game

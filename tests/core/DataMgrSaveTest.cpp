@@ -1,0 +1,275 @@
+// The save and upload marks of the data manager, stepped frame by frame on a fake clock.
+#include "DataFixture.h"
+
+#include "core/events/BattleControlEvents.h"
+
+namespace Ostrand::Game
+{
+namespace
+{
+
+using namespace Testing;
+
+class DataMgrSaveTest : public DataTest
+{
+protected:
+    // Logs a player in with a token, so uploads go out, and lets the login's own save pass.
+    void LoginWithToken()
+    {
+        ProtoBuf::S2CLogin reply;
+        reply.mutable_logindata()->set_uid(Uid);
+        reply.mutable_logindata()->set_token("tok-123");
+        reply.mutable_logindata()->set_auth("auth-1");
+        net->SetToken("tok-123");
+        data->Login(reply);
+        Step();
+    }
+
+    // Marks set before the given frames; returns the frames (1-based) after which the device store
+    // held the record as it stood in that frame.
+    std::vector<int> SavedFrames(const std::vector<std::pair<int, bool>>& marks, int frames)
+    {
+        std::vector<int> saved;
+        ++run;
+        for (int frame = 1; frame <= frames; ++frame)
+        {
+            const std::string name = "run-" + std::to_string(run) + "-frame-" + std::to_string(frame);
+            data->Data()->NickName = name;
+            for (const auto& [at, delayed] : marks)
+            {
+                if (at == frame)
+                {
+                    data->SaveData(delayed);
+                }
+            }
+            Step();
+            if (StoredRecord(Uid).find("\"" + name + "\"") != std::string::npos)
+            {
+                saved.push_back(frame);
+            }
+        }
+        return saved;
+    }
+
+    int Uploads() const { return static_cast<int>(Sent(ProtoBuf::Msg_C2S_UploadData).size()); }
+
+    static constexpr int Uid = 42;
+    int run = 0;
+};
+
+TEST_F(DataMgrSaveTest, MarksSaveAtTheRightFrame)
+{
+    // Frames are 0.25 s: a delayed save runs once its timer is strictly above 5 s, at frame 21 after
+    // a mark before frame 1.
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<int, bool>> marks;  // (frame, delayed)
+        std::vector<int> saved;
+    };
+    const Case cases[] = {
+        {"delayed mark saves after more than 5 s", {{1, true}}, {21}},
+        {"ten marks save 5 s after the first", {{1, true}, {3, true}, {8, true}, {12, true}, {20, true}, {21, true},
+          {22, true}, {23, true}, {24, true}, {25, true}}, {21, 42}},
+        {"immediate mark saves at the next frame", {{4, false}}, {4}},
+        {"delayed then immediate saves at once", {{1, true}, {5, false}}, {5}},
+        {"immediate then delayed still saves at once", {{5, false}, {5, true}}, {5}},
+        {"no mark, no save", {}, {}},
+    };
+    LoginWithToken();
+    transport.Script.push_back(Testing::Reply(10201, ProtoBuf::S2CUploadData()));
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(SavedFrames(c.marks, 50), c.saved) << c.name;
+    }
+}
+
+TEST_F(DataMgrSaveTest, ChangeAfterAnUploadRidesOnTheNextSave)
+{
+    LoginWithToken();
+    Steps(24);  // more than 5 s since the upload timer started at creation
+    for (int i = 0; i < 3; ++i)
+    {
+        transport.Script.push_back(Testing::Reply(10201, ProtoBuf::S2CUploadData()));
+    }
+    data->SaveData(false);
+    Step();
+    Steps(2);
+    ASSERT_EQ(Uploads(), 1);
+    EXPECT_EQ(data->syncNetTimer, DataMgr::TimerIdle);
+
+    // One change arms both timers together: its own save finds exactly 5 s and does not upload.
+    data->SaveData(true);
+    Steps(21);
+    EXPECT_EQ(data->syncTimer, DataMgr::TimerIdle);
+    Steps(40);
+    EXPECT_EQ(Uploads(), 1);
+
+    // The next save for any reason carries the upload.
+    data->SaveData(false);
+    Steps(2);
+    EXPECT_EQ(Uploads(), 2);
+
+    // The uploaded text is the record masked with the token.
+    std::string body = Sent(ProtoBuf::Msg_C2S_UploadData).back().data();
+    ProtoBuf::C2SUploadData upload;
+    ASSERT_TRUE(upload.ParseFromString(body));
+    std::string text = upload.data();
+    DataMgr::EnDecrypt(text, "tok-123");
+    EXPECT_EQ(text, RecordJson::ToJson(*data->Data()));
+}
+
+TEST_F(DataMgrSaveTest, FailedUploadAsksThePlayerThenRetriesAndUploadsGoOnAfterwards)
+{
+    Platform::ListenerGroup listeners(engine->Events());
+    std::vector<bool> battle;
+    listeners.Add<BattleRunSwitchEvent>([&](BattleRunSwitchEvent& e) { battle.push_back(e.Run); });
+    LoginWithToken();
+    Steps(24);
+    transport.Script.push_back(Testing::Reply(10201, ProtoBuf::S2CUploadData(), ProtoBuf::ErrorCode_Server_Error));
+    data->SaveData(false);
+    Steps(3);
+    ASSERT_EQ(presenter.Tips.size(), 1u);
+    EXPECT_EQ(presenter.Tips[0].TitleId, 20101);
+    EXPECT_EQ(presenter.Tips[0].TipsId, 20102);
+    EXPECT_TRUE(presenter.Tips[0].MaskIsConfirm);
+    EXPECT_FALSE(presenter.Tips[0].ShowClose);
+    EXPECT_FALSE(net->enable);
+    EXPECT_EQ(battle, std::vector<bool>{false});
+    EXPECT_EQ(data->syncNetTimer, DataMgr::TimerBlocked);
+
+    // While the player is asked, further changes start no second upload.
+    data->SaveData(false);
+    Steps(30);
+    EXPECT_EQ(Uploads(), 1);
+
+    transport.Script.push_back(Testing::Reply(10201, ProtoBuf::S2CUploadData()));
+    presenter.Tips[0].OnConfirm();
+    Steps(3);
+    EXPECT_EQ(Uploads(), 2);
+    EXPECT_TRUE(net->enable);
+    EXPECT_EQ(battle, (std::vector<bool>{false, true}));
+
+    // Uploads did not stop for the rest of the run.
+    transport.Script.push_back(Testing::Reply(10201, ProtoBuf::S2CUploadData()));
+    data->SaveData(true);
+    Steps(22);
+    data->SaveData(false);
+    Steps(2);
+    EXPECT_EQ(Uploads(), 3);
+}
+
+TEST_F(DataMgrSaveTest, TokenErrorEndsTheUploadWithoutARetryLoop)
+{
+    LoginWithToken();
+    Steps(24);
+    transport.Script.push_back(Testing::Reply(10201, ProtoBuf::S2CUploadData(), ProtoBuf::ErrorCode_Token_Error));
+    data->SaveData(false);
+    Steps(3);
+    // Only the client's own quit dialog shows; the data manager does not ask for a retry.
+    for (const ConfirmTips& tips : presenter.Tips)
+    {
+        EXPECT_NE(tips.TitleId, 20101);
+    }
+    EXPECT_TRUE(net->Token().empty());
+    EXPECT_EQ(data->syncNetTimer, DataMgr::TimerIdle);
+    data->SaveData(false);
+    Steps(30);
+    EXPECT_EQ(Uploads(), 1);
+}
+
+TEST_F(DataMgrSaveTest, NoRecordNoSave)
+{
+    Steps(30);
+    EXPECT_EQ(data->syncTimer, DataMgr::TimerIdle);
+    EXPECT_TRUE(local->GlobalData().StringDatas.empty());
+}
+
+TEST_F(DataMgrSaveTest, GuideListsAndSettingsMarkSaves)
+{
+    LoginWithToken();
+    struct Case
+    {
+        const char* name;
+        std::function<void()> change;
+        bool marks;
+    };
+    const Case cases[] = {
+        {"new running guide", [&] { data->AddDoingGuides(7); }, true},
+        {"running guide again", [&] { data->AddDoingGuides(7); }, false},
+        {"remove running guide", [&] { data->RemoveDoingGuides(7); }, true},
+        {"remove absent guide", [&] { data->RemoveDoingGuides(99); }, true},
+        {"completed guide", [&] { data->SetCompletedGuide(3); }, true},
+        {"completed guide again", [&] { data->SetCompletedGuide(3); }, false},
+        {"shake", [&] { data->SetShake(false); }, true},
+        {"music", [&] { data->SetPlayMusic(false); }, true},
+        {"sound", [&] { data->SetPlaySound(false); }, true},
+        {"power", [&] { data->SetPower(false); }, true},
+        {"name", [&] { data->SetCustomName("Rook"); }, false},
+    };
+    for (const Case& c : cases)
+    {
+        Step();
+        ASSERT_EQ(data->syncTimer, DataMgr::TimerIdle) << c.name;
+        c.change();
+        EXPECT_EQ(data->syncTimer == DataMgr::TimerNow, c.marks) << c.name;
+    }
+    EXPECT_EQ(data->Data()->DoingGuides, std::vector<int>{});
+    EXPECT_EQ(data->Data()->DoneGuides, std::vector<int>{3});
+    EXPECT_FALSE(data->IsShake() || data->IsPlayMusic() || data->IsPlaySound() || data->IsPower());
+}
+
+TEST_F(DataMgrSaveTest, PauseAndQuitSaveTheRecordAndBothScopes)
+{
+    LoginWithToken();
+    data->Data()->NickName = "before-pause";
+    local->Saver().OnApplicationPause(false);
+    EXPECT_EQ(store->GetString("GlobalData").find("before-pause"), std::string::npos);
+    local->Saver().OnApplicationPause(true);
+    EXPECT_NE(store->GetString("GlobalData").find("before-pause"), std::string::npos);
+    data->Data()->NickName = "before-quit";
+    local->Saver().OnApplicationQuit();
+    EXPECT_NE(store->GetString("GlobalData").find("before-quit"), std::string::npos);
+    EXPECT_EQ(store->GetString("42"), R"({"IntDatas":{},"FloatDatas":{},"StringDatas":{}})");
+}
+
+TEST(DataMgrMaskTest, MaskingIsItsOwnInverse)
+{
+    struct Case
+    {
+        std::string data;
+        std::string token;
+    };
+    const Case cases[] = {
+        {R"({"UId":1,"NickName":"x"})", "abc"},
+        {"ab", "a-much-longer-token"},
+        {"", "t"},
+        {std::string("\x00\xff\x10", 3), "\xc3\xa9\xe4\xb8\xad"},  // a token beyond ASCII
+    };
+    for (const Case& c : cases)
+    {
+        std::string bytes = c.data;
+        ASSERT_TRUE(DataMgr::EnDecrypt(bytes, c.token));
+        if (!c.data.empty())
+        {
+            EXPECT_NE(bytes, c.data);
+        }
+        ASSERT_TRUE(DataMgr::EnDecrypt(bytes, c.token));
+        EXPECT_EQ(bytes, c.data);
+    }
+    // Only the first characters of a long token are used, and a non-ASCII character counts with the
+    // low byte of its UTF-16 unit (U+00E9 -> 0xE9).
+    std::string two = "ab";
+    DataMgr::EnDecrypt(two, "xyzzy");
+    EXPECT_EQ(two, std::string({static_cast<char>('a' ^ 'x'), static_cast<char>('b' ^ 'y')}));
+    std::string one = "a";
+    DataMgr::EnDecrypt(one, "\xc3\xa9");
+    EXPECT_EQ(one, std::string(1, static_cast<char>('a' ^ 0xE9)));
+    // An empty token changes nothing instead of dividing by zero.
+    std::string untouched = "abc";
+    EXPECT_FALSE(DataMgr::EnDecrypt(untouched, ""));
+    EXPECT_EQ(untouched, "abc");
+}
+
+}  // namespace
+}  // namespace Ostrand::Game
