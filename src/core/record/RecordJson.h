@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <limits>
+#include <memory>
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -35,9 +37,9 @@ public:
 // A member with a getter only is listed as `v.WriteOnly("Name", s.Name())`: written, never read.
 //
 // Writing goes through the exact writer (compact, pure ASCII, doubles with ".0"). Reading starts
-// from a default-constructed object, matches members by exact name, skips names the type lacks,
-// reads map keys from decimal text or an enum name or number, and raises RecordJsonError on a
-// value of the wrong kind.
+// from a default-constructed object, matches members by exact name (the last of repeated names
+// wins), skips names the type lacks, reads map keys from decimal text or an enum name or number,
+// and raises RecordJsonError on a value of the wrong kind.
 class RecordJson
 {
 public:
@@ -51,8 +53,6 @@ public:
     // Throws RecordJsonError.
     template <class T>
     static T FromJson(std::string_view text);
-    template <class T>
-    static void Read(const nlohmann::ordered_json& json, T& value);
     // The same without throwing: false (and `error` filled) when the text does not fit T.
     template <class T>
     static bool TryFromJson(std::string_view text, T& value, std::string* error = nullptr);
@@ -333,237 +333,474 @@ void WriteValue(Platform::JsonWriter& w, const T& value)
 }
 
 // ---- reading ----
+//
+// The text is read with nlohmann-json's event parser straight into the target, without a DOM: one
+// sink per open container, each writing into its part of the record.
+
+struct Scalar
+{
+    enum class Kind
+    {
+        Null,
+        Bool,
+        Int,
+        UInt,
+        Float,
+        String,
+    };
+    Kind kind = Kind::Null;
+    bool b = false;
+    std::int64_t i = 0;
+    std::uint64_t u = 0;
+    double d = 0.0;
+    std::string* s = nullptr;
+
+    std::string Describe() const;
+};
+
+class Sink
+{
+public:
+    virtual ~Sink() = default;
+    virtual void Key(std::string& key) { (void)key; }
+    virtual void Value(const Scalar& value) = 0;
+    virtual std::unique_ptr<Sink> Open(bool object) = 0;
+};
+
+// A value the parser skips: an unknown member or a getter-only one.
+class SkipSink final : public Sink
+{
+public:
+    void Value(const Scalar&) override {}
+    std::unique_ptr<Sink> Open(bool) override { return std::make_unique<SkipSink>(); }
+};
 
 template <class T>
-void ReadValue(const nlohmann::ordered_json& j, T& value, std::string_view member);
+void AssignScalar(T& target, const Scalar& v, std::string_view member);
+template <class T>
+std::unique_ptr<Sink> OpenContainer(T& target, bool object, std::string_view member);
 
-struct MemberReader
+// Where the next value of a container goes.
+struct Slot
 {
-    const nlohmann::ordered_json& object;
+    void* target = nullptr;
+    void (*assign)(void*, const Scalar&, std::string_view) = nullptr;
+    std::unique_ptr<Sink> (*open)(void*, bool, std::string_view) = nullptr;
+    std::string_view member;
 
     template <class T>
-    void operator()(std::string_view name, T& value)
+    static Slot For(T& value, std::string_view member)
     {
-        // Names are matched exactly; the last of repeated names wins, as a later assignment would.
-        const nlohmann::ordered_json* found = nullptr;
-        for (const auto& [key, item] : object.items())
+        return {&value,
+                [](void* p, const Scalar& v, std::string_view m) { AssignScalar(*static_cast<T*>(p), v, m); },
+                [](void* p, bool object, std::string_view m) { return OpenContainer(*static_cast<T*>(p), object, m); },
+                member};
+    }
+    void Value(const Scalar& v) const
+    {
+        if (target)
         {
-            if (key == name)
-            {
-                found = &item;
-            }
-        }
-        if (found)
-        {
-            RecordJsonDetail::ReadValue(*found, value, name);
+            assign(target, v, member);
         }
     }
-    template <class T>
-    void WriteOnly(std::string_view, const T&)
+    std::unique_ptr<Sink> Open(bool object) const
     {
+        return target ? open(target, object, member) : std::make_unique<SkipSink>();
     }
 };
 
+template <class T>
+concept ObjectShaped = RecordType<T> || IsPair<T>::value || IsTuple<T>::value || std::is_same_v<T, Platform::Vector2>;
+
+// The members of an object-shaped value, by their names in the text.
+template <class T, class V>
+void FieldsOf(T& value, V& v)
+{
+    if constexpr (IsPair<T>::value)
+    {
+        v("key", value.Key);
+        v("value", value.Value);
+    }
+    else if constexpr (IsTuple<T>::value)
+    {
+        v("Item1", value.Item1);
+        v("Item2", value.Item2);
+        if constexpr (requires { value.Item4; })
+        {
+            v("Item3", value.Item3);
+            v("Item4", value.Item4);
+        }
+    }
+    else if constexpr (std::is_same_v<T, Platform::Vector2>)
+    {
+        v("x", value.x);
+        v("y", value.y);
+    }
+    else
+    {
+        T::Members(value, v);
+    }
+}
+
+struct SlotFinder
+{
+    std::string_view key;
+    Slot found;
+    bool matched = false;
+
+    template <class M>
+    void operator()(std::string_view name, M& member)
+    {
+        if (!matched && name == key)
+        {
+            found = Slot::For(member, name);
+            matched = true;
+        }
+    }
+    template <class M>
+    void WriteOnly(std::string_view name, const M&)
+    {
+        if (!matched && name == key)
+        {
+            matched = true;  // read and dropped
+        }
+    }
+};
+
+template <class T>
+class ObjectSink final : public Sink
+{
+public:
+    explicit ObjectSink(T& target) : target(target) {}
+    void Key(std::string& key) override
+    {
+        SlotFinder finder{key, {}};
+        RecordJsonDetail::FieldsOf(target, finder);
+        current = finder.found;
+    }
+    void Value(const Scalar& v) override { current.Value(v); }
+    std::unique_ptr<Sink> Open(bool object) override { return current.Open(object); }
+
+private:
+    T& target;
+    Slot current;
+};
+
+template <class V>
+class ArraySink final : public Sink
+{
+public:
+    ArraySink(std::vector<V>& target, std::string_view member) : target(target), member(member) {}
+    void Value(const Scalar& v) override
+    {
+        target.emplace_back();
+        RecordJsonDetail::AssignScalar(target.back(), v, member);
+    }
+    std::unique_ptr<Sink> Open(bool object) override
+    {
+        target.emplace_back();
+        return RecordJsonDetail::OpenContainer(target.back(), object, member);
+    }
+
+private:
+    std::vector<V>& target;
+    std::string_view member;
+};
+
+template <class M>
+class MapSink final : public Sink
+{
+public:
+    MapSink(M& target, std::string_view member) : target(target), member(member) {}
+    void Key(std::string& key) override
+    {
+        current = &target[RecordJsonDetail::ParseKey<typename M::key_type>(key, member)];
+    }
+    void Value(const Scalar& v) override { RecordJsonDetail::AssignScalar(*current, v, member); }
+    std::unique_ptr<Sink> Open(bool object) override
+    {
+        return RecordJsonDetail::OpenContainer(*current, object, member);
+    }
+
+private:
+    M& target;
+    std::string_view member;
+    typename M::mapped_type* current = nullptr;
+};
+
 template <class I>
-I ReadInteger(const nlohmann::ordered_json& j, std::string_view member)
+I ScalarInteger(const Scalar& v, std::string_view member)
 {
     using Limits = std::numeric_limits<I>;
-    if (j.is_number_integer() && !j.is_number_unsigned())
+    switch (v.kind)
     {
-        auto v = j.get<std::int64_t>();
-        if (v >= static_cast<std::int64_t>(Limits::min()) && v <= static_cast<std::int64_t>(Limits::max()))
+    case Scalar::Kind::Int:
+        if (v.i >= static_cast<std::int64_t>(Limits::min()) && v.i <= static_cast<std::int64_t>(Limits::max()))
         {
-            return static_cast<I>(v);
+            return static_cast<I>(v.i);
         }
-    }
-    else if (j.is_number_unsigned())
-    {
-        auto v = j.get<std::uint64_t>();
-        if (v <= static_cast<std::uint64_t>(Limits::max()))
+        break;
+    case Scalar::Kind::UInt:
+        if (v.u <= static_cast<std::uint64_t>(Limits::max()))
         {
-            return static_cast<I>(v);
+            return static_cast<I>(v.u);
         }
-    }
-    else if (j.is_number_float())
-    {
+        break;
+    case Scalar::Kind::Float:
         // A whole number written with a point ("3.0") still fits an integer member.
-        double d = j.get<double>();
-        if (d == static_cast<double>(static_cast<std::int64_t>(d)) && d >= static_cast<double>(Limits::min()) &&
-            d <= static_cast<double>(Limits::max()))
+        if (v.d >= static_cast<double>(Limits::min()) && v.d <= static_cast<double>(Limits::max()) &&
+            v.d == static_cast<double>(static_cast<I>(v.d)))
         {
-            return static_cast<I>(d);
+            return static_cast<I>(v.d);
         }
-    }
-    else if (j.is_string())
-    {
-        if (auto parsed = RecordJsonDetail::ParseDecimal<I>(j.get_ref<const std::string&>()))
+        break;
+    case Scalar::Kind::String:
+        if (auto parsed = RecordJsonDetail::ParseDecimal<I>(*v.s))
         {
             return *parsed;
         }
+        break;
+    default:
+        break;
     }
-    RecordJson::Fail(member, "expected an integer that fits, found " + j.dump());
+    RecordJson::Fail(member, "expected an integer that fits, found " + v.Describe());
 }
 
 template <class T>
-void ReadValue(const nlohmann::ordered_json& j, T& value, std::string_view member)
+void AssignScalar(T& target, const Scalar& v, std::string_view member)
 {
     if constexpr (IsOptional<T>::value)
     {
-        if (j.is_null())
+        if (v.kind == Scalar::Kind::Null)
         {
-            value.reset();
+            target.reset();
         }
         else
         {
-            value.emplace();
-            RecordJsonDetail::ReadValue(j, *value, member);
+            target.emplace();
+            RecordJsonDetail::AssignScalar(*target, v, member);
         }
     }
     else if constexpr (std::is_same_v<T, bool>)
     {
-        if (!j.is_boolean())
+        if (v.kind != Scalar::Kind::Bool)
         {
-            RecordJson::Fail(member, "expected true or false");
+            RecordJson::Fail(member, "expected true or false, found " + v.Describe());
         }
-        value = j.get<bool>();
+        target = v.b;
     }
     else if constexpr (IntegerValue<T>)
     {
-        value = RecordJsonDetail::ReadInteger<T>(j, member);
+        target = RecordJsonDetail::ScalarInteger<T>(v, member);
     }
     else if constexpr (std::is_enum_v<T>)
     {
         if constexpr (Cfg::ConfigEnum<T>)
         {
-            if (j.is_string())
+            if (v.kind == Scalar::Kind::String)
             {
-                if (auto named = Cfg::EnumParse<T>(j.get_ref<const std::string&>()))
+                if (auto named = Cfg::EnumParse<T>(*v.s))
                 {
-                    value = *named;
+                    target = *named;
                     return;
                 }
             }
         }
-        value = static_cast<T>(RecordJsonDetail::ReadInteger<std::underlying_type_t<T>>(j, member));
+        target = static_cast<T>(RecordJsonDetail::ScalarInteger<std::underlying_type_t<T>>(v, member));
     }
     else if constexpr (std::is_floating_point_v<T>)
     {
-        if (!j.is_number())
+        switch (v.kind)
         {
-            RecordJson::Fail(member, "expected a number");
+        case Scalar::Kind::Int:
+            target = static_cast<T>(v.i);
+            break;
+        case Scalar::Kind::UInt:
+            target = static_cast<T>(v.u);
+            break;
+        case Scalar::Kind::Float:
+            target = static_cast<T>(v.d);
+            break;
+        default:
+            RecordJson::Fail(member, "expected a number, found " + v.Describe());
         }
-        value = static_cast<T>(j.get<double>());
     }
     else if constexpr (std::is_same_v<T, std::string>)
     {
         // A string member has no null of its own: null reads as the empty text.
-        if (j.is_null())
+        if (v.kind == Scalar::Kind::Null)
         {
-            value.clear();
-            return;
+            target.clear();
         }
-        if (!j.is_string())
+        else if (v.kind == Scalar::Kind::String)
         {
-            RecordJson::Fail(member, "expected a string");
+            target = std::move(*v.s);
         }
-        value = j.get_ref<const std::string&>();
+        else
+        {
+            RecordJson::Fail(member, "expected a string, found " + v.Describe());
+        }
     }
     else if constexpr (std::is_same_v<T, Platform::BigInteger>)
     {
-        if (j.is_string())
+        if (v.kind == Scalar::Kind::String)
         {
-            if (auto parsed = Platform::BigInteger::TryParse(j.get_ref<const std::string&>()))
+            if (auto parsed = Platform::BigInteger::TryParse(*v.s))
             {
-                value = std::move(*parsed);
+                target = std::move(*parsed);
                 return;
             }
-            RecordJson::Fail(member, "expected a decimal integer text");
+            RecordJson::Fail(member, "expected a decimal integer text, found " + v.Describe());
         }
-        if (j.is_number_integer())
+        if (v.kind == Scalar::Kind::Int)
         {
-            value = j.is_number_unsigned() ? Platform::BigInteger(j.get<std::uint64_t>())
-                                           : Platform::BigInteger(j.get<std::int64_t>());
+            target = Platform::BigInteger(v.i);
             return;
         }
-        RecordJson::Fail(member, "expected a big integer as text");
-    }
-    else if constexpr (std::is_same_v<T, Platform::Vector2>)
-    {
-        if (!j.is_object())
+        if (v.kind == Scalar::Kind::UInt)
         {
-            RecordJson::Fail(member, "expected an object");
+            target = Platform::BigInteger(v.u);
+            return;
         }
-        value = {};
-        MemberReader reader{j};
-        reader("x", value.x);
-        reader("y", value.y);
-    }
-    else if constexpr (IsVector<T>::value)
-    {
-        if (!j.is_array())
-        {
-            RecordJson::Fail(member, "expected an array");
-        }
-        value.clear();
-        value.resize(j.size());
-        for (std::size_t i = 0; i < j.size(); ++i)
-        {
-            RecordJsonDetail::ReadValue(j[i], value[i], member);
-        }
-    }
-    else if constexpr (IsMap<T>::value)
-    {
-        if (!j.is_object())
-        {
-            RecordJson::Fail(member, "expected an object");
-        }
-        value.clear();
-        value.reserve(j.size());
-        for (const auto& [key, item] : j.items())
-        {
-            auto& slot = value[RecordJsonDetail::ParseKey<typename T::key_type>(key, member)];
-            RecordJsonDetail::ReadValue(item, slot, member);
-        }
-    }
-    else if constexpr (IsPair<T>::value)
-    {
-        if (!j.is_object())
-        {
-            RecordJson::Fail(member, "expected an object");
-        }
-        value = {};
-        MemberReader reader{j};
-        reader("key", value.Key);
-        reader("value", value.Value);
-    }
-    else if constexpr (IsTuple<T>::value)
-    {
-        if (!j.is_object())
-        {
-            RecordJson::Fail(member, "expected an object");
-        }
-        value = {};
-        MemberReader reader{j};
-        reader("Item1", value.Item1);
-        reader("Item2", value.Item2);
-        if constexpr (requires { value.Item4; })
-        {
-            reader("Item3", value.Item3);
-            reader("Item4", value.Item4);
-        }
+        RecordJson::Fail(member, "expected a big integer as text, found " + v.Describe());
     }
     else
     {
-        static_assert(RecordType<T>, "a type the record serialiser does not know");
-        if (!j.is_object())
-        {
-            RecordJson::Fail(member, "expected an object");
-        }
-        value = T{};
-        MemberReader reader{j};
-        T::Members(value, reader);
+        RecordJson::Fail(member, std::string(IsVector<T>::value ? "expected an array" : "expected an object") +
+                                     ", found " + v.Describe());
     }
 }
+
+template <class T>
+std::unique_ptr<Sink> OpenContainer(T& target, bool object, std::string_view member)
+{
+    if constexpr (IsOptional<T>::value)
+    {
+        target.emplace();
+        return RecordJsonDetail::OpenContainer(*target, object, member);
+    }
+    else if constexpr (IsVector<T>::value)
+    {
+        if (object)
+        {
+            RecordJson::Fail(member, "expected an array, found an object");
+        }
+        target.clear();
+        return std::make_unique<ArraySink<typename T::value_type>>(target, member);
+    }
+    else if constexpr (IsMap<T>::value)
+    {
+        if (!object)
+        {
+            RecordJson::Fail(member, "expected an object, found an array");
+        }
+        target.clear();
+        return std::make_unique<MapSink<T>>(target, member);
+    }
+    else if constexpr (ObjectShaped<T>)
+    {
+        if (!object)
+        {
+            RecordJson::Fail(member, "expected an object, found an array");
+        }
+        target = T{};
+        return std::make_unique<ObjectSink<T>>(target);
+    }
+    else
+    {
+        RecordJson::Fail(member, object ? "expected a plain value, found an object"
+                                        : "expected a plain value, found an array");
+    }
+}
+
+// The event handler nlohmann-json's parser drives.
+class SaxReader
+{
+public:
+    explicit SaxReader(Slot root) : root(root) {}
+
+    bool null() { return Deliver({}); }
+    bool boolean(bool value)
+    {
+        Scalar v;
+        v.kind = Scalar::Kind::Bool;
+        v.b = value;
+        return Deliver(v);
+    }
+    bool number_integer(std::int64_t value)
+    {
+        Scalar v;
+        v.kind = Scalar::Kind::Int;
+        v.i = value;
+        return Deliver(v);
+    }
+    bool number_unsigned(std::uint64_t value)
+    {
+        Scalar v;
+        v.kind = Scalar::Kind::UInt;
+        v.u = value;
+        return Deliver(v);
+    }
+    bool number_float(double value, const std::string&)
+    {
+        Scalar v;
+        v.kind = Scalar::Kind::Float;
+        v.d = value;
+        return Deliver(v);
+    }
+    bool string(std::string& value)
+    {
+        Scalar v;
+        v.kind = Scalar::Kind::String;
+        v.s = &value;
+        return Deliver(v);
+    }
+    bool binary(nlohmann::ordered_json::binary_t&) { return true; }
+    bool start_object(std::size_t) { return Push(true); }
+    bool key(std::string& name)
+    {
+        stack.back()->Key(name);
+        return true;
+    }
+    bool end_object() { return Pop(); }
+    bool start_array(std::size_t) { return Push(false); }
+    bool end_array() { return Pop(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error)
+    {
+        throw RecordJsonError(std::string("not JSON: ") + error.what());
+    }
+
+private:
+    bool Deliver(const Scalar& v)
+    {
+        if (stack.empty())
+        {
+            root.Value(v);
+        }
+        else
+        {
+            stack.back()->Value(v);
+        }
+        return true;
+    }
+    bool Push(bool object)
+    {
+        if (static_cast<int>(stack.size()) >= Platform::Json::MaxDepth)
+        {
+            throw RecordJsonError("JSON nesting deeper than " + std::to_string(Platform::Json::MaxDepth));
+        }
+        stack.push_back(stack.empty() ? root.Open(object) : stack.back()->Open(object));
+        return true;
+    }
+    bool Pop()
+    {
+        stack.pop_back();
+        return true;
+    }
+
+    Slot root;
+    std::vector<std::unique_ptr<Sink>> stack;
+};
 
 }  // namespace RecordJsonDetail
 
@@ -582,22 +819,11 @@ std::string RecordJson::ToJson(const T& value)
 }
 
 template <class T>
-void RecordJson::Read(const nlohmann::ordered_json& json, T& value)
-{
-    RecordJsonDetail::ReadValue(json, value, "(root)");
-}
-
-template <class T>
 T RecordJson::FromJson(std::string_view text)
 {
-    std::string error;
-    auto json = Platform::Json::Parse(text, &error);
-    if (!json)
-    {
-        throw RecordJsonError("not JSON: " + error);
-    }
     T value{};
-    Read(*json, value);
+    RecordJsonDetail::SaxReader reader(RecordJsonDetail::Slot::For(value, "(root)"));
+    nlohmann::ordered_json::sax_parse(text.begin(), text.end(), &reader);
     return value;
 }
 

@@ -1,0 +1,127 @@
+// The player record's saved form: writing and reading a mature record (every sub-record filled,
+// about 100 KB of JSON) against nlohmann-json dumping and parsing the same document, and one save of
+// the record through the device store, which must fit well inside a 16 ms frame.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "../tests/core/RecordFixtures.h"
+#include "core/data/LocalDataMgr.h"
+#include "core/record/RecordJson.h"
+#include "platform/Clock.h"
+#include "platform/DeviceStore.h"
+#include "platform/Log.h"
+
+namespace
+{
+
+using namespace Ostrand;
+using Game::AccountData;
+using Game::RecordJson;
+
+// Mails, props and mine rows grow with the scale; 30 gives about 100 KB.
+constexpr int MatureScale = 30;
+
+const AccountData& Mature()
+{
+    static const AccountData record = Game::Fixtures::MatureRecord(MatureScale);
+    return record;
+}
+
+const std::string& MatureText()
+{
+    static const std::string text = RecordJson::ToJson(Mature());
+    return text;
+}
+
+void BM_RecordWrite(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        std::string text = RecordJson::ToJson(Mature());
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * MatureText().size()));
+    state.counters["bytes"] = static_cast<double>(MatureText().size());
+}
+BENCHMARK(BM_RecordWrite)->Unit(benchmark::kMicrosecond);
+
+void BM_RecordRead(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        AccountData record = RecordJson::FromJson<AccountData>(MatureText());
+        benchmark::DoNotOptimize(record);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * MatureText().size()));
+}
+BENCHMARK(BM_RecordRead)->Unit(benchmark::kMicrosecond);
+
+void BM_RecordRoundTrip(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        std::string text = RecordJson::ToJson(Mature());
+        AccountData record = RecordJson::FromJson<AccountData>(text);
+        benchmark::DoNotOptimize(record);
+    }
+}
+BENCHMARK(BM_RecordRoundTrip)->Unit(benchmark::kMicrosecond);
+
+// The reference: the same document as an nlohmann DOM, dumped and parsed.
+void BM_ReferenceDump(benchmark::State& state)
+{
+    const auto dom = nlohmann::ordered_json::parse(MatureText());
+    for (auto _ : state)
+    {
+        std::string text = dom.dump();
+        benchmark::DoNotOptimize(text);
+    }
+}
+BENCHMARK(BM_ReferenceDump)->Unit(benchmark::kMicrosecond);
+
+void BM_ReferenceParse(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        auto dom = nlohmann::ordered_json::parse(MatureText());
+        benchmark::DoNotOptimize(dom);
+    }
+}
+BENCHMARK(BM_ReferenceParse)->Unit(benchmark::kMicrosecond);
+
+void BM_ReferenceRoundTrip(benchmark::State& state)
+{
+    const auto dom = nlohmann::ordered_json::parse(MatureText());
+    for (auto _ : state)
+    {
+        auto back = nlohmann::ordered_json::parse(dom.dump());
+        benchmark::DoNotOptimize(back);
+    }
+}
+BENCHMARK(BM_ReferenceRoundTrip)->Unit(benchmark::kMicrosecond);
+
+// One save as the frame loop does it: the record into the global scope, then the scope's text
+// (the record escaped once more) written to the store as one durable transaction.
+void BM_SaveThroughStore(benchmark::State& state)
+{
+    const auto dir = std::filesystem::temp_directory_path() / "ostrand_record_bench";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    Platform::Log::SetFilter(Platform::LogType::Warning);
+    Platform::FakeClock clock;
+    {
+        Platform::DeviceStore store(dir, clock);
+        Game::LocalDataMgr local;
+        local.OnCreate(Game::LocalDataMgr::Setup{&store});
+        for (auto _ : state)
+        {
+            local.SetString("123456", RecordJson::ToJson(Mature()), true);
+            local.SaveGlobalData();
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SaveThroughStore)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,111 @@
+// A device logs in to the real ostrand-server, plays, quits and starts again.
+#include "../net/BlockingHttpTransport.h"
+#include "../net/ServerProcess.h"
+#include "DataFixture.h"
+
+namespace Ostrand::Game
+{
+namespace
+{
+
+using namespace Testing;
+
+// One run of the game on the device: the store, the singletons over HTTP to the server.
+class DeviceRun
+{
+public:
+    DeviceRun(const std::filesystem::path& deviceDir, const std::string& serverUrl)
+        : store(deviceDir, clock), engine(clock)
+    {
+        auto& singletons = engine.Singletons();
+        local = singletons.CreateSingleton<LocalDataMgr>(0, LocalDataMgr::Setup{&store});
+        data = singletons.CreateSingleton<DataMgr>();
+        NetMgr::Setup setup;
+        setup.Settings = {serverUrl, 5.0, "1.0.0"};
+        setup.Services.Transport = &transport;
+        setup.Services.Presenter = &presenter;
+        setup.Services.Realtime = [this] { return clock.Realtime(); };
+        setup.Services.DeviceUId = [] { return std::string("device-e2e"); };
+        setup.Services.StoredAuth = [this] { return local->GetString("AuthKey", "", true); };
+        net = singletons.CreateSingleton<NetMgr>(0, setup);
+        singletons.CreateSingleton<TimeMgr>(0, static_cast<const Platform::IClock*>(&clock));
+    }
+
+    void Steps(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            clock.Advance(0.25);
+            engine.Tick(0.25);
+        }
+    }
+
+    bool LogIn()
+    {
+        auto task = data->LoginNet();
+        for (int i = 0; i < 50 && !task.IsDone(); ++i)
+        {
+            Steps(1);
+        }
+        if (!task.IsDone())
+        {
+            return false;
+        }
+        task.Result();
+        return data->Data() != nullptr;
+    }
+
+    void Quit() { local->Saver().OnApplicationQuit(); }
+
+    Platform::FakeClock clock;
+    Platform::DeviceStore store;
+    Platform::Engine engine;
+    BlockingHttpTransport transport;
+    FakePresenter presenter;
+    LocalDataMgr* local = nullptr;
+    DataMgr* data = nullptr;
+    NetMgr* net = nullptr;
+};
+
+TEST(DataMgrServerTest, NewDeviceRecordIsSavedUploadedAndReadBack)
+{
+    const auto root = FreshDir("DataMgrServerTest");
+    ServerProcess server(root / "server");
+    ASSERT_GT(server.Port(), 0);
+    int uid = 0;
+    {
+        DeviceRun first(root / "device", server.Url());
+        ASSERT_TRUE(first.LogIn());
+        ASSERT_TRUE(first.data->LoginData);
+        EXPECT_TRUE(first.data->LoginData->isnew());
+        uid = first.data->Data()->UId;
+        EXPECT_GT(uid, 0);
+        EXPECT_EQ(first.data->Data()->MainStageId, 1);
+        // Play a little: the upload timer has run since start-up, so the change's delayed save uploads.
+        first.Steps(24);
+        first.data->Data()->NickName = "Played";
+        first.data->SaveData(true);
+        first.Steps(30);
+        first.Quit();
+        first.Steps(4);
+        EXPECT_EQ(first.transport.Posts, 2) << "the login and one upload";
+        EXPECT_TRUE(first.presenter.Tips.empty());
+    }
+    {
+        DeviceRun second(root / "device", server.Url());
+        ASSERT_TRUE(second.LogIn());
+        EXPECT_FALSE(second.data->LoginData->isnew());
+        EXPECT_EQ(second.data->Data()->UId, uid);
+        EXPECT_EQ(second.data->Data()->NickName, "Played");
+    }
+    {
+        // The same device after its data was wiped: the server's copy comes back.
+        DeviceRun wiped(root / "wiped-device", server.Url());
+        ASSERT_TRUE(wiped.LogIn());
+        EXPECT_EQ(wiped.data->Data()->UId, uid);
+        EXPECT_EQ(wiped.data->Data()->NickName, "Played");
+    }
+}
+
+}  // namespace
+}  // namespace Ostrand::Game
