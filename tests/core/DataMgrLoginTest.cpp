@@ -56,10 +56,10 @@ TEST_F(DataMgrLoginTest, PicksTheCopyToLoad)
         {"server copy without a device copy", std::nullopt, RecordNamed("server"), "server", false},
         {"an empty device text counts as none", std::string(), RecordNamed("server"), "server", false},
         {"new record when neither exists", std::nullopt, "", "", false},
-        {"broken device copy falls back to the server's", std::string("{\"UId\":"), RecordNamed("server"), "server",
-         true},
-        {"mistyped device copy falls back to the server's", std::string(R"({"PetData":7})"), RecordNamed("server"),
+        {"broken device copy falls back to the server's", std::string("{\"UId\":"), RecordNamed("server"),
          "server", true},
+        {"mistyped device copy falls back to the server's", std::string(R"({"PetData":7})"),
+         RecordNamed("server"), "server", true},
         {"broken device copy and no server copy: a new record", std::string("garbage"), "", "", true},
     };
     for (const Case& c : cases)
@@ -189,7 +189,8 @@ TEST_F(DataMgrRegionTest, NewPlayerStoresTheCleanedCity)
         {"other status", 404, R"({"data":{"city":"Bergen"}})", ""},
         {"no city", 200, R"({"data":{}})", ""},
         {"not JSON", 200, "<html>", ""},
-        {"oversized reply", 200, R"({"data":{"city":"Bergen"},"pad":")" + std::string(20000, ' ') + "\"}", ""},
+        {"oversized reply", 200, R"({"data":{"city":"Bergen"},"pad":")" + std::string(20000, ' ') + "\"}",
+         ""},
     };
     int uid = 100;
     for (const Case& c : cases)

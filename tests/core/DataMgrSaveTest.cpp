@@ -69,8 +69,18 @@ TEST_F(DataMgrSaveTest, MarksSaveAtTheRightFrame)
     };
     const Case cases[] = {
         {"delayed mark saves after more than 5 s", {{1, true}}, {21}},
-        {"ten marks save 5 s after the first", {{1, true}, {3, true}, {8, true}, {12, true}, {20, true}, {21, true},
-          {22, true}, {23, true}, {24, true}, {25, true}}, {21, 42}},
+        {"ten marks save 5 s after the first",
+         {{1, true},
+          {3, true},
+          {8, true},
+          {12, true},
+          {20, true},
+          {21, true},
+          {22, true},
+          {23, true},
+          {24, true},
+          {25, true}},
+         {21, 42}},
         {"immediate mark saves at the next frame", {{4, false}}, {4}},
         {"delayed then immediate saves at once", {{1, true}, {5, false}}, {5}},
         {"immediate then delayed still saves at once", {{5, false}, {5, true}}, {5}},
@@ -126,7 +136,8 @@ TEST_F(DataMgrSaveTest, FailedUploadAsksThePlayerThenRetriesAndUploadsGoOnAfterw
     listeners.Add<BattleRunSwitchEvent>([&](BattleRunSwitchEvent& e) { battle.push_back(e.Run); });
     LoginWithToken();
     Steps(24);
-    transport.Script.push_back(Testing::Reply(10201, ProtoBuf::S2CUploadData(), ProtoBuf::ErrorCode_Server_Error));
+    transport.Script.push_back(
+        Testing::Reply(10201, ProtoBuf::S2CUploadData(), ProtoBuf::ErrorCode_Server_Error));
     data->SaveData(false);
     Steps(3);
     ASSERT_EQ(presenter.Tips.size(), 1u);
@@ -163,7 +174,8 @@ TEST_F(DataMgrSaveTest, TokenErrorEndsTheUploadWithoutARetryLoop)
 {
     LoginWithToken();
     Steps(24);
-    transport.Script.push_back(Testing::Reply(10201, ProtoBuf::S2CUploadData(), ProtoBuf::ErrorCode_Token_Error));
+    transport.Script.push_back(
+        Testing::Reply(10201, ProtoBuf::S2CUploadData(), ProtoBuf::ErrorCode_Token_Error));
     data->SaveData(false);
     Steps(3);
     // Only the client's own quit dialog shows; the data manager does not ask for a retry.

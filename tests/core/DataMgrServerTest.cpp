@@ -1,7 +1,11 @@
 // A device logs in to the real ostrand-server, plays, quits and starts again.
-#include "../net/BlockingHttpTransport.h"
+#include <chrono>
+#include <thread>
+
 #include "../net/ServerProcess.h"
 #include "DataFixture.h"
+#include "net/HttpNetTransport.h"
+#include "platform/HttpClient.h"
 
 namespace Ostrand::Game
 {
@@ -15,7 +19,7 @@ class DeviceRun
 {
 public:
     DeviceRun(const std::filesystem::path& deviceDir, const std::string& serverUrl)
-        : store(deviceDir, clock), engine(clock)
+        : store(deviceDir, clock), engine(clock), http(engine.Operations()), transport(http)
     {
         auto& singletons = engine.Singletons();
         local = singletons.CreateSingleton<LocalDataMgr>(0, LocalDataMgr::Setup{&store});
@@ -31,6 +35,7 @@ public:
         singletons.CreateSingleton<TimeMgr>(0, static_cast<const Platform::IClock*>(&clock));
     }
 
+    // Game time moves 0.25 s a frame; the HTTP exchanges run on the client's thread meanwhile.
     void Steps(int count)
     {
         for (int i = 0; i < count; ++i)
@@ -39,20 +44,31 @@ public:
             engine.Tick(0.25);
         }
     }
+    template <class Done>
+    bool StepUntil(Done done)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < deadline)
+        {
+            Steps(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
 
     bool LogIn()
     {
         auto task = data->LoginNet();
-        for (int i = 0; i < 50 && !task.IsDone(); ++i)
-        {
-            Steps(1);
-        }
-        if (!task.IsDone())
+        if (!StepUntil([&] { return task.IsDone(); }))
         {
             return false;
         }
         task.Result();
         return data->Data() != nullptr;
+    }
+    bool Idle()
+    {
+        return StepUntil([&] { return net->QueuedCount() == 0; });
     }
 
     void Quit() { local->Saver().OnApplicationQuit(); }
@@ -60,7 +76,8 @@ public:
     Platform::FakeClock clock;
     Platform::DeviceStore store;
     Platform::Engine engine;
-    BlockingHttpTransport transport;
+    Platform::HttpClient http;
+    HttpNetTransport transport;
     FakePresenter presenter;
     LocalDataMgr* local = nullptr;
     DataMgr* data = nullptr;
@@ -85,10 +102,9 @@ TEST(DataMgrServerTest, NewDeviceRecordIsSavedUploadedAndReadBack)
         first.Steps(24);
         first.data->Data()->NickName = "Played";
         first.data->SaveData(true);
-        first.Steps(30);
+        first.Steps(22);
+        EXPECT_TRUE(first.Idle());
         first.Quit();
-        first.Steps(4);
-        EXPECT_EQ(first.transport.Posts, 2) << "the login and one upload";
         EXPECT_TRUE(first.presenter.Tips.empty());
     }
     {

@@ -48,7 +48,7 @@ TEST_F(LocalDataMgrTest, ChangesAreWrittenOnceAtTheNextTrigger)
 TEST_F(LocalDataMgrTest, TypedMapsAndScopesAreSeparate)
 {
     EXPECT_EQ(local->GetInt("SelectGemStageIdKey", 1, false), 1);  // no account scope yet
-    local->SetInt("k", 5, false);                                   // dropped: no account scope
+    local->SetInt("k", 5, false);                                  // dropped: no account scope
     local->LoadAccountData("9");
     EXPECT_EQ(local->GetInt("k", -1, false), -1);
     local->SetString("k", "text", false);
@@ -105,11 +105,14 @@ TEST_F(LocalDataMgrTest, CredentialNeverEntersTheScopeText)
 
 TEST_F(LocalDataMgrTest, CredentialOfAnOlderTextMovesToTheProtectedEntry)
 {
-    store->SetString("GlobalData", R"({"IntDatas":{"UidKey":5},"FloatDatas":{},"StringDatas":{"AuthKey":"old","42":"{}"}})");
+    store->SetString(
+        "GlobalData",
+        R"({"IntDatas":{"UidKey":5},"FloatDatas":{},"StringDatas":{"AuthKey":"old","42":"{}"}})");
     Restart();
     EXPECT_EQ(store->GetCredential(), "old");
     EXPECT_EQ(local->GetString("AuthKey", "", true), "old");
-    EXPECT_EQ(store->GetString("GlobalData"), R"({"IntDatas":{"UidKey":5},"FloatDatas":{},"StringDatas":{"42":"{}"}})");
+    EXPECT_EQ(store->GetString("GlobalData"),
+              R"({"IntDatas":{"UidKey":5},"FloatDatas":{},"StringDatas":{"42":"{}"}})");
 }
 
 TEST_F(LocalDataMgrTest, BrokenScopeIsKeptAsideAndStartsEmpty)

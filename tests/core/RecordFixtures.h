@@ -16,8 +16,8 @@ inline AccountData MatureRecord(int scale = 1)
                                   std::vector<int>{6}, 1700000000};
     a.AdData = AdData{OrderedMap<int, int>{{101, 1}}, OrderedMap<int, int>{{101, 9}},
                       OrderedMap<int, int>{{102, 1700000300}}, 42};
-    a.AssignmentData = AssignmentData{
-        OrderedMap<int, std::vector<KeyValuePair<int, int>>>{{7, {{1, 2}, {3, 4}}}}, 12, 345};
+    a.AssignmentData =
+        AssignmentData{OrderedMap<int, std::vector<KeyValuePair<int, int>>>{{7, {{1, 2}, {3, 4}}}}, 12, 345};
     a.AssignmentBoomReceives = std::vector<int>{1, 2};
     a.AssignmentBoomScissors = std::vector<int>{3};
     a.AssignmentBoomTaskEndTime = 1700086400;
@@ -42,7 +42,8 @@ inline AccountData MatureRecord(int scale = 1)
     mail.Content = "Line\nbreak \u00e9\u4e2d";
     mail.SenderName = "GM";
     mail.SenderId = 7;
-    mail.Rewards = std::vector<KeyValuePair<int, BigInteger>>{{1, BigInteger::Parse("123456789012345678901234567890")}};
+    mail.Rewards =
+        std::vector<KeyValuePair<int, BigInteger>>{{1, BigInteger::Parse("123456789012345678901234567890")}};
     mail.RecType = 1;
     mail.MailType = 2;
     MailDatas mails{std::vector<CMailData>{}, std::vector<CMailData>{mail}};
@@ -66,7 +67,8 @@ inline AccountData MatureRecord(int scale = 1)
         map.DataList.push_back(row);
     }
     a.MineData = MineData{map, std::vector<TileData>{TileData{1, 2, 3, 4, 5, 6}}};
-    a.OfflineData = OfflineData{1700000000, 3, OrderedMap<int, int>{{2001, 1}}, OrderedMap<int, int>{{2002, 2}}};
+    a.OfflineData =
+        OfflineData{1700000000, 3, OrderedMap<int, int>{{2001, 1}}, OrderedMap<int, int>{{2002, 2}}};
     a.PassCardData = PassCardData{4,
                                   std::vector<int>{1, 2},
                                   std::vector<int>{1},
@@ -77,7 +79,8 @@ inline AccountData MatureRecord(int scale = 1)
                                   1};
     a.PictorialBookLevels = OrderedMap<int, int>{{1, 2}};
     TotalRankingData ranking;
-    ranking.RankingScore = {{Cfg::RankActivity::ProgressMainStage, 40}, {Cfg::RankActivity::ChestScoreRank, 5}};
+    ranking.RankingScore = {{Cfg::RankActivity::ProgressMainStage, 40},
+                            {Cfg::RankActivity::ChestScoreRank, 5}};
     ranking.TopRankingGotTaskIds = {{Cfg::RankActivity::ProgressMainStage, {100}}};
     ranking.TopRankingGotRoundIds = {{Cfg::RankActivity::ChestScoreRank, {0, 1}}};
     a.TotalRankingData = ranking;
@@ -87,9 +90,12 @@ inline AccountData MatureRecord(int scale = 1)
     a.ReSearchVipCdTime = 1700000300;
     a.SecretShopData = SecretShopData{3, 1699977600, std::vector<int>{1}, std::vector<int>{2}, 11, 12, 13};
     a.SettingData = SettingData{0, 1, 0, 1, 23};
-    a.ShopData = ShopData{OrderedMap<int, int>{{1, 1}},         OrderedMap<int, int>{{2, 1}},
-                          OrderedMap<int, int>{{3, 1}},         OrderedMap<int, int>{{4, 1}},
-                          OrderedMap<int, int>{{90102, 1700600000}}, OrderedMap<int, int>{{1, 3}},
+    a.ShopData = ShopData{OrderedMap<int, int>{{1, 1}},
+                          OrderedMap<int, int>{{2, 1}},
+                          OrderedMap<int, int>{{3, 1}},
+                          OrderedMap<int, int>{{4, 1}},
+                          OrderedMap<int, int>{{90102, 1700600000}},
+                          OrderedMap<int, int>{{1, 3}},
                           OrderedMap<int, int>{{1699977600, 30}}};
     a.TotalRechargeData = TotalRechargeData{1701000000000LL, true, std::vector<int>{1, 2}};
     a.TurntableData = TurntableData{std::vector<int>{3}};
@@ -172,8 +178,9 @@ inline AccountData MatureRecord(int scale = 1)
     a.MaxTraitDamage = BigInteger::Parse("-12345678901234567890123");
     a.StatsLevel = {{Cfg::StatsType::ATK, 10}, {Cfg::StatsType::HP, 9}};
     a.StatsStrs = {{0, "1.5B"}, {1, "20A"}};
-    a.TraitData = TraitData{OrderedMap<int, bool>{{0, true}, {1, false}},
-                            std::vector<KeyValuePair<int, int>>{{10, 2}, {11, 0}}, OrderedMap<int, int>{{0, 5}}};
+    a.TraitData =
+        TraitData{OrderedMap<int, bool>{{0, true}, {1, false}},
+                  std::vector<KeyValuePair<int, int>>{{10, 2}, {11, 0}}, OrderedMap<int, int>{{0, 5}}};
     return a;
 }
 

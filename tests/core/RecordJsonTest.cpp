@@ -88,9 +88,11 @@ TEST(RecordJsonTest, NewSubRecordsHaveTheirStartingShape)
     EXPECT_EQ(RecordJson::ToJson(SettingData{}), R"({"Music":1,"Sound":1,"Shake":1,"Power":1,"Language":0})");
     EXPECT_EQ(RecordJson::ToJson(PetData{}),
               R"({"UnlockedPetSiteCount":0,"PetsLevel":{},"ShopPetExp":0,"UsingPetIds":[0,0,0,0,0]})");
-    EXPECT_EQ(RecordJson::ToJson(RelicData{}), R"({"NextRelicIndex":0,"RelicLevel":{},"UsingRelicIds":[0,0,0,0,0,0,0]})");
-    EXPECT_EQ(RecordJson::ToJson(SkillData{}),
-              R"({"UnlockedSkillSiteCount":0,"SkillsLevel":{},"ShopSkillExp":0,"UsingSkillIds":[0,0,0,0,0,0]})");
+    EXPECT_EQ(RecordJson::ToJson(RelicData{}),
+              R"({"NextRelicIndex":0,"RelicLevel":{},"UsingRelicIds":[0,0,0,0,0,0,0]})");
+    EXPECT_EQ(
+        RecordJson::ToJson(SkillData{}),
+        R"({"UnlockedSkillSiteCount":0,"SkillsLevel":{},"ShopSkillExp":0,"UsingSkillIds":[0,0,0,0,0,0]})");
     EXPECT_EQ(RecordJson::ToJson(LocalData{}), R"({"IntDatas":{},"FloatDatas":{},"StringDatas":{}})");
 }
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <utility>
 
-#include "config/global/CfgInitial.h"
 #include "config/enums/SoundGroupType.h"
+#include "config/global/CfgInitial.h"
 #include "config/global/CfgProps.h"
 #include "core/data/LocalDataKeys.h"
 #include "core/data/LocalDataMgr.h"
@@ -34,7 +34,8 @@ struct DataMgr::PropsIndex
 namespace
 {
 
-// Appends the UTF-16 code units of a UTF-8 text; a malformed sequence counts as U+FFFD.
+// The UTF-16 code units of a UTF-8 text, as the token is masked with them; a malformed
+// sequence counts as U+FFFD.
 std::u16string Utf16Units(std::string_view utf8)
 {
     std::u16string out;
@@ -42,13 +43,28 @@ std::u16string Utf16Units(std::string_view utf8)
     std::size_t i = 0;
     while (i < utf8.size())
     {
-        auto byte = static_cast<unsigned char>(utf8[i]);
-        int extra = byte < 0x80 ? 0 : (byte >> 5) == 0x6 ? 1 : (byte >> 4) == 0xE ? 2 : (byte >> 3) == 0x1E ? 3 : -1;
-        char32_t cp = extra == 0 ? byte : extra == 1 ? (byte & 0x1F) : extra == 2 ? (byte & 0x0F) : (byte & 0x07);
-        bool ok = extra >= 0 && i + static_cast<std::size_t>(extra) < utf8.size() + 0;
-        for (int k = 1; ok && k <= extra; ++k)
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        std::size_t extra = 0;
+        char32_t cp = lead;
+        if (lead >= 0xF0 && lead < 0xF8)
         {
-            auto next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
+            extra = 3;
+            cp = lead & 0x07;
+        }
+        else if (lead >= 0xE0)
+        {
+            extra = 2;
+            cp = lead & 0x0F;
+        }
+        else if (lead >= 0xC0)
+        {
+            extra = 1;
+            cp = lead & 0x1F;
+        }
+        bool ok = lead < 0x80 || (lead >= 0xC0 && lead < 0xF8 && i + extra < utf8.size());
+        for (std::size_t k = 1; ok && k <= extra; ++k)
+        {
+            const auto next = static_cast<unsigned char>(utf8[i + k]);
             ok = (next & 0xC0) == 0x80;
             cp = (cp << 6) | (next & 0x3F);
         }
@@ -58,7 +74,7 @@ std::u16string Utf16Units(std::string_view utf8)
             ++i;
             continue;
         }
-        i += static_cast<std::size_t>(extra) + 1;
+        i += extra + 1;
         if (cp >= 0x10000)
         {
             cp -= 0x10000;
@@ -305,7 +321,8 @@ bool DataMgr::EnDecrypt(std::string& bytes, std::string_view token)
     const std::size_t length = units.size();
     for (std::size_t i = 0; i < bytes.size(); ++i)
     {
-        bytes[i] = static_cast<char>(static_cast<unsigned char>(bytes[i]) ^ static_cast<unsigned char>(units[i % length] & 0xFF));
+        bytes[i] = static_cast<char>(static_cast<unsigned char>(bytes[i]) ^
+                                     static_cast<unsigned char>(units[i % length] & 0xFF));
     }
     return true;
 }
@@ -361,8 +378,8 @@ void DataMgr::Login(const ProtoBuf::S2CLogin& s2cLogin)
         }
         local->SetString(aside, *device, true);
         local->DeleteKey(key, true);
-        Log::Error("The device copy of the record of player " + key + " does not read (" + error + "); kept as \"" +
-                   aside + "\", using the server's copy");
+        Log::Error("The device copy of the record of player " + key + " does not read (" + error +
+                   "); kept as \"" + aside + "\", using the server's copy");
     }
 
     std::string text = s2cLogin.data();
@@ -505,8 +522,9 @@ void DataMgr::RefreshRegion()
     {
         return;
     }
-    routines.push_back(engine->Routines().Start(net->RequestUrl(
-        setup.RegionServiceUrl, [this](std::int64_t code, std::string text) { OnRegionReply(code, std::move(text)); })));
+    routines.push_back(engine->Routines().Start(net->RequestUrl(setup.RegionServiceUrl,
+                                                                [this](std::int64_t code, std::string text)
+                                                                { OnRegionReply(code, std::move(text)); })));
 }
 
 void DataMgr::OnRegionReply(std::int64_t code, std::string text)

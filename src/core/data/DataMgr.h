@@ -12,45 +12,45 @@
 #include "config/enums/PropsType.h"
 #include "core/data/DataMgrFamily.h"
 #include "core/record/AccountData.h"
-#include "progression/DataMgrCombine.h"
-#include "progression/DataMgrEquipmentEnhance.h"
-#include "progression/DataMgrStage.h"
-#include "progression/DataMgrLeader.h"
-#include "progression/DataMgrPet.h"
-#include "progression/DataMgrEquip.h"
-#include "progression/DataMgrSkill.h"
-#include "progression/DataMgrStats.h"
-#include "progression/DataMgrOffline.h"
-#include "progression/DataMgrAd.h"
-#include "progression/DataMgrPictorialBook.h"
-#include "progression/DataMgrReSearch.h"
-#include "progression/DataMgrMastery.h"
-#include "progression/DataMgrTurntable.h"
-#include "progression/DataMgrRelic.h"
-#include "progression/DataMgrTrait.h"
-#include "progression/DataMgrPlayerDeco.h"
-#include "liveops/DataMgrIap.h"
-#include "liveops/DataMgrShop.h"
-#include "liveops/DataMgrMail.h"
+#include "liveops/DataMgrActivity.h"
 #include "liveops/DataMgrAssignment.h"
+#include "liveops/DataMgrAssignmentBoom.h"
 #include "liveops/DataMgrAssignmentDaily.h"
 #include "liveops/DataMgrAssignmentMineDaily.h"
-#include "liveops/DataMgrAssignmentBoom.h"
-#include "liveops/DataMgrDaily7.h"
-#include "liveops/DataMgrActivity.h"
-#include "liveops/DataMgrPassCard.h"
 #include "liveops/DataMgrChapterGift.h"
-#include "liveops/DataMgrRanking.h"
+#include "liveops/DataMgrDaily7.h"
 #include "liveops/DataMgrFirstCharge.h"
+#include "liveops/DataMgrIap.h"
+#include "liveops/DataMgrMail.h"
+#include "liveops/DataMgrPassCard.h"
+#include "liveops/DataMgrRanking.h"
 #include "liveops/DataMgrSecretShop.h"
+#include "liveops/DataMgrShop.h"
 #include "liveops/DataMgrTotalRecharge.h"
-#include "minigames/DataMgrMine.h"
 #include "minigames/DataMgrGameMarket.h"
+#include "minigames/DataMgrMine.h"
 #include "platform/BigInteger.h"
 #include "platform/EventBus.h"
 #include "platform/Routine.h"
 #include "platform/SingletonRegistry.h"
 #include "platform/Task.h"
+#include "progression/DataMgrAd.h"
+#include "progression/DataMgrCombine.h"
+#include "progression/DataMgrEquip.h"
+#include "progression/DataMgrEquipmentEnhance.h"
+#include "progression/DataMgrLeader.h"
+#include "progression/DataMgrMastery.h"
+#include "progression/DataMgrOffline.h"
+#include "progression/DataMgrPet.h"
+#include "progression/DataMgrPictorialBook.h"
+#include "progression/DataMgrPlayerDeco.h"
+#include "progression/DataMgrReSearch.h"
+#include "progression/DataMgrRelic.h"
+#include "progression/DataMgrSkill.h"
+#include "progression/DataMgrStage.h"
+#include "progression/DataMgrStats.h"
+#include "progression/DataMgrTrait.h"
+#include "progression/DataMgrTurntable.h"
 
 namespace Ostrand::Game
 {
@@ -66,40 +66,40 @@ public:
 // a fixed order, saves it on the device a short time after changes and uploads it, masked with the
 // login token, to the game server. The feature rules are the families it is made of.
 class DataMgr : public Platform::ServiceSingleton<DataMgr>,
-                      public DataMgrCombine,
-                      public DataMgrEquipmentEnhance,
-                      public DataMgrStage,
-                      public DataMgrLeader,
-                      public DataMgrPet,
-                      public DataMgrEquip,
-                      public DataMgrSkill,
-                      public DataMgrStats,
-                      public DataMgrOffline,
-                      public DataMgrAd,
-                      public DataMgrPictorialBook,
-                      public DataMgrReSearch,
-                      public DataMgrMastery,
-                      public DataMgrTurntable,
-                      public DataMgrRelic,
-                      public DataMgrTrait,
-                      public DataMgrPlayerDeco,
-                      public DataMgrIap,
-                      public DataMgrShop,
-                      public DataMgrMail,
-                      public DataMgrAssignment,
-                      public DataMgrAssignmentDaily,
-                      public DataMgrAssignmentMineDaily,
-                      public DataMgrAssignmentBoom,
-                      public DataMgrDaily7,
-                      public DataMgrActivity,
-                      public DataMgrPassCard,
-                      public DataMgrChapterGift,
-                      public DataMgrRanking,
-                      public DataMgrFirstCharge,
-                      public DataMgrSecretShop,
-                      public DataMgrTotalRecharge,
-                      public DataMgrMine,
-                      public DataMgrGameMarket
+                public DataMgrCombine,
+                public DataMgrEquipmentEnhance,
+                public DataMgrStage,
+                public DataMgrLeader,
+                public DataMgrPet,
+                public DataMgrEquip,
+                public DataMgrSkill,
+                public DataMgrStats,
+                public DataMgrOffline,
+                public DataMgrAd,
+                public DataMgrPictorialBook,
+                public DataMgrReSearch,
+                public DataMgrMastery,
+                public DataMgrTurntable,
+                public DataMgrRelic,
+                public DataMgrTrait,
+                public DataMgrPlayerDeco,
+                public DataMgrIap,
+                public DataMgrShop,
+                public DataMgrMail,
+                public DataMgrAssignment,
+                public DataMgrAssignmentDaily,
+                public DataMgrAssignmentMineDaily,
+                public DataMgrAssignmentBoom,
+                public DataMgrDaily7,
+                public DataMgrActivity,
+                public DataMgrPassCard,
+                public DataMgrChapterGift,
+                public DataMgrRanking,
+                public DataMgrFirstCharge,
+                public DataMgrSecretShop,
+                public DataMgrTotalRecharge,
+                public DataMgrMine,
+                public DataMgrGameMarket
 {
 public:
     // The create parameter.

@@ -174,7 +174,8 @@ float LocalDataMgr::GetFloat(const std::string& key, float defaultValue, bool is
     return it == scope->FloatDatas.end() ? defaultValue : it->second;
 }
 
-std::optional<std::string> LocalDataMgr::GetString(const std::string& key, std::optional<std::string> defaultValue,
+std::optional<std::string> LocalDataMgr::GetString(const std::string& key,
+                                                   std::optional<std::string> defaultValue,
                                                    bool isGlobal) const
 {
     if (IsCredential(key, isGlobal))
@@ -193,7 +194,8 @@ std::optional<std::string> LocalDataMgr::GetString(const std::string& key, std::
 
 std::string LocalDataMgr::GetString(const std::string& key, const char* defaultValue, bool isGlobal) const
 {
-    return GetString(key, std::optional<std::string>(defaultValue ? defaultValue : ""), isGlobal).value_or("");
+    return GetString(key, std::optional<std::string>(defaultValue ? defaultValue : ""), isGlobal)
+        .value_or("");
 }
 
 void LocalDataMgr::DeleteKey(const std::string& key, bool isGlobal)

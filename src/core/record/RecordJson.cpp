@@ -20,18 +20,18 @@ std::string Scalar::Describe() const
 {
     switch (kind)
     {
-    case Kind::Null:
-        return "null";
-    case Kind::Bool:
-        return b ? "true" : "false";
-    case Kind::Int:
-        return std::to_string(i);
-    case Kind::UInt:
-        return std::to_string(u);
-    case Kind::Float:
-        return std::to_string(d);
-    case Kind::String:
-        return "a string";
+        case Kind::Null:
+            return "null";
+        case Kind::Bool:
+            return b ? "true" : "false";
+        case Kind::Int:
+            return std::to_string(i);
+        case Kind::UInt:
+            return std::to_string(u);
+        case Kind::Float:
+            return std::to_string(d);
+        case Kind::String:
+            return "a string";
     }
     return "a value";
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
-#include <limits>
-#include <memory>
 #include <charconv>
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -76,7 +76,10 @@ struct ProbeVisitor
 };
 
 template <class T>
-concept RecordType = requires(T& t, ProbeVisitor& v) { T::Members(t, v); };
+concept RecordType = requires(T& t, ProbeVisitor& v)
+{
+    T::Members(t, v);
+};
 
 template <class T>
 struct IsOptional : std::false_type
@@ -393,7 +396,8 @@ struct Slot
     {
         return {&value,
                 [](void* p, const Scalar& v, std::string_view m) { AssignScalar(*static_cast<T*>(p), v, m); },
-                [](void* p, bool object, std::string_view m) { return OpenContainer(*static_cast<T*>(p), object, m); },
+                [](void* p, bool object, std::string_view m)
+                { return OpenContainer(*static_cast<T*>(p), object, m); },
                 member};
     }
     void Value(const Scalar& v) const
@@ -410,7 +414,8 @@ struct Slot
 };
 
 template <class T>
-concept ObjectShaped = RecordType<T> || IsPair<T>::value || IsTuple<T>::value || std::is_same_v<T, Platform::Vector2>;
+concept ObjectShaped =
+    RecordType<T> || IsPair<T>::value || IsTuple<T>::value || std::is_same_v<T, Platform::Vector2>;
 
 // The members of an object-shaped value, by their names in the text.
 template <class T, class V>
@@ -534,34 +539,35 @@ I ScalarInteger(const Scalar& v, std::string_view member)
     using Limits = std::numeric_limits<I>;
     switch (v.kind)
     {
-    case Scalar::Kind::Int:
-        if (v.i >= static_cast<std::int64_t>(Limits::min()) && v.i <= static_cast<std::int64_t>(Limits::max()))
-        {
-            return static_cast<I>(v.i);
-        }
-        break;
-    case Scalar::Kind::UInt:
-        if (v.u <= static_cast<std::uint64_t>(Limits::max()))
-        {
-            return static_cast<I>(v.u);
-        }
-        break;
-    case Scalar::Kind::Float:
-        // A whole number written with a point ("3.0") still fits an integer member.
-        if (v.d >= static_cast<double>(Limits::min()) && v.d <= static_cast<double>(Limits::max()) &&
-            v.d == static_cast<double>(static_cast<I>(v.d)))
-        {
-            return static_cast<I>(v.d);
-        }
-        break;
-    case Scalar::Kind::String:
-        if (auto parsed = RecordJsonDetail::ParseDecimal<I>(*v.s))
-        {
-            return *parsed;
-        }
-        break;
-    default:
-        break;
+        case Scalar::Kind::Int:
+            if (v.i >= static_cast<std::int64_t>(Limits::min()) &&
+                v.i <= static_cast<std::int64_t>(Limits::max()))
+            {
+                return static_cast<I>(v.i);
+            }
+            break;
+        case Scalar::Kind::UInt:
+            if (v.u <= static_cast<std::uint64_t>(Limits::max()))
+            {
+                return static_cast<I>(v.u);
+            }
+            break;
+        case Scalar::Kind::Float:
+            // A whole number written with a point ("3.0") still fits an integer member.
+            if (v.d >= static_cast<double>(Limits::min()) && v.d <= static_cast<double>(Limits::max()) &&
+                v.d == static_cast<double>(static_cast<I>(v.d)))
+            {
+                return static_cast<I>(v.d);
+            }
+            break;
+        case Scalar::Kind::String:
+            if (auto parsed = RecordJsonDetail::ParseDecimal<I>(*v.s))
+            {
+                return *parsed;
+            }
+            break;
+        default:
+            break;
     }
     RecordJson::Fail(member, "expected an integer that fits, found " + v.Describe());
 }
@@ -612,17 +618,17 @@ void AssignScalar(T& target, const Scalar& v, std::string_view member)
     {
         switch (v.kind)
         {
-        case Scalar::Kind::Int:
-            target = static_cast<T>(v.i);
-            break;
-        case Scalar::Kind::UInt:
-            target = static_cast<T>(v.u);
-            break;
-        case Scalar::Kind::Float:
-            target = static_cast<T>(v.d);
-            break;
-        default:
-            RecordJson::Fail(member, "expected a number, found " + v.Describe());
+            case Scalar::Kind::Int:
+                target = static_cast<T>(v.i);
+                break;
+            case Scalar::Kind::UInt:
+                target = static_cast<T>(v.u);
+                break;
+            case Scalar::Kind::Float:
+                target = static_cast<T>(v.d);
+                break;
+            default:
+                RecordJson::Fail(member, "expected a number, found " + v.Describe());
         }
     }
     else if constexpr (std::is_same_v<T, std::string>)
@@ -666,8 +672,9 @@ void AssignScalar(T& target, const Scalar& v, std::string_view member)
     }
     else
     {
-        RecordJson::Fail(member, std::string(IsVector<T>::value ? "expected an array" : "expected an object") +
-                                     ", found " + v.Describe());
+        RecordJson::Fail(member,
+                         std::string(IsVector<T>::value ? "expected an array" : "expected an object") +
+                             ", found " + v.Describe());
     }
 }
 
