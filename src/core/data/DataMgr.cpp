@@ -1,6 +1,7 @@
 #include "core/data/DataMgr.h"
 
 #include <algorithm>
+#include <cassert>
 #include <map>
 #include <utility>
 
@@ -413,6 +414,7 @@ void DataMgr::LoginWithRecord(int uid, std::unique_ptr<AccountData> record)
 
 void DataMgr::Init()
 {
+    assert(data && "Init runs after the record is loaded");
     tqSdkCheckBill();
     if (LocalDataMgr* local = LocalDataMgr::Instance())
     {
@@ -633,6 +635,7 @@ void DataMgr::RefreshSoundMute()
 
 void DataMgr::InitSetting()
 {
+    assert(data);
     if (!data->SettingData)
     {
         data->SettingData.emplace();
@@ -643,11 +646,13 @@ void DataMgr::InitSetting()
 
 void DataMgr::SetSettingData()
 {
+    assert(data);
     data->SettingData = Game::SettingData{};
 }
 
 void DataMgr::AddDoingGuides(int id)
 {
+    assert(data);
     if (std::find(data->DoingGuides.begin(), data->DoingGuides.end(), id) != data->DoingGuides.end())
     {
         return;
@@ -658,6 +663,7 @@ void DataMgr::AddDoingGuides(int id)
 
 void DataMgr::RemoveDoingGuides(int id)
 {
+    assert(data);
     auto it = std::find(data->DoingGuides.begin(), data->DoingGuides.end(), id);
     if (it != data->DoingGuides.end())
     {
@@ -668,6 +674,7 @@ void DataMgr::RemoveDoingGuides(int id)
 
 void DataMgr::SetCompletedGuide(int id)
 {
+    assert(data);
     if (std::find(data->DoneGuides.begin(), data->DoneGuides.end(), id) != data->DoneGuides.end())
     {
         return;
@@ -678,6 +685,7 @@ void DataMgr::SetCompletedGuide(int id)
 
 void DataMgr::SetCustomName(const std::string& name)
 {
+    assert(data);
     data->NickName = name;
 }
 
