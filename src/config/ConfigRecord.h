@@ -46,6 +46,10 @@
 //   its own derives from its kind and adds them. Every table is listed once, in registry order, in
 //   TableList.h.
 // - Operations of a record are ordinary member functions beside Visit.
+// - The rows live in data/tables/<file name>.json: {"rows": [ {"Id": 1, ...}, ... ]} in index
+//   order, every stored field present, enums by member name, big integers as text, maps as
+//   [[key, value], ...]. The build compiles them with ostrand-tables, which refuses bad rows;
+//   `ostrand-tables dump --package build/test/package <file name>` prints a table back.
 
 #include "config/ConfigBean.h"
 #include "config/ConfigBuffer.h"
