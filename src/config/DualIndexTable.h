@@ -11,7 +11,6 @@
 #include "config/TableRows.h"
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -135,7 +134,7 @@ private:
 
     Side<TypeKey> byType;
     Side<IdKey> byId;
-    std::deque<Record> rows;
+    RowStore<Record> rows;
     std::optional<ConfigBuffer> dataBuffer;
     BufferLoader dataLoader;
     const TableRegistry* registry = nullptr;

@@ -11,7 +11,6 @@
 #include "config/TableRows.h"
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -162,8 +161,8 @@ private:
     IndexMap<KeyType> indexMap;
     std::vector<Record*> slots;  // the cached row of each index entry
     std::unordered_map<KeyType, Record*> strays;
-    std::deque<Record> rows;  // every row read, at a stable address
-    std::size_t cached = 0;   // rows in the data map: filled slots and strays
+    RowStore<Record> rows;
+    std::size_t cached = 0;  // rows in the data map: filled slots and strays
     std::optional<ConfigBuffer> dataBuffer;
     BufferLoader dataLoader;
     const TableRegistry* registry = nullptr;

@@ -35,10 +35,28 @@ decltype(auto) NameErrors(Where&& where, F&& read)
     }
 }
 
+// Every row a table has read, at stable addresses. Made on the first row, so a table whose rows
+// are never read costs nothing here.
+template <class Record>
+class RowStore
+{
+public:
+    Record& Add()
+    {
+        if (!rows)
+            rows.emplace();
+        return rows->emplace_back();
+    }
+    void DropLast() { rows->pop_back(); }
+
+private:
+    std::optional<std::deque<Record>> rows;
+};
+
 // Reads the row at an offset of a table's data file, asking the loader for the file on first
-// use. The row is kept in `rows` at a stable address; a row that fails to read leaves nothing.
+// use. The row is kept in `rows`; a row that fails to read leaves nothing.
 template <class Record, class Where>
-Record& ReadRow(std::deque<Record>& rows, std::optional<ConfigBuffer>& dataBuffer, const BufferLoader& loader,
+Record& ReadRow(RowStore<Record>& rows, std::optional<ConfigBuffer>& dataBuffer, const BufferLoader& loader,
                 const std::string& fileName, std::int32_t offset, Where&& where)
 {
     return NameErrors(where,
@@ -47,7 +65,7 @@ Record& ReadRow(std::deque<Record>& rows, std::optional<ConfigBuffer>& dataBuffe
                           if (!dataBuffer)
                               dataBuffer = loader(fileName);
                           dataBuffer->SetPosition(offset);
-                          Record& row = rows.emplace_back();
+                          Record& row = rows.Add();
                           try
                           {
                               RecordReader reader(*dataBuffer);
@@ -55,7 +73,7 @@ Record& ReadRow(std::deque<Record>& rows, std::optional<ConfigBuffer>& dataBuffe
                           }
                           catch (...)
                           {
-                              rows.pop_back();
+                              rows.DropLast();
                               throw;
                           }
                           return row;

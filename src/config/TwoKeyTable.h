@@ -11,7 +11,6 @@
 #include "config/TableRows.h"
 
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -134,7 +133,7 @@ private:
 
     IndexMap<KeyType, PairHash> indexMap;
     std::vector<Record*> slots;
-    std::deque<Record> rows;
+    RowStore<Record> rows;
     std::size_t cached = 0;
     std::optional<ConfigBuffer> dataBuffer;
     BufferLoader dataLoader;
