@@ -4,11 +4,12 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace Ostrand::Game::Testing
 {
 
-// A fresh directory under the build tree for one test, removed afterwards.
+// A fresh directory under the build tree for one test of one process, removed afterwards.
 class TempDir
 {
 public:
@@ -16,7 +17,8 @@ public:
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         path = std::filesystem::path(OSTRAND_BINARY_DIR) / "tmp" / "liveops" /
-               Sanitise(std::string(info->test_suite_name()) + "." + info->name());
+               (std::to_string(::getpid()) + "-" +
+                Sanitise(std::string(info->test_suite_name()) + "." + info->name()));
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
     }
