@@ -1,4 +1,7 @@
 // Loading or creating the record at login: which copy wins, broken copies, the credential.
+#include <fstream>
+#include <iterator>
+
 #include "DataFixture.h"
 
 namespace Ostrand::Game
@@ -164,6 +167,19 @@ TEST_F(DataMgrLoginTest, LoginNetAsksTheServerAndKeepsTheToken)
     EXPECT_EQ(data->Data()->NickName, "server");
     ASSERT_TRUE(data->LoginData);
     EXPECT_EQ(data->LoginData->uid(), Uid);
+}
+
+TEST_F(DataMgrLoginTest, NewPlayerRecordMatchesGoldenText)
+{
+    data->Login(1001, "");
+    std::ifstream in(std::string(OSTRAND_TEST_SOURCE_DIR) + "/golden/new_player.json", std::ios::binary);
+    std::string golden((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    while (!golden.empty() && golden.back() == '\n')
+    {
+        golden.pop_back();
+    }
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(RecordJson::ToJson(*data->Data()), golden);
 }
 
 class DataMgrRegionTest : public DataTest

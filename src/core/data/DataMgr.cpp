@@ -151,6 +151,15 @@ void ApplyInitialRow(AccountData& record, const Row& row)
             record.PropsPackage[item.Id] = item.Num;
         }
     }
+    else
+    {
+        (void)record;
+        static bool warned = false;
+        if (!std::exchange(warned, true))
+        {
+            Log::Warning("The initial-data table has no initial guide, leader or resources yet");
+        }
+    }
 }
 
 }  // namespace
