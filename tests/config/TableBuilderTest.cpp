@@ -163,7 +163,7 @@ TEST(TableBuilder, RegistryTablesRoundTripThroughTheReader)
          "Icon": "Assets/Res/Textures/UI/Common/icon_gold.png", "Index": 0},
         {"Id": 20001, "Type": "Leader", "Rarity": "Epic", "Name": 100002, "Desc": 0, "GetDesc": 0, "Icon": "", "Index": 1}]})");
     builder.AddSource("global_tbassignmenticon",
-                      R"({"rows": [{"TaskActionType": "ShopGet", "Type2": "Gold"}]})");
+                      R"({"rows": [{"TaskActionType": "ShopGet", "Type2": "Gold", "IconPath": ""}]})");
     builder.AddSource("battle_tbstats", R"({"rows": [{"Id": 7, "StatsType": "ASPDPet"}]})");
     ASSERT_TRUE(builder.Build(true)) << builder.ProblemText();
     const TableFiles& files = builder.Files();

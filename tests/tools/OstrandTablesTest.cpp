@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -116,7 +117,11 @@ TEST_F(Workspace, BuildsAPackageThatDumpsAsTheReaderReadsIt)
         dump.Output,
         "Id=7 Type=Leader Rarity=Epic Name=100 Desc=0 GetDesc=0 Icon=\"Assets/Res/a \\\"b\\\".png\" Index=3\n"
         "Id=300 Type=Gold Rarity=None Name=0 Desc=0 GetDesc=0 Icon=\"\" Index=0\n");
-    EXPECT_EQ(Tool("dump --package " + package.string() + " global_tbcommon").Output, "\n");
+    // A one-row table dumps its record as one line.
+    auto common = Tool("dump --package " + package.string() + " global_tbcommon");
+    EXPECT_EQ(common.Code, 0) << common.Output;
+    EXPECT_TRUE(common.Output.starts_with("DevAddress=\"")) << common.Output;
+    EXPECT_EQ(std::count(common.Output.begin(), common.Output.end(), '\n'), 1) << common.Output;
     auto unknown = Tool("dump --package " + package.string() + " global_tbnothing");
     EXPECT_EQ(unknown.Code, 1);
     EXPECT_NE(unknown.Output.find("no table named global_tbnothing"), std::string::npos);

@@ -4,18 +4,22 @@
 #include "config/MapTable.h"
 #include "config/enums/AdjustPointType.h"
 
+#include <string>
+
 namespace Cfg::Global
 {
 
-// One attribution point. Holds only its key field yet: the rest of the record is defined with its schema.
+// One attribution point and the event token sent to the platform SDK when it is reached.
 struct CfgAdjustPoint : ConfigRecord<CfgAdjustPoint, "Global.CfgAdjustPoint">
 {
     AdjustPointType Type{};
+    std::string Key;
 
     template <class V>
     void Visit(V& v)
     {
         v("Type", Type);
+        v("Key", Key);
     }
 };
 

@@ -9,18 +9,20 @@
 namespace Cfg::Global
 {
 
-// The icon of a main task by what it counts. Holds only its key fields yet: the rest of the record is defined
-// with its schema.
+// The icon of a main task by what it counts. Type2 is the member name of the task's sub-kind
+// (a props kind, stage type or equipment type) or empty, compared as exact text.
 struct CfgAssignmentIcon : ConfigRecord<CfgAssignmentIcon, "Global.CfgAssignmentIcon">
 {
     Cfg::TaskActionType TaskActionType{};
     std::string Type2;
+    std::string IconPath;
 
     template <class V>
     void Visit(V& v)
     {
         v("TaskActionType", TaskActionType);
         v("Type2", Type2);
+        v("IconPath", IconPath);
     }
 };
 

@@ -3,19 +3,25 @@
 #include "config/ConfigRecord.h"
 #include "config/MapTable.h"
 
+#include <string>
+#include <vector>
+
 namespace Cfg::Global
 {
 
-// One head picture that the player can wear. Holds only its key field yet: the rest of the record is defined
-// with its schema.
+// One head picture that the player can wear, granted with the first gain of its leader.
 struct CfgHead : ConfigRecord<CfgHead, "Global.CfgHead">
 {
-    std::int32_t Id = 0;
+    std::int32_t Id = 0;            // props id of the head
+    std::int32_t UnlockLeadId = 0;  // leader id
+    std::string ResPath;            // heads are drawn with their prop's icon
 
     template <class V>
     void Visit(V& v)
     {
         v("Id", Id);
+        v("UnlockLeadId", UnlockLeadId);
+        v("ResPath", ResPath);
     }
 };
 

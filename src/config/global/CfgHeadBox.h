@@ -3,18 +3,22 @@
 #include "config/ConfigRecord.h"
 #include "config/MapTable.h"
 
+#include <string>
+
 namespace Cfg::Global
 {
 
-// One head frame. Holds only its key field yet: the rest of the record is defined with its schema.
+// One head frame. Head frames are props and are drawn with their prop's icon.
 struct CfgHeadBox : ConfigRecord<CfgHeadBox, "Global.CfgHeadBox">
 {
     std::int32_t Id = 0;
+    std::string ResPath;
 
     template <class V>
     void Visit(V& v)
     {
         v("Id", Id);
+        v("ResPath", ResPath);
     }
 };
 

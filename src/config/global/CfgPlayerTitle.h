@@ -3,19 +3,22 @@
 #include "config/ConfigRecord.h"
 #include "config/MapTable.h"
 
+#include <string>
+
 namespace Cfg::Global
 {
 
-// One title picture shown under the player's name. Holds only its key field yet: the rest of the record is
-// defined with its schema.
+// One title picture shown under the player's name.
 struct CfgPlayerTitle : ConfigRecord<CfgPlayerTitle, "Global.CfgPlayerTitle">
 {
     std::int32_t Id = 0;
+    std::string ResPath;  // the title sprite
 
     template <class V>
     void Visit(V& v)
     {
         v("Id", Id);
+        v("ResPath", ResPath);
     }
 };
 

@@ -6,16 +6,18 @@
 namespace Cfg::Global
 {
 
-// One group of game servers on the server-choice screen. Holds only its key field yet: the rest of the record
-// is defined with its schema.
+// One group of game servers on the server-choice screen. Group n, from 1, holds the servers
+// (n - 1) * ServiceNumLimit + 1 to n * ServiceNumLimit of the common settings.
 struct CfgService : ConfigRecord<CfgService, "Global.CfgService">
 {
     std::int32_t Id = 0;
+    std::int32_t Name = 0;  // text id of the group's tab title
 
     template <class V>
     void Visit(V& v)
     {
         v("Id", Id);
+        v("Name", Name);
     }
 };
 

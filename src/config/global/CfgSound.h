@@ -2,20 +2,31 @@
 
 #include "config/ConfigRecord.h"
 #include "config/MapTable.h"
+#include "config/enums/SoundGroupType.h"
 #include "config/enums/SoundType.h"
+
+#include <string>
 
 namespace Cfg::Global
 {
 
-// One sound. Holds only its key field yet: the rest of the record is defined with its schema.
+// One sound: the mixer group it plays in, its volume there and its clip.
 struct CfgSound : ConfigRecord<CfgSound, "Global.CfgSound">
 {
     SoundType Type{};
+    SoundGroupType Group{};
+    float Volume = 0;
+    bool IsConstant = false;  // loaded when the asset cache starts, else on first play
+    std::string Path;
 
     template <class V>
     void Visit(V& v)
     {
         v("Type", Type);
+        v("Group", Group);
+        v("Volume", Volume);
+        v("IsConstant", IsConstant);
+        v("Path", Path);
     }
 };
 

@@ -2,19 +2,36 @@
 
 #include "config/ConfigRecord.h"
 #include "config/MapTable.h"
+#include "config/enums/SystemUnLockConditionType.h"
+#include "config/enums/SystemUnLockType.h"
+
+#include <vector>
 
 namespace Cfg::Global
 {
 
-// One unlock rule. Holds only its key field yet: the rest of the record is defined with its schema.
+// One unlock rule: the features it governs and the condition that opens them. A feature named by
+// several rules takes the last of them in index order.
 struct CfgSystemUnLock : ConfigRecord<CfgSystemUnLock, "Global.CfgSystemUnLock">
 {
     std::int32_t Id = 0;
+    std::vector<SystemUnLockType> SystemUnLockTypes;
+    std::int32_t NumRequire = 0;  // the least stage id, task id, mine depth or workbench level
+    std::int32_t UnlockDay = 0;   // Stage rules: above 1, also wait for this many server days
+    std::int32_t LoginDay = 0;    // Stage rules with UnlockDay 1 or less: 2 or more, login days
+    std::int32_t SystemName = 0;  // text id
+    SystemUnLockConditionType Condition{};
 
     template <class V>
     void Visit(V& v)
     {
         v("Id", Id);
+        v("SystemUnLockTypes", SystemUnLockTypes);
+        v("NumRequire", NumRequire);
+        v("UnlockDay", UnlockDay);
+        v("LoginDay", LoginDay);
+        v("SystemName", SystemName);
+        v("Condition", Condition);
     }
 };
 
