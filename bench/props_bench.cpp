@@ -4,8 +4,23 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "config/TableBuilder.h"
+#include "config/Tables.h"
+#include "core/data/DataMgr.h"
+#include "core/data/LocalDataMgr.h"
+#include "core/data/PropsDeltaRecordMgr.h"
 #include "core/util/BigIntegerFormatter.h"
+#include "net/TimeMgr.h"
 #include "platform/BigInteger.h"
+#include "platform/Clock.h"
+#include "platform/DeviceStore.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
 
 using Ostrand::Game::BigIntegerFormatter;
 using Ostrand::Platform::BigInteger;
@@ -47,5 +62,77 @@ void BM_GmpDecimal(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GmpDecimal)->Arg(20)->Arg(60)->Arg(200);
+
+// One kill's worth of prop changes: the gold of a kill goes through the one prop-change entry, with
+// the prop-number event heard by 30 listeners (the screens and rules of a running game) and the
+// spending records checking the change record.
+class KillGold
+{
+public:
+    KillGold()
+        : dir(std::filesystem::temp_directory_path() / ("ostrand-props-bench-" + std::to_string(::getpid()))),
+          store((std::filesystem::create_directories(dir), dir), clock),
+          engine(clock)
+    {
+        // As at start-up: the information lines of the login stay out of the figures.
+        Ostrand::Platform::Log::SetFilter(Ostrand::Platform::LogType::Warning);
+        ::Cfg::TableBuilder builder;
+        builder.AddSource("global_tbprops", R"({"rows":[
+            {"Id":1,"Type":"Gold","Rarity":"Common","Name":0,"Desc":0,"GetDesc":0,"Icon":"","Index":0},
+            {"Id":2,"Type":"Gem","Rarity":"Common","Name":0,"Desc":0,"GetDesc":0,"Icon":"","Index":0}]})");
+        builder.Build(true);
+        files = builder.TakeFiles();
+        tables = std::make_unique<::Cfg::Tables>(files.IndexLoader(), files.DataLoader());
+        auto& singletons = engine.Singletons();
+        singletons.CreateSingleton<Ostrand::Game::LocalDataMgr>(0,
+                                                                Ostrand::Game::LocalDataMgr::Setup{&store});
+        data = singletons.CreateSingleton<Ostrand::Game::DataMgr>();
+        singletons.CreateSingleton<Ostrand::Game::TimeMgr>();
+        singletons.CreateSingleton<Ostrand::Game::PropsDeltaRecordMgr>();
+        data->Login(1001, "");
+        for (int i = 0; i < 30; ++i)
+        {
+            listeners.Add<Ostrand::Game::PropsNumUpdateEvent>(
+                [this, i](Ostrand::Game::PropsNumUpdateEvent& message)
+                {
+                    if (message.Cfg->Type == static_cast<::Cfg::PropsType>(i))
+                    {
+                        ++heard;
+                    }
+                });
+        }
+    }
+    ~KillGold()
+    {
+        listeners.RemoveAll();
+        engine.Singletons().DestroyAll();
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+
+    Ostrand::Game::DataMgr* data = nullptr;
+    long heard = 0;
+
+private:
+    std::filesystem::path dir;
+    Ostrand::Platform::FakeClock clock;
+    Ostrand::Platform::DeviceStore store;
+    Ostrand::Platform::Engine engine;
+    ::Cfg::TableFiles files;
+    std::unique_ptr<::Cfg::Tables> tables;
+    Ostrand::Platform::ListenerGroup listeners;
+};
+
+void BM_KillGoldGain(benchmark::State& state)
+{
+    KillGold game;
+    const BigInteger gold = BigInteger::Parse("1234567890123456789");
+    for (auto _ : state)
+    {
+        game.data->HandlePropsDelta(1, gold, false, Ostrand::Game::PropsDeltaType::None);
+    }
+    benchmark::DoNotOptimize(game.heard);
+}
+BENCHMARK(BM_KillGoldGain);
 
 }  // namespace

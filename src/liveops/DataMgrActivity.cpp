@@ -7,4 +7,6 @@ void DataMgrActivity::InitActivity() {}
 
 void DataMgrActivity::SetActivityData() {}
 
+void DataMgrActivity::RefActivityRedPoint() {}
+
 }  // namespace Ostrand::Game

@@ -11,6 +11,7 @@ class DataMgrActivity : public DataMgrFamily<DataMgrActivity>
 public:
     void InitActivity();
     void SetActivityData();
+    void RefActivityRedPoint();
 };
 
 }  // namespace Ostrand::Game

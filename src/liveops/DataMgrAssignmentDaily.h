@@ -11,6 +11,9 @@ class DataMgrAssignmentDaily : public DataMgrFamily<DataMgrAssignmentDaily>
 public:
     void InitAssignmentDaily();
     void SetAssignmentDailyInitialData();
+    // Clears the daily task counters and claims.
+    void ResetAssignmentDaily();
+    void RefAssignmentDailyRedPoint();
 };
 
 }  // namespace Ostrand::Game

@@ -11,6 +11,9 @@ class DataMgrAssignmentMineDaily : public DataMgrFamily<DataMgrAssignmentMineDai
 public:
     void InitAssignmentMineDaily();
     void SetAssignmentMineDailyInitialData();
+    // Clears the mine daily task counters and claims.
+    void ResetAssignmentMineDaily();
+    void RefAssignmentMineDailyRedPoint();
 };
 
 }  // namespace Ostrand::Game

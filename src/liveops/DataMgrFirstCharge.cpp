@@ -7,4 +7,6 @@ void DataMgrFirstCharge::InitFirstCharge() {}
 
 void DataMgrFirstCharge::SetFirstChrageInitialData() {}
 
+void DataMgrFirstCharge::SendAllFirstChargeDailyRewards() {}
+
 }  // namespace Ostrand::Game

@@ -11,6 +11,8 @@ class DataMgrFirstCharge : public DataMgrFamily<DataMgrFirstCharge>
 public:
     void InitFirstCharge();
     void SetFirstChrageInitialData();
+    // Pays out the next day of every owned first-charge gift.
+    void SendAllFirstChargeDailyRewards();
 };
 
 }  // namespace Ostrand::Game

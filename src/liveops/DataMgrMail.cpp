@@ -7,4 +7,13 @@ void DataMgrMail::InitMail() {}
 
 void DataMgrMail::SetMailData() {}
 
+Platform::Task<bool> DataMgrMail::RemoveLimitTimeMail()
+{
+    co_return false;
+}
+
+void DataMgrMail::AddMail() {}
+
+void DataMgrMail::RefMailRedPoint() {}
+
 }  // namespace Ostrand::Game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/DataMgrFamily.h"
+#include "platform/Task.h"
 
 namespace Ostrand::Game
 {
@@ -11,6 +12,11 @@ class DataMgrMail : public DataMgrFamily<DataMgrMail>
 public:
     void InitMail();
     void SetMailData();
+    // Drops the mails whose end time has passed; true when any was dropped.
+    Platform::Task<bool> RemoveLimitTimeMail();
+    // Adds the mails of the mail table due today.
+    void AddMail();
+    void RefMailRedPoint();
 };
 
 }  // namespace Ostrand::Game

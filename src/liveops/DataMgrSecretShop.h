@@ -11,6 +11,11 @@ class DataMgrSecretShop : public DataMgrFamily<DataMgrSecretShop>
 public:
     void InitSecretShop();
     void SetSecretShopInitialData();
+    // Reissues the unclaimed days of the seven-day gift pack as mails.
+    void CheckSecretShopRewardMail();
+    // Starts the count of paying days again.
+    void ShopTotal15Reset();
+    void RefSecretShopRedPoint();
 };
 
 }  // namespace Ostrand::Game

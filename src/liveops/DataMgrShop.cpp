@@ -1,10 +1,78 @@
 #include "liveops/DataMgrShop.h"
 
+#include <cstdint>
+#include <optional>
+
+#include "core/data/DataMgr.h"
+#include "core/util/TimeHelper.h"
+#include "platform/OrderedMap.h"
+
 namespace Ostrand::Game
 {
+
+namespace
+{
+
+void ClearCounter(std::optional<Platform::OrderedMap<int, int>>& counter)
+{
+    if (counter)
+    {
+        counter->clear();
+    }
+}
+
+}  // namespace
 
 void DataMgrShop::InitShop() {}
 
 void DataMgrShop::SetShopInitialData() {}
+
+void DataMgrShop::ShopDayBuyReset()
+{
+    if (auto& shop = Mgr().Data()->ShopData)
+    {
+        ClearCounter(shop->ShopDays);
+    }
+}
+
+void DataMgrShop::ShopWeekBuyReset()
+{
+    if (auto& shop = Mgr().Data()->ShopData)
+    {
+        ClearCounter(shop->ShopWeeks);
+    }
+}
+
+void DataMgrShop::ShopMonthBuyReset()
+{
+    if (auto& shop = Mgr().Data()->ShopData)
+    {
+        ClearCounter(shop->ShopMonths);
+    }
+}
+
+void DataMgrShop::CheckShopTimeExpire()
+{
+    auto& shop = Mgr().Data()->ShopData;
+    if (!shop || !shop->ShopTimes)
+    {
+        return;
+    }
+    const std::int64_t now = TimeHelper::GetTimeStamp();
+    for (int id : {90102, 90304, 90303})
+    {
+        auto it = shop->ShopTimes->find(id);
+        if (it == shop->ShopTimes->end() || it->second > now)
+        {
+            continue;
+        }
+        shop->ShopTimes->erase(it);
+        if (shop->Shops)
+        {
+            shop->Shops->erase(id);
+        }
+        Mgr().SaveData(false);
+    }
+}
 
 }  // namespace Ostrand::Game

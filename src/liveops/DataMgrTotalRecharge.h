@@ -11,6 +11,9 @@ class DataMgrTotalRecharge : public DataMgrFamily<DataMgrTotalRecharge>
 public:
     void InitTotalRecharge();
     void SetTotalRechargeInitialData();
+    // The daily free item of the cumulative purchase may be taken again.
+    void DailyCheckTotalRecharge();
+    void RefTotalRechargeRedPoint();
 };
 
 }  // namespace Ostrand::Game

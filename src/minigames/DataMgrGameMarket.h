@@ -11,6 +11,9 @@ class DataMgrGameMarket : public DataMgrFamily<DataMgrGameMarket>
 public:
     void InitGameMarket();
     void SetGameMarketInitialData();
+    // Rebuilds the market shop list.
+    void TryRefreshMarketShopItems();
+    void ResetMarketRefreshCount();
 };
 
 }  // namespace Ostrand::Game

@@ -11,6 +11,9 @@ class DataMgrAd : public DataMgrFamily<DataMgrAd>
 public:
     void InitAd();
     void SetAdInitialData();
+    // Forgets the watch times of the ads counted today, then today's counts.
+    void DayAdReset();
+    void RefAdRedPoint();
 };
 
 }  // namespace Ostrand::Game

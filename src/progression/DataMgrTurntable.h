@@ -11,6 +11,8 @@ class DataMgrTurntable : public DataMgrFamily<DataMgrTurntable>
 public:
     void InitTurntable();
     void SetTurntableInitialData();
+    // Clears the turntable claims of the day.
+    void DayTurntableReset();
 };
 
 }  // namespace Ostrand::Game

@@ -10,6 +10,7 @@
 #include "config/global/CfgProps.h"
 #include "core/data/LocalDataKeys.h"
 #include "core/data/LocalDataMgr.h"
+#include "core/data/PropsDeltaRecordMgr.h"
 #include "core/events/BattleControlEvents.h"
 #include "core/record/RecordJson.h"
 #include "net/NetMgr.h"
@@ -429,6 +430,10 @@ void DataMgr::Init()
     {
         local->LoadAccountData(RecordKey(data->UId));
     }
+    if (PropsDeltaRecordMgr* records = PropsDeltaRecordMgr::Instance())
+    {
+        records->Init();
+    }
     InitCombineStats();
     InitEquipmentEnhance();
     InitShop();
@@ -463,6 +468,7 @@ void DataMgr::Init()
     InitTotalRecharge();
     InitAssignmentMineDaily();
     InitUIResNum();
+    LoginCheck();
     try
     {
         loginCheckIap().Forget();

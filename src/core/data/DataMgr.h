@@ -11,6 +11,8 @@
 #include "Protocols.pb.h"
 #include "config/enums/PropsType.h"
 #include "core/data/DataMgrFamily.h"
+#include "core/data/PropsDeltaType.h"
+#include "core/events/PropsEvents.h"
 #include "core/record/AccountData.h"
 #include "liveops/DataMgrActivity.h"
 #include "liveops/DataMgrAssignment.h"
@@ -136,6 +138,8 @@ public:
     // The resource-bar values: lowered at once by costs, raised by gains when their icons arrive.
     Platform::BigInteger UIGoldNum;
     Platform::BigInteger UIGemNum;
+    Platform::BigInteger UIMarketCoin;
+    Platform::BigInteger UIMarketPoint;
 
     float syncTimer = 0.0f;
     float syncTime = 5.0f;
@@ -188,6 +192,25 @@ public:
     // The first props row id of (kind, index); none when the props table has no such row.
     std::optional<int> FindPropsId(Cfg::PropsType type, int index) const;
     void InitUIResNum();
+
+    // Every gain or cost of a prop: refuses a change that would leave a negative amount (and an id
+    // the props table lacks), stores the new amount, marks a delayed save, lowers the displayed
+    // counter of a cost and announces the change (prop-number event, then the prop-change record).
+    void HandlePropsDelta(int propsId, const Platform::BigInteger& deltaNum, bool isMultiple,
+                          PropsDeltaType deltaType);
+    // The same change for every props row of that kind and index, in table order.
+    void HandlePropsDelta(Cfg::PropsType type, const Platform::BigInteger& deltaNum, int index,
+                          bool isMultiple, PropsDeltaType deltaType);
+    // Each entry as one of a batch, then one MultiPropsNumUpdateEvent with the list.
+    void HandlePropsDeltaList(const PropsDeltaList& propsDeltaList, PropsDeltaType deltaType);
+    void HandlePropsDeltaList(const PropsTypeDeltaList& propsDeltaList, PropsDeltaType deltaType);
+    // Moves the displayed gold (true) or gem counter; never above the amount held.
+    void SetUIResNum(bool isGoldOrGem, const Platform::BigInteger& deltaNum);
+    // Moves the displayed market coin (true) or market point counter; never above the amount held.
+    void SetMarketUIResNum(bool isGoldOrGem, const Platform::BigInteger& deltaNum);
+
+    // The day change: at login and at every following day boundary of the day clock, which it arms.
+    void LoginCheck();
 
     // The device-store key of a player's record and of a copy that did not read.
     static std::string RecordKey(int uid) { return std::to_string(uid); }
