@@ -3,18 +3,57 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <type_traits>
 
 #include "ClockFixture.h"
-#include "core/events/CombineEvents.h"
-#include "core/events/GrowthEvents.h"
-#include "core/events/PropsEvents.h"
-#include "core/events/ShopEvents.h"
+#include "PropsFixture.h"
+#include "core/events/GameEvents.h"
 #include "core/util/TimeHelper.h"
 
 namespace Ostrand::Game
 {
 namespace
 {
+
+// The whole catalogue, so a class that goes missing or stops being a plain message fails here.
+template <class... Events>
+struct Catalogue
+{
+    static constexpr std::size_t Count = sizeof...(Events);
+    static constexpr bool AllPlain =
+        ((std::is_default_constructible_v<Events> && std::is_copy_constructible_v<Events>)&&...);
+};
+using GameCatalogue = Catalogue<
+    PropsNumUpdateEvent, MultiPropsNumUpdateEvent, PropsDeltaRecordEvent, UIResBarNumUpdateEvent,
+    UIMarketResBarNumUpdateEvent, FloatItemEvent, FloatPropNumEvent, FloatItemArriveEvent,
+    FloatEquipmentEvent, ShowCommonTipsEvent, ShowComfirmTipsEvent, UILoadingUpdateTipsEvent, SounndPlayEvent,
+    SoundStopEvent, L10nLanguageChangeEvent, UIMainCutAnimEvent, OpenMainTabUIEvent, UICloseEvent,
+    UIDungeonJumpEvent, PowerModeEvent, RedPointChangeEvent, MailChangeEvent, SendClientMailEvent,
+    SystemUnLockChange, GuideStartEvent, GuideOverEvent, GuideStepStartEvent, GuideStepOverEvent,
+    AssignmentChange, AssignmentComplete, AssignmentAnimComplete, AssignmentDailyReceiveEvent,
+    AssignmentDailyChange, AssignmentBoomTaskStartEvent, CombineCurEquipmentChangeEvent,
+    CombineBuyEquipmentEvent, CombineCheckNewLevelEquipmentEvent, CombineSellEquipmentEvent,
+    CombineDrop2EquipmentEvent, CombineDropEvent, CombineEquipmentUpdateEvent,
+    CombineGridMaxEquipmentUpdateEvent, CombineSuccussEvent, CombineUnlockGridEvent, CombineGridUpdateEvent,
+    CombineChestExpUpdateEvent, TryAutoUsingEquipment, EquipmentEnhanceStatsLevelUpdateEvent,
+    EquipmentEnhanceSelectEvent, EquipUpgradeEvent, UsingEquipChangeEvent, FightPowerChangeEvent,
+    BaseStatsLevelUpdateEvent, CombineStatsUpdateEvent, EuipStatsValueChange, AdStatsUpdateEvent,
+    BookStatsUpdateEvent, MasteryStatsUpdateEvent, PetStatsUpdateEvent, RelicStatsUpdateEvent,
+    SkillStatsEnhanceUpdateEvent, TraitStatsUpdateEvent, LeaderStatsEnhanceUpgrade, UsingLeaderChangeEvent,
+    LeaderUpgradeEvent, PetSiteCountUpdateEvent, UsingPetChangeEvent, PetUpgrade, PetUnlocked,
+    UIPetInfoEquipEvent, SkillSiteCountUpdateEvent, UsingSkillChangeEvent, SkillUpgradeEvent,
+    SkillUnlockEvent, UISkillInfoEquipEvent, ResetSkillCdEvent, RelicUnlockedEvent, RelicEnhancedEvent,
+    ChangeUsingRelicEvent, RelicListSwitchEvent, UIMasterySelectEvent, MasteryUpgradeEvent,
+    UsingHeadChangeEvent, UsingHeadBoxChangeEvent, UsingPlayerTitleChangeEvent, PictorialBookUpgradeEvent,
+    ReSearchStartEvent, ReSearchUpgradeEvent, ReSearchSpeedEvent, AdRewardEvent, AdResetEvent,
+    BattleBufferEvent, OfflineReceiveEvent, UIShopTabClickEvent, ShopExpUpdateEvent, ShopItemBuySuccessEvent,
+    ShopFirstBuyRecEvent, UIShopGetCloseEvent, RankingInfosUpdateEvent, RankingScoreHandleEvent,
+    MarketGameRunSwitchEvent, UIMarketOfflineUpdateEvent, MarketWorkbenchClickedEvent,
+    MarketWorkbenchUnlockEvent, MarketWorkbenchUnlockSiteEvent, MarketWorkbenchUpgradeEvent,
+    MarketAbilityUpgradeEvent, MarketQuestCompleteEvent, MarketConsumerTaskCompleteEvent,
+    MarketBoughtProductEvent>;
+static_assert(GameCatalogue::Count == 110);
+static_assert(GameCatalogue::AllPlain);
 
 // The last message of a type sent while it lives.
 template <class T>
@@ -88,6 +127,51 @@ TEST_F(EventMessagesTest, RecordsOfOneSecondShareTheTimeButNeverTheGuid)
         guids.insert(records.last.Guid);
     }
     EXPECT_EQ(guids.size(), 3u);
+}
+
+using namespace Testing;
+
+class TipsEventTest : public PropsTest
+{
+protected:
+    std::map<std::string, std::string> Sources() const override { return Testing::TextSources(); }
+};
+
+TEST_F(TipsEventTest, NotEnoughTipNamesTheProp)
+{
+    Heard<ShowCommonTipsEvent> tips;
+    Hold(Props::Gold, 10);
+    EXPECT_FALSE(ShowCommonTipsEvent::CheckPropsNumThenSendTips(Cfg::PropsType::Gold, 0, 10));
+    EXPECT_EQ(tips.count, 0);
+    EXPECT_TRUE(ShowCommonTipsEvent::CheckPropsNumThenSendTips(Cfg::PropsType::Gold, 0, 11));
+    EXPECT_EQ(tips.last.Tips, "Not enough Gold");
+
+    EXPECT_FALSE(ShowCommonTipsEvent::CheckPropsAndSendEventMessage(Props::Gold, 10));
+    EXPECT_EQ(tips.count, 1);
+    // -1 always shows the tip, whatever is held.
+    EXPECT_TRUE(ShowCommonTipsEvent::CheckPropsAndSendEventMessage(Props::Gold, -1));
+    EXPECT_TRUE(ShowCommonTipsEvent::CheckPropsAndSendEventMessage(Props::PetShard, 1));
+    EXPECT_EQ(tips.last.Tips, "Not enough Pup");
+    EXPECT_EQ(tips.count, 3);
+}
+
+TEST_F(TipsEventTest, TextIdFormsLookTheTextsUp)
+{
+    Heard<ShowCommonTipsEvent> tips;
+    Heard<ShowComfirmTipsEvent> dialogs;
+    ShowCommonTipsEvent::SendEventMessage(100002);
+    EXPECT_EQ(tips.last.Tips, "Gems");
+    ShowCommonTipsEvent::SendEventMessage(std::string("plain"));
+    EXPECT_EQ(tips.last.Tips, "plain");
+    bool confirmed = false;
+    ShowComfirmTipsEvent::SendEventMessage(
+        100001, 100003, [&] { confirmed = true; }, true, false);
+    EXPECT_EQ(dialogs.last.Title, "Gold");
+    EXPECT_EQ(dialogs.last.Tips, "Pup");
+    EXPECT_TRUE(dialogs.last.MaskIsConfirm);
+    EXPECT_FALSE(dialogs.last.ShowClose);
+    dialogs.last.OnConfirm();
+    EXPECT_TRUE(confirmed);
 }
 
 TEST(PropsDeltaTypeTest, NamesAreTheWireTextsAndCostsAreTheirOwnRange)

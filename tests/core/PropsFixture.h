@@ -10,6 +10,7 @@
 #include "config/Tables.h"
 #include "core/data/PropsDeltaRecordMgr.h"
 #include "core/events/PropsEvents.h"
+#include "core/l10n/L10nHelper.h"
 #include "platform/EventBus.h"
 
 namespace Ostrand::Game::Testing
@@ -84,6 +85,16 @@ inline std::map<std::string, std::string> DefaultSources()
                PropsRow(Props::ChestSecond, "Chest", 5)})}};
 }
 
+// The default props with texts in the three languages.
+inline std::map<std::string, std::string> TextSources()
+{
+    auto sources = DefaultSources();
+    sources["global_tblocalization"] = Rows(
+        {TextRow(30001, "Not enough {0}", "{0}不足", "{0} 부족"), TextRow(100001, "Gold", "金币", "골드"),
+         TextRow(100002, "Gems", "钻石", "보석"), TextRow(100003, "Pup", "小狗", "강아지")});
+    return sources;
+}
+
 // The data manager of a logged-in new player, with the tables and the spending records.
 class PropsTest : public DataTest
 {
@@ -93,6 +104,8 @@ protected:
     void SetUp() override
     {
         tables = std::make_unique<GameTables>(Sources());
+        // The texts do not depend on the machine's locale.
+        L10nHelper::SetDeviceLanguage(SystemLanguage::English);
         DataTest::SetUp();
         records = engine->Singletons().CreateSingleton<PropsDeltaRecordMgr>();
         LogIn();
@@ -101,6 +114,7 @@ protected:
     {
         DataTest::TearDown();
         tables.reset();
+        L10nHelper::SetDeviceLanguage(std::nullopt);
     }
 
     virtual std::map<std::string, std::string> Sources() const { return DefaultSources(); }

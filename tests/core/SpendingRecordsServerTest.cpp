@@ -2,15 +2,14 @@
 // the next login.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
-#include <thread>
+#include <string>
+#include <vector>
 
 #include "../net/ServerProcess.h"
+#include "DeviceRun.h"
 #include "PropsFixture.h"
 #include "ServerStore.h"
-#include "net/HttpNetTransport.h"
-#include "platform/HttpClient.h"
 
 namespace Ostrand::Game
 {
@@ -18,64 +17,6 @@ namespace
 {
 
 using namespace Testing;
-
-// One run of the game on the device, over HTTP to the server.
-class DeviceRun
-{
-public:
-    DeviceRun(const std::filesystem::path& deviceDir, const std::string& serverUrl)
-        : store(deviceDir, clock), engine(clock), http(engine.Operations()), transport(http)
-    {
-        auto& singletons = engine.Singletons();
-        local = singletons.CreateSingleton<LocalDataMgr>(0, LocalDataMgr::Setup{&store});
-        data = singletons.CreateSingleton<DataMgr>();
-        NetMgr::Setup setup;
-        setup.Settings = {serverUrl, 5.0, "1.0.0"};
-        setup.Services.Transport = &transport;
-        setup.Services.Presenter = &presenter;
-        setup.Services.Realtime = [this] { return clock.Realtime(); };
-        setup.Services.DeviceUId = [] { return std::string("device-costs"); };
-        setup.Services.StoredAuth = [this] { return local->GetString("AuthKey", "", true); };
-        net = singletons.CreateSingleton<NetMgr>(0, setup);
-        singletons.CreateSingleton<TimeMgr>(0, static_cast<const Platform::IClock*>(&clock));
-        records = singletons.CreateSingleton<PropsDeltaRecordMgr>();
-    }
-
-    // Game time moves 0.25 s a frame; the HTTP exchanges run on the client's thread meanwhile.
-    template <class Done>
-    bool StepUntil(Done done)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < deadline)
-        {
-            clock.Advance(0.25);
-            engine.Tick(0.25);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
-    bool LogIn()
-    {
-        auto task = data->LoginNet();
-        if (!StepUntil([&] { return task.IsDone(); }))
-        {
-            return false;
-        }
-        task.Result();
-        return data->Data() != nullptr;
-    }
-
-    Platform::FakeClock clock;
-    Platform::DeviceStore store;
-    Platform::Engine engine;
-    Platform::HttpClient http;
-    HttpNetTransport transport;
-    FakePresenter presenter;
-    LocalDataMgr* local = nullptr;
-    DataMgr* data = nullptr;
-    NetMgr* net = nullptr;
-    PropsDeltaRecordMgr* records = nullptr;
-};
 
 TEST(SpendingRecordsServerTest, PendingCostsSurviveARestartAndReachTheServer)
 {
@@ -93,14 +34,13 @@ TEST(SpendingRecordsServerTest, PendingCostsSurviveARestartAndReachTheServer)
         server->Stall();  // the server stops answering
         first.data->HandlePropsDelta(Props::PetShard, -30, false, PropsDeltaType::Cost_PetUpgrade);
         first.data->HandlePropsDelta(Props::PetShard, -20, false, PropsDeltaType::Cost_PetUpgrade);
-        int ticks = 0;
-        first.StepUntil([&] { return ++ticks == 12; });
+        first.Steps(12);
         ASSERT_EQ(first.records->DeltaRecordEvents.size(), 2u);
         for (const auto& record : first.records->DeltaRecordEvents)
         {
             guids.push_back(record.Guid);
         }
-        first.local->Saver().OnApplicationQuit();
+        first.Quit();
     }
     server.reset();
     server.emplace(root / "server");

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "core/l10n/L10nHelper.h"
 #include "net/TimeMgr.h"
 #include "platform/Engine.h"
 #include "platform/Format.h"
@@ -142,6 +143,77 @@ std::string TimeHelper::Seconds2ClockTime(std::int64_t seconds)
     }
     return Platform::Format::Composite("{0:00}:{1:00}:{2:00}:{3:00}", seconds / 86400, seconds / 3600 % 24,
                                        seconds / 60 % 60, seconds % 60);
+}
+
+std::string TimeHelper::GetLanguageDay()
+{
+    return L10nHelper::GetLanguage(601004);
+}
+
+std::string TimeHelper::GetLanguageHours()
+{
+    return L10nHelper::GetLanguage(601001);
+}
+
+std::string TimeHelper::GetLanguageMinute()
+{
+    return L10nHelper::GetLanguage(601002);
+}
+
+std::string TimeHelper::GetLanguageSecond()
+{
+    return L10nHelper::GetLanguage(601003);
+}
+
+std::string TimeHelper::Seconds2MaxUnit(int seconds)
+{
+    return Seconds2MaxUnit(static_cast<std::int64_t>(seconds));
+}
+
+std::string TimeHelper::Seconds2MaxUnit(std::int64_t seconds)
+{
+    if (seconds >= SecondsPerDay)
+    {
+        return Platform::Format::Composite("{0}{1}", seconds / 86400, GetLanguageDay());
+    }
+    if (seconds / 3600 % 24 >= 1)
+    {
+        return Platform::Format::Composite("{0}{1}", seconds / 3600 % 24, GetLanguageHours());
+    }
+    if (seconds / 60 % 60 >= 1)
+    {
+        return Platform::Format::Composite("{0}{1}", seconds / 60 % 60, GetLanguageMinute());
+    }
+    return Platform::Format::Composite("{0}{1}", seconds % 60, GetLanguageSecond());
+}
+
+std::string TimeHelper::Seconds2MaxUnit2(int seconds)
+{
+    std::string text;
+    bool oneWritten = false;
+    if (seconds >= SecondsPerDay)
+    {
+        text += Platform::Format::Composite("{0}{1} ", seconds / 86400, GetLanguageDay());
+        oneWritten = true;
+    }
+    if (seconds / 3600 % 24 >= 1)
+    {
+        text += Platform::Format::Composite("{0}{1} ", seconds / 3600 % 24, GetLanguageHours());
+        if (oneWritten)
+        {
+            return text;
+        }
+        oneWritten = true;
+    }
+    if (seconds / 60 % 60 >= 1)
+    {
+        text += Platform::Format::Composite("{0}{1} ", seconds / 60 % 60, GetLanguageMinute());
+        if (oneWritten)
+        {
+            return text;
+        }
+    }
+    return text + Platform::Format::Composite("{0}{1}", seconds % 60, GetLanguageSecond());
 }
 
 void TimeHelper::SetDeviceUtcOffset(std::optional<int> seconds)

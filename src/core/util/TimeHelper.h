@@ -58,6 +58,17 @@ public:
     // Below a day as the int form; from a day on "{0:00}:{1:00}:{2:00}:{3:00}" (days, hours ...).
     static std::string Seconds2ClockTime(std::int64_t seconds);
 
+    // The localised words for days, hours, minutes and seconds (texts 601004, 601001, 601002, 601003).
+    static std::string GetLanguageDay();
+    static std::string GetLanguageHours();
+    static std::string GetLanguageMinute();
+    static std::string GetLanguageSecond();
+    // The largest non-zero unit only: "23" followed by the hours word.
+    static std::string Seconds2MaxUnit(int seconds);
+    static std::string Seconds2MaxUnit(std::int64_t seconds);
+    // At most two units, each followed by a space except seconds ("1d 30s", "1h 1m ").
+    static std::string Seconds2MaxUnit2(int seconds);
+
     // The device's offset from UTC in seconds; tests fix it (none: the system's zone rules).
     static void SetDeviceUtcOffset(std::optional<int> seconds);
     static int DeviceUtcOffset(std::int64_t timeStamp);
