@@ -24,7 +24,9 @@ public:
         local = singletons.CreateSingleton<LocalDataMgr>(0, LocalDataMgr::Setup{&store});
         data = singletons.CreateSingleton<DataMgr>();
         NetMgr::Setup setup;
-        setup.Settings = {serverUrl, 5.0, "1.0.0"};
+        // The exchange time-out runs on the fake clock, which moves 0.25 s a frame, far faster than
+        // the server process answers on a loaded machine: a short one would time out answers on the way.
+        setup.Settings = {serverUrl, 600.0, "1.0.0"};
         setup.Services.Transport = &transport;
         setup.Services.Presenter = &presenter;
         setup.Services.Realtime = [this] { return clock.Realtime(); };
