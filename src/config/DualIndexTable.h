@@ -6,6 +6,7 @@
 #include "config/IndexKey.h"
 #include "config/OrderedMap.h"
 #include "config/RecordReader.h"
+#include "config/RecordText.h"
 #include "config/Table.h"
 #include "config/TableRegistry.h"
 #include "config/TableRows.h"
@@ -58,6 +59,12 @@ public:
     }
 
     void CacheTables(const TableRegistry& tables) override { registry = &tables; }
+
+    void DumpRows(std::string& out) override
+    {
+        for (const Record* row : DataList())
+            AppendDumpLine(out, *row);
+    }
 
     // None for a type the index lacks; no data is read then.
     const Record* GetByStatsType(TypeKey type) { return Lookup(byType, type); }

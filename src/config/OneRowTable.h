@@ -3,6 +3,7 @@
 #include "config/ConfigBuffer.h"
 #include "config/ConfigFormatError.h"
 #include "config/FixedString.h"
+#include "config/RecordText.h"
 #include "config/Table.h"
 #include "config/TableRegistry.h"
 #include "config/TableRows.h"
@@ -33,6 +34,7 @@ public:
     }
 
     void CacheTables(const TableRegistry& tables) override { record.Resolve(&tables); }
+    void DumpRows(std::string& out) override { AppendDumpLine(out, record); }
 
     const Record& Data() const { return record; }
     const Record* operator->() const { return &record; }

@@ -176,4 +176,13 @@ private:
     bool first = true;
 };
 
+// One line of the dump form of a record.
+template <class R>
+void AppendDumpLine(std::string& out, const R& record)
+{
+    RecordText text(out, RecordText::Style::Dump);
+    text.Fields(record);
+    out += '\n';
+}
+
 }  // namespace Cfg

@@ -35,6 +35,9 @@ public:
     virtual std::string_view Key() const = 0;
     // Keeps the registry for resolving rows read later; a one-row table resolves its record now.
     virtual void CacheTables(const TableRegistry& registry) = 0;
+    // Every row in index order, one line each with every stored field as Name=value, for checking
+    // data by eye (ostrand-tables dump).
+    virtual void DumpRows(std::string& out) = 0;
 
 protected:
     Table() = default;

@@ -1,7 +1,7 @@
 #include "config/TableBuilder.h"
 
-#include "config/AllTables.h"
 #include "config/TableCompiler.h"
+#include "config/TableParts.h"
 
 namespace Cfg
 {
@@ -29,11 +29,33 @@ std::string TableBuilder::ProblemText() const
     return text;
 }
 
+void FinishCompile(CompileState& state)
+{
+    for (const auto& [name, text] : state.Sources)
+        if (!state.Known.contains(name))
+            state.Problems.push_back({name + ".json", 0, "", "no table has this name"});
+    for (const auto& row : state.Refs)
+    {
+        for (const auto& use : row.Uses)
+        {
+            if (use.Id == 0)
+                continue;  // 0 refers to nothing
+            auto keys = state.KeySets.find(use.TableKey);
+            if (keys == state.KeySets.end() || !keys->second.contains(use.Id))
+                state.Problems.push_back(
+                    {row.File, row.Row, use.Field,
+                     "no row " + std::to_string(use.Id) + " in " + TableFileName(use.TableKey)});
+        }
+    }
+}
+
 bool TableBuilder::Build(bool allowMissing)
 {
     problems.clear();
     files = {};
-    TableCompiler<AllTables>(sources, allowMissing, problems, files).Run();
+    CompileState state{sources, allowMissing, problems, files, {}, {}, {}};
+    ForEachTablePart([&]<std::size_t Part>() { CompileTablesPart<Part>(state); });
+    FinishCompile(state);
     if (!problems.empty())
         files = {};
     return problems.empty();

@@ -79,39 +79,58 @@ struct RowRefs
 
 }  // namespace CompilerDetail
 
+// What compiling the sources gathers across tables: the problems, the files, which sources were
+// claimed by a table, the keys of every map table and every reference, checked once all tables are in.
+struct CompileState
+{
+    const std::map<std::string, std::string>& Sources;
+    bool AllowMissing;
+    std::vector<BuildProblem>& Problems;
+    TableFiles& Files;
+    std::set<std::string> Known;
+    std::unordered_map<std::string_view, std::set<std::int64_t>> KeySets;
+    std::vector<CompilerDetail::RowRefs> Refs;
+};
+
+// After every table: sources no table claimed, and references to rows that do not exist.
+void FinishCompile(CompileState& state);
+
 template <class List>
 class TableCompiler;
 
 // Compiles the sources of the tables of a list; TableBuilder runs it over every table of the
-// registry, tests over tables of their own.
+// registry in parts, tests over tables of their own.
 template <class... Tables>
 class TableCompiler<TypeList<Tables...>>
 {
 public:
-    TableCompiler(const std::map<std::string, std::string>& sources, bool allowMissing,
-                  std::vector<BuildProblem>& problems, TableFiles& files)
-        : sources(sources), allowMissing(allowMissing), problems(problems), files(files)
+    explicit TableCompiler(CompileState& state)
+        : state(state),
+          sources(state.Sources),
+          allowMissing(state.AllowMissing),
+          problems(state.Problems),
+          files(state.Files)
     {
     }
 
+    // The tables of the list only.
+    void Compile() { (Table<Tables>(), ...); }
+
+    // The tables of the list, then the checks across them.
     void Run()
     {
-        std::set<std::string> known;
-        (Table<Tables>(known), ...);
-        for (const auto& [name, text] : sources)
-            if (!known.contains(name))
-                problems.push_back({name + ".json", 0, "", "no table has this name"});
-        CheckReferences();
+        Compile();
+        FinishCompile(state);
     }
 
 private:
     template <class T>
-    void Table(std::set<std::string>& known)
+    void Table()
     {
         using Record = typename T::RecordType;
         const std::string& name = T::FileName();
         const std::string file = name + ".json";
-        known.insert(name);
+        state.Known.insert(name);
         std::vector<Record> rows;
         auto source = sources.find(name);
         if (source == sources.end())
@@ -149,7 +168,7 @@ private:
         {
             auto uses = RecordRefs::Of(rows[i]);
             if (!uses.empty())
-                refs.push_back({file, static_cast<int>(i) + 1, std::move(uses)});
+                state.Refs.push_back({file, static_cast<int>(i) + 1, std::move(uses)});
         }
         Write<T>(rows);
     }
@@ -216,7 +235,7 @@ private:
                     {file, row, keyName,
                      "duplicate key " + KeyText(key) + " (first in row " + std::to_string(it->second) + ")"});
             if constexpr (std::is_integral_v<typename T::KeyType> || std::is_enum_v<typename T::KeyType>)
-                keySets[T::TableKey].insert(static_cast<std::int64_t>(key));
+                state.KeySets[T::TableKey].insert(static_cast<std::int64_t>(key));
         }
     }
 
@@ -287,29 +306,11 @@ private:
         files.Data[name] = data.Take();
     }
 
-    void CheckReferences()
-    {
-        for (const auto& row : refs)
-        {
-            for (const auto& use : row.Uses)
-            {
-                if (use.Id == 0)
-                    continue;
-                auto keys = keySets.find(use.TableKey);
-                if (keys == keySets.end() || !keys->second.contains(use.Id))
-                    problems.push_back(
-                        {row.File, row.Row, use.Field,
-                         "no row " + std::to_string(use.Id) + " in " + TableFileName(use.TableKey)});
-            }
-        }
-    }
-
+    CompileState& state;
     const std::map<std::string, std::string>& sources;
     bool allowMissing;
     std::vector<BuildProblem>& problems;
     TableFiles& files;
-    std::unordered_map<std::string_view, std::set<std::int64_t>> keySets;
-    std::vector<CompilerDetail::RowRefs> refs;
 };
 
 }  // namespace Cfg

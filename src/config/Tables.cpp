@@ -1,7 +1,7 @@
 #include "config/Tables.h"
 
 #include "config/AllTables.h"
-#include "config/ConfigFormatError.h"
+#include "config/TableParts.h"
 
 #include <stdexcept>
 #include <type_traits>
@@ -25,42 +25,13 @@ constexpr std::size_t IndexIn(TypeList<List...>)
 template <class T>
 constexpr std::size_t IndexOf = IndexIn<T>(AllTables{});
 
-// A construction error of one table, as a format error that names the table.
-template <class F>
-void NamingTable(const std::string& fileName, F&& step)
-{
-    try
-    {
-        step();
-    }
-    catch (const ConfigFormatError& e)
-    {
-        throw ConfigFormatError(fileName + ": " + (*e.what() ? e.what() : "short read"));
-    }
-    catch (const std::invalid_argument& e)
-    {
-        throw ConfigFormatError(fileName + ": " + e.what());
-    }
-}
-
 }  // namespace
-
-template <class T>
-void Tables::Build(const BufferLoader& indexLoader, const BufferLoader& dataLoader)
-{
-    NamingTable(T::FileName(),
-                [&]
-                {
-                    auto table = std::make_unique<T>(indexLoader(T::FileName()), dataLoader);
-                    registry.Add(*table);
-                    tables.push_back(std::move(table));
-                });
-}
 
 Tables::Tables(const BufferLoader& indexLoader, const BufferLoader& dataLoader)
 {
-    tables.reserve(IndexIn<void>(AllTables{}));
-    [&]<class... T>(TypeList<T...>) { (Build<T>(indexLoader, dataLoader), ...); }(AllTables{});
+    tables.reserve(ListSize<AllTables>::Value);
+    TablesBuild build{tables, registry, indexLoader, dataLoader};
+    ForEachTablePart([&]<std::size_t Part>() { BuildTablesPart<Part>(build); });
     for (auto& table : tables)
         NamingTable(TableFileName(table->Key()), [&] { table->CacheTables(registry); });
 }

@@ -40,9 +40,6 @@ public:
 #undef OSTRAND_CONFIG_TABLE_ACCESSOR
 
 private:
-    template <class T>
-    void Build(const BufferLoader& indexLoader, const BufferLoader& dataLoader);
-
     std::vector<std::unique_ptr<Table>> tables;
     TableRegistry registry;
 };

@@ -6,6 +6,7 @@
 #include "config/IndexKey.h"
 #include "config/OrderedMap.h"
 #include "config/RecordReader.h"
+#include "config/RecordText.h"
 #include "config/Table.h"
 #include "config/TableRegistry.h"
 #include "config/TableRows.h"
@@ -55,6 +56,12 @@ public:
     }
 
     void CacheTables(const TableRegistry& tables) override { registry = &tables; }
+
+    void DumpRows(std::string& out) override
+    {
+        for (const Record* row : DataList())
+            AppendDumpLine(out, *row);
+    }
 
     // The row of a pair; a pair that the index lacks raises std::out_of_range.
     const Record& Get(const Key1Type& k1, const Key2Type& k2)

@@ -33,7 +33,8 @@ struct Compiled
 Compiled Compile(const std::map<std::string, std::string>& sources)
 {
     Compiled out;
-    TableCompiler<TestTables>(sources, true, out.Problems, out.Files).Run();
+    CompileState state{sources, true, out.Problems, out.Files, {}, {}, {}};
+    TableCompiler<TestTables>(state).Run();
     return out;
 }
 
