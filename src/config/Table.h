@@ -11,6 +11,7 @@ namespace Cfg
 {
 
 class TableRegistry;
+class TableChecks;
 
 // Maps a table's file name ("global_tbprops") to a buffer over that file's bytes.
 using BufferLoader = std::function<ConfigBuffer(const std::string& fileName)>;

@@ -40,13 +40,16 @@ void FinishCompile(CompileState& state)
         {
             if (use.Id == 0)
                 continue;  // 0 refers to nothing
-            auto keys = state.KeySets.find(use.TableKey);
-            if (keys == state.KeySets.end() || !keys->second.contains(use.Id))
+            if (!state.Rows.HasRow(use.TableKey, use.Id))
                 state.Problems.push_back(
                     {row.File, row.Row, use.Field,
                      "no row " + std::to_string(use.Id) + " in " + TableFileName(use.TableKey)});
         }
     }
+    bool fullSet = true;
+    for (const auto& name : state.Known)
+        fullSet = fullSet && state.Sources.contains(name);
+    state.Rows.RunChecks(state.Problems, fullSet);
 }
 
 bool TableBuilder::Build(bool allowMissing)

@@ -25,8 +25,8 @@ struct BuildProblem
 // Compiles the JSON sources of the tables into their index and data files, checking what the
 // reader does not: repeated keys, a map key that is not the record's first field, a one-row
 // table without exactly one row, unknown fields and enum names, malformed big integers, a key
-// repeated inside a map field, and references to rows that do not exist (an id of 0 refers to
-// nothing and is allowed).
+// repeated inside a map field, references to rows that do not exist (an id of 0 refers to
+// nothing and is allowed), and what each table checks of its own rows (TableChecks.h).
 //
 // A source is {"rows": [ {field: value, ...}, ... ]} with the rows in index order.
 class TableBuilder

@@ -6,6 +6,7 @@
 #include "config/RecordRefs.h"
 #include "config/RecordWriter.h"
 #include "config/TableBuilder.h"
+#include "config/TableChecks.h"
 #include "config/TypeList.h"
 
 #include <nlohmann/json.hpp>
@@ -80,7 +81,7 @@ struct RowRefs
 }  // namespace CompilerDetail
 
 // What compiling the sources gathers across tables: the problems, the files, which sources were
-// claimed by a table, the keys of every map table and every reference, checked once all tables are in.
+// claimed by a table, the rows of every table and every reference, checked once all tables are in.
 struct CompileState
 {
     const std::map<std::string, std::string>& Sources;
@@ -88,11 +89,12 @@ struct CompileState
     std::vector<BuildProblem>& Problems;
     TableFiles& Files;
     std::set<std::string> Known;
-    std::unordered_map<std::string_view, std::set<std::int64_t>> KeySets;
+    TableRows Rows;
     std::vector<CompilerDetail::RowRefs> Refs;
 };
 
-// After every table: sources no table claimed, and references to rows that do not exist.
+// After every table: sources no table claimed, references to rows that do not exist, and the tables'
+// own checks.
 void FinishCompile(CompileState& state);
 
 template <class List>
@@ -131,6 +133,7 @@ private:
         const std::string& name = T::FileName();
         const std::string file = name + ".json";
         state.Known.insert(name);
+        state.Rows.AddChecks<T>();
         std::vector<Record> rows;
         auto source = sources.find(name);
         if (source == sources.end())
@@ -161,16 +164,19 @@ private:
         else if (rows.size() != 1)
             problems.push_back(
                 {file, 0, "", "a one-row table needs exactly one row, found " + std::to_string(rows.size())});
-        if (problems.size() != before)
-            return;
-
-        for (std::size_t i = 0; i < rows.size(); ++i)
+        if (problems.size() == before)
         {
-            auto uses = RecordRefs::Of(rows[i]);
-            if (!uses.empty())
-                state.Refs.push_back({file, static_cast<int>(i) + 1, std::move(uses)});
+            for (std::size_t i = 0; i < rows.size(); ++i)
+            {
+                auto uses = RecordRefs::Of(rows[i]);
+                if (!uses.empty())
+                    state.Refs.push_back({file, static_cast<int>(i) + 1, std::move(uses)});
+            }
+            Write<T>(rows);
         }
-        Write<T>(rows);
+        // A table built empty for want of a source has no rows for the checks to look at.
+        if (source != sources.end())
+            state.Rows.Add<T>(std::move(rows));
     }
 
     template <class Record>
@@ -234,8 +240,6 @@ private:
                 problems.push_back(
                     {file, row, keyName,
                      "duplicate key " + KeyText(key) + " (first in row " + std::to_string(it->second) + ")"});
-            if constexpr (std::is_integral_v<typename T::KeyType> || std::is_enum_v<typename T::KeyType>)
-                state.KeySets[T::TableKey].insert(static_cast<std::int64_t>(key));
         }
     }
 

@@ -165,7 +165,9 @@ TEST(TableBuilder, RegistryTablesRoundTripThroughTheReader)
         {"Id": 20001, "Type": "Leader", "Rarity": "Epic", "Name": 100002, "Desc": 0, "GetDesc": 0, "Icon": "", "Index": 1}]})");
     builder.AddSource("global_tbassignmenticon",
                       R"({"rows": [{"TaskActionType": "ShopGet", "Type2": "Gold", "IconPath": ""}]})");
-    builder.AddSource("battle_tbstats", R"({"rows": [{"Id": 7, "StatsType": "ASPDPet"}]})");
+    builder.AddSource("battle_tbstats", R"({"rows": [{"Id": 7, "StatsType": "ASPDPet", "IsRatio": true,
+        "Growth": false, "MaxLevel": 0, "PreStatsType": "ATK", "PreStatsLevel": 0, "Name": 0, "Desc": 0,
+        "Icon": "", "IconGrey": ""}]})");
     ASSERT_TRUE(builder.Build(true)) << builder.ProblemText();
     const TableFiles& files = builder.Files();
     Tables tables(files.IndexLoader(), files.DataLoader());

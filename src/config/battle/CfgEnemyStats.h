@@ -2,20 +2,26 @@
 
 #include "config/ConfigRecord.h"
 #include "config/MapTable.h"
+#include "config/shared/StatsValue.h"
+
+#include <vector>
 
 namespace Cfg::Battle
 {
 
-// A set of base stats for enemies. Holds only its key field yet: the rest of the record is defined with its
-// schema.
+// A set of base stats for enemies.
 struct CfgEnemyStats : ConfigRecord<CfgEnemyStats, "Battle.CfgEnemyStats">
 {
     std::int32_t Id = 0;
+    std::vector<StatsValue> Stats;
+    bool IsBoss = false;
 
     template <class V>
     void Visit(V& v)
     {
         v("Id", Id);
+        v("Stats", Stats);
+        v("IsBoss", IsBoss);
     }
 };
 

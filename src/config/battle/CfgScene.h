@@ -2,19 +2,28 @@
 
 #include "config/ConfigRecord.h"
 #include "config/MapTable.h"
+#include "config/shared/SceneLayer.h"
+#include "platform/Vector.h"
+
+#include <vector>
 
 namespace Cfg::Battle
 {
 
-// One battle scene. Holds only its key field yet: the rest of the record is defined with its schema.
+// A battle scene: the colour of the camera's environment mask (red, green, blue in 0 to 255) and
+// the parallax layers.
 struct CfgScene : ConfigRecord<CfgScene, "Battle.CfgScene">
 {
     std::int32_t Id = 0;
+    Ostrand::Platform::Vector3 EnvironmentColor;
+    std::vector<SceneLayer> Layers;
 
     template <class V>
     void Visit(V& v)
     {
         v("Id", Id);
+        v("EnvironmentColor", EnvironmentColor);
+        v("Layers", Layers);
     }
 };
 

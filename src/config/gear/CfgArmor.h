@@ -1,26 +1,20 @@
 #pragma once
 
-#include "config/ConfigRecord.h"
 #include "config/MapTable.h"
+#include "config/gear/GearRecord.h"
 
 namespace Cfg::Gear
 {
 
-// An armor. Holds only its key field yet: the rest of the record is defined with its schema.
-struct CfgArmor : ConfigRecord<CfgArmor, "Gear.CfgArmor">
+// An armor; also the index of its props entry of kind Armor.
+struct CfgArmor : GearRecord<CfgArmor, "Gear.CfgArmor">
 {
-    std::int32_t Id = 0;
-
-    template <class V>
-    void Visit(V& v)
-    {
-        v("Id", Id);
-    }
 };
 
 struct TbArmor final : MapTable<TbArmor, CfgArmor, &CfgArmor::Id, "Gear.TbArmor">
 {
     using MapTable::MapTable;
+    static void Check(TableChecks& checks);
 };
 
 }  // namespace Cfg::Gear

@@ -1,26 +1,20 @@
 #pragma once
 
-#include "config/ConfigRecord.h"
 #include "config/MapTable.h"
+#include "config/gear/GearRecord.h"
 
 namespace Cfg::Gear
 {
 
-// A weapon. Holds only its key field yet: the rest of the record is defined with its schema.
-struct CfgWeapon : ConfigRecord<CfgWeapon, "Gear.CfgWeapon">
+// A weapon; also the index of its props entry of kind Weapon.
+struct CfgWeapon : GearRecord<CfgWeapon, "Gear.CfgWeapon">
 {
-    std::int32_t Id = 0;
-
-    template <class V>
-    void Visit(V& v)
-    {
-        v("Id", Id);
-    }
 };
 
 struct TbWeapon final : MapTable<TbWeapon, CfgWeapon, &CfgWeapon::Id, "Gear.TbWeapon">
 {
     using MapTable::MapTable;
+    static void Check(TableChecks& checks);
 };
 
 }  // namespace Cfg::Gear

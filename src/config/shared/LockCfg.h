@@ -3,6 +3,9 @@
 #include "config/ConfigRecord.h"
 #include "config/enums/LockType.h"
 
+#include <cstddef>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace Cfg
@@ -25,6 +28,12 @@ struct LockCfg : ConfigRecord<LockCfg, "LockCfg">
         v("LockType", LockType);
         v("LockParams", LockParams);
     }
+
+    // The builder's check of a collectable's route, in row `row` of the table `ownTable`: FrontId
+    // names a row of that same table, LockParams[0] the ad configuration (Ad) or the shop item (Pay,
+    // Package) that unlocks it.
+    void CheckRoute(TableChecks& checks, std::string_view ownTable, std::size_t row,
+                    const std::string& field) const;
 };
 
 }  // namespace Cfg

@@ -1,0 +1,15 @@
+#include "config/research/CfgReSearch.h"
+
+#include "config/TableChecks.h"
+
+namespace Cfg::ReSearch
+{
+
+void TbReSearch::Check(TableChecks& checks)
+{
+    const auto& rows = checks.Rows<TbReSearch>();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        checks.RowsExist<TbReSearch, TbReSearch>(i, "Condition", rows[i].Condition);
+}
+
+}  // namespace Cfg::ReSearch

@@ -1,0 +1,27 @@
+#include "config/shared/LockCfg.h"
+
+#include "config/TableChecks.h"
+
+namespace Cfg
+{
+
+void LockCfg::CheckRoute(TableChecks& checks, std::string_view ownTable, std::size_t row,
+                         const std::string& field) const
+{
+    checks.RowExists(ownTable, row, field + ".FrontId", ownTable, FrontId);
+    std::string_view unlocker;
+    if (LockType == Cfg::LockType::Ad)
+        unlocker = "Output.TbAdConfig";
+    else if (LockType == Cfg::LockType::Pay || LockType == Cfg::LockType::Package)
+        unlocker = "Purchase.TbShopItem";
+    else
+        return;
+    if (LockParams.empty())
+        checks.Problem(ownTable, row, field + ".LockParams",
+                       "a " + EnumToString(LockType) + " lock names no " +
+                           (LockType == Cfg::LockType::Ad ? "ad" : "shop item"));
+    else
+        checks.RowExists(ownTable, row, field + ".LockParams[0]", unlocker, LockParams[0]);
+}
+
+}  // namespace Cfg
