@@ -18,8 +18,9 @@ void LockCfg::CheckRoute(TableChecks& checks, std::string_view ownTable, std::si
         return;
     if (LockParams.empty())
         checks.Problem(ownTable, row, field + ".LockParams",
-                       "a " + EnumToString(LockType) + " lock names no " +
-                           (LockType == Cfg::LockType::Ad ? "ad" : "shop item"));
+                       "an unlock by " + EnumToString(LockType) + " needs its " +
+                           (LockType == Cfg::LockType::Ad ? "ad configuration" : "shop item") +
+                           " in LockParams[0]");
     else
         checks.RowExists(ownTable, row, field + ".LockParams[0]", unlocker, LockParams[0]);
 }
