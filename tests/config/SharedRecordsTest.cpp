@@ -192,6 +192,7 @@ TEST(SharedRecords, LayerEnemiesKeepsNoneForAMissingModel)
     Battle::TbEnemyModel models(files.IndexLoader()("battle_tbenemymodel"), files.DataLoader());
     TableRegistry registry;
     registry.Add(models);
+    models.CacheTables(registry);
 
     LayerEnemies layer;
     layer.List = {4, 5, 4};
