@@ -22,6 +22,15 @@
 namespace TestCfg
 {
 
+// Expected file bytes, written as numbers and characters.
+inline std::vector<std::byte> FileBytes(std::initializer_list<int> values)
+{
+    std::vector<std::byte> out;
+    for (int v : values)
+        out.push_back(static_cast<std::byte>(v));
+    return out;
+}
+
 // The files of every table from the given sources; tables without a source are empty. Throws
 // with the builder's problems when the sources are refused.
 inline Cfg::TableFiles BuildFiles(const std::map<std::string, std::string>& sources)

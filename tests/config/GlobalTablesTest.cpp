@@ -24,14 +24,6 @@ using namespace Cfg::Global;
 namespace
 {
 
-std::vector<std::byte> Bytes(std::initializer_list<int> values)
-{
-    std::vector<std::byte> out;
-    for (int v : values)
-        out.push_back(static_cast<std::byte>(v));
-    return out;
-}
-
 std::string AdVipRows(const std::vector<std::pair<int, int>>& levels)
 {
     std::string rows;
@@ -105,7 +97,7 @@ TEST(GlobalTables, TaskIconIndexHoldsTheActionNumberThenItsSubKindText)
         {"TaskActionType": "Adverture", "Type2": "", "IconPath": "c"}]})"}}));
     // Per row: action 3, then count and bytes of the sub-kind, then the row's offset.
     EXPECT_EQ(tables.Files.Index.at("global_tbassignmenticon"),
-              Bytes({3, 3, 4, 'G', 'o', 'l', 'd', 0, 3, 4, 'g', 'o', 'l', 'd', 7, 0, 0, 15}));
+              FileBytes({3, 3, 4, 'G', 'o', 'l', 'd', 0, 3, 4, 'g', 'o', 'l', 'd', 7, 0, 0, 15}));
 
     auto& icons = tables->TbAssignmentIcon();
     EXPECT_EQ(icons.Get(TaskActionType::ShopGet, "gold").IconPath, "b");

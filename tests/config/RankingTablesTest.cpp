@@ -12,14 +12,6 @@ using namespace Cfg::Ranking;
 namespace
 {
 
-std::vector<std::byte> Bytes(std::initializer_list<int> values)
-{
-    std::vector<std::byte> out;
-    for (int v : values)
-        out.push_back(static_cast<std::byte>(v));
-    return out;
-}
-
 const std::string props = R"({"rows": [
     {"Id": 1, "Type": "Gold", "Rarity": "Common", "Name": 0, "Desc": 0, "GetDesc": 0, "Icon": "", "Index": 0},
     {"Id": 2, "Type": "Gem", "Rarity": "Rare", "Name": 0, "Desc": 0, "GetDesc": 0, "Icon": "", "Index": 0},
@@ -72,7 +64,7 @@ TEST(RankingActivity, RecordLayoutNestsListsAndMaps)
     WriteRecord(writer, row);
     // Type 9, four text ids, Time 5, then the bands, rounds, tasks, packs, style and banner.
     // clang-format off
-    EXPECT_EQ(writer.Bytes(), Bytes({9, 1, 2, 3, 4, 5,
+    EXPECT_EQ(writer.Bytes(), FileBytes({9, 1, 2, 3, 4, 5,
                                      1, 3, 1, 2, 1, '7',  // RankRewards {3: [(2, 7)]}
                                      1, 0,                // TaskRoundRewards [[]]
                                      1, 1, 100, 0,        // TaskRewards [{100: []}]
@@ -110,10 +102,10 @@ TEST(TotalChargeRewards, OneRowFileAndItsFields)
         "FreeItem": {"Id": 2, "Num": "50"},
         "Rewards": [[6, [{"Id": 2, "Num": "60"}]], [30, [{"Id": 1, "Num": "300"}, {"Id": 2, "Num": "5"}]]]}]})";
     LoadedTables tables(BuildFiles({{"global_tbprops", props}, {"ranking_tbtotalchargerewards", event}}));
-    EXPECT_EQ(tables.Files.Index.at("ranking_tbtotalchargerewards"), Bytes({1}));
+    EXPECT_EQ(tables.Files.Index.at("ranking_tbtotalchargerewards"), FileBytes({1}));
     // clang-format off
     EXPECT_EQ(tables.Files.Data.at("ranking_tbtotalchargerewards"),
-              Bytes({1, 0xC9, 0x3A, 0x80, 0xC0, 0x4E, 0x21, 0,  // count, Duration, ShowRole, ShowSkill
+              FileBytes({1, 0xC9, 0x3A, 0x80, 0xC0, 0x4E, 0x21, 0,  // count, Duration, ShowRole, ShowSkill
                      2, 2, '5', '0',                            // FreeItem
                      2, 6, 1, 2, 2, '6', '0',                   // Rewards {6: [(2, 60)],
                      30, 2, 1, 3, '3', '0', '0', 2, 1, '5'}));  //          30: [(1, 300), (2, 5)]}
