@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "DataFixture.h"
+#include "PropsFixture.h"
 
 namespace Ostrand::Game
 {
@@ -171,6 +172,14 @@ TEST_F(DataMgrLoginTest, LoginNetAsksTheServerAndKeepsTheToken)
 
 TEST_F(DataMgrLoginTest, NewPlayerRecordMatchesGoldenText)
 {
+    // The starting values the golden text shows: guide 101 running, leader 3, 800 gold (a later
+    // entry replacing the 500 before it) and 20 gems.
+    GameTables tables({{"global_tbprops", Rows({PropsRow(1, "Gold", 0), PropsRow(2, "Gem", 0)})},
+                       {"global_tbinitial", Rows({R"({"InitialLeaderId": 3, "InitialGuide": 101,
+        "InitialResources": [{"Id": 1, "Num": "500"}, {"Id": 2, "Num": "20"}, {"Id": 1, "Num": "800"}],
+        "InitialStats": [["ATK", "10"], ["HP", "100"]], "InitialPickaxe": 20, "MaxPickaxe": 50,
+        "InitialDrill": 1, "InitialBomb": 1,
+        "InitialEquipments": [["Weapon", 1], ["Shield", 1], ["Necklace", 0], ["Ring", 0]]})"})}});
     data->Login(1001, "");
     std::ifstream in(std::string(OSTRAND_TEST_SOURCE_DIR) + "/golden/new_player.json", std::ios::binary);
     std::string golden((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -134,35 +134,6 @@ std::string CleanRegion(std::string_view text, std::size_t limit)
     return out;
 }
 
-// The starting guide, leader and resources of the initial-data table. Resources are set, not added:
-// a later entry of the same id replaces an earlier one.
-template <class Row>
-void ApplyInitialRow(AccountData& record, const Row& row)
-{
-    if constexpr (requires {
-                      row.InitialGuide;
-                      row.InitialLeaderId;
-                      row.InitialResources;
-                  })
-    {
-        record.DoingGuides.push_back(row.InitialGuide);
-        record.LeaderId = row.InitialLeaderId;
-        for (const auto& item : row.InitialResources)
-        {
-            record.PropsPackage[item.Id] = item.Num;
-        }
-    }
-    else
-    {
-        (void)record;
-        static bool warned = false;
-        if (!std::exchange(warned, true))
-        {
-            Log::Warning("The initial-data table has no initial guide, leader or resources yet");
-        }
-    }
-}
-
 }  // namespace
 
 DataMgr::DataMgr() = default;
@@ -483,12 +454,24 @@ void DataMgr::SetInitialData(int uid)
 {
     data = std::make_unique<AccountData>();
     data->UId = uid;
+    // The starting guide, leader and props of the initial-data table; props are set, not added, so
+    // a later entry of the same id replaces an earlier one.
+    if (const Cfg::Global::TbInitial* table = Cfg::Global::TbInitial::Instance())
+    {
+        const Cfg::Global::CfgInitial& initial = table->Data();
+        data->DoingGuides.push_back(initial.InitialGuide);
+        data->LeaderId = initial.InitialLeaderId;
+        for (const Cfg::Item& item : initial.InitialResources)
+        {
+            data->PropsPackage[item.Id] = item.Num;
+        }
+    }
+    else
+    {
+        Log::Warning("Global.TbInitial is not loaded: the new player starts with no guide, leader or props");
+    }
     data->MainStageId = 1;
     data->MainStageWaveIndex = 0;
-    if (const auto* initial = Cfg::Global::TbInitial::Instance())
-    {
-        ApplyInitialRow(*data, initial->Data());
-    }
     data->DayResetTime = 0;
     RefreshRegion();
     SetCombineInitialData();
