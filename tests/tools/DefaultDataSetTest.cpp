@@ -1,0 +1,147 @@
+#include "PackageDirectorySource.h"
+#include "config/AllTables.h"
+#include "config/FieldTraits.h"
+#include "config/TableMgr.h"
+#include "platform/Singleton.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Ostrand::Platform;
+
+namespace
+{
+
+// Walks a resolved record and names every reference whose stored id is not 0 but whose resolved row is
+// missing, with the field's path.
+class UnresolvedRefs
+{
+public:
+    UnresolvedRefs(std::vector<std::string>& missing, std::string prefix)
+        : missing(missing), prefix(std::move(prefix))
+    {
+    }
+
+    template <class T>
+    void operator()(std::string_view name, T& field)
+    {
+        if constexpr (Cfg::HoldsRecords<T>())
+            Walk(field, Path(name));
+    }
+    template <class Table, class Target>
+    void operator()(std::string_view name, std::int32_t& id, Cfg::RefField<Table, Target> ref)
+    {
+        if (id != 0 && ref.Value == nullptr)
+            missing.push_back(Path(name) + " = " + std::to_string(id));
+    }
+    template <class Table, class Target>
+    void operator()(std::string_view name, std::vector<std::int32_t>& ids, Cfg::RefField<Table, Target> ref)
+    {
+        if (ref.Value.size() != ids.size())
+        {
+            missing.push_back(Path(name) + ": " + std::to_string(ref.Value.size()) + " resolved of " +
+                              std::to_string(ids.size()));
+            return;
+        }
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            if (ids[i] != 0 && ref.Value[i] == nullptr)
+                missing.push_back(Path(name) + "[" + std::to_string(i) + "] = " + std::to_string(ids[i]));
+    }
+
+private:
+    std::string Path(std::string_view name) const
+    {
+        return prefix.empty() ? std::string(name) : prefix + "." + std::string(name);
+    }
+
+    template <class T>
+    void Walk(T& value, const std::string& path)
+    {
+        if constexpr (Cfg::IsRecord<T>)
+        {
+            UnresolvedRefs nested(missing, path);
+            value.Visit(nested);
+        }
+        else if constexpr (Cfg::IsOptional<T>)
+        {
+            if (value)
+                Walk(*value, path);
+        }
+        else if constexpr (Cfg::IsList<T>)
+        {
+            for (std::size_t i = 0; i < value.size(); ++i)
+                Walk(value[i], path + "[" + std::to_string(i) + "]");
+        }
+        else if constexpr (Cfg::IsMap<T>)
+        {
+            std::size_t i = 0;
+            for (auto it = value.begin(); it != value.end(); ++it, ++i)
+                Walk(it.value(), path + "[" + std::to_string(i) + "]");
+        }
+    }
+
+    std::vector<std::string>& missing;
+    std::string prefix;
+};
+
+template <class R>
+void CheckRow(const std::string& where, const R& row, std::vector<std::string>& missing)
+{
+    UnresolvedRefs refs(missing, where);
+    const_cast<R&>(row).Visit(refs);
+}
+
+// Reads every row of a loaded table, which resolves it, and checks its references. Returns the row count.
+template <class T>
+std::size_t ReadTable(std::vector<std::string>& missing)
+{
+    T* table = T::Instance();
+    if (table == nullptr)
+    {
+        missing.push_back(std::string(T::TableKey) + " is not loaded");
+        return 0;
+    }
+    const std::string file = T::FileName();
+    if constexpr (requires { table->DataList(); })
+    {
+        std::size_t index = 0;
+        for (const auto* row : table->DataList())
+            CheckRow(file + " row " + std::to_string(++index), *row, missing);
+        return table->DataList().size();
+    }
+    else
+    {
+        CheckRow(file, table->Data(), missing);
+        return 1;
+    }
+}
+
+template <class... Tables>
+std::size_t ReadTables(Cfg::TypeList<Tables...>, std::vector<std::string>& missing)
+{
+    return (ReadTable<Tables>(missing) + ...);
+}
+
+}  // namespace
+
+// The package the build makes from data/tables: every row of every table reads and resolves, and every
+// reference a row stores names a row that exists.
+TEST(DefaultDataSet, EveryRowReadsAndEveryReferenceResolves)
+{
+    std::string error;
+    auto source = PackageDirectorySource::Open(OSTRAND_PACKAGE_DIR, &error);
+    ASSERT_TRUE(source) << error;
+    SingletonRegistry singletons;
+    auto* mgr = singletons.CreateSingleton<Cfg::TableMgr>(
+        0, std::shared_ptr<Cfg::ITableFileSource>(std::make_shared<PackageDirectorySource>(std::move(*source))));
+    auto loading = mgr->LoadAllTables();
+    loading.Result();
+    ASSERT_NE(mgr->GetTables(), nullptr);
+
+    std::vector<std::string> missing;
+    const std::size_t rows = ReadTables(Cfg::AllTables{}, missing);
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+    EXPECT_GT(rows, 74u);
+}
