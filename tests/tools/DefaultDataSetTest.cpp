@@ -2,7 +2,7 @@
 #include "config/AllTables.h"
 #include "config/FieldTraits.h"
 #include "config/TableMgr.h"
-#include "platform/Singleton.h"
+#include "platform/SingletonRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 using namespace Ostrand::Platform;
+using Ostrand::Tools::PackageDirectorySource;
 
 namespace
 {

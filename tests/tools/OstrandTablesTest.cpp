@@ -7,6 +7,7 @@
 #include "platform/SingletonRegistry.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdio>
@@ -94,10 +95,13 @@ TEST_F(Workspace, BuildsAPackageThatDumpsAsTheReaderReadsIt)
     ASSERT_TRUE(existing.AddFile(package, "Assets/Res/Other/readme.txt", {"Docs"}));
     ASSERT_TRUE(existing.Save(package));
 
-    Write(sources / "global_tbprops.json", R"({"rows": [
-        {"Id": 7, "Type": "Leader", "Rarity": "Epic", "Name": 100, "Desc": 0, "GetDesc": 0,
-         "Icon": "Assets/Res/a \"b\".png", "Index": 3},
-        {"Id": 300, "Type": "Gold", "Rarity": "None", "Name": 0, "Desc": 0, "GetDesc": 0, "Icon": "", "Index": 0}]})");
+    // Two rows added after the default ones, which the other tables refer to.
+    auto props = nlohmann::json::parse(std::ifstream(sources / "global_tbprops.json"));
+    props["rows"].push_back(nlohmann::json::parse(R"({"Id": 9007, "Type": "Leader", "Rarity": "Epic", "Name": 100,
+        "Desc": 0, "GetDesc": 0, "Icon": "Assets/Res/a \"b\".png", "Index": 93})"));
+    props["rows"].push_back(nlohmann::json::parse(
+        R"({"Id": 9300, "Type": "Gold", "Rarity": "None", "Name": 0, "Desc": 0, "GetDesc": 0, "Icon": "", "Index": 9})"));
+    Write(sources / "global_tbprops.json", props.dump());
     auto run = Tool(Build());
     ASSERT_EQ(run.Code, 0) << run.Output;
 
@@ -113,10 +117,10 @@ TEST_F(Workspace, BuildsAPackageThatDumpsAsTheReaderReadsIt)
 
     auto dump = Tool("dump --package " + package.string() + " global_tbprops");
     EXPECT_EQ(dump.Code, 0) << dump.Output;
-    EXPECT_EQ(
-        dump.Output,
-        "Id=7 Type=Leader Rarity=Epic Name=100 Desc=0 GetDesc=0 Icon=\"Assets/Res/a \\\"b\\\".png\" Index=3\n"
-        "Id=300 Type=Gold Rarity=None Name=0 Desc=0 GetDesc=0 Icon=\"\" Index=0\n");
+    EXPECT_TRUE(dump.Output.ends_with(
+        "Id=9007 Type=Leader Rarity=Epic Name=100 Desc=0 GetDesc=0 Icon=\"Assets/Res/a \\\"b\\\".png\" Index=93\n"
+        "Id=9300 Type=Gold Rarity=None Name=0 Desc=0 GetDesc=0 Icon=\"\" Index=9\n"))
+        << dump.Output;
     // A one-row table dumps its record as one line.
     auto common = Tool("dump --package " + package.string() + " global_tbcommon");
     EXPECT_EQ(common.Code, 0) << common.Output;
