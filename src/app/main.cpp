@@ -1,41 +1,215 @@
-// The headless game runner: boots the engine, ticks frames and prints a summary.
+// The headless game runner: builds the first scene, boots the game and ticks it for a number of frames
+// or seconds of game time, then prints a summary.
 #include <CLI/CLI.hpp>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <thread>
 
+#include "HeadlessPlayer.h"
+#include "RunSummary.h"
+#include "core/startup/FirstScene.h"
+#include "core/startup/Milestones.h"
+#include "core/startup/StartupSettings.h"
+#include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/SceneLoop.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/tween/TweenEngine.h"
+
+namespace
+{
+
+using namespace Ostrand;
+using namespace Ostrand::Platform;
+
+constexpr double FramesPerSecond = 60.0;
+constexpr double FrameSeconds = 1.0 / FramesPerSecond;
+// How long the headless player looks at a dialog before pressing its button.
+constexpr double AnswerDelaySeconds = 1.0;
+constexpr int UsageExitCode = 64;
+
+struct RunLength
+{
+    std::optional<long long> Frames;
+    std::optional<double> Seconds;
+
+    long long FrameCount() const
+    {
+        if (Seconds)
+        {
+            return static_cast<long long>(*Seconds * FramesPerSecond + 0.5);
+        }
+        return Frames.value_or(600);
+    }
+};
+
+void Say(const std::string& line)
+{
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
-    using namespace Ostrand::Platform;
+    Boot::StartupSettings settings;
+    settings.PackageRoot = OSTRAND_DEFAULT_PACKAGE_ROOT;
+    settings.ResourcesRoot = OSTRAND_DEFAULT_RESOURCES_ROOT;
 
-    CLI::App app{"Ostrand: the headless game client"};
-    int frames = 600;
+    CLI::App app{
+        "Ostrand: the headless game client. Boots the game from its asset package, logs in to the game "
+        "server and runs it without a screen, then prints one summary line."};
+    std::string settingsFile;
+    std::string cdn, dataDir, server, packageRoot, resourcesRoot;
+    int playMode = 0;
+    std::uint64_t seed = 0;
+    RunLength length;
     bool realtime = false;
-    app.add_option("--frames", frames, "Number of frames to run")->check(CLI::NonNegativeNumber);
-    app.add_flag("--realtime", realtime, "Pace the frames at 60 per second instead of running them at once");
+    bool devMode = false;
+    app.add_option(
+           "--settings", settingsFile,
+           "JSON settings file; keys: IsDevMode, CDN, PackageName, VersionFileName, PlayMode, DataDir, "
+           "PackageRoot, ResourcesRoot, GameServer, Seed. Flags given as well win over the file")
+        ->check(CLI::ExistingFile);
+    auto* cdnOption = app.add_option("--cdn", cdn, "Root address of the content server (GlobalSetting.CDN)");
+    auto* modeOption =
+        app.add_option("--play-mode", playMode,
+                       "Asset package play mode: 0 editor simulation, 1 offline (default), 2 host, "
+                       "3 web; 2 and 3 update from the content server")
+            ->check(CLI::Range(0, 3));
+    auto* devOption =
+        app.add_flag("--dev-mode", devMode, "Developer build: the developer state instead of the login");
+    auto* dataOption =
+        app.add_option("--data-dir", dataDir,
+                       "Directory of the device store, downloaded package files and analytics log "
+                       "(default ./ostrand-data); the same directory continues the same account");
+    auto* seedOption =
+        app.add_option("--seed", seed, "Seed of the game's random source (default: from the clock)");
+    auto* framesOption = app.add_option("--frames", length.Frames, "Frames to run (default 600)")
+                             ->check(CLI::NonNegativeNumber);
+    app.add_option("--seconds", length.Seconds, "Seconds of game time to run, at 60 frames a second")
+        ->check(CLI::NonNegativeNumber)
+        ->excludes(framesOption);
+    app.add_flag("--realtime", realtime,
+                 "Pace the frames at 60 a second of real time instead of running them at once");
+    auto* serverOption = app.add_option(
+        "--server", server, "Address of the game server (default: the common settings' official address)");
+    auto* packageOption =
+        app.add_option("--package-root", packageRoot, "Directory holding the shipped package folder");
+    auto* resourcesOption = app.add_option("--resources", resourcesRoot,
+                                           "Directory of the built-in resources (version text, windows)");
+    // A flag given twice takes its last value, so a wrapper's defaults can be overridden.
+    for (CLI::Option* option : app.get_options())
+    {
+        option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    }
     CLI11_PARSE(app, argc, argv);
 
-    constexpr double FramesPerSecond = 60.0;
-    SystemClock clock;
-    // The seed follows the clock, as the engine's own random source does at start-up.
-    Engine engine(clock, static_cast<std::uint64_t>(clock.UtcNow() * 1000.0));
-    if (realtime)
+    std::string error;
+    if (!settingsFile.empty() && !settings.LoadFile(settingsFile, &error))
     {
-        engine.RunPaced(frames, FramesPerSecond,
-                        [](double seconds)
-                        { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); });
+        std::fprintf(stderr, "ostrand: %s\n", error.c_str());
+        return UsageExitCode;
     }
-    else
+    if (*cdnOption)
     {
-        engine.RunFrames(frames, 1.0 / FramesPerSecond);
+        settings.CDN = cdn;
+    }
+    if (*modeOption)
+    {
+        settings.PlayMode = playMode;
+    }
+    if (*devOption)
+    {
+        settings.IsDevMode = devMode;
+    }
+    if (*dataOption)
+    {
+        settings.DataDir = dataDir;
+    }
+    if (*seedOption)
+    {
+        settings.Seed = seed;
+    }
+    if (*serverOption)
+    {
+        settings.GameServer = server;
+    }
+    if (*packageOption)
+    {
+        settings.PackageRoot = packageRoot;
+    }
+    if (*resourcesOption)
+    {
+        settings.ResourcesRoot = resourcesRoot;
+    }
+    if (!settings.Validate(&error))
+    {
+        std::fprintf(stderr, "ostrand: %s\n", error.c_str());
+        return UsageExitCode;
     }
 
-    std::printf("summary: state=None uid=0 frames=%lld time=%.2f\n",
-                static_cast<long long>(engine.GetTime().FrameCount()), engine.GetTime().UnscaledTime());
-    return 0;
+    SystemClock clock;
+    // Without a seed the run follows the clock, as the engine's own random source does at start-up.
+    const std::uint64_t randomSeed =
+        settings.Seed.value_or(static_cast<std::uint64_t>(clock.UtcNow() * 1000.0));
+    Application::Reset();
+    Game::Milestones::Reset();
+    int exitCode = 0;
+    {
+        Engine engine(clock, randomSeed);
+        Scene scene("Main");
+        SceneLoop loop(engine, scene);
+        TweenEngine tweens;
+        AudioMixer mixer;
+        App::HeadlessPlayer player(AnswerDelaySeconds, Say);
+        GameObject& boot = Boot::MakeFirstScene(settings);
+
+        const long long frames = length.FrameCount();
+        auto sleep = [](double seconds)
+        { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); };
+        double last = clock.Realtime();
+        for (long long frame = 0; frame < frames && !Application::IsQuitRequested(); ++frame)
+        {
+            if (realtime)
+            {
+                const double now = clock.Realtime();
+                engine.Tick(now - last);
+                last = now;
+            }
+            else
+            {
+                engine.Tick(FrameSeconds);
+            }
+            player.Look(engine.GetTime().UnscaledTime());
+            // Game time never runs ahead of what the game waits for outside: requests in flight or a
+            // dialog before the player. Then, and always with --realtime, a frame lasts its real time.
+            const bool waiting = realtime || engine.Operations().Count() > 0 || player.IsWaiting();
+            if (waiting)
+            {
+                const double spent = clock.Realtime() - last;
+                if (spent < FrameSeconds)
+                {
+                    sleep(FrameSeconds - spent);
+                }
+            }
+            if (!realtime)
+            {
+                last = clock.Realtime();
+            }
+        }
+
+        Say(App::RunSummary(engine));
+        exitCode = Application::IsQuitRequested() ? Application::ExitCode() : 0;
+        GameObject::DestroyImmediate(&boot);
+    }
+    return exitCode;
 }

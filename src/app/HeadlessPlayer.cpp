@@ -1,0 +1,86 @@
+#include "HeadlessPlayer.h"
+
+#include "core/game/standins/UIWindowStandins.h"
+#include "core/patch/PatchOperation.h"
+#include "core/patch/PatchWindow.h"
+#include "core/startup/Boot.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/WindowStack.h"
+
+namespace Ostrand::App
+{
+
+using namespace Platform;
+
+HeadlessPlayer::HeadlessPlayer(double answerDelaySeconds, Say say)
+    : delay(answerDelaySeconds), say(std::move(say))
+{
+}
+
+bool HeadlessPlayer::FindWaiting(std::string& what, std::function<void()>& press) const
+{
+    const Boot::Boot* boot = Boot::Boot::Current();
+    if (boot != nullptr && boot->Patch())
+    {
+        const auto* window = boot->Patch()->Machine().GetBlackboard<ObjectRef<GameObject>>("PatchWindow");
+        const GameObject* object = window ? window->Get() : nullptr;
+        if (const Boot::PatchWindow* patch = object ? object->GetComponent<Boot::PatchWindow>() : nullptr)
+        {
+            // The newest box lies on top.
+            for (auto it = patch->MessageBoxes().rbegin(); it != patch->MessageBoxes().rend(); ++it)
+            {
+                Boot::PatchWindow::MessageBox* box = it->get();
+                if (box->ActiveSelf())
+                {
+                    what = "message box: " + box->Content();
+                    press = [box]
+                    {
+                        if (Button* button = box->ButtonOK())
+                        {
+                            button->OnClick().Invoke();
+                        }
+                    };
+                    return true;
+                }
+            }
+        }
+    }
+    if (WindowStack* stack = WindowStack::Current())
+    {
+        if (UI::UITips* tips = stack->GetWindow<UI::UITips>(); tips && !tips->Dialogs().empty())
+        {
+            what = "confirm: " + tips->Dialogs().front().Tips;
+            press = [tips] { tips->Confirm(); };
+            return true;
+        }
+    }
+    return false;
+}
+
+void HeadlessPlayer::Look(double now)
+{
+    std::string what;
+    std::function<void()> press;
+    if (!FindWaiting(what, press))
+    {
+        waitingSince = -1;
+        waitingFor.clear();
+        return;
+    }
+    if (waitingSince < 0 || what != waitingFor)
+    {
+        waitingSince = now;
+        waitingFor = what;
+        say(what);
+        return;
+    }
+    if (now - waitingSince >= delay)
+    {
+        waitingSince = -1;
+        waitingFor.clear();
+        press();
+    }
+}
+
+}  // namespace Ostrand::App

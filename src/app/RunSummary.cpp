@@ -1,0 +1,63 @@
+#include "RunSummary.h"
+
+#include <cstdio>
+
+#include "core/data/DataMgr.h"
+#include "core/game/GameMgr.h"
+#include "core/patch/PatchOperation.h"
+#include "core/startup/Boot.h"
+#include "core/startup/Milestones.h"
+#include "platform/Engine.h"
+
+namespace Ostrand::App
+{
+
+namespace
+{
+
+std::string ShortName(const std::string& key)
+{
+    const auto dot = key.rfind('.');
+    return dot == std::string::npos ? key : key.substr(dot + 1);
+}
+
+std::string StateName()
+{
+    if (const Game::GameMgr* game = Game::GameMgr::Instance(); game && game->Machine())
+    {
+        return ShortName(game->Machine()->CurrentNode());
+    }
+    if (const Boot::Boot* boot = Boot::Boot::Current(); boot && boot->Patch())
+    {
+        return "patch/" + boot->Patch()->Machine().CurrentNode();
+    }
+    return "None";
+}
+
+}  // namespace
+
+std::string RunSummary(const Platform::Engine& engine)
+{
+    int uid = 0;
+    std::string props;
+    if (const Game::DataMgr* data = Game::DataMgr::Instance(); data && data->Data())
+    {
+        uid = data->Data()->UId;
+        for (const auto& [id, amount] : data->Data()->PropsPackage)
+        {
+            props += (props.empty() ? "" : ",") + std::to_string(id) + ":" + amount.ToString();
+        }
+    }
+    std::string milestones;
+    for (int id : Game::Milestones::Sent())
+    {
+        milestones += (milestones.empty() ? "" : ",") + std::to_string(id);
+    }
+    char head[160];
+    std::snprintf(head, sizeof head, "summary: state=%s uid=%d frames=%lld time=%.2f", StateName().c_str(),
+                  uid, static_cast<long long>(engine.GetTime().FrameCount()),
+                  engine.GetTime().UnscaledTime());
+    return std::string(head) + " props=" + props + " milestones=" + milestones;
+}
+
+}  // namespace Ostrand::App

@@ -1,0 +1,26 @@
+#include "core/game/GameNetPresenter.h"
+
+#include "core/events/BattleControlEvents.h"
+#include "core/game/standins/EventStandins.h"
+#include "platform/Application.h"
+
+namespace Ostrand::Game
+{
+
+void GameNetPresenter::ShowComfirmTips(ConfirmTips tips)
+{
+    ShowComfirmTipsEvent::SendEventMessage(tips.TitleId, tips.TipsId, std::move(tips.OnConfirm),
+                                           tips.MaskIsConfirm, tips.ShowClose);
+}
+
+void GameNetPresenter::SetBattleRunning(bool running)
+{
+    BattleRunSwitchEvent::SendEventMessage(running);
+}
+
+void GameNetPresenter::QuitApplication()
+{
+    Platform::Application::Quit(QuitExitCode);
+}
+
+}  // namespace Ostrand::Game

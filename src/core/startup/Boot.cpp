@@ -1,0 +1,242 @@
+#include "core/startup/Boot.h"
+
+#include <cassert>
+#include <clocale>
+#include <locale>
+
+#include "core/data/DataSaver.h"
+#include "core/data/LocalDataMgr.h"
+#include "core/patch/PatchOperation.h"
+#include "core/patch/PatchWindow.h"
+#include "core/startup/GlobalSetting.h"
+#include "core/startup/Milestones.h"
+#include "liveops/sdk/AnalyticsSink.h"
+#include "liveops/sdk/OpenIdSdkMgr.h"
+#include "net/HttpNetTransport.h"
+#include "platform/Application.h"
+#include "platform/DeviceStore.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Guid.h"
+#include "platform/HttpClient.h"
+#include "platform/Random.h"
+#include "platform/tween/TweenEngine.h"
+#include "platform/ui/LayoutJson.h"
+#include "platform/ui/WindowStack.h"
+
+namespace Ostrand::Boot
+{
+
+using namespace Platform;
+using Base::GlobalSetting;
+
+namespace
+{
+
+Boot* CurrentBoot = nullptr;
+bool ReportingException = false;
+
+Engine& RunningEngine()
+{
+    Engine* engine = Engine::Current();
+    assert(engine != nullptr && "Boot runs inside the engine");
+    return *engine;
+}
+
+void FailStart(const std::string& reason)
+{
+    Log::Error("Boot: " + reason);
+    Application::Quit(Boot::StartFailedExitCode);
+}
+
+}  // namespace
+
+Boot::Boot(BootEnvironment environment) : environment(std::move(environment))
+{
+    RequestUpdates();
+}
+
+Boot::Boot(const Boot& other) : Behaviour(other), PlayMode(other.PlayMode), environment(other.environment)
+{
+    RequestUpdates();
+}
+
+Boot::~Boot()
+{
+    Shutdown();
+}
+
+Boot* Boot::Current()
+{
+    return CurrentBoot;
+}
+
+void Boot::Awake()
+{
+    if (CurrentBoot != nullptr && CurrentBoot != this)
+    {
+        Log::Error("Boot: a second start-up component is ignored");
+        SetEnabled(false);
+        return;
+    }
+    CurrentBoot = this;
+
+    // Every number and date text of the game uses the invariant "." decimal point, whatever the
+    // device's language.
+    std::locale::global(std::locale::classic());
+    std::setlocale(LC_ALL, "C");
+
+    Application::SetTargetFrameRate(60);
+    Application::SetRunInBackground(true);
+    Application::SetMultiTouchEnabled(false);
+    TweenEngine::Current().SetCapacity(500, 50);
+    Log::Info("应用设置初始化");
+
+    Engine& engine = RunningEngine();
+    http = std::make_unique<HttpClient>(engine.Operations());
+    assets =
+        std::make_unique<AssetPackageSystem>(engine.Operations(), *http, engine.Clock(), environment.Assets);
+
+    GlobalSetting* setting = GlobalSetting::Instance();
+    if (setting == nullptr)
+    {
+        FailStart("the first scene holds no GlobalSetting");
+    }
+    else if (auto version = assets->LoadBuiltinBytes(setting->VersionFileName))
+    {
+        setting->AppVersion = *version;
+    }
+    else
+    {
+        FailStart("the built-in version text \"" + setting->VersionFileName + "\" is missing");
+    }
+
+    Log::SetFilter(LogType::Warning);
+}
+
+void Boot::Start()
+{
+    if (CurrentBoot != this || Application::IsQuitRequested())
+    {
+        return;
+    }
+    Engine& engine = RunningEngine();
+    // The engine already holds the singleton registry, the event bus and the pools' hosts.
+    store = std::make_unique<DeviceStore>(environment.DataDirectory, engine.Clock());
+    SingletonRegistry& registry = engine.Singletons();
+    registry.CreateSingleton<Game::LocalDataMgr>(0, Game::LocalDataMgr::Setup{store.get()});
+    Game::SdkMgr::SdkFactory sdkFactory =
+        environment.SdkFactory
+            ? environment.SdkFactory
+            : Game::SdkMgr::DefaultSdkFactory(
+                  (environment.DataDirectory / Game::AnalyticsSink::DefaultFileName).string());
+    registry.CreateSingleton<Game::SdkMgr>(0, sdkFactory);
+    registry.CreateSingleton<Game::OpenIdSdkMgr>(0, Game::OpenIdSdkMgr::Options{{}, http.get()});
+
+    Game::Milestones::Send(1000);
+    logHook = Log::AddHook(&ApplicationOnLogMessageReceived);
+
+    windows = std::make_unique<WindowStack>(engine);
+    GameObject* canvas = GameObject::FindWithTag("MainCanvas");
+    if (canvas == nullptr || !windows->Initialize(*canvas))
+    {
+        FailStart("the scene holds no \"MainCanvas\" with \"Desktop\" and \"DesktopCache\"");
+        return;
+    }
+
+    netTransport = std::make_unique<Game::HttpNetTransport>(*http);
+    PatchWindow::RegisterLayoutKind();
+    assets->SetInstantiateHook(
+        [](const TemplateAsset& asset, Transform* parent) -> GameObject*
+        {
+            std::string error;
+            GameObject* object = LayoutJson::Instantiate(asset.Bytes(), parent, &error);
+            if (object == nullptr)
+            {
+                Log::Error("The template " + asset.Path() + " cannot be made: " + error);
+            }
+            return object;
+        });
+
+    GlobalSetting& setting = *GlobalSetting::Instance();
+    patch = std::make_shared<PatchOperation>(setting.VersionFileName, setting.AppVersion, setting.PackageName,
+                                             BuildPipeline, PlayMode);
+    assets->StartOperation(patch);
+}
+
+void Boot::OnDestroy()
+{
+    Shutdown();
+}
+
+std::string Boot::DeviceUniqueIdentifier()
+{
+    if (!deviceUId.empty() || !store)
+    {
+        return deviceUId;
+    }
+    deviceUId = store->GetString(DeviceUIdKey);
+    if (deviceUId.empty())
+    {
+        // A stream of its own, so the identifier does not shift the game's draws.
+        const IClock& clock = RunningEngine().Clock();
+        Random random(static_cast<std::uint64_t>(clock.UtcNow() * 1000.0) ^
+                      static_cast<std::uint64_t>(clock.Realtime() * 1e9));
+        deviceUId = Guid::NewText(random);
+        store->SetString(DeviceUIdKey, deviceUId);
+    }
+    return deviceUId;
+}
+
+void Boot::Shutdown()
+{
+    if (shutDown || CurrentBoot != this)
+    {
+        return;
+    }
+    shutDown = true;
+    // The application quits: everything is saved before the services go.
+    if (Game::LocalDataMgr* local = Game::LocalDataMgr::Instance())
+    {
+        local->Saver().OnApplicationQuit();
+    }
+    if (Engine* engine = Engine::Current())
+    {
+        // The routines run on the registry's routine host and end with it, before the singletons
+        // they use are gone.
+        engine->Routines().StopAll();
+        engine->Singletons().DestroyAll();
+    }
+    if (logHook != 0)
+    {
+        Log::RemoveHook(logHook);
+        logHook = 0;
+    }
+    patch.reset();
+    netTransport.reset();
+    windows.reset();
+    assets.reset();
+    store.reset();
+    http.reset();
+    CurrentBoot = nullptr;
+}
+
+void Boot::ApplicationOnLogMessageReceived(std::string_view log, std::string_view stacktrace, LogType type)
+{
+    if (type != LogType::Exception || ReportingException)
+    {
+        return;
+    }
+    // A failure while reporting must neither escape the log nor report itself again.
+    ReportingException = true;
+    try
+    {
+        Game::Milestones::SendException(log, stacktrace);
+    }
+    catch (...)
+    {
+    }
+    ReportingException = false;
+}
+
+}  // namespace Ostrand::Boot

@@ -1,0 +1,174 @@
+#pragma once
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Ostrand::EndToEnd
+{
+
+// A program of the build run as a child process, its standard output and error read together.
+class ChildProcess
+{
+public:
+    ChildProcess(std::string binary, std::vector<std::string> args)
+    {
+        args.insert(args.begin(), binary);
+        int pipeFds[2];
+        if (pipe(pipeFds) != 0)
+        {
+            return;
+        }
+        pid = fork();
+        if (pid == 0)
+        {
+            dup2(pipeFds[1], STDOUT_FILENO);
+            dup2(pipeFds[1], STDERR_FILENO);
+            close(pipeFds[0]);
+            close(pipeFds[1]);
+            std::vector<char*> argv;
+            for (auto& a : args)
+            {
+                argv.push_back(a.data());
+            }
+            argv.push_back(nullptr);
+            execv(binary.c_str(), argv.data());
+            _exit(127);
+        }
+        close(pipeFds[1]);
+        out = pipeFds[0];
+        fcntl(out, F_SETFL, fcntl(out, F_GETFL) | O_NONBLOCK);
+    }
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    ~ChildProcess()
+    {
+        if (pid > 0 && !exited)
+        {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        if (out >= 0)
+        {
+            close(out);
+        }
+    }
+
+    // Everything the process wrote so far.
+    const std::string& Output()
+    {
+        Drain(0);
+        return output;
+    }
+
+    // Waits until the output holds `text`; false when the process ended or the time ran out first.
+    bool WaitForOutput(const std::string& text, double seconds)
+    {
+        const auto end = Deadline(seconds);
+        while (output.find(text) == std::string::npos)
+        {
+            if (std::chrono::steady_clock::now() >= end || (!Drain(50) && HasExited()))
+            {
+                Drain(0);
+                return output.find(text) != std::string::npos;
+            }
+        }
+        return true;
+    }
+
+    // The exit code once the process ended within the time; -1 when it did not (it is then killed)
+    // and 128 + the signal when a signal ended it.
+    int Wait(double seconds)
+    {
+        const auto end = Deadline(seconds);
+        while (!HasExited())
+        {
+            if (std::chrono::steady_clock::now() >= end)
+            {
+                kill(pid, SIGKILL);
+                waitpid(pid, nullptr, 0);
+                exited = true;
+                Drain(0);
+                return -1;
+            }
+            Drain(50);
+        }
+        while (Drain(0))
+        {
+        }
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+    // SIGTERM, then the exit code.
+    int Terminate(double seconds)
+    {
+        if (!HasExited())
+        {
+            kill(pid, SIGTERM);
+        }
+        return Wait(seconds);
+    }
+
+    bool IsRunning() { return !HasExited(); }
+
+private:
+    static std::chrono::steady_clock::time_point Deadline(double seconds)
+    {
+        return std::chrono::steady_clock::now() +
+               std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                   std::chrono::duration<double>(seconds));
+    }
+
+    bool HasExited()
+    {
+        if (!exited && pid > 0 && waitpid(pid, &status, WNOHANG) == pid)
+        {
+            exited = true;
+        }
+        return exited || pid <= 0;
+    }
+
+    // Reads what is there, waiting up to `milliseconds` for something; false when nothing came.
+    bool Drain(int milliseconds)
+    {
+        if (out < 0)
+        {
+            return false;
+        }
+        pollfd fd{out, POLLIN, 0};
+        if (poll(&fd, 1, milliseconds) <= 0)
+        {
+            return false;
+        }
+        bool any = false;
+        char buffer[4096];
+        for (;;)
+        {
+            const ssize_t n = read(out, buffer, sizeof buffer);
+            if (n <= 0)
+            {
+                break;
+            }
+            output.append(buffer, static_cast<std::size_t>(n));
+            any = true;
+        }
+        return any;
+    }
+
+    pid_t pid = -1;
+    int out = -1;
+    int status = 0;
+    bool exited = false;
+    std::string output;
+};
+
+}  // namespace Ostrand::EndToEnd

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include "ChildProcess.h"
+
+namespace Ostrand::EndToEnd
+{
+
+inline std::filesystem::path BuildPath(const std::string& relative)
+{
+    return std::filesystem::path(OSTRAND_BINARY_DIR) / relative;
+}
+
+inline std::filesystem::path FreshDir(const std::string& name)
+{
+    const std::filesystem::path dir = BuildPath("test-tmp/e2e") / name;
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// A loopback port nobody listens on right now.
+inline int FreePort()
+{
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+// The real ostrand-server on loopback serving `content` as the content server.
+class Server
+{
+public:
+    Server(const std::filesystem::path& dataDir, const std::filesystem::path& content, int port = 0)
+        : process(
+              BuildPath("tools/ostrand-server/ostrand-server").string(),
+              {"--port", std::to_string(port), "--data-dir", dataDir.string(), "--package", content.string()})
+    {
+        if (process.WaitForOutput("listening on 127.0.0.1:", 20))
+        {
+            const std::string& out = process.Output();
+            const auto at =
+                out.find("listening on 127.0.0.1:") + std::string("listening on 127.0.0.1:").size();
+            this->port = std::stoi(out.substr(at));
+        }
+    }
+
+    int Port() const { return port; }
+    std::string Root() const { return "http://127.0.0.1:" + std::to_string(port); }
+    std::string GameUrl() const { return Root() + "/game"; }
+
+private:
+    ChildProcess process;
+    int port = 0;
+};
+
+struct GameResult
+{
+    int ExitCode = -1;
+    std::string Output;
+    std::map<std::string, std::string> Summary;
+
+    std::string operator[](const std::string& key) const
+    {
+        auto it = Summary.find(key);
+        return it == Summary.end() ? std::string() : it->second;
+    }
+    bool Says(const std::string& text) const { return Output.find(text) != std::string::npos; }
+};
+
+// The fields of the "summary: key=value ..." line.
+inline std::map<std::string, std::string> ParseSummary(const std::string& output)
+{
+    std::map<std::string, std::string> fields;
+    const auto at = output.rfind("summary: ");
+    if (at == std::string::npos)
+    {
+        return fields;
+    }
+    std::istringstream line(output.substr(at + 9, output.find('\n', at) - at - 9));
+    std::string item;
+    while (line >> item)
+    {
+        const auto equals = item.find('=');
+        if (equals != std::string::npos)
+        {
+            fields[item.substr(0, equals)] = item.substr(equals + 1);
+        }
+    }
+    return fields;
+}
+
+inline std::vector<std::string> GameArgs(const std::filesystem::path& dataDir, std::vector<std::string> more)
+{
+    std::vector<std::string> args = {"--data-dir", dataDir.string(), "--seed", "7"};
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+inline std::unique_ptr<ChildProcess> StartGame(const std::filesystem::path& dataDir,
+                                               std::vector<std::string> more)
+{
+    return std::make_unique<ChildProcess>(BuildPath("src/app/ostrand").string(),
+                                          GameArgs(dataDir, std::move(more)));
+}
+
+inline GameResult Finish(ChildProcess& game, double seconds = 120)
+{
+    GameResult result;
+    result.ExitCode = game.Wait(seconds);
+    result.Output = game.Output();
+    result.Summary = ParseSummary(result.Output);
+    return result;
+}
+
+inline GameResult RunGame(const std::filesystem::path& dataDir, std::vector<std::string> more)
+{
+    auto game = StartGame(dataDir, std::move(more));
+    return Finish(*game);
+}
+
+// A copy of the build's content folder (the shipped package beside the newest application version).
+inline std::filesystem::path CopyContent(const std::filesystem::path& into)
+{
+    std::filesystem::create_directories(into.parent_path());
+    std::filesystem::copy(BuildPath("content"), into, std::filesystem::copy_options::recursive);
+    return into;
+}
+
+}  // namespace Ostrand::EndToEnd
