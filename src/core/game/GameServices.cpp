@@ -2,6 +2,7 @@
 
 #include "config/TableMgr.h"
 #include "config/Tables.h"
+#include "config/global/CfgAdjustPoint.h"
 #include "config/global/CfgCommon.h"
 #include "core/data/LocalDataKeys.h"
 #include "core/data/LocalDataMgr.h"
@@ -56,6 +57,14 @@ NetMgr::Setup GameServices::NetSetup()
         return local ? local->GetString(Constants::AuthKey, "", true) : std::string();
     };
     return setup;
+}
+
+AdjustEventHelp::Options GameServices::AdjustSetup()
+{
+    AdjustEventHelp::Options options;
+    options.Token = [](Cfg::AdjustPointType type)
+    { return AdjustPointKey(Cfg::TableMgr::Instance()->GetTables()->TbAdjustPoint().Get(type)); };
+    return options;
 }
 
 }  // namespace Ostrand::Game

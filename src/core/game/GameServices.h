@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/DataMgr.h"
+#include "liveops/sdk/AdjustEventHelp.h"
 #include "net/NetMgr.h"
 
 namespace Ostrand::Game
@@ -14,6 +15,8 @@ namespace GameServices
 DataMgr::Setup DataSetup();
 // The game server is the start-up setting when given, else the common settings' official address.
 NetMgr::Setup NetSetup();
+// Attribution tokens from the attribution table.
+AdjustEventHelp::Options AdjustSetup();
 
 }  // namespace GameServices
 

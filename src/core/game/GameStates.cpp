@@ -23,6 +23,7 @@
 #include "core/startup/GlobalSetting.h"
 #include "core/startup/Milestones.h"
 #include "core/util/TimeHelper.h"
+#include "liveops/sdk/AdjustEventHelp.h"
 #include "liveops/sdk/SdkEventHelp.h"
 #include "liveops/sdk/SdkMgr.h"
 #include "net/NetMgr.h"
@@ -170,7 +171,7 @@ void FsmInitialize::Prepared()
     registry.CreateSingleton<AssetMgr>(0);
     registry.CreateSingleton<TimeMgr>(0, static_cast<const IClock*>(&engine.Clock()));
     registry.CreateSingleton<SdkEventHelp>(0);
-    registry.CreateSingleton<AdjustEventHelp>(0);
+    registry.CreateSingleton<AdjustEventHelp>(0, GameServices::AdjustSetup());
     registry.CreateSingleton<AssignmentMgr>(0);
     registry.CreateSingleton<AssignmentDailyMgr>(0);
     registry.CreateSingleton<AssignmentBoomMgr>(0);

@@ -47,6 +47,15 @@ std::string OfficialAddress(const Common& common)
         return {};
 }
 
+template <class Point>
+std::string AdjustPointKey(const Point& point)
+{
+    if constexpr (requires { point.Key; })
+        return point.Key;
+    else
+        return {};
+}
+
 template <class Stage>
 int MainStageSceneId(const Stage& stage)
 {

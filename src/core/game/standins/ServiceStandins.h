@@ -17,9 +17,6 @@ public:
     Platform::Routine Init() { co_return; }
 };
 
-class AdjustEventHelp : public Platform::ServiceSingleton<AdjustEventHelp>
-{
-};
 class AssignmentMgr : public Platform::ServiceSingleton<AssignmentMgr>
 {
 };
