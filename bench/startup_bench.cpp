@@ -4,16 +4,15 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <csignal>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include "../tests/e2e/ChildProcess.h"
 #include "core/data/DataMgr.h"
 #include "core/game/GameMgr.h"
 #include "core/record/RecordJson.h"
@@ -45,48 +44,25 @@ std::filesystem::path BuildDir()
 // The real ostrand-server for the whole program.
 struct LocalServer
 {
-    pid_t pid = -1;
+    std::unique_ptr<EndToEnd::ChildProcess> process;
     int port = 0;
 
     LocalServer()
     {
-        const auto binary = (BuildDir() / "tools/ostrand-server/ostrand-server").string();
-        const auto data = (BuildDir() / "bench-tmp/startup/server").string();
+        const auto data = BuildDir() / "bench-tmp/startup/server";
         std::filesystem::remove_all(BuildDir() / "bench-tmp/startup");
         std::filesystem::create_directories(data);
-        int out[2];
-        if (pipe(out) != 0)
+        process = std::make_unique<EndToEnd::ChildProcess>(
+            (BuildDir() / "tools/ostrand-server/ostrand-server").string(),
+            std::vector<std::string>{"--port", "0", "--data-dir", data.string()});
+        const std::string listening = "listening on 127.0.0.1:";
+        if (process->WaitForOutput(listening, 20))
         {
-            return;
-        }
-        pid = fork();
-        if (pid == 0)
-        {
-            dup2(out[1], STDOUT_FILENO);
-            close(out[0]);
-            execl(binary.c_str(), binary.c_str(), "--port", "0", "--data-dir", data.c_str(), nullptr);
-            _exit(127);
-        }
-        close(out[1]);
-        FILE* stream = fdopen(out[0], "r");
-        char line[256];
-        if (stream && std::fgets(line, sizeof line, stream))
-        {
-            const std::string text(line);
-            if (auto colon = text.rfind(':'); colon != std::string::npos)
-            {
-                port = std::atoi(text.c_str() + colon + 1);
-            }
+            const std::string& out = process->Output();
+            port = std::atoi(out.c_str() + out.find(listening) + listening.size());
         }
     }
-    ~LocalServer()
-    {
-        if (pid > 0)
-        {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
-        }
-    }
+    ~LocalServer() { process->Terminate(10); }
 };
 
 LocalServer& Server()

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "../platform/CapturedLog.h"
+#include "DataFixture.h"
 #include "core/startup/Milestones.h"
 #include "core/startup/StartupSettings.h"
 #include "platform/Application.h"
@@ -26,21 +27,6 @@
 namespace Ostrand::Game::Testing
 {
 
-inline std::filesystem::path StartupDir(const std::string& name)
-{
-    const std::filesystem::path dir =
-        std::filesystem::path(OSTRAND_BINARY_DIR) / "test-tmp" / "startup" / name;
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
-inline std::string CurrentTestName()
-{
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    return std::string(info->test_suite_name()) + "." + info->name();
-}
-
 // An engine on a fake clock with a scene as the game runs it, the process settings reset, the log
 // captured, and start-up settings over the build's package and resources in a directory of its own.
 class StartupFixture : public ::testing::Test
@@ -48,7 +34,7 @@ class StartupFixture : public ::testing::Test
 protected:
     static constexpr double Frame = 1.0 / 60.0;
 
-    StartupFixture() : dir(StartupDir(CurrentTestName()))
+    StartupFixture() : dir(FreshDir(TestName()))
     {
         Platform::Application::Reset();
         Milestones::Reset();
