@@ -4,6 +4,9 @@
 #include "../net/ServerProcess.h"
 #include "Protocols.pb.h"
 #include "StartupFixture.h"
+#include "config/TableBuilder.h"
+#include "config/TableFileSource.h"
+#include "config/TableMgr.h"
 #include "core/data/DataMgr.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameStates.h"
@@ -73,6 +76,45 @@ TEST(GameMgrSoundTest, ButtonSoundsPlayByMemberNameOrNumberAndNothingElse)
     engine.Singletons().DestroySingleton<GameMgr>();
     ButtongSoundPlayEvent::SendEventMessage("CommonTouch");
     EXPECT_EQ(UniSoundHelper::Requests().size(), 1u) << "a destroyed GameMgr hears nothing";
+}
+
+TEST(GameMgrSoundTest, BattleSoundsAreDroppedWhileTheBattleSavesPowerAndOtherSoundsPlay)
+{
+    Cfg::TableBuilder builder;
+    builder.AddSource("global_tbsound", R"({"rows": [
+        {"Type": "CommonTouch", "Group": "UI", "Volume": 1, "IsConstant": false, "Path": "Assets/Res/Sound/a.ogg"},
+        {"Type": "EnemyHit", "Group": "BattleNormal", "Volume": 1, "IsConstant": false, "Path": "Assets/Res/Sound/b.ogg"},
+        {"Type": "EnemyDeath", "Group": "BattleStress", "Volume": 1, "IsConstant": false, "Path": "Assets/Res/Sound/c.ogg"}
+    ]})");
+    ASSERT_TRUE(builder.Build(true)) << builder.ProblemText();
+    auto source = std::make_shared<Cfg::MemoryTableFileSource>();
+    Cfg::AddTableFiles(*source, builder.Files());
+
+    Platform::FakeClock clock;
+    Platform::Engine engine{clock};
+    auto* tables =
+        engine.Singletons().CreateSingleton<Cfg::TableMgr>(0, std::shared_ptr<Cfg::ITableFileSource>(source));
+    engine.Routines().Start(tables->LoadAllTables());
+    for (int i = 0; i < 10 && tables->GetTables() == nullptr; ++i)
+    {
+        engine.Tick(0.1);
+    }
+    ASSERT_NE(tables->GetTables(), nullptr);
+    engine.Singletons().CreateSingleton<GameMgr>(0);
+    auto* battle = engine.Singletons().CreateSingleton<Battle::BattleMgr>(0);
+
+    auto played = [](Cfg::SoundType type)
+    {
+        UniSoundHelper::Clear();
+        SounndPlayEvent::SendEventMessage(type, 128, false, nullptr);
+        return !UniSoundHelper::Requests().empty();
+    };
+    battle->EcoModeEnable = true;
+    EXPECT_FALSE(played(Cfg::SoundType::EnemyHit));
+    EXPECT_FALSE(played(Cfg::SoundType::EnemyDeath));
+    EXPECT_TRUE(played(Cfg::SoundType::CommonTouch));
+    battle->EcoModeEnable = false;
+    EXPECT_TRUE(played(Cfg::SoundType::EnemyHit));
 }
 
 TEST(GameMgrLoginTest, EveryServerStateButOpeningAsksThePlayerToTryAgain)

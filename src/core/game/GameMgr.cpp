@@ -10,7 +10,6 @@
 #include "core/game/GameNetPresenter.h"
 #include "core/game/GameStates.h"
 #include "core/game/standins/BattleStandins.h"
-#include "core/game/standins/ConfigFieldStandins.h"
 #include "core/game/standins/EventStandins.h"
 #include "core/game/standins/SoundStandins.h"
 #include "platform/Log.h"
@@ -54,7 +53,8 @@ bool IsDroppedInEcoMode(Cfg::SoundType type)
         return false;
     }
     const Cfg::Global::CfgSound* row = tables->GetTables()->TbSound().GetOrDefault(type);
-    return row != nullptr && IsBattleSoundGroup(*row);
+    return row != nullptr && (row->Group == Cfg::SoundGroupType::BattleNormal ||
+                              row->Group == Cfg::SoundGroupType::BattleStress);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "core/data/LocalDataKeys.h"
 #include "core/data/LocalDataMgr.h"
 #include "core/game/GameMgr.h"
-#include "core/game/standins/ConfigFieldStandins.h"
 #include "core/startup/Boot.h"
 #include "core/startup/GlobalSetting.h"
 #include "platform/Engine.h"
@@ -39,7 +38,7 @@ NetMgr::Setup GameServices::NetSetup()
     {
         if (const Cfg::TableMgr* tables = Cfg::TableMgr::Instance(); tables && tables->GetTables())
         {
-            setup.Settings.ServiceAddress = OfficialAddress(tables->GetTables()->TbCommon().Data());
+            setup.Settings.ServiceAddress = tables->GetTables()->TbCommon().Data().OfficialAddress;
         }
     }
     if (const Base::GlobalSetting* setting = Base::GlobalSetting::Instance())
@@ -63,7 +62,7 @@ AdjustEventHelp::Options GameServices::AdjustSetup()
 {
     AdjustEventHelp::Options options;
     options.Token = [](Cfg::AdjustPointType type)
-    { return AdjustPointKey(Cfg::TableMgr::Instance()->GetTables()->TbAdjustPoint().Get(type)); };
+    { return Cfg::TableMgr::Instance()->GetTables()->TbAdjustPoint().Get(type).Key; };
     return options;
 }
 

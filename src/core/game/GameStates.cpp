@@ -13,6 +13,7 @@
 #include "core/data/DataMgr.h"
 #include "core/data/LocalDataKeys.h"
 #include "core/data/LocalDataMgr.h"
+#include "core/data/PropsDeltaRecordMgr.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameServices.h"
 #include "core/game/standins/BattleStandins.h"
@@ -353,7 +354,7 @@ Routine FsmMainPage::Prepare()
 {
     const DataMgr* data = DataMgr::Instance();
     const bool isNew = data->LoginData && data->LoginData->isnew();
-    if (OpenShowEnable(Tables().TbCommon().Data()) && isNew &&
+    if (Tables().TbCommon().Data().OpenShowEnable && isNew &&
         LocalDataMgr::Instance()->GetInt(Constants::OpenShowed, 0, false) != 1)
     {
         isOpenShow = true;

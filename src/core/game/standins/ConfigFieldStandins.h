@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "config/enums/SoundGroupType.h"
-
 namespace Ostrand::Game
 {
 
@@ -15,43 +13,6 @@ std::string ShopItemSku(const Row& row)
 {
     if constexpr (requires { row.Sku; })
         return row.Sku;
-    else
-        return {};
-}
-
-template <class Row>
-bool IsBattleSoundGroup(const Row& row)
-{
-    if constexpr (requires { row.Group; })
-        return row.Group == Cfg::SoundGroupType::BattleNormal ||
-               row.Group == Cfg::SoundGroupType::BattleStress;
-    else
-        return false;
-}
-
-template <class Common>
-bool OpenShowEnable(const Common& common)
-{
-    if constexpr (requires { common.OpenShowEnable; })
-        return common.OpenShowEnable;
-    else
-        return false;
-}
-
-template <class Common>
-std::string OfficialAddress(const Common& common)
-{
-    if constexpr (requires { common.OfficialAddress; })
-        return common.OfficialAddress;
-    else
-        return {};
-}
-
-template <class Point>
-std::string AdjustPointKey(const Point& point)
-{
-    if constexpr (requires { point.Key; })
-        return point.Key;
     else
         return {};
 }

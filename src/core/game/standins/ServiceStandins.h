@@ -62,9 +62,6 @@ class GoodsMgr : public Platform::ServiceSingleton<GoodsMgr>
 class PassCardMgr : public Platform::ServiceSingleton<PassCardMgr>
 {
 };
-class PropsDeltaRecordMgr : public Platform::ServiceSingleton<PropsDeltaRecordMgr>
-{
-};
 class AssignmentDayMineMgr : public Platform::ServiceSingleton<AssignmentDayMineMgr>
 {
 };
