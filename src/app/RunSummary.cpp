@@ -21,6 +21,15 @@ std::string ShortName(const std::string& key)
     return dot == std::string::npos ? key : key.substr(dot + 1);
 }
 
+void AppendItem(std::string& list, const std::string& item)
+{
+    if (!list.empty())
+    {
+        list += ',';
+    }
+    list += item;
+}
+
 std::string StateName()
 {
     if (const Game::GameMgr* game = Game::GameMgr::Instance(); game && game->Machine())
@@ -45,13 +54,13 @@ std::string RunSummary(const Platform::Engine& engine)
         uid = data->Data()->UId;
         for (const auto& [id, amount] : data->Data()->PropsPackage)
         {
-            props += (props.empty() ? "" : ",") + std::to_string(id) + ":" + amount.ToString();
+            AppendItem(props, std::to_string(id) + ":" + amount.ToString());
         }
     }
     std::string milestones;
     for (int id : Game::Milestones::Sent())
     {
-        milestones += (milestones.empty() ? "" : ",") + std::to_string(id);
+        AppendItem(milestones, std::to_string(id));
     }
     char head[160];
     std::snprintf(head, sizeof head, "summary: state=%s uid=%d frames=%lld time=%.2f", StateName().c_str(),
