@@ -1,7 +1,8 @@
 #include "core/game/GameNetPresenter.h"
 
 #include "core/events/BattleControlEvents.h"
-#include "core/game/standins/EventStandins.h"
+#include "core/events/UIControlEvents.h"
+#include "core/l10n/L10nHelper.h"
 #include "platform/Application.h"
 
 namespace Ostrand::Game

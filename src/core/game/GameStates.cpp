@@ -14,13 +14,14 @@
 #include "core/data/LocalDataKeys.h"
 #include "core/data/LocalDataMgr.h"
 #include "core/data/PropsDeltaRecordMgr.h"
+#include "core/events/UIControlEvents.h"
 #include "core/game/GameMgr.h"
 #include "core/game/GameServices.h"
 #include "core/game/standins/BattleStandins.h"
 #include "core/game/standins/ConfigFieldStandins.h"
-#include "core/game/standins/EventStandins.h"
 #include "core/game/standins/ServiceStandins.h"
 #include "core/game/standins/UIWindowStandins.h"
+#include "core/l10n/L10nHelper.h"
 #include "core/startup/GlobalSetting.h"
 #include "core/startup/Milestones.h"
 #include "core/util/TimeHelper.h"
@@ -398,7 +399,7 @@ void FsmMainPage::MainStart()
     }
     mainStarted = true;
     Battle::BattleMgr::Instance()->EnterCurrentMainStage();
-    UIMainCutAnimEvent::SendEventMessage(UIMainCutAnimEvent::CutAnimType::FadeShow, true, nullptr);
+    UIMainCutAnimEvent::SendEventMessage(UIMainCutAnimEvent::CutAnimType::FadeShow, true, nullptr, {});
     SounndPlayEvent::SendEventMessage(Cfg::SoundType::BGMMain, 256, true, nullptr);
     GuideMgr::Instance()->SwitchRunning(true);
     WindowPopupMgr::Instance()->TryPushPopupWindows();

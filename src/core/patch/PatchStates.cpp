@@ -8,6 +8,7 @@
 
 #include "config/AssetPackageTableSource.h"
 #include "config/TableMgr.h"
+#include "core/l10n/L10nHelper.h"
 #include "core/patch/PatchEventDefine.h"
 #include "core/patch/PatchServices.h"
 #include "core/startup/GameStarter.h"
@@ -395,6 +396,7 @@ Routine LoadTablesAndStartGame(std::string packageName, ObjectRef<GameObject> pa
         co_return;
     }
     Ostrand::Game::Milestones::Send(1011);
+    Ostrand::Game::L10nHelper::InstallConfigTexts();
     GameObject& starter = GameObject::Create("GameStarter");
     starter.AddComponent<Ostrand::Game::GameStarter>().PatchWindow = patchWindow;
 }

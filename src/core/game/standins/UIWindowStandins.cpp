@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "core/game/standins/EventStandins.h"
+#include "core/events/UIControlEvents.h"
+#include "core/l10n/L10nHelper.h"
 #include "platform/Time.h"
 #include "platform/ui/WindowStack.h"
 
