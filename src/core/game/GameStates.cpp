@@ -417,8 +417,7 @@ Routine FsmDevMode::Enter()
     GameObject* battleRoot = co_await MakeBattleRoot();
     RunningEngine().Singletons().CreateSingleton<Battle::BattleMgr>(0, battleRoot);
     const Cfg::Battle::CfgMainStage* stage = Tables().TbMainStage().GetOrDefault(1);
-    const Cfg::Battle::CfgScene* scene =
-        stage ? Tables().TbScene().GetOrDefault(MainStageSceneId(*stage)) : nullptr;
+    const Cfg::Battle::CfgScene* scene = stage ? Tables().TbScene().GetOrDefault(stage->SceneId) : nullptr;
     if (scene != nullptr)
     {
         Battle::BattleSceneMgr::Init(*scene);

@@ -17,13 +17,4 @@ std::string ShopItemSku(const Row& row)
         return {};
 }
 
-template <class Stage>
-int MainStageSceneId(const Stage& stage)
-{
-    if constexpr (requires { stage.SceneId; })
-        return stage.SceneId;
-    else
-        return 0;
-}
-
 }  // namespace Ostrand::Game
