@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Cfg
@@ -41,15 +42,14 @@ public:
         if (count > 0)
         {
             // Each entry takes at least two bytes, which bounds what a corrupt count may reserve.
-            indexMap.reserve(static_cast<std::size_t>(std::min(count, indexBuffer.Remaining() / 2)));
+            entries.reserve(static_cast<std::size_t>(std::min(count, indexBuffer.Remaining() / 2)));
         }
         for (; count > 0; --count)
         {
             KeyType key = ReadKey<KeyType>(indexBuffer);
             const std::int32_t offset = indexBuffer.ReadInt();
-            indexMap.insert_or_assign(std::move(key), offset);
+            entries.emplace_back(std::move(key), offset);
         }
-        slots.assign(indexMap.size(), nullptr);
     }
 
     void CacheTables(const TableRegistry& tables) override { registry = &tables; }
@@ -63,14 +63,15 @@ public:
     // The row of a key; a key that the index lacks raises std::out_of_range.
     const Record& Get(const KeyType& key)
     {
-        auto it = indexMap.find(key);
-        if (it == indexMap.end())
+        const auto& index = Index();
+        auto it = index.find(key);
+        if (it == index.end())
         {
             if (auto stray = strays.find(key); stray != strays.end() && stray->second)
                 return *stray->second;
             throw std::out_of_range("key " + KeyText(key) + " is not in " + FileName());
         }
-        const auto slot = static_cast<std::size_t>(it - indexMap.begin());
+        const auto slot = static_cast<std::size_t>(it - index.begin());
         if (slots[slot])
             return *slots[slot];
         return Load(key, it->second);
@@ -80,7 +81,7 @@ public:
     // None for a key that the index lacks.
     const Record* GetOrDefault(const KeyType& key)
     {
-        if (!indexMap.contains(key))
+        if (!Index().contains(key))
             return nullptr;
         return &Get(key);
     }
@@ -99,11 +100,27 @@ public:
     }
 
     // The index keys, in order of first occurrence in the index file.
-    std::vector<KeyType> Indexes() const { return KeysOf(indexMap); }
-    std::size_t Count() const { return indexMap.size(); }
+    std::vector<KeyType> Indexes() const { return KeysOf(Index()); }
+    std::size_t Count() const { return Index().size(); }
     bool HoldsDataBuffer() const { return dataBuffer.has_value(); }
 
 private:
+    // The index as read is hashed on first use, so that tables nobody asks for cost no more at
+    // start than reading their index file.
+    const IndexMap<KeyType>& Index() const
+    {
+        if (!indexed)
+        {
+            indexMap.reserve(entries.size());
+            for (auto& [key, offset] : entries)
+                indexMap.insert_or_assign(std::move(key), offset);
+            entries = {};
+            slots.assign(indexMap.size(), nullptr);
+            indexed = true;
+        }
+        return indexMap;
+    }
+
     const Record& Load(const KeyType& key, std::int32_t offset)
     {
         Record& row = ReadRow(rows, dataBuffer, dataLoader, FileName(), offset,
@@ -136,9 +153,10 @@ private:
     // index does not list (corrupt data only).
     Record** PlaceOf(const KeyType& key)
     {
-        auto it = indexMap.find(key);
-        if (it != indexMap.end())
-            return &slots[static_cast<std::size_t>(it - indexMap.begin())];
+        const auto& index = Index();
+        auto it = index.find(key);
+        if (it != index.end())
+            return &slots[static_cast<std::size_t>(it - index.begin())];
         return &strays[key];
     }
 
@@ -146,13 +164,14 @@ private:
     {
         if (readAll)
             return;
+        const auto& index = Index();
         dataList.clear();
         dataMap.clear();
-        dataMap.reserve(indexMap.size());
-        dataList.reserve(indexMap.size());
-        for (std::size_t slot = 0; slot < indexMap.size(); ++slot)
+        dataMap.reserve(index.size());
+        dataList.reserve(index.size());
+        for (std::size_t slot = 0; slot < index.size(); ++slot)
         {
-            const KeyType& key = indexMap.nth(slot)->first;
+            const KeyType& key = index.nth(slot)->first;
             const Record& row = Get(key);
             if (!slots[slot])
                 ++cached;
@@ -160,13 +179,15 @@ private:
             dataMap.insert_or_assign(key, &row);
             dataList.push_back(&row);
         }
-        if (cached == indexMap.size())
+        if (cached == index.size())
             dataBuffer.reset();
         readAll = true;
     }
 
-    IndexMap<KeyType> indexMap;
-    std::vector<Record*> slots;  // the cached row of each index entry
+    mutable std::vector<std::pair<KeyType, std::int32_t>> entries;  // the index file, until hashed
+    mutable IndexMap<KeyType> indexMap;
+    mutable std::vector<Record*> slots;  // the cached row of each index entry
+    mutable bool indexed = false;
     std::unordered_map<KeyType, Record*> strays;
     RowStore<Record> rows;
     std::size_t cached = 0;  // rows in the data map: filled slots and strays
