@@ -4,16 +4,23 @@
 #include "config/TwoKeyTable.h"
 #include "config/enums/EquipmentType.h"
 
+#include <vector>
+
+namespace Cfg
+{
+class TableChecks;
+}
+
 namespace Cfg::Equipment
 {
 
-// The chest price of one type at one level. Holds only its key fields yet: the rest of the record is defined
-// with its schema.
+// The chest price of one type at one chest level; a board piece of that level sells for half of it.
 struct CfgEquipmentChestCost : ConfigRecord<CfgEquipmentChestCost, "Equipment.CfgEquipmentChestCost">
 {
     std::int32_t Id = 0;
     EquipmentType Type{};
     std::int32_t Level = 0;
+    BigInteger Cost;  // gold
 
     template <class V>
     void Visit(V& v)
@@ -21,6 +28,7 @@ struct CfgEquipmentChestCost : ConfigRecord<CfgEquipmentChestCost, "Equipment.Cf
         v("Id", Id);
         v("Type", Type);
         v("Level", Level);
+        v("Cost", Cost);
     }
 };
 
@@ -29,6 +37,9 @@ struct TbEquipmentChestCost final
                   &CfgEquipmentChestCost::Level, "Equipment.TbEquipmentChestCost">
 {
     using TwoKeyTable::TwoKeyTable;
+
+    // A price for every type at every chest level, and for every piece (its sale price).
+    static void Check(TableChecks& checks);
 };
 
 }  // namespace Cfg::Equipment

@@ -2,23 +2,30 @@
 
 #include "config/ConfigRecord.h"
 #include "config/TwoKeyTable.h"
+#include "config/enums/EquipmentType.h"
 #include "config/enums/StatsType.h"
 
 namespace Cfg::Equipment
 {
 
-// One enhancement level of one stat. Holds only its key fields yet: the rest of the record is defined with
-// its schema.
+// One enhancement level of one stat. The index lists StatsType before Level, the record the other
+// way round.
 struct CfgEquipmentEnhance : ConfigRecord<CfgEquipmentEnhance, "Equipment.CfgEquipmentEnhance">
 {
     std::int32_t Level = 0;
     Cfg::StatsType StatsType{};
+    std::int32_t Value = 0;  // the flat amount of the stat at this level
+    BigInteger Cost;         // gold from Level to Level + 1
+    Cfg::EquipmentType EquipmentType{};
 
     template <class V>
     void Visit(V& v)
     {
         v("Level", Level);
         v("StatsType", StatsType);
+        v("Value", Value);
+        v("Cost", Cost);
+        v("EquipmentType", EquipmentType);
     }
 };
 

@@ -2,20 +2,41 @@
 
 #include "config/ConfigRecord.h"
 #include "config/MapTable.h"
+#include "config/enums/EquipmentType.h"
+#include "config/enums/PropsType.h"
+#include "config/enums/StageType.h"
+#include "config/enums/StatsType.h"
+#include "config/enums/TaskActionType.h"
+#include "config/shared/Drops.h"
 
 namespace Cfg::Output
 {
 
-// One step of the main task chain. Holds only its key field yet: the rest of the record is defined with its
-// schema.
+// One step of the main task chain; the chain advances through consecutive ids. The qualifier that
+// narrows the count depends on the action: EquipmentType for EquipmentLevel and CombineEquipment,
+// StatsType for EquipmentEnhance, PropsType for ShopGet, StageType for Dungeon.
 struct CfgAssignment : ConfigRecord<CfgAssignment, "Output.CfgAssignment">
 {
     std::int32_t Id = 0;
+    std::int32_t NumRequire = 0;
+    Cfg::TaskActionType TaskActionType{};
+    Cfg::EquipmentType EquipmentType{};
+    Cfg::StatsType StatsType{};
+    Cfg::PropsType PropsType{};
+    Cfg::StageType StageType{};
+    Drops Reward;
 
     template <class V>
     void Visit(V& v)
     {
         v("Id", Id);
+        v("NumRequire", NumRequire);
+        v("TaskActionType", TaskActionType);
+        v("EquipmentType", EquipmentType);
+        v("StatsType", StatsType);
+        v("PropsType", PropsType);
+        v("StageType", StageType);
+        v("Reward", Reward);
     }
 };
 

@@ -2,20 +2,24 @@
 
 #include "config/ConfigRecord.h"
 #include "config/MapTable.h"
+#include "config/shared/Drops.h"
 
 namespace Cfg::Output
 {
 
-// A reward for the number of diary tasks claimed. Holds only its key field yet: the rest of the record is
-// defined with its schema.
+// An extra reward for claiming Progress diary tasks.
 struct CfgAssignmentDiaryExtra : ConfigRecord<CfgAssignmentDiaryExtra, "Output.CfgAssignmentDiaryExtra">
 {
     std::int32_t Id = 0;
+    std::int32_t Progress = 0;
+    Drops Reward;
 
     template <class V>
     void Visit(V& v)
     {
         v("Id", Id);
+        v("Progress", Progress);
+        v("Reward", Reward);
     }
 };
 

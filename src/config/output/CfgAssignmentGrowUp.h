@@ -2,19 +2,32 @@
 
 #include "config/ConfigRecord.h"
 #include "config/MapTable.h"
+#include "config/enums/TaskActionType.h"
+#include "config/shared/Drops.h"
+#include "config/shared/LockCfg.h"
 
 namespace Cfg::Output
 {
 
-// One grow-up task. Holds only its key field yet: the rest of the record is defined with its schema.
+// One grow-up task; rows are claimed one after another in id order.
 struct CfgAssignmentGrowUp : ConfigRecord<CfgAssignmentGrowUp, "Output.CfgAssignmentGrowUp">
 {
     std::int32_t Id = 0;
+    Cfg::LockCfg LockCfg;  // an Ad lock names its ad configuration in LockParams[0]
+    Cfg::TaskActionType TaskActionType{};
+    std::int32_t NumRequire = 0;
+    std::int32_t Localization = 0;  // text id
+    Drops Reward;
 
     template <class V>
     void Visit(V& v)
     {
         v("Id", Id);
+        v("LockCfg", LockCfg);
+        v("TaskActionType", TaskActionType);
+        v("NumRequire", NumRequire);
+        v("Localization", Localization);
+        v("Reward", Reward);
     }
 };
 

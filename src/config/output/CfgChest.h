@@ -2,20 +2,26 @@
 
 #include "config/ConfigRecord.h"
 #include "config/MapTable.h"
+#include "config/shared/RollPool.h"
+
+#include <vector>
 
 namespace Cfg::Output
 {
 
-// One mine chest, opened by the rules of Part 1.117. A mine chest prop names its row by the prop's `Index`.
-// Holds only its key field yet: the rest of the record is defined with its schema.
+// One mine chest. A mine chest prop names its row by the prop's Index.
 struct CfgChest : ConfigRecord<CfgChest, "Output.CfgChest">
 {
     std::int32_t Id = 0;
+    std::int32_t PropIdLimit = 0;           // the most distinct props ids one opening gives
+    std::vector<RollPool> PropProbability;  // one pool drawn by weight per opening
 
     template <class V>
     void Visit(V& v)
     {
         v("Id", Id);
+        v("PropIdLimit", PropIdLimit);
+        v("PropProbability", PropProbability);
     }
 };
 

@@ -2,19 +2,39 @@
 
 #include "config/ConfigRecord.h"
 #include "config/MapTable.h"
+#include "config/enums/MailType.h"
+#include "config/enums/SystemUnLockType.h"
+#include "config/shared/Drops.h"
+
+#include <optional>
+#include <vector>
 
 namespace Cfg::Output
 {
 
-// One system mail. Holds only its key field yet: the rest of the record is defined with its schema.
+// One system mail, sent by the mail rule at each daily reset and when the mail feature unlocks.
 struct CfgMail : ConfigRecord<CfgMail, "Output.CfgMail">
 {
     std::int32_t Id = 0;
+    Cfg::MailType MailType{};
+    std::optional<SystemUnLockType> Condition;  // sent only while this feature is unlocked
+    std::int32_t SendType = 0;  // 0 every run; 1 to 7 only on that weekday of the day clock (1 Monday)
+    std::int32_t SaveTime = 0;  // seconds until it expires; 0 for 315360000
+    std::int32_t Title = 0;     // text id
+    std::int32_t Content = 0;   // text id
+    std::vector<Drops> Rewards;
 
     template <class V>
     void Visit(V& v)
     {
         v("Id", Id);
+        v("MailType", MailType);
+        v("Condition", Condition);
+        v("SendType", SendType);
+        v("SaveTime", SaveTime);
+        v("Title", Title);
+        v("Content", Content);
+        v("Rewards", Rewards);
     }
 };
 

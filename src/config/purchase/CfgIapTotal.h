@@ -2,20 +2,24 @@
 
 #include "config/ConfigRecord.h"
 #include "config/MapTable.h"
+#include "config/shared/Drops.h"
+
+#include <vector>
 
 namespace Cfg::Purchase
 {
 
-// A milestone of counted purchase days. Holds only its key field yet: the rest of the record is defined with
-// its schema.
+// A milestone of counted purchase days (days with store purchases of at least 6 yuan).
 struct CfgIapTotal : ConfigRecord<CfgIapTotal, "Purchase.CfgIapTotal">
 {
     std::int32_t Day = 0;
+    std::vector<Drops> Rewards;
 
     template <class V>
     void Visit(V& v)
     {
         v("Day", Day);
+        v("Rewards", Rewards);
     }
 };
 

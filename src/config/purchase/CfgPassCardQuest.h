@@ -2,20 +2,49 @@
 
 #include "config/ConfigRecord.h"
 #include "config/MapTable.h"
+#include "config/enums/EquipmentType.h"
+#include "config/enums/PassCardType.h"
+#include "config/enums/PropsType.h"
+#include "config/enums/StageType.h"
+#include "config/enums/StatsType.h"
+#include "config/enums/TaskActionType.h"
+#include "config/enums/TaskLimitType.h"
+#include "config/shared/Drops.h"
+#include "config/shared/LockCfg.h"
 
 namespace Cfg::Purchase
 {
 
-// One quest of the pass-card pool. Holds only its key field yet: the rest of the record is defined with its
-// schema.
+// One quest of the pass-card pool. PropsType narrows a ShopGetStart quest to one summon machine,
+// StageType a DungeonStart quest to one stage type.
 struct CfgPassCardQuest : ConfigRecord<CfgPassCardQuest, "Purchase.CfgPassCardQuest">
 {
     std::int32_t Id = 0;
+    Cfg::LockCfg LockCfg;
+    Cfg::TaskLimitType TaskLimitType{};  // Day or Week
+    PassCardType ReceiveType{};          // None: every player; High, Plus: a player who bought the pass
+    std::int32_t NumRequire = 0;
+    Cfg::TaskActionType TaskActionType{};
+    Cfg::EquipmentType EquipmentType{};
+    Cfg::StatsType StatsType{};
+    Cfg::PropsType PropsType{};
+    Cfg::StageType StageType{};
+    Drops Reward;  // pass experience
 
     template <class V>
     void Visit(V& v)
     {
         v("Id", Id);
+        v("LockCfg", LockCfg);
+        v("TaskLimitType", TaskLimitType);
+        v("ReceiveType", ReceiveType);
+        v("NumRequire", NumRequire);
+        v("TaskActionType", TaskActionType);
+        v("EquipmentType", EquipmentType);
+        v("StatsType", StatsType);
+        v("PropsType", PropsType);
+        v("StageType", StageType);
+        v("Reward", Reward);
     }
 };
 

@@ -4,25 +4,45 @@
 #include "config/MapTable.h"
 #include "config/enums/RelicClass.h"
 
+#include <string>
+#include <vector>
+
+namespace Cfg
+{
+class TableChecks;
+}
+
 namespace Cfg::Relic
 {
 
-// One of the seven relic classes. Holds only its key field yet: the rest of the record is defined with its
-// schema.
+// One of the seven relic classes; the hero carries one relic of each, the class number being its slot.
 struct CfgRelicClass : ConfigRecord<CfgRelicClass, "Relic.CfgRelicClass">
 {
     RelicClass Class{};
+    std::int32_t MaxLevel = 0;
+    std::vector<std::int32_t> Ids;  // the class's relics, in display order
+    std::int32_t Name = 0;          // text id
+    std::string BgPath;
+    std::string IconPath;
 
     template <class V>
     void Visit(V& v)
     {
         v("Class", Class);
+        v("MaxLevel", MaxLevel);
+        v("Ids", Ids);
+        v("Name", Name);
+        v("BgPath", BgPath);
+        v("IconPath", IconPath);
     }
 };
 
 struct TbRelicClass final : MapTable<TbRelicClass, CfgRelicClass, &CfgRelicClass::Class, "Relic.TbRelicClass">
 {
     using MapTable::MapTable;
+
+    // Ids name relics, and every class a relic names has its row.
+    static void Check(TableChecks& checks);
 };
 
 }  // namespace Cfg::Relic

@@ -4,21 +4,29 @@
 #include "config/TwoKeyTable.h"
 #include "config/enums/RelicClass.h"
 
+#include <vector>
+
+namespace Cfg
+{
+class TableChecks;
+}
+
 namespace Cfg::Relic
 {
 
-// The price of one relic level in one class. Holds only its key fields yet: the rest of the record is defined
-// with its schema.
+// The price of one relic level in one class: Cost raises a relic from Level - 1 to Level.
 struct CfgRelicEnhance : ConfigRecord<CfgRelicEnhance, "Relic.CfgRelicEnhance">
 {
     RelicClass Class{};
     std::int32_t Level = 0;
+    BigInteger Cost;  // relic coins
 
     template <class V>
     void Visit(V& v)
     {
         v("Class", Class);
         v("Level", Level);
+        v("Cost", Cost);
     }
 };
 
@@ -26,6 +34,9 @@ struct TbRelicEnhance final : TwoKeyTable<TbRelicEnhance, CfgRelicEnhance, &CfgR
                                           &CfgRelicEnhance::Level, "Relic.TbRelicEnhance">
 {
     using TwoKeyTable::TwoKeyTable;
+
+    // Every class prices each level from 2 to its MaxLevel.
+    static void Check(TableChecks& checks);
 };
 
 }  // namespace Cfg::Relic

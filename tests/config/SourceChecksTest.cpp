@@ -1,0 +1,458 @@
+// The source checks of the ad, chest, idle, summon, task, market, shop, equipment, pet and relic
+// tables, run as the builder runs them over a whole data set.
+#include "config/TableCompiler.h"
+#include "config/equipment/CfgEquipment.h"
+#include "config/equipment/CfgEquipmentChestCost.h"
+#include "config/equipment/CfgEquipmentChestUpgrade.h"
+#include "config/equipment/CfgEquipmentCombineGridUnlock.h"
+#include "config/global/CfgProps.h"
+#include "config/market/CfgMarketAbility.h"
+#include "config/market/CfgMarketBase.h"
+#include "config/market/CfgMarketQuest.h"
+#include "config/market/CfgMarketWorkbench.h"
+#include "config/output/CfgActivityChest.h"
+#include "config/output/CfgAdConfig.h"
+#include "config/output/CfgAssignmentBoom.h"
+#include "config/output/CfgOfflineReward.h"
+#include "config/output/CfgShopSummon.h"
+#include "config/pet/CfgPet.h"
+#include "config/purchase/CfgFirstChargeGift.h"
+#include "config/purchase/CfgPassCard.h"
+#include "config/purchase/CfgShopItem.h"
+#include "config/relic/CfgRelic.h"
+#include "config/relic/CfgRelicClass.h"
+#include "config/relic/CfgRelicEnhance.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+using namespace Cfg;
+using nlohmann::json;
+
+namespace
+{
+
+using CheckedTables =
+    TypeList<Global::TbProps, Pet::TbPet, Output::TbShopSummon, Output::TbAdConfig, Output::TbOfflineReward,
+             Output::TbActivityChest, Output::TbAssignmentBoom, Purchase::TbShopItem, Purchase::TbPassCard,
+             Purchase::TbFirstChargeGift, Equipment::TbEquipmentChestCost, Equipment::TbEquipmentChestUpgrade,
+             Equipment::TbEquipmentCombineGridUnlock, Equipment::TbEquipment, Relic::TbRelicClass,
+             Relic::TbRelic, Relic::TbRelicEnhance, Market::TbMarketBase, Market::TbMarketWorkbench,
+             Market::TbMarketAbility, Market::TbMarketQuest>;
+
+const json none = json::array();
+const char* const types[] = {"Weapon", "Shield", "Necklace", "Ring"};
+
+json Drop()
+{
+    return {{"DropsId", 1}, {"Num", "1"}, {"Possibility", 0}};
+}
+
+json AdRow(json steps)
+{
+    return {{"Id", 1},         {"AdType", "ShopEquip"},        {"AdTime", 0},
+            {"DayFreeCnt", 0}, {"AdFirstFreeTime", 0},         {"AdTimesLimit", 0},
+            {"AdText", 0},     {"AdRewards", std::move(steps)}};
+}
+
+json Chest(int id)
+{
+    return {{"Id", id},
+            {"Num", 1},
+            {"RollType", "Drop"},
+            {"DropList", none},
+            {"DropAdList", none},
+            {"PropsTypes", none},
+            {"MinRarityType", "Common"},
+            {"MaxRarityType", "Rare"},
+            {"SummonPossibilities", none}};
+}
+
+json Idle(int goldCollectTime)
+{
+    return {{"Id", 10},
+            {"GoldCollectNum", "100"},
+            {"FreeGem", 0},
+            {"AdGem", 0},
+            {"SummonPossibilities", none},
+            {"GoldCollectTime", goldCollectTime},
+            {"ItemCollectTime", 600},
+            {"TimeMax", 7200},
+            {"MaxTypeCount", 3},
+            {"AdId", 0},
+            {"AdRewardTime", 3600}};
+}
+
+json Summon(int level, int exp)
+{
+    return {{"Level", level}, {"Exp", exp}, {"SummonPossibilities", none}, {"ShowRarity", "Epic"}};
+}
+
+json Boom(int stages, int rewards, int icons)
+{
+    return {{"Id", 1},
+            {"PropId", 0},
+            {"TaskTime", 3600},
+            {"TaskStageId", std::vector<int>(stages, 5)},
+            {"Rewards", std::vector<json>(rewards, Drop())},
+            {"IconPath", std::vector<std::string>(icons, "icon")}};
+}
+
+json Offer(int id, const char* page, const char* buyType, const std::string& sku, json propPrice = none,
+           int firstGoods = 0)
+{
+    json goods = firstGoods
+                     ? json::array({{{"Type", "Props"}, {"Index", firstGoods}, {"Num", 1}, {"BgPath", ""}}})
+                     : none;
+    return {{"Id", id},
+            {"Loc", 1},
+            {"Page", page},
+            {"SubPage", 0},
+            {"ShopItems", goods},
+            {"Price", 6},
+            {"BuyType", buyType},
+            {"ShopLimitType", "None"},
+            {"PropPrice", propPrice},
+            {"PurchaseLimit", 0},
+            {"DiscountValue", 0},
+            {"PriceDes", none},
+            {"Style", 0},
+            {"Name", 0},
+            {"Sku", sku},
+            {"FirstBuyItems", none}};
+}
+
+json Gift(int id)
+{
+    return {{"Id", id},
+            {"ShopItemId", 0},
+            {"SystemType", "CatBomb"},
+            {"DailyRewards", none},
+            {"RewardsTitle", 0}};
+}
+
+json PassLevel(int level)
+{
+    return {{"Level", level}, {"Exp", 10}, {"HighReward", Drop()}, {"NoneReward", Drop()}};
+}
+
+json ChestLevel(int level)
+{
+    return {{"Level", level}, {"Exp", 10}, {"Rarity", "Common"}};
+}
+
+json ChestCost(const char* type, int level)
+{
+    return {{"Id", 0}, {"Type", type}, {"Level", level}, {"Cost", "5"}};
+}
+
+json Piece(const char* type, int level)
+{
+    return {{"Id", 0},   {"Type", type}, {"Level", level}, {"Stats", none}, {"Rarity", "Common"},
+            {"Icon", 1}, {"Name", 0}};
+}
+
+std::vector<json> EveryType(json (*row)(const char*, int), int level, const char* skip = "")
+{
+    std::vector<json> rows;
+    for (const char* type : types)
+        if (std::string(type) != skip)
+            rows.push_back(row(type, level));
+    return rows;
+}
+
+std::vector<json> Grid(int lastPos)
+{
+    std::vector<json> rows;
+    for (const char* type : types)
+        for (int pos = 2; pos <= 15; ++pos)
+            if (pos <= lastPos || std::string(type) != "Ring")
+                rows.push_back({{"Id", 0}, {"Type", type}, {"Pos", pos}, {"Cost", pos < 4 ? "-1" : "100"}});
+    return rows;
+}
+
+json Prop(int id, const char* type, int index)
+{
+    return {{"Id", id},  {"Type", type}, {"Rarity", "Rare"}, {"Name", 0},
+            {"Desc", 0}, {"GetDesc", 0}, {"Icon", ""},       {"Index", index}};
+}
+
+json PetRow(int id)
+{
+    json grade = {{"Base", 1}, {"Delta", 1}, {"Grade", 1}};
+    return {{"Id", id},
+            {"Valid", true},
+            {"Rarity", "Rare"},
+            {"LockCfg", {{"FrontId", 0}, {"LockType", "None"}, {"LockParams", none}}},
+            {"Tags", none},
+            {"OwnedEffect", grade},
+            {"AttackValue", grade},
+            {"Stats", none},
+            {"UnitStyleId", 0},
+            {"Name", 0},
+            {"IconPath", ""}};
+}
+
+json ClassRow(const char* relicClass, int maxLevel, std::vector<int> ids)
+{
+    return {{"Class", relicClass}, {"MaxLevel", maxLevel}, {"Ids", ids},
+            {"Name", 0},           {"BgPath", ""},         {"IconPath", ""}};
+}
+
+json RelicRow(int id, const char* relicClass)
+{
+    json grade = {{"Base", 1}, {"Delta", 1}, {"Grade", 1}};
+    return {{"Id", id},
+            {"Rarity", "Rare"},
+            {"Cost", "10"},
+            {"LockCfg", {{"FrontId", 0}, {"LockType", "None"}, {"LockParams", none}}},
+            {"OwnedEffect", grade},
+            {"MaxOwnedEffect", 5},
+            {"IconPath", ""},
+            {"Class", relicClass},
+            {"Type", "Pottery"},
+            {"Name", 0},
+            {"Desc", 0},
+            {"Params", none},
+            {"GradeParams", none}};
+}
+
+json RelicLevel(const char* relicClass, int level)
+{
+    return {{"Class", relicClass}, {"Level", level}, {"Cost", "9"}};
+}
+
+json MarketBase(json fixedSets, json refreshCost)
+{
+    return {{"Days", 7},
+            {"BaseMarketCoinNum", 0},
+            {"WorkerBaseSpeed", 0},
+            {"TakeTaskTime", 0},
+            {"ConsumerBaseSpeed", 0},
+            {"WorkerLeaderIds", none},
+            {"ConsumerStyles", none},
+            {"FixedShopItems", std::move(fixedSets)},
+            {"RandomShopItems", none},
+            {"OfflineRewardsDelta", 0},
+            {"OfflineShowTime", 0},
+            {"OfflineMaxTime", 0},
+            {"AdOfflineTime", 0},
+            {"GemOfflineCost", 0},
+            {"FlyBoxRewardsDelta", 0},
+            {"DoubleRewardsTimeCost", 0},
+            {"AdDoubleRewardsTime", 0},
+            {"RefreshShopCost", std::move(refreshCost)},
+            {"EquipmentIcon", none}};
+}
+
+json Workbench(int type, int levels, int sites)
+{
+    return {{"Type", type},
+            {"UnlockFrontLevel", 0},
+            {"UnlockCost", "0"},
+            {"StarLevel", none},
+            {"Name", 0},
+            {"SiteCount", std::vector<int>(sites, 1)},
+            {"CreateTime", std::vector<int>(levels, 1)},
+            {"Price", std::vector<std::string>(levels, "1")},
+            {"UpgradeCost", std::vector<std::string>(levels, "1")}};
+}
+
+json Ability(int id)
+{
+    return {{"Id", id},          {"Cost", "1"}, {"Type", "WorkerNum"}, {"Param", 1},
+            {"ParamList", none}, {"Name", 0},   {"Desc", 0},           {"Icon", ""}};
+}
+
+json Quest(int id, int frontId, const char* type, int target)
+{
+    return {{"Id", id},   {"FrontId", frontId}, {"Type", type}, {"TargetValue", target},
+            {"Param", 0}, {"Rewards", Drop()},  {"Desc", 0}};
+}
+
+// A whole, valid set of the checked tables.
+std::map<std::string, std::vector<json>> GoodSet()
+{
+    return {
+        {"global_tbprops", {Prop(1, "Gold", 0), Prop(2, "Pet", 3)}},
+        {"pet_tbpet", {PetRow(3)}},
+        {"output_tbshopsummon", {Summon(1, 10), Summon(2, 0)}},
+        {"output_tbadconfig", {AdRow({{{"Level", 1}, {"Exp", 0}, {"RewardNum", 1}}})}},
+        {"output_tbofflinereward", {Idle(60)}},
+        {"output_tbactivitychest", {Chest(1), Chest(5)}},
+        {"output_tbassignmentboom", {Boom(3, 3, 3)}},
+        {"purchase_tbshopitem",
+         {Offer(1, "Purchase", "Iap", "gem.1"), Offer(2, "Daily", "Free", ""), Offer(3, "Daily", "Free", ""),
+          Offer(4, "StarAsh", "Prop", "", {{{"Id", 1}, {"Num", "5"}}}),
+          Offer(5, "FirstCharge", "Iap", "first.1", none, 80001)}},
+        {"purchase_tbpasscard", {PassLevel(1), PassLevel(2), PassLevel(3)}},
+        {"purchase_tbfirstchargegift", {Gift(80001)}},
+        {"equipment_tbequipmentchestupgrade", {ChestLevel(1), ChestLevel(2)}},
+        {"equipment_tbequipmentchestcost",
+         []
+         {
+             auto rows = EveryType(ChestCost, 1);
+             for (auto& row : EveryType(ChestCost, 2))
+                 rows.push_back(row);
+             rows.push_back(ChestCost("Weapon", 3));
+             return rows;
+         }()},
+        {"equipment_tbequipmentcombinegridunlock", Grid(15)},
+        {"equipment_tbequipment",
+         []
+         {
+             auto rows = EveryType(Piece, 1);
+             for (auto& row : EveryType(Piece, 2))
+                 rows.push_back(row);
+             rows.push_back(Piece("Weapon", 3));
+             return rows;
+         }()},
+        {"relic_tbrelicclass", {ClassRow("Cup", 3, {7}), ClassRow("Book", 1, {})}},
+        {"relic_tbrelic", {RelicRow(7, "Cup")}},
+        {"relic_tbrelicenhance", {RelicLevel("Cup", 2), RelicLevel("Cup", 3)}},
+        {"market_tbmarketbase", {MarketBase({none}, {10, 20})}},
+        {"market_tbmarketworkbench", {Workbench(0, 3, 3), Workbench(1, 2, 5)}},
+        {"market_tbmarketability", {Ability(1)}},
+        {"market_tbmarketquest", {Quest(1, 0, "AbilityCompleted", 1), Quest(2, 1, "WorkerNumOwned", 2)}},
+    };
+}
+
+std::vector<std::string> Problems(const std::map<std::string, std::vector<json>>& rows)
+{
+    std::map<std::string, std::string> sources;
+    for (const auto& [name, list] : rows)
+        sources[name] = json{{"rows", json(list)}}.dump();
+    std::vector<BuildProblem> problems;
+    TableFiles files;
+    CompileState state{sources, true, problems, files, {}, {}, {}};
+    TableCompiler<CheckedTables>(state).Run();
+    std::vector<std::string> texts;
+    for (const auto& p : problems)
+        texts.push_back(p.Text());
+    return texts;
+}
+
+}  // namespace
+
+TEST(SourceChecks, AWholeGoodSetPasses)
+{
+    EXPECT_EQ(Problems(GoodSet()), std::vector<std::string>{});
+}
+
+TEST(SourceChecks, RefuseWhatTheRulesCannotWorkWith)
+{
+    struct Case
+    {
+        const char* table;
+        std::vector<json> rows;
+        std::vector<std::string> problems;  // each must be reported
+    } cases[] = {
+        {"output_tbadconfig",
+         {AdRow(none)},
+         {"output_tbadconfig.json: row 1: field AdRewards: an ad configuration needs at least one reward "
+          "step"}},
+        {"output_tbactivitychest",
+         {Chest(1), Chest(4)},
+         {"output_tbactivitychest.json: no row 5 for the flying chest"}},
+        {"output_tbofflinereward",
+         {Idle(59)},
+         {"output_tbofflinereward.json: row 1: field GoldCollectTime: must be at least 60 seconds, found "
+          "59"}},
+        {"output_tbshopsummon",
+         {Summon(1, 10), Summon(2, 20)},
+         {"output_tbshopsummon.json: row 2: field Exp: the last summon level must be the top level, with Exp "
+          "0"}},
+        {"output_tbshopsummon",
+         {},
+         {"output_tbshopsummon.json: the last summon level must be the top level, with Exp 0"}},
+        {"output_tbassignmentboom",
+         {Boom(3, 3, 2)},
+         {"output_tbassignmentboom.json: row 1: field TaskStageId: TaskStageId, Rewards and IconPath need "
+          "one entry "
+          "per step, found 3, 3 and 2"}},
+        {"purchase_tbshopitem",
+         {Offer(1, "Purchase", "Iap", "gem.1"), Offer(2, "Purchase", "Iap", "gem.1"),
+          Offer(3, "Purchase", "Iap", ""), Offer(4, "StarAsh", "Prop", ""),
+          Offer(5, "FirstCharge", "Iap", "first.1", none, 80002), Offer(6, "FirstCharge", "Iap", "first.2")},
+         {"purchase_tbshopitem.json: row 2: field Sku: store id \"gem.1\" is used again (first in row 1)",
+          "purchase_tbshopitem.json: row 3: field Sku: a store offer needs a store id",
+          "purchase_tbshopitem.json: row 4: field PropPrice: an offer paid with props needs a price",
+          "purchase_tbshopitem.json: row 5: field ShopItems: a first-charge offer's first goods entry must "
+          "name a row "
+          "of purchase_tbfirstchargegift",
+          "purchase_tbshopitem.json: row 6: field ShopItems: a first-charge offer's first goods entry must "
+          "name a row "
+          "of purchase_tbfirstchargegift"}},
+        {"purchase_tbpasscard",
+         {PassLevel(1), PassLevel(3), PassLevel(4)},
+         {"purchase_tbpasscard.json: row 2: field Level: pass-card levels run from 1 without gaps in row "
+          "order: "
+          "expected 2, found 3"}},
+        {"purchase_tbpasscard",
+         {PassLevel(2), PassLevel(1)},
+         {"purchase_tbpasscard.json: row 1: field Level: pass-card levels run from 1 without gaps in row "
+          "order: "
+          "expected 1, found 2"}},
+        {"equipment_tbequipmentchestupgrade",
+         {ChestLevel(2), ChestLevel(3)},
+         {"equipment_tbequipmentchestupgrade.json: chest levels run from 1 without gaps; 1 is "
+          "missing",
+          "equipment_tbequipment.json: no row (Shield, 3): a chest of that level sells such a piece",
+          "equipment_tbequipmentchestcost.json: no row (Ring, 3): a chest of that level is bought for it"}},
+        {"equipment_tbequipmentchestupgrade",
+         {},
+         {"equipment_tbequipmentchestupgrade.json: chest levels run from 1 without gaps; 1 is "
+          "missing"}},
+        {"equipment_tbequipment",
+         EveryType(Piece, 1, "Shield"),
+         {"equipment_tbequipment.json: no row (Shield, 1): a chest of that level sells such a piece"}},
+        {"equipment_tbequipmentchestcost",
+         EveryType(ChestCost, 1),
+         {"equipment_tbequipmentchestcost.json: no row (Necklace, 2): a chest of that level is bought for it",
+          "equipment_tbequipmentchestcost.json: no row (Weapon, 3): a piece of that level sells for half of "
+          "it"}},
+        {"equipment_tbequipmentcombinegridunlock",
+         Grid(14),
+         {"equipment_tbequipmentcombinegridunlock.json: no row (Ring, 15): a new board reads it"}},
+        {"pet_tbpet", {}, {"pet_tbpet.json: no pet 3 for props 2"}},
+        {"relic_tbrelicclass",
+         {ClassRow("Cup", 3, {7, 8})},
+         {"relic_tbrelicclass.json: row 1: field Ids[1]: no row 8 in relic_tbrelic"}},
+        {"relic_tbrelic",
+         {RelicRow(7, "Cup"), RelicRow(9, "Horn")},
+         {"relic_tbrelicclass.json: no row for class Horn of relic 9"}},
+        {"relic_tbrelicenhance",
+         {RelicLevel("Cup", 3)},
+         {"relic_tbrelicenhance.json: no row (Cup, 2): the class rises to level 3"}},
+        {"market_tbmarketbase",
+         {MarketBase(none, none)},
+         {"market_tbmarketbase.json: row 1: field FixedShopItems: the market shop needs at least one offer "
+          "set",
+          "market_tbmarketbase.json: row 1: field RefreshShopCost: needs at least one price"}},
+        {"market_tbmarketworkbench",
+         {Workbench(0, 3, 2), Workbench(2, 0, 0)},
+         {"market_tbmarketworkbench.json: row 1: field SiteCount: has 2 entries for 3 levels",
+          "market_tbmarketworkbench.json: row 2: field UpgradeCost: a workbench needs at least one level",
+          "market_tbmarketworkbench.json: workbench types must run from 0 without gaps; 1 is "
+          "missing"}},
+        {"market_tbmarketquest",
+         {Quest(1, 4, "WorkbenchLevel", 2), Quest(2, 0, "AbilityCompleted", 5)},
+         {"market_tbmarketquest.json: row 1: field FrontId: no quest 4",
+          "market_tbmarketquest.json: row 2: field TargetValue: no ability 5 in market_tbmarketability"}},
+    };
+    for (const auto& c : cases)
+    {
+        auto rows = GoodSet();
+        rows[c.table] = c.rows;
+        const auto problems = Problems(rows);
+        std::string all;
+        for (const auto& p : problems)
+            all += p + "\n";
+        for (const auto& expected : c.problems)
+            EXPECT_NE(std::find(problems.begin(), problems.end(), expected), problems.end())
+                << c.table << ": expected \"" << expected << "\" among:\n"
+                << all;
+    }
+}
