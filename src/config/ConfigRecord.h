@@ -46,6 +46,8 @@
 //   its own derives from its kind and adds them. Every table is listed once, in registry order, in
 //   TableList.h.
 // - Operations of a record are ordinary member functions beside Visit.
+// - What the rules rely on beyond single fields (a row that must exist, levels without gaps) is a
+//   `static void Check(TableChecks&)` of the table (TableChecks.h).
 // - The rows live in data/tables/<file name>.json: {"rows": [ {"Id": 1, ...}, ... ]} in index
 //   order, every stored field present, enums by member name, big integers as text, maps as
 //   [[key, value], ...]. The build compiles them with ostrand-tables, which refuses bad rows;
