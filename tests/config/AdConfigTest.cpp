@@ -1,4 +1,4 @@
-#include "TableFixture.h"
+#include "BuiltTables.h"
 
 #include "config/output/CfgAdConfig.h"
 
@@ -88,9 +88,10 @@ TEST(AdConfig, GetLvAndExpOfAnEmptyLadderFails)
 
 TEST(AdConfig, ReadsItsLadderFromTheTable)
 {
-    TestCfg::TableFixture fixture(
-        {{"output_tbadconfig", {AdRow(7, "BattleBuffAtk", Steps({{1, 3}, {2, 5}, {3, 0}}))}}});
-    const auto& row = fixture.Tables->TbAdConfig().Get(7);
+    TestCfg::LoadedTables tables(TestCfg::BuildFiles(
+        {{"output_tbadconfig",
+          TestCfg::Source({AdRow(7, "BattleBuffAtk", Steps({{1, 3}, {2, 5}, {3, 0}}))})}}));
+    const auto& row = tables->TbAdConfig().Get(7);
     EXPECT_EQ(row.ToString(),
               "{ Id:7,AdType:BattleBuffAtk,AdTime:600,DayFreeCnt:0,AdFirstFreeTime:0,AdTimesLimit:5,"
               "AdText:0,AdRewards:[{ Level:1,Exp:3,RewardNum:10,},{ Level:2,Exp:5,RewardNum:20,},"
@@ -105,11 +106,11 @@ TEST(AdConfig, ReadsItsLadderFromTheTable)
 TEST(AdConfig, GetByAdTypeGivesTheFirstRowOfAPlacement)
 {
     // Index order, not key order, decides.
-    TestCfg::TableFixture fixture(
+    TestCfg::LoadedTables tables(TestCfg::BuildFiles(
         {{"output_tbadconfig",
-          {AdRow(30, "ShopPet", Steps({{1, 0}})), AdRow(20, "ShopSkill", Steps({{1, 0}})),
-           AdRow(10, "ShopSkill", Steps({{1, 0}}))}}});
-    auto& table = fixture.Tables->TbAdConfig();
+          TestCfg::Source({AdRow(30, "ShopPet", Steps({{1, 0}})), AdRow(20, "ShopSkill", Steps({{1, 0}})),
+                           AdRow(10, "ShopSkill", Steps({{1, 0}}))})}}));
+    auto& table = tables->TbAdConfig();
     ASSERT_NE(table.GetByAdType(AdType::ShopSkill), nullptr);
     EXPECT_EQ(table.GetByAdType(AdType::ShopSkill)->Id, 20);
     EXPECT_EQ(table.GetByAdType(AdType::ShopPet)->Id, 30);

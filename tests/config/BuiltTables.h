@@ -43,6 +43,12 @@ inline Cfg::TableFiles BuildFiles(const std::map<std::string, std::string>& sour
     return builder.TakeFiles();
 }
 
+// The source text of a table with these rows.
+inline std::string Source(const std::vector<nlohmann::json>& rows)
+{
+    return nlohmann::json{{"rows", nlohmann::json(rows)}}.dump();
+}
+
 // The problems the builder finds in the sources, one text each.
 inline std::vector<std::string> BuildProblems(const std::map<std::string, std::string>& sources)
 {

@@ -1,4 +1,4 @@
-#include "TableFixture.h"
+#include "BuiltTables.h"
 
 #include "config/output/CfgDogAdvGuide.h"
 
@@ -44,11 +44,12 @@ json Offer(int id)
 
 TEST(DogAdvGuide, ResolvesItsGiftPackThroughTheRegistry)
 {
-    TestCfg::TableFixture fixture(
-        {{"output_tbdogadvguide", {Gift(0, 501)}}, {"purchase_tbshopitem", {Offer(500), Offer(501)}}});
-    auto& gifts = fixture.Tables->TbDogAdvGuide();
+    TestCfg::LoadedTables tables(
+        TestCfg::BuildFiles({{"output_tbdogadvguide", TestCfg::Source({Gift(0, 501)})},
+                             {"purchase_tbshopitem", TestCfg::Source({Offer(500), Offer(501)})}}));
+    auto& gifts = tables->TbDogAdvGuide();
     const auto& first = gifts.Get(0);
-    EXPECT_EQ(first.ShopId_Ref, fixture.Tables->TbShopItem().GetOrDefault(501));
+    EXPECT_EQ(first.ShopId_Ref, tables->TbShopItem().GetOrDefault(501));
     ASSERT_NE(first.ShopId_Ref, nullptr);
     EXPECT_EQ(first.ShopId_Ref->Sku, "gift.501");
     // Stage 0 names no stage.
@@ -59,10 +60,8 @@ TEST(DogAdvGuide, ResolvesItsGiftPackThroughTheRegistry)
 
 TEST(DogAdvGuide, TheBuilderRefusesAGiftForAMissingStageOrPack)
 {
-    TableBuilder builder;
-    builder.AddSource("output_tbdogadvguide", json{{"rows", {Gift(12, 77)}}}.dump());
-    EXPECT_FALSE(builder.Build(true));
-    EXPECT_EQ(builder.ProblemText(),
-              "output_tbdogadvguide.json: row 1: field StageId: no row 12 in battle_tbmainstage\n"
-              "output_tbdogadvguide.json: row 1: field ShopId: no row 77 in purchase_tbshopitem\n");
+    EXPECT_EQ(TestCfg::BuildProblems({{"output_tbdogadvguide", TestCfg::Source({Gift(12, 77)})}}),
+              (std::vector<std::string>{
+                  "output_tbdogadvguide.json: row 1: field StageId: no row 12 in battle_tbmainstage",
+                  "output_tbdogadvguide.json: row 1: field ShopId: no row 77 in purchase_tbshopitem"}));
 }

@@ -1,4 +1,4 @@
-#include "TableFixture.h"
+#include "BuiltTables.h"
 
 #include "config/equipment/CfgEquipment.h"
 #include "config/equipment/CfgEquipmentEnhance.h"
@@ -41,13 +41,14 @@ TEST(Equipment, EnhanceIndexListsTheStatBeforeTheLevel)
                               {"Cost", "100"},
                               {"EquipmentType", "Ring"}};
     };
-    TestCfg::TableFixture fixture({{"equipment_tbequipmentenhance", {row(2, "ATK", 20), row(1, "HP", 5)}}});
+    TestCfg::LoadedTables tables(TestCfg::BuildFiles(
+        {{"equipment_tbequipmentenhance", TestCfg::Source({row(2, "ATK", 20), row(1, "HP", 5)})}}));
     // Count, then (StatsType, Level, offset) per row: ATK is 0, HP 1.
-    const auto& index = fixture.Files.Index.at("equipment_tbequipmentenhance");
+    const auto& index = tables.Files.Index.at("equipment_tbequipmentenhance");
     ASSERT_GE(index.size(), 4u);
     EXPECT_EQ(std::to_integer<int>(index[1]), 0);
     EXPECT_EQ(std::to_integer<int>(index[2]), 2);
-    auto& table = fixture.Tables->TbEquipmentEnhance();
+    auto& table = tables->TbEquipmentEnhance();
     EXPECT_EQ(table.Get(StatsType::ATK, 2).Value, 20);
     EXPECT_EQ(table.Get(StatsType::HP, 1).Value, 5);
     EXPECT_THROW(table.Get(StatsType::HP, 2), std::out_of_range);

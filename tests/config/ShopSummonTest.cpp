@@ -1,4 +1,4 @@
-#include "TableFixture.h"
+#include "BuiltTables.h"
 
 #include "config/output/CfgShopSummon.h"
 
@@ -62,14 +62,14 @@ TEST(ShopSummon, GetExpAndLvWalksTheLevelsInIndexOrder)
         std::vector<json> rows;
         for (auto [level, exp] : c.levels)
             rows.push_back(SummonLevel(level, exp));
-        TestCfg::TableFixture fixture({{"output_tbshopsummon", rows}});
-        EXPECT_EQ(GetExpAndLv(fixture.Tables->TbShopSummon(), c.exp), c.expected) << "exp " << c.exp;
+        TestCfg::LoadedTables tables(TestCfg::BuildFiles({{"output_tbshopsummon", TestCfg::Source(rows)}}));
+        EXPECT_EQ(GetExpAndLv(tables->TbShopSummon(), c.exp), c.expected) << "exp " << c.exp;
     }
 }
 
 TEST(ShopSummon, GetExpAndLvOfAnEmptyTableFails)
 {
-    TestCfg::TableFixture fixture({});
+    TestCfg::LoadedTables tables(TestCfg::BuildFiles({}));
     int lv = 0, currExp = 0, maxExp = 0;
-    EXPECT_THROW(fixture.Tables->TbShopSummon().GetExpAndLv(0, lv, currExp, maxExp), std::out_of_range);
+    EXPECT_THROW(tables->TbShopSummon().GetExpAndLv(0, lv, currExp, maxExp), std::out_of_range);
 }
