@@ -163,6 +163,16 @@ std::vector<json> EveryType(json (*row)(const char*, int), int level, const char
     return rows;
 }
 
+// Every type at levels 1 and 2, and the weapon at level 3.
+std::vector<json> LevelsOneAndTwoAndAWeaponAtThree(json (*row)(const char*, int))
+{
+    auto rows = EveryType(row, 1);
+    for (auto& two : EveryType(row, 2))
+        rows.push_back(two);
+    rows.push_back(row("Weapon", 3));
+    return rows;
+}
+
 std::vector<json> Grid(int lastPos)
 {
     std::vector<json> rows;
@@ -290,25 +300,9 @@ std::map<std::string, std::vector<json>> GoodSet()
         {"purchase_tbpasscard", {PassLevel(1), PassLevel(2), PassLevel(3)}},
         {"purchase_tbfirstchargegift", {Gift(80001)}},
         {"equipment_tbequipmentchestupgrade", {ChestLevel(1), ChestLevel(2)}},
-        {"equipment_tbequipmentchestcost",
-         []
-         {
-             auto rows = EveryType(ChestCost, 1);
-             for (auto& row : EveryType(ChestCost, 2))
-                 rows.push_back(row);
-             rows.push_back(ChestCost("Weapon", 3));
-             return rows;
-         }()},
+        {"equipment_tbequipmentchestcost", LevelsOneAndTwoAndAWeaponAtThree(ChestCost)},
         {"equipment_tbequipmentcombinegridunlock", Grid(15)},
-        {"equipment_tbequipment",
-         []
-         {
-             auto rows = EveryType(Piece, 1);
-             for (auto& row : EveryType(Piece, 2))
-                 rows.push_back(row);
-             rows.push_back(Piece("Weapon", 3));
-             return rows;
-         }()},
+        {"equipment_tbequipment", LevelsOneAndTwoAndAWeaponAtThree(Piece)},
         {"relic_tbrelicclass", {ClassRow("Cup", 3, {7}), ClassRow("Book", 1, {})}},
         {"relic_tbrelic", {RelicRow(7, "Cup")}},
         {"relic_tbrelicenhance", {RelicLevel("Cup", 2), RelicLevel("Cup", 3)}},
