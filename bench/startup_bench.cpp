@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "../tests/e2e/ChildProcess.h"
+#include "../tests/support/ServerProcess.h"
 #include "core/data/DataMgr.h"
 #include "core/game/GameMgr.h"
 #include "core/record/RecordJson.h"
@@ -44,7 +44,7 @@ std::filesystem::path BuildDir()
 // The real ostrand-server for the whole program.
 struct LocalServer
 {
-    std::unique_ptr<EndToEnd::ChildProcess> process;
+    std::unique_ptr<Game::Testing::ServerProcess> process;
     int port = 0;
 
     LocalServer()
@@ -52,17 +52,10 @@ struct LocalServer
         const auto data = BuildDir() / "bench-tmp/startup/server";
         std::filesystem::remove_all(BuildDir() / "bench-tmp/startup");
         std::filesystem::create_directories(data);
-        process = std::make_unique<EndToEnd::ChildProcess>(
-            (BuildDir() / "tools/ostrand-server/ostrand-server").string(),
-            std::vector<std::string>{"--port", "0", "--data-dir", data.string()});
-        const std::string listening = "listening on 127.0.0.1:";
-        if (process->WaitForOutput(listening, 20))
-        {
-            const std::string& out = process->Output();
-            port = std::atoi(out.c_str() + out.find(listening) + listening.size());
-        }
+        process = std::make_unique<Game::Testing::ServerProcess>(data);
+        port = process->Port();
     }
-    ~LocalServer() { process->Terminate(10); }
+    ~LocalServer() { process->Terminate(); }
 };
 
 LocalServer& Server()

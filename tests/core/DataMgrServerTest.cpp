@@ -1,5 +1,5 @@
 // A device logs in to the real ostrand-server, plays, quits and starts again.
-#include "../net/ServerProcess.h"
+#include "../support/ServerProcess.h"
 #include "DeviceRun.h"
 
 namespace Ostrand::Game

@@ -1,7 +1,7 @@
 // The game state machine: its states from the first to the main page, and the sounds asked by event.
 #include <gtest/gtest.h>
 
-#include "../net/ServerProcess.h"
+#include "../support/ServerProcess.h"
 #include "Protocols.pb.h"
 #include "StartupFixture.h"
 #include "config/TableBuilder.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../net/ServerProcess.h"
+#include "../support/ServerProcess.h"
 #include "DeviceRun.h"
 #include "PropsFixture.h"
 #include "ServerStore.h"

@@ -11,7 +11,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
-#include "ChildProcess.h"
+#include "../support/ServerProcess.h"
 
 namespace Ostrand::EndToEnd
 {
@@ -44,31 +44,23 @@ inline int FreePort()
     return ntohs(address.sin_port);
 }
 
+using Game::Testing::ChildProcess;
+
 // The real ostrand-server on loopback serving `content` as the content server.
 class Server
 {
 public:
     Server(const std::filesystem::path& dataDir, const std::filesystem::path& content, int port = 0)
-        : process(
-              BuildPath("tools/ostrand-server/ostrand-server").string(),
-              {"--port", std::to_string(port), "--data-dir", dataDir.string(), "--package", content.string()})
+        : process(dataDir, {"--package", content.string()}, port)
     {
-        if (process.WaitForOutput("listening on 127.0.0.1:", 20))
-        {
-            const std::string& out = process.Output();
-            const auto at =
-                out.find("listening on 127.0.0.1:") + std::string("listening on 127.0.0.1:").size();
-            this->port = std::stoi(out.substr(at));
-        }
     }
 
-    int Port() const { return port; }
-    std::string Root() const { return "http://127.0.0.1:" + std::to_string(port); }
-    std::string GameUrl() const { return Root() + "/game"; }
+    int Port() const { return process.Port(); }
+    std::string Root() const { return process.Root(); }
+    std::string GameUrl() const { return process.Url(); }
 
 private:
-    ChildProcess process;
-    int port = 0;
+    Game::Testing::ServerProcess process;
 };
 
 struct GameResult

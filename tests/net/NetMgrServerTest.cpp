@@ -9,7 +9,7 @@
 
 #include "GameServer.h"
 #include "NetFakes.h"
-#include "ServerProcess.h"
+#include "../support/ServerProcess.h"
 #include "net/HttpNetTransport.h"
 #include "net/NetMgr.h"
 #include "platform/Clock.h"

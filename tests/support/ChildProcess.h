@@ -12,7 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace Ostrand::EndToEnd
+namespace Ostrand::Game::Testing
 {
 
 // A program of the build run as a child process, its standard output and error read together.
@@ -108,17 +108,25 @@ public:
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
 
-    // SIGTERM, then the exit code.
-    int Terminate(double seconds)
+    // Sends `signal`, and SIGCONT after it so a stopped process can act on it.
+    void Signal(int signal)
     {
         if (!HasExited())
         {
-            kill(pid, SIGTERM);
+            kill(pid, signal);
+            kill(pid, SIGCONT);
         }
+    }
+
+    // SIGTERM, then the exit code.
+    int Terminate(double seconds)
+    {
+        Signal(SIGTERM);
         return Wait(seconds);
     }
 
     bool IsRunning() { return !HasExited(); }
+    pid_t Pid() const { return pid; }
 
 private:
     static std::chrono::steady_clock::time_point Deadline(double seconds)
@@ -171,4 +179,4 @@ private:
     std::string output;
 };
 
-}  // namespace Ostrand::EndToEnd
+}  // namespace Ostrand::Game::Testing

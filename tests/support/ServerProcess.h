@@ -1,0 +1,58 @@
+#pragma once
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ChildProcess.h"
+
+namespace Ostrand::Game::Testing
+{
+
+// The real ostrand-server of the build on loopback: on a free port, or on `port` when it is not 0.
+class ServerProcess
+{
+public:
+    explicit ServerProcess(const std::filesystem::path& dataDir, std::vector<std::string> extraArgs = {},
+                           int port = 0)
+        : m_Process(std::string(OSTRAND_BINARY_DIR) + "/tools/ostrand-server/ostrand-server",
+                    Arguments(dataDir, std::move(extraArgs), port))
+    {
+        static const std::string listening = "listening on 127.0.0.1:";
+        if (m_Process.WaitForOutput(listening, 20))
+        {
+            const std::string& out = m_Process.Output();
+            m_Port = std::atoi(out.c_str() + out.find(listening) + listening.size());
+        }
+    }
+
+    int Port() const { return m_Port; }
+    std::string Root() const { return "http://127.0.0.1:" + std::to_string(m_Port); }
+    std::string Url() const { return Root() + "/game"; }
+
+    // Stops the process without ending it: requests hang until it is killed or resumed.
+    void Stall() { kill(m_Process.Pid(), SIGSTOP); }
+    void Kill()
+    {
+        m_Process.Signal(SIGKILL);
+        m_Process.Wait(10);
+    }
+    // SIGTERM; the exit code of a clean stop is 0.
+    int Terminate() { return m_Process.Terminate(10); }
+
+private:
+    static std::vector<std::string> Arguments(const std::filesystem::path& dataDir,
+                                              std::vector<std::string> extraArgs, int port)
+    {
+        std::vector<std::string> args = {"--port", std::to_string(port), "--data-dir", dataDir.string()};
+        args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+        return args;
+    }
+
+    ChildProcess m_Process;
+    int m_Port = 0;
+};
+
+}  // namespace Ostrand::Game::Testing
