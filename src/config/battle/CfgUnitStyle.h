@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace Ostrand::Platform
 {
@@ -69,6 +70,12 @@ struct CfgUnitStyle : ConfigRecord<CfgUnitStyle, "Battle.CfgUnitStyle">
     // calling onLoaded.
     void SetSkeleton(Ostrand::Platform::SkeletonGraphic& skeleton, bool flipX,
                      SkeletonLoaded onLoaded = nullptr) const;
+    // The name the screens call it by.
+    void SetSpine(Ostrand::Platform::SkeletonGraphic& skeleton, bool flipX,
+                  SkeletonLoaded onLoaded = nullptr) const
+    {
+        SetSkeleton(skeleton, flipX, std::move(onLoaded));
+    }
 };
 
 struct TbUnitStyle final : MapTable<TbUnitStyle, CfgUnitStyle, &CfgUnitStyle::Id, "Battle.TbUnitStyle">
