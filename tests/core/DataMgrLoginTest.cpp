@@ -175,6 +175,10 @@ TEST_F(DataMgrLoginTest, NewPlayerRecordMatchesGoldenText)
     // The starting values the golden text shows: guide 101 running, leader 3, 800 gold (a later
     // entry replacing the 500 before it) and 20 gems.
     GameTables tables({{"global_tbprops", Rows({PropsRow(1, "Gold", 0), PropsRow(2, "Gem", 0)})},
+                       {"global_tbguide", Rows({R"({"Id": 101, "Conditions": [], "Triggers": [], "StartUI": "",
+        "FirstStep": 0, "IsWeak": false, "ShowFailedTips": false})"})},
+                       {"battle_tbleader", Rows({R"({"Id": 3, "UnlockGem": 0, "Quality": "B", "Effects": [],
+        "Skill": 0, "UnitStyleId": 0, "Name": 0, "IconPath": "", "GrayIconPath": ""})"})},
                        {"global_tbinitial", Rows({R"({"InitialLeaderId": 3, "InitialGuide": 101,
         "InitialResources": [{"Id": 1, "Num": "500"}, {"Id": 2, "Num": "20"}, {"Id": 1, "Num": "800"}],
         "InitialStats": [["ATK", "10"], ["HP", "100"]], "InitialPickaxe": 20, "MaxPickaxe": 50,

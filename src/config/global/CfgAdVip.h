@@ -49,6 +49,9 @@ struct TbAdVip final : MapTable<TbAdVip, CfgAdVip, &CfgAdVip::Id, "Global.TbAdVi
     // a table without a top level gives the first row's level and Exp, no row, and what is left.
     // A table without rows raises std::out_of_range.
     ExpAndLv GetExpAndLv(std::int32_t exp);
+
+    // The levels end with the one top level; the ad rules need it.
+    static void Check(TableChecks& checks);
 };
 
 }  // namespace Cfg::Global

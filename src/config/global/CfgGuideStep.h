@@ -43,6 +43,9 @@ struct CfgGuideStep : ConfigRecord<CfgGuideStep, "Global.CfgGuideStep">
 struct TbGuideStep final : MapTable<TbGuideStep, CfgGuideStep, &CfgGuideStep::Id, "Global.TbGuideStep">
 {
     using MapTable::MapTable;
+
+    // A guide moving on reads its next step.
+    static void Check(TableChecks& checks);
 };
 
 }  // namespace Cfg::Global

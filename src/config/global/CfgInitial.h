@@ -45,6 +45,9 @@ struct CfgInitial : ConfigRecord<CfgInitial, "Global.CfgInitial">
 struct TbInitial final : OneRowTable<TbInitial, CfgInitial, "Global.TbInitial">
 {
     using OneRowTable::OneRowTable;
+
+    // A level for every equipment type, and the props, guide and leader it names exist.
+    static void Check(TableChecks& checks);
 };
 
 }  // namespace Cfg::Global

@@ -54,6 +54,9 @@ struct TbTopRankingActivity final : MapTable<TbTopRankingActivity, CfgTopRanking
                                              &CfgTopRankingActivity::Type, "Ranking.TbTopRankingActivity">
 {
     using MapTable::MapTable;
+
+    // Rank bands in ascending order; the props and packs the rows name exist.
+    static void Check(TableChecks& checks);
 };
 
 }  // namespace Cfg::Ranking

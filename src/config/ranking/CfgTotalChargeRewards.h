@@ -36,6 +36,9 @@ struct TbTotalChargeRewards final
     : OneRowTable<TbTotalChargeRewards, CfgTotalChargeRewards, "Ranking.TbTotalChargeRewards">
 {
     using OneRowTable::OneRowTable;
+
+    // The props the event shows and gives exist.
+    static void Check(TableChecks& checks);
 };
 
 }  // namespace Cfg::Ranking
