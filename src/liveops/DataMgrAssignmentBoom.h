@@ -11,6 +11,8 @@ class DataMgrAssignmentBoom : public DataMgrFamily<DataMgrAssignmentBoom>
 public:
     void InitAssignmentBoom();
     void SetAssignmentBoomInitialData();
+    // True while the task's end time is set (not negative) and still ahead.
+    bool AssignmentBoomTaskIsOpenning() const;
 };
 
 }  // namespace Ostrand::Game

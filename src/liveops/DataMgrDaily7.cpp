@@ -1,10 +1,34 @@
 #include "liveops/DataMgrDaily7.h"
 
+#include <algorithm>
+
+#include "config/global/CfgCommon.h"
+#include "core/data/DataMgr.h"
+#include "core/unlock/SystemUnLockMgr.h"
+#include "core/util/TimeHelper.h"
+
 namespace Ostrand::Game
 {
 
 void DataMgrDaily7::InitDaily7() {}
 
 void DataMgrDaily7::SetDaily7Data() {}
+
+bool DataMgrDaily7::IsShowDaily7() const
+{
+    const SystemUnLockMgr* unlocks = SystemUnLockMgr::Instance();
+    const auto* common = Cfg::Global::TbCommon::Instance();
+    const AccountData* data = Mgr().Data();
+    if (!unlocks || !common || !data || unlocks->CheckSystemIsLocked(Cfg::SystemUnLockType::Daily7))
+    {
+        return false;
+    }
+    const std::vector<int> taken = data->Daily7.value_or(std::vector<int>{});
+    if (taken.size() >= common->Data().Daily7.size())
+    {
+        return false;
+    }
+    return std::none_of(taken.begin(), taken.end(), [](int time) { return TimeHelper::IsToday(time); });
+}
 
 }  // namespace Ostrand::Game

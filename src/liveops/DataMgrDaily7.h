@@ -11,6 +11,8 @@ class DataMgrDaily7 : public DataMgrFamily<DataMgrDaily7>
 public:
     void InitDaily7();
     void SetDaily7Data();
+    // The gift is unlocked, not every day of it is taken, and none was taken today.
+    bool IsShowDaily7() const;
 };
 
 }  // namespace Ostrand::Game

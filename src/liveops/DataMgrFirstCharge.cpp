@@ -9,4 +9,6 @@ void DataMgrFirstCharge::SetFirstChrageInitialData() {}
 
 void DataMgrFirstCharge::SendAllFirstChargeDailyRewards() {}
 
+void DataMgrFirstCharge::TryPopUpFirstChargeGift() {}
+
 }  // namespace Ostrand::Game

@@ -13,6 +13,8 @@ public:
     void SetFirstChrageInitialData();
     // Pays out the next day of every owned first-charge gift.
     void SendAllFirstChargeDailyRewards();
+    // Queues the gift window of the first open gift the player does not hold.
+    void TryPopUpFirstChargeGift();
 };
 
 }  // namespace Ostrand::Game

@@ -75,4 +75,15 @@ void DataMgrShop::CheckShopTimeExpire()
     }
 }
 
+int DataMgrShop::GetShopPurchaseHistoryCnt(int id) const
+{
+    const AccountData* data = Mgr().Data();
+    if (!data || !data->ShopData || !data->ShopData->PurchaseHistory)
+    {
+        return 0;
+    }
+    auto it = data->ShopData->PurchaseHistory->find(id);
+    return it == data->ShopData->PurchaseHistory->end() ? 0 : it->second;
+}
+
 }  // namespace Ostrand::Game

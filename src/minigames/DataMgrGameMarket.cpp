@@ -20,4 +20,15 @@ void DataMgrGameMarket::ResetMarketRefreshCount()
     }
 }
 
+int DataMgrGameMarket::GetWorkbenchLevel(int type) const
+{
+    const AccountData* data = Mgr().Data();
+    if (!data || !data->GameMarketData)
+    {
+        return 0;
+    }
+    auto it = data->GameMarketData->WorkbenchDatas.find(type);
+    return it == data->GameMarketData->WorkbenchDatas.end() ? 0 : it->second.Item1;
+}
+
 }  // namespace Ostrand::Game

@@ -14,6 +14,8 @@ public:
     // Rebuilds the market shop list.
     void TryRefreshMarketShopItems();
     void ResetMarketRefreshCount();
+    // The level of the workbench of a type (0 is the first); 0 for one not built.
+    int GetWorkbenchLevel(int type) const;
 };
 
 }  // namespace Ostrand::Game

@@ -11,6 +11,8 @@ class DataMgrMine : public DataMgrFamily<DataMgrMine>
 public:
     void InitMine();
     void SetMineInitialData();
+    // The mine map's row count minus 1; 0 without mine data or before the first map.
+    int GetMineDepth() const;
 };
 
 }  // namespace Ostrand::Game

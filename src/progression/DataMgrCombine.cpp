@@ -1,10 +1,40 @@
 #include "progression/DataMgrCombine.h"
 
+#include "core/data/DataMgr.h"
+#include "core/popup/WindowPopupMgr.h"
+#include "core/unlock/SystemUnLockMgr.h"
+
 namespace Ostrand::Game
 {
 
 void DataMgrCombine::InitCombineStats() {}
 
 void DataMgrCombine::SetCombineInitialData() {}
+
+int DataMgrCombine::GetUsingEquipmentLevel(int type) const
+{
+    const AccountData* data = Mgr().Data();
+    if (!data)
+    {
+        return 0;
+    }
+    auto it = data->Equipments.find(static_cast<Cfg::EquipmentType>(type));
+    return it == data->Equipments.end() ? 0 : it->second;
+}
+
+void DataMgrCombine::TryPopUpAdvAutoMergeGift()
+{
+    const SystemUnLockMgr* unlocks = SystemUnLockMgr::Instance();
+    WindowPopupMgr* popups = WindowPopupMgr::Instance();
+    if (!unlocks || !popups || unlocks->CheckSystemIsLocked(Cfg::SystemUnLockType::PremiumMergeCard))
+    {
+        return;
+    }
+    if (Mgr().GetPropsNum(Cfg::PropsType::AutoMergeAdv, 0) > 0)
+    {
+        return;
+    }
+    popups->PushWindow("Ostrand.UI.UIAutoMergeAdvPack");
+}
 
 }  // namespace Ostrand::Game

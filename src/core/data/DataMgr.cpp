@@ -13,6 +13,7 @@
 #include "core/data/PropsDeltaRecordMgr.h"
 #include "core/events/BattleControlEvents.h"
 #include "core/record/RecordJson.h"
+#include "core/unlock/SystemUnLockMgr.h"
 #include "net/NetMgr.h"
 #include "net/TimeMgr.h"
 #include "platform/Engine.h"
@@ -400,6 +401,10 @@ void DataMgr::Init()
     if (LocalDataMgr* local = LocalDataMgr::Instance())
     {
         local->LoadAccountData(RecordKey(data->UId));
+    }
+    if (SystemUnLockMgr* unlocks = SystemUnLockMgr::Instance())
+    {
+        unlocks->Init();
     }
     if (PropsDeltaRecordMgr* records = PropsDeltaRecordMgr::Instance())
     {

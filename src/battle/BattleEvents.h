@@ -1,0 +1,105 @@
+#pragma once
+
+#include "config/enums/StageType.h"
+#include "platform/EventBus.h"
+
+namespace Ostrand::Battle
+{
+
+// The battle's stage-progress and power-saving events, heard by the feature unlocks and the guides.
+
+// Power-saving mode switched on or off.
+struct EcoModeSwitchEvent
+{
+    bool Enable = false;
+
+    static void SendEventMessage(bool enable)
+    {
+        EcoModeSwitchEvent message;
+        message.Enable = enable;
+        Platform::EventBus::Current().Send(message);
+    }
+};
+
+// A stage was passed; NewMaxStageId is the new best main stage, or 0 when the best did not change.
+struct StagePassedEvent
+{
+    Cfg::StageType StageType = Cfg::StageType::Main;
+    int StageId = 0;
+    int NewMaxStageId = 0;
+
+    static void SendEventMessage(Cfg::StageType stageType, int stageId, int newMaxStageId)
+    {
+        StagePassedEvent message;
+        message.StageType = stageType;
+        message.StageId = stageId;
+        message.NewMaxStageId = newMaxStageId;
+        Platform::EventBus::Current().Send(message);
+    }
+};
+
+// A stage was lost; IsBoss when a main-stage boss fight (not in loop mode) was lost.
+struct StageFailedEvent
+{
+    Cfg::StageType StageType = Cfg::StageType::Main;
+    int StageId = 0;
+    bool IsBoss = false;
+
+    static void SendEventMessage(Cfg::StageType stageType, int stageId, bool isBoss)
+    {
+        StageFailedEvent message;
+        message.StageType = stageType;
+        message.StageId = stageId;
+        message.IsBoss = isBoss;
+        Platform::EventBus::Current().Send(message);
+    }
+};
+
+// The stage display. RemainningTime: seconds left, -1 without a limit, -2 while no stage clock runs.
+// Progress: the boss's HP left (0 to 1), -1 when only the time changed, -2 at the start of a Trait run.
+struct UpdateStageInfoEvent
+{
+    Cfg::StageType StageType = Cfg::StageType::Main;
+    int CurrentStageId = 0;
+    int CurrentStageWaveIndex = 0;
+    bool InLoop = false;
+    int RemainningTime = 0;
+    float Progress = 0.0f;
+
+    // The main stage.
+    static void SendEventMessage(Cfg::StageType stageType, int currentStageId, int currentStageWaveIndex,
+                                 bool inLoop, int remainningTime)
+    {
+        UpdateStageInfoEvent message;
+        message.StageType = stageType;
+        message.CurrentStageId = currentStageId;
+        message.CurrentStageWaveIndex = currentStageWaveIndex;
+        message.InLoop = inLoop;
+        message.RemainningTime = remainningTime;
+        Platform::EventBus::Current().Send(message);
+    }
+    // Gem and Relic.
+    static void SendEventMessage(Cfg::StageType stageType, int currentStageId, int currentStageWaveIndex,
+                                 int remainningTime)
+    {
+        UpdateStageInfoEvent message;
+        message.StageType = stageType;
+        message.CurrentStageId = currentStageId;
+        message.CurrentStageWaveIndex = currentStageWaveIndex;
+        message.RemainningTime = remainningTime;
+        Platform::EventBus::Current().Send(message);
+    }
+    // Coin and Trait (a Trait run carries its wave index in CurrentStageId).
+    static void SendEventMessage(Cfg::StageType stageType, int currentStageId, int remainningTime,
+                                 float progress)
+    {
+        UpdateStageInfoEvent message;
+        message.StageType = stageType;
+        message.CurrentStageId = currentStageId;
+        message.RemainningTime = remainningTime;
+        message.Progress = progress;
+        Platform::EventBus::Current().Send(message);
+    }
+};
+
+}  // namespace Ostrand::Battle

@@ -1,0 +1,30 @@
+#include "core/guide/standins/GuideWindowStandins.h"
+
+#include "config/global/CfgGuideStep.h"
+#include "core/events/GuideTaskEvents.h"
+#include "platform/ui/WindowStack.h"
+
+namespace Ostrand::UI
+{
+
+void UIGuide::OnOpen()
+{
+    const auto* step = UserDatas().Get<const Cfg::Global::CfgGuideStep*>(0, nullptr);
+    pendingStepId = step ? step->Id : 0;
+}
+
+void UIGuide::OnUpdate()
+{
+    const int stepId = std::exchange(pendingStepId, 0);
+    if (stepId == 0)
+    {
+        return;
+    }
+    if (Platform::WindowStack* stack = Platform::WindowStack::Current())
+    {
+        stack->CloseWindow(WindowName());
+    }
+    Game::GuideStepOverEvent::SendEventMessage(stepId);
+}
+
+}  // namespace Ostrand::UI

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+// Rows are written with designated initializers that leave the other fields at their defaults.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "GuideFixture.h"
+#include "battle/BattleEvents.h"
+#include "core/events/GuideTaskEvents.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/WindowStack.h"
+
+namespace Ostrand::UI
+{
+// A gift offer that opens on its own.
+class UITestGift final : public Platform::UIWindow
+{
+public:
+    static constexpr int Layer = 10000;
+    static constexpr bool FullScreen = false;
+};
+}  // namespace Ostrand::UI
+
+namespace Ostrand::Game::Testing
+{
+namespace
+{
+
+using Texts = std::vector<std::string>;
+
+// A new account on the real window stack, with the stand-in guide window playing the player.
+class FirstGuideTest : public GuideTest
+{
+protected:
+    FirstGuideTest()
+    {
+        InitialGuide = 1;
+        MainStages = {3};
+    }
+
+    std::map<std::string, std::string> Sources() const override
+    {
+        return {
+            {"global_tbguide", Rows({GuideRow({.Id = 1, .FirstStep = 101})})},
+            {"global_tbguidestep",
+             Rows({StepRow({.Id = 101, .GuideId = 1, .NextId = 102, .PauseBattle = true}),
+                   StepRow({.Id = 102, .GuideId = 1, .ActionDelay = 0.5})})},
+            {"global_tbsystemunlock", Rows({UnlockRow(1, {"Pet"}, "Stage", 3)})},
+        };
+    }
+
+    void BeforeServices() override
+    {
+        scene = std::make_unique<Platform::Scene>("FirstGuide");
+        Platform::GameObject& canvas = Platform::GameObject::CreateUI("Canvas");
+        canvas.AddComponent<Platform::Canvas>();
+        Platform::GameObject::CreateUI("Desktop", &canvas.GetTransform());
+        Platform::GameObject::CreateUI("DesktopCache", &canvas.GetTransform()).SetActive(false);
+        stack = std::make_unique<Platform::WindowStack>(*engine);
+        ASSERT_TRUE(stack->Initialize(canvas));
+        stack->Register<UI::UITestGift>();
+    }
+    UIWindowHost* Host() override { return nullptr; }
+
+    void TearDown() override
+    {
+        stack.reset();
+        GuideTest::TearDown();
+        scene.reset();
+    }
+
+    std::size_t Position(const std::string& entry) const
+    {
+        return static_cast<std::size_t>(std::find(journal.begin(), journal.end(), entry) - journal.begin());
+    }
+
+    std::unique_ptr<Platform::Scene> scene;
+    std::unique_ptr<Platform::WindowStack> stack;
+    Platform::ListenerGroup group;
+    Texts journal;
+};
+
+TEST_F(FirstGuideTest, ANewAccountsFirstGuideRunsToItsEndBeforeThePopUps)
+{
+    EXPECT_EQ(Record().DoingGuides, std::vector<int>{1});
+    group.Add<Platform::UIWindowOpened>([this](Platform::UIWindowOpened& e)
+                                        { journal.push_back("opened " + FakeWindows::Short(e.WindowName)); });
+    group.Add<GuideOverEvent>([this](GuideOverEvent& e)
+                              { journal.push_back("over " + std::to_string(e.GuideId)); });
+
+    StartMainPage();
+    popups->PushWindow<UI::UITestGift>();
+    Steps(12);
+
+    EXPECT_TRUE(Record().DoingGuides.empty());
+    EXPECT_EQ(Record().DoneGuides, std::vector<int>{1});
+    EXPECT_TRUE(guides->IsMainGuidesOver());
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "opened UIGuide"), 2);
+    EXPECT_LT(Position("over 1"), Position("opened UITestGift"));
+    EXPECT_TRUE(stack->HasWindow("Ostrand.UI.UITestGift"));
+    EXPECT_FALSE(stack->HasWindow("Ostrand.UI.UIWaiting"));
+    EXPECT_EQ(analytics, (Texts{"guide_start 1/0", "guide_start 1/101", "guide_over 1/101",
+                                "guide_start 1/102", "guide_over 1/102", "guide_over 1/0"}));
+    // Saved with the guide done.
+    EXPECT_NE(StoredRecord(Uid).find("\"DoneGuides\":[1]"), std::string::npos);
+}
+
+TEST_F(FirstGuideTest, AFeatureOpenedByAStageLightsItsBadgeOnce)
+{
+    // The pets' tab lights its badge when the feature opens, as the screens do.
+    int announced = 0;
+    group.Add<SystemUnLockChange>(
+        [this, &announced](SystemUnLockChange& e)
+        {
+            ++announced;
+            if (e.SystemUnLockType == Cfg::SystemUnLockType::Pet)
+            {
+                redDots->ShowRedDotNode(RedDotMgr::PetUnlock);
+            }
+        });
+    EXPECT_TRUE(unlocks->CheckSystemIsLocked(Cfg::SystemUnLockType::Pet));
+    Record().MaxMainStageId = 3;
+    Battle::StagePassedEvent::SendEventMessage(Cfg::StageType::Main, 3, 3);
+    Record().MaxMainStageId = 4;
+    Battle::StagePassedEvent::SendEventMessage(Cfg::StageType::Main, 4, 4);
+    EXPECT_EQ(announced, 1);
+    EXPECT_FALSE(unlocks->CheckSystemIsLocked(Cfg::SystemUnLockType::Pet));
+    EXPECT_TRUE(redDots->IsLogicAlreadyShow(RedDotMgr::PetUnlock));
+    EXPECT_EQ(redDots->GetRedDotCount(RedDotMgr::Root), 1);
+}
+
+}  // namespace
+}  // namespace Ostrand::Game::Testing
