@@ -7,6 +7,7 @@
 #include "config/TableBuilder.h"
 #include "config/TableFileSource.h"
 #include "config/TableMgr.h"
+#include "config/global/CfgCommon.h"
 #include "core/data/DataMgr.h"
 #include "core/events/UIControlEvents.h"
 #include "core/game/ButtongSoundPlayEvent.h"
@@ -16,7 +17,9 @@
 #include "core/game/standins/ServiceStandins.h"
 #include "core/game/standins/SoundStandins.h"
 #include "core/game/standins/UIWindowStandins.h"
+#include "core/guide/GuideMgr.h"
 #include "core/l10n/L10nHelper.h"
+#include "core/popup/WindowPopupMgr.h"
 #include "core/startup/FirstScene.h"
 #include "core/util/TimeHelper.h"
 #include "net/NetMgr.h"
@@ -161,7 +164,11 @@ TEST_F(GameFlowTest, ANewPlayerGoesFromTheLoadingScreenToTheRunningMainPage)
     settings.GameServer = server.Url();
     UniSoundHelper::Clear();
     Boot::MakeFirstScene(settings);
-    ASSERT_TRUE(StepUntil([&] { return InState("FsmMainPage") && WindowPopupMgr::Instance()->Pushes() > 0; }))
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return InState("FsmMainPage") && !Milestones::Sent().empty() &&
+                   Milestones::Sent().back() == 100000;
+        }))
         << (Machine() ? Machine()->CurrentNode() : "no machine");
 
     EXPECT_EQ(Milestones::Sent(), (std::vector<int>{1000, 1010, 1011, 2000, 3000, 3001, 6000, 6001, 100000}));
@@ -183,8 +190,11 @@ TEST_F(GameFlowTest, ANewPlayerGoesFromTheLoadingScreenToTheRunningMainPage)
     EXPECT_EQ(Platform::GameObject::Find("PatchWindow"), nullptr) << "the hot-update window is gone";
     ASSERT_NE(Battle::BattleMgr::Instance(), nullptr);
     EXPECT_EQ(Battle::BattleMgr::Instance()->MainStageEntries(), 1);
-    EXPECT_TRUE(GuideMgr::Instance()->IsRunning());
-    EXPECT_EQ(WindowPopupMgr::Instance()->Pushes(), 1);
+    // The first guide waits in the main queue; the guides run as far as the common table lets them.
+    EXPECT_EQ(GuideMgr::Instance()->MainGuides, std::vector<int>{1});
+    EXPECT_EQ(GuideMgr::Instance()->IsRunning(), Cfg::Global::TbCommon::Instance()->Data().GuideEnable);
+    EXPECT_TRUE(WindowPopupMgr::Instance()->windowQueue.empty())
+        << "a new player's run starts with no pop-up";
     ASSERT_FALSE(UniSoundHelper::Requests().empty());
     EXPECT_EQ(UniSoundHelper::Requests().back().SoundType, Cfg::SoundType::BGMMain);
     EXPECT_EQ(UniSoundHelper::Requests().back().Priority, 256);

@@ -99,6 +99,26 @@ TEST_F(WindowPopupMgrTest, AMainGuideQueuedOrRunningHoldsTheQueue)
     EXPECT_EQ(windows.Take(), Texts{"open UITestRewardA"});
 }
 
+// The first guide of a new player stays queued while the guides are switched off.
+class WindowPopupMgrGuidesOffTest : public WindowPopupMgrTest
+{
+protected:
+    WindowPopupMgrGuidesOffTest()
+    {
+        GuideEnable = false;
+        InitialGuide = 1;
+    }
+};
+
+TEST_F(WindowPopupMgrGuidesOffTest, AGuideThatCannotStartHoldsNothingBack)
+{
+    StartMainPage();
+    Step();
+    ASSERT_FALSE(guides->IsMainGuidesOver());
+    popups->PushWindow<UI::UITestRewardA>();
+    EXPECT_EQ(windows.Take(), Texts{"open UITestRewardA"});
+}
+
 TEST_F(WindowPopupMgrTest, AWindowThatCannotOpenGivesWayToTheNext)
 {
     windows.Refuse = {RewardA};

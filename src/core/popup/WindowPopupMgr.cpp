@@ -1,5 +1,6 @@
 #include "core/popup/WindowPopupMgr.h"
 
+#include "config/global/CfgCommon.h"
 #include "core/data/DataMgr.h"
 #include "core/events/GuideTaskEvents.h"
 #include "core/guide/GuideMgr.h"
@@ -38,7 +39,10 @@ void WindowPopupMgr::PushWindow(std::string windowName, Platform::UserData userD
 void WindowPopupMgr::TryPopupWinddow()
 {
     const GuideMgr* guides = GuideMgr::Instance();
-    const bool guidesOver = guides == nullptr || guides->IsMainGuidesOver();
+    // With the guides switched off a queued guide never starts, so it holds nothing back.
+    const auto* common = Cfg::Global::TbCommon::Instance();
+    const bool guidesOff = common == nullptr || !common->Data().GuideEnable;
+    const bool guidesOver = guides == nullptr || guidesOff || guides->IsMainGuidesOver();
     if (!guidesOver || curWindowOperation || windowQueue.empty())
     {
         return;

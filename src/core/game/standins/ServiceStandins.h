@@ -26,36 +26,6 @@ class AssignmentDailyMgr : public Platform::ServiceSingleton<AssignmentDailyMgr>
 class AssignmentBoomMgr : public Platform::ServiceSingleton<AssignmentBoomMgr>
 {
 };
-class RedDotMgr : public Platform::ServiceSingleton<RedDotMgr>
-{
-};
-class SystemUnLockMgr : public Platform::ServiceSingleton<SystemUnLockMgr>
-{
-};
-
-class GuideMgr : public Platform::ServiceSingleton<GuideMgr>
-{
-public:
-    void Init() { initialised = true; }
-    void SwitchRunning(bool running) { isRunning = running; }
-    bool IsRunning() const { return isRunning; }
-    bool IsInitialised() const { return initialised; }
-
-private:
-    bool initialised = false;
-    bool isRunning = false;
-};
-
-class WindowPopupMgr : public Platform::ServiceSingleton<WindowPopupMgr>
-{
-public:
-    void TryPushPopupWindows() { ++pushes; }
-    int Pushes() const { return pushes; }
-
-private:
-    int pushes = 0;
-};
-
 class GoodsMgr : public Platform::ServiceSingleton<GoodsMgr>
 {
 };
