@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "../config/BuiltTables.h"
 #include "../liveops/MockSdk.h"
@@ -102,12 +103,12 @@ inline std::string GuideConfigJson(int type, const std::vector<std::string>& par
 
 inline std::string ConfigList(const std::vector<std::string>& configs)
 {
-    std::string text = "[";
-    for (std::size_t i = 0; i < configs.size(); ++i)
+    nlohmann::json list = nlohmann::json::array();
+    for (const std::string& config : configs)
     {
-        text += (i == 0 ? "" : ",") + configs[i];
+        list.push_back(nlohmann::json::parse(config));
     }
-    return text + "]";
+    return list.dump();
 }
 
 struct GuideRowSpec
