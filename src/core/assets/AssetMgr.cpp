@@ -1,0 +1,385 @@
+#include "core/assets/AssetMgr.h"
+
+#include "core/assets/AssetObjects.h"
+#include "core/assets/standins/UIEffectView.h"
+#include "platform/AssetPackageSystem.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Transform.h"
+
+#include <algorithm>
+
+namespace Ostrand::Game
+{
+
+using namespace Platform;
+using Cfg::PropsType;
+
+const std::vector<PropsType> AssetMgr::commonPropsTypes = {
+    PropsType::Gear,           PropsType::Weapon,     PropsType::Armor,         PropsType::Pet,
+    PropsType::Skill,          PropsType::GemKey,     PropsType::GoldKey,       PropsType::OreCube,
+    PropsType::Scissors,       PropsType::Chest,      PropsType::Crystal,       PropsType::AutoMergeKey,
+    PropsType::RelicKey,       PropsType::RelicCoin,  PropsType::DragonCrystal, PropsType::TraitCoin,
+    PropsType::TraitKey,       PropsType::MarketCoin, PropsType::MarketPoint,   PropsType::MagicGearTicket,
+    PropsType::SkillTicket,    PropsType::PetTicket,  PropsType::StarAsh,       PropsType::Cash,
+    PropsType::ResearchScroll,
+};
+
+const std::vector<PropsType> AssetMgr::mineProoTypes = {PropsType::Drill, PropsType::Pickaxe,
+                                                        PropsType::Bomb};
+
+namespace
+{
+
+constexpr int FloatItemMax = 100;
+constexpr int FloatNumMax = 20;
+constexpr int FloatEquipmentMax = 20;
+constexpr int DamageMax = 20;
+constexpr int UIEffectMax = 10;
+// The capacity of a pool that GetSceneObject makes on first use.
+constexpr int DefaultPoolCapacity = 5;
+
+bool Contains(const std::vector<PropsType>& list, PropsType type)
+{
+    return std::find(list.begin(), list.end(), type) != list.end();
+}
+
+}  // namespace
+
+AssetMgr::AssetMgr() = default;
+
+AssetMgr::~AssetMgr()
+{
+    for (auto& [path, handle] : cacheAssetHandles)
+    {
+        handle->Release();
+    }
+}
+
+void AssetMgr::OnCreate(const std::any&)
+{
+    UI::UIEffectView::RegisterLayoutKind();
+    assetParent = &GameObject::Create("AssetPool");
+}
+
+Transform* AssetMgr::AssetParent() const
+{
+    GameObject* parent = assetParent.Get();
+    return parent ? &parent->GetTransform() : nullptr;
+}
+
+std::shared_ptr<AssetCacheOperation> AssetMgr::PreCacheAsset(AssetKind kind, const std::string& path)
+{
+    std::vector<std::string> paths;
+    if (!path.empty() && !IsCached(path) && !IsCaching(path))
+    {
+        paths.push_back(path);
+    }
+    return PreCacheAsset(kind, paths);
+}
+
+std::shared_ptr<AssetCacheOperation> AssetMgr::PreCacheAsset(AssetKind kind,
+                                                             const std::vector<std::string>& paths)
+{
+    // Filtered against the sets as they were before this call, so a path given twice is taken twice.
+    std::vector<std::string> loading;
+    for (const std::string& path : paths)
+    {
+        // An empty path names no asset: nothing to load, nothing to log.
+        if (!path.empty() && !IsCached(path) && !IsCaching(path))
+        {
+            loading.push_back(path);
+        }
+    }
+    cachingAssets.insert(loading.begin(), loading.end());
+    auto operation = std::make_shared<AssetCacheOperation>(kind, std::move(loading), CacheRetryCount);
+    std::weak_ptr<bool> alive = lifetime;
+    operation->AddCompleted(
+        [this, alive](AsyncOperationBase& done)
+        {
+            if (!alive.expired())
+            {
+                OnCacheCompleted(static_cast<const AssetCacheOperation&>(done));
+            }
+            else
+            {
+                for (const auto& handle : static_cast<const AssetCacheOperation&>(done).AssetHandles())
+                {
+                    if (handle)
+                    {
+                        handle->Release();
+                    }
+                }
+            }
+        });
+    if (AssetPackageSystem* system = AssetPackageSystem::Current())
+    {
+        system->StartOperation(operation);
+    }
+    else
+    {
+        Log::Error("No asset package system to load assets with");
+        operation->WaitForAsyncComplete();
+    }
+    return operation;
+}
+
+void AssetMgr::OnCacheCompleted(const AssetCacheOperation& operation)
+{
+    const auto& handles = operation.AssetHandles();
+    const auto& paths = operation.AssetPaths();
+    for (std::size_t i = 0; i < handles.size() && i < paths.size(); ++i)
+    {
+        const std::shared_ptr<AssetHandle>& handle = handles[i];
+        const std::string& path = paths[i];
+        if (cachingAssets.erase(path) > 0 && handle && handle->Status() == EOperationStatus::Succeed)
+        {
+            auto [it, inserted] = cacheAssetHandles.try_emplace(path, handle);
+            if (!inserted)
+            {
+                it->second->Release();
+                it->second = handle;
+            }
+        }
+        else if (handle)
+        {
+            // Released while it loaded, a second copy of a path, or a load that failed for good.
+            handle->Release();
+        }
+    }
+}
+
+void AssetMgr::ReleaseAsset(const std::string& path)
+{
+    cachingAssets.erase(path);
+    if (auto it = cacheAssetHandles.find(path); it != cacheAssetHandles.end())
+    {
+        it->second->Release();
+        cacheAssetHandles.erase(it);
+    }
+}
+
+void AssetMgr::ReleaseAssets(const std::vector<std::string>& paths)
+{
+    for (const std::string& path : paths)
+    {
+        ReleaseAsset(path);
+    }
+}
+
+Transform* AssetMgr::CreateSceneObject(const std::string& path)
+{
+    auto it = cacheAssetHandles.find(path);
+    if (it == cacheAssetHandles.end())
+    {
+        Log::Error("Not Cahced Assets before Create");
+        return nullptr;
+    }
+    GameObject* instance = it->second->InstantiateSync(AssetParent());
+    if (instance == nullptr)
+    {
+        return nullptr;
+    }
+    instance->SetActive(false);
+    return &instance->GetTransform();
+}
+
+AssetMgr::SceneObjectPool& AssetMgr::MakePool(const std::string& path, int capacity, int max)
+{
+    if (auto it = SceneObjectPools.find(path); it != SceneObjectPools.end())
+    {
+        return *it->second;
+    }
+    SceneObjectPool::Hooks hooks;
+    hooks.create = [this, path]() -> ObjectRef<GameObject>
+    {
+        Transform* made = CreateSceneObject(path);
+        return made ? &made->GetGameObject() : nullptr;
+    };
+    hooks.onTake = [](ObjectRef<GameObject>& go)
+    {
+        if (GameObject* object = go.Get())
+        {
+            object->SetActive(true);
+        }
+    };
+    hooks.onReturn = [this](ObjectRef<GameObject>& go)
+    {
+        if (GameObject* object = go.Get())
+        {
+            object->SetActive(false);
+            object->GetTransform().SetParent(AssetParent(), false);
+        }
+    };
+    hooks.onDestroy = [](ObjectRef<GameObject>& go) { GameObject::Destroy(go.Get()); };
+    auto pool =
+        std::make_unique<SceneObjectPool>(std::move(hooks), static_cast<std::size_t>(std::max(capacity, 0)),
+                                          static_cast<std::size_t>(std::max(max, 0)));
+    return *SceneObjectPools.emplace(path, std::move(pool)).first->second;
+}
+
+const AssetMgr::SceneObjectPool* AssetMgr::FindPool(const std::string& path) const
+{
+    auto it = SceneObjectPools.find(path);
+    return it == SceneObjectPools.end() ? nullptr : it->second.get();
+}
+
+void AssetMgr::PreloadSceneObject(const std::string& path, int count, int max)
+{
+    if (!IsCached(path))
+    {
+        return;
+    }
+    SceneObjectPool& pool = MakePool(path, count, max);
+    preloadTempList.clear();
+    for (int i = 0; i < count; ++i)
+    {
+        if (GameObject* go = pool.Take().Get())
+        {
+            preloadTempList.push_back(go);
+        }
+    }
+    for (GameObject* go : preloadTempList)
+    {
+        pool.Return(go);
+    }
+    preloadTempList.clear();
+}
+
+GameObject* AssetMgr::GetSceneObject(const std::string& path, int max)
+{
+    if (path.empty())
+    {
+        return nullptr;
+    }
+    if (!IsCached(path))
+    {
+        if (!IsCaching(path))
+        {
+            PreCacheAsset(AssetKind::ObjectTemplate, path);
+        }
+        return nullptr;
+    }
+    SceneObjectPool& pool = MakePool(path, DefaultPoolCapacity, max);
+    // A kept instance may have been destroyed with the scene meanwhile: those are skipped.
+    for (std::size_t tries = pool.CountInactive() + 1; tries > 0; --tries)
+    {
+        if (GameObject* go = pool.Take().Get())
+        {
+            return go;
+        }
+    }
+    return nullptr;
+}
+
+void AssetMgr::ReturnSceneObject(const std::string& path, GameObject* go)
+{
+    auto it = SceneObjectPools.find(path);
+    if (it == SceneObjectPools.end())
+    {
+        Log::Error("No object pool for " + path + " to return an object to");
+        return;
+    }
+    if (go == nullptr)
+    {
+        return;
+    }
+    it->second->Return(go);
+}
+
+std::string AssetMgr::FloatItemPath(PropsType type)
+{
+    if (Contains(mineProoTypes, type))
+    {
+        return FloatMinePath;
+    }
+    if (Contains(commonPropsTypes, type))
+    {
+        return FloatGearPath;
+    }
+    if (type == PropsType::Gem)
+    {
+        return FloatGemPath;
+    }
+    if (type == PropsType::Gold)
+    {
+        return FloatGoldPath;
+    }
+    return {};
+}
+
+GameObject* AssetMgr::GetFloatItem(PropsType type)
+{
+    return GetSceneObject(FloatItemPath(type), FloatItemMax);
+}
+
+void AssetMgr::ReturnFloatItem(PropsType type, GameObject* go)
+{
+    const std::string path = FloatItemPath(type);
+    if (!path.empty())
+    {
+        ReturnSceneObject(path, go);
+    }
+}
+
+GameObject* AssetMgr::GetFloatNumItem()
+{
+    return GetSceneObject(FloatPropNumPath, FloatNumMax);
+}
+
+void AssetMgr::ReturnFloatNumItem(GameObject* go)
+{
+    ReturnSceneObject(FloatPropNumPath, go);
+}
+
+GameObject* AssetMgr::GetFloatEquipmentItem()
+{
+    return GetSceneObject(FloatEquipmentPath, FloatEquipmentMax);
+}
+
+void AssetMgr::ReturnFloatEquipmentItem(GameObject* go)
+{
+    ReturnSceneObject(FloatEquipmentPath, go);
+}
+
+GameObject* AssetMgr::GetDamage()
+{
+    return GetSceneObject(DamagePath, DamageMax);
+}
+
+void AssetMgr::ReturnDamage(GameObject* go)
+{
+    ReturnSceneObject(DamagePath, go);
+}
+
+GameObject* AssetMgr::CreateUIEffect(const std::string& path, Transform* parent, Vector3 position,
+                                     Vector3 scale, std::function<void()> onOver)
+{
+    GameObject* go = GetSceneObject(path, UIEffectMax);
+    if (go == nullptr)
+    {
+        return nullptr;
+    }
+    Transform& transform = go->GetTransform();
+    transform.SetParent(parent, false);
+    transform.SetPosition(position);
+    transform.SetLocalScale(IsZeroVector(scale) ? Vector3::One() : scale);
+    if (auto* view = go->GetComponent<UI::UIEffectView>())
+    {
+        view->Init(path, std::move(onOver));
+    }
+    else
+    {
+        // Without its view nothing would bring the effect back: it goes back at once.
+        Log::Error("The effect " + path + " has no UIEffectView");
+        ReturnSceneObject(path, go);
+        if (onOver)
+        {
+            onOver();
+        }
+        return nullptr;
+    }
+    return go;
+}
+
+}  // namespace Ostrand::Game

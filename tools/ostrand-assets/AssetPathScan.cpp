@@ -1,0 +1,96 @@
+#include "AssetPathScan.h"
+
+#include "config/AllTables.h"
+#include "config/FieldTraits.h"
+#include "core/assets/AssetMgr.h"
+#include "core/assets/SpriteLoadHelper.h"
+
+#include <string_view>
+
+namespace Ostrand::Tools
+{
+
+namespace
+{
+
+constexpr std::string_view AssetRoot = "Assets/";
+
+// Walks a record's fields and collects the texts that name assets.
+struct PathCollector
+{
+    std::set<std::string>& paths;
+
+    template <class T>
+    void operator()(std::string_view, T& field)
+    {
+        Collect(field);
+    }
+    template <class T, class Table, class Target>
+    void operator()(std::string_view, T& field, Cfg::RefField<Table, Target>)
+    {
+        Collect(field);
+    }
+
+    template <class T>
+    void Collect(const T& value)
+    {
+        if constexpr (std::is_same_v<T, std::string>)
+        {
+            if (value.starts_with(AssetRoot))
+                paths.insert(value);
+        }
+        else if constexpr (Cfg::IsRecord<T>)
+            const_cast<T&>(value).Visit(*this);
+        else if constexpr (Cfg::IsOptional<T>)
+        {
+            if (value)
+                Collect(*value);
+        }
+        else if constexpr (Cfg::IsList<T>)
+        {
+            for (const auto& item : value)
+                Collect(static_cast<const typename T::value_type&>(item));
+        }
+        else if constexpr (Cfg::IsMap<T>)
+        {
+            for (auto it = value.begin(); it != value.end(); ++it)
+            {
+                Collect(it->first);
+                Collect(it->second);
+            }
+        }
+    }
+};
+
+template <class T>
+void CollectTable(Cfg::Tables& tables, PathCollector& collector)
+{
+    T& table = *tables.Registry().Find<T>();
+    if constexpr (T::Kind == Cfg::TableKind::OneRow)
+        collector.Collect(table.Data());
+    else
+        for (const auto* row : table.DataList())
+            collector.Collect(*row);
+}
+
+}  // namespace
+
+std::set<std::string> NamedAssetPaths(Cfg::Tables& tables)
+{
+    std::set<std::string> paths;
+    PathCollector collector{paths};
+    [&]<class... T>(Cfg::TypeList<T...>) { (CollectTable<T>(tables, collector), ...); }(Cfg::AllTables{});
+
+    using Game::AssetMgr;
+    using Game::SpriteLoadHelper;
+    for (const auto* list :
+         {&AssetMgr::MainUIAssetPaths, &AssetMgr::BattleAssetPaths, &AssetMgr::GameMarketAssetPaths})
+        paths.insert(list->begin(), list->end());
+    for (const std::string& path : AssetMgr::FixedUITexturePaths())
+        paths.insert(path);
+    paths.insert(SpriteLoadHelper::rarityBgPaths.begin(), SpriteLoadHelper::rarityBgPaths.end());
+    paths.insert(SpriteLoadHelper::rarityR10BgPaths.begin(), SpriteLoadHelper::rarityR10BgPaths.end());
+    return paths;
+}
+
+}  // namespace Ostrand::Tools
