@@ -2,6 +2,7 @@
 
 #include "core/assets/AssetObjects.h"
 #include "core/assets/SpriteLoadHelper.h"
+#include "core/l10n/ImageLocation.h"
 #include "platform/RectTransform.h"
 #include "platform/Transform.h"
 #include "platform/render/SpriteRenderer.h"
@@ -87,6 +88,34 @@ TEST_F(SpriteLoadHelperTest, RarityFramesGoByRarityNumber)
     SpriteLoadHelper::LoadRarityBg(image, Cfg::RarityType::None);
     ASSERT_TRUE(StepUntil([&] { return image.GetSprite() != nullptr; }));
     EXPECT_EQ(Shown(image), Common);
+}
+
+// The first request loads while the second, cached, is set at once: the first completes last. With
+// the guard it is dropped; without one the last to complete wins.
+TEST_F(SpriteLoadHelperTest, AnOverrideSpriteLoadThatCompletesAfterANewerRequestIsDropped)
+{
+    auto operation = Assets().PreCacheAsset<SpriteAsset>(Other);
+    ASSERT_TRUE(StepUntil([&] { return operation->IsFinished(); }));
+    for (const auto& [guarded, expected] : {std::pair{true, Other}, std::pair{false, Icon}})
+    {
+        Image& image = MakeImage();
+        if (guarded)
+        {
+            image.GetGameObject().AddComponent<ImageLocation>();
+        }
+        SpriteLoadHelper::LoadOverrideSprite(image, Icon, false);
+        EXPECT_FALSE(image.Enabled());
+        SpriteLoadHelper::LoadOverrideSprite(image, Other, true);
+        EXPECT_EQ(image.OverrideSprite()->Path, Other);
+        EXPECT_EQ(image.GetRectTransform()->SizeDelta(), Vector2(10, 10));
+        Step(60);
+        EXPECT_EQ(image.OverrideSprite()->Path, expected) << guarded;
+        EXPECT_EQ(image.GetSprite(), nullptr);
+        if (guarded)
+        {
+            EXPECT_EQ(image.GetGameObject().GetComponent<ImageLocation>()->LocationUrl, Other);
+        }
+    }
 }
 
 TEST_F(SpriteLoadHelperTest, ARendererIsScaledToThePixelSizeAsked)

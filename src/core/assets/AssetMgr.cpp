@@ -1,6 +1,7 @@
 #include "core/assets/AssetMgr.h"
 
 #include "core/assets/AssetObjects.h"
+#include "core/assets/UniSoundHelper.h"
 #include "core/assets/standins/UIEffectView.h"
 #include "platform/AssetPackageSystem.h"
 #include "platform/GameObject.h"
@@ -60,6 +61,11 @@ void AssetMgr::OnCreate(const std::any&)
 {
     UI::UIEffectView::RegisterLayoutKind();
     assetParent = &GameObject::Create("AssetPool");
+    // Sounds whose clip is not cached load it from the package through the cache.
+    if (AudioMixer* mixer = AudioMixer::CurrentIfAny())
+    {
+        UniSoundHelper::InstallClipLoader(*mixer);
+    }
 }
 
 Transform* AssetMgr::AssetParent() const

@@ -3,6 +3,7 @@
 #include "core/assets/AssetMgr.h"
 #include "core/assets/AssetObjects.h"
 #include "core/assets/DefaultPackageLoad.h"
+#include "core/l10n/ImageLocation.h"
 #include "platform/AssetHandle.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -81,6 +82,16 @@ void Show(Image& image, SpritePtr sprite, bool setNativeSize)
     }
 }
 
+void ShowOverride(Image& image, SpritePtr sprite, bool setNativeSize)
+{
+    image.SetOverrideSprite(std::move(sprite));
+    image.SetEnabled(true);
+    if (setNativeSize)
+    {
+        image.SetNativeSize();
+    }
+}
+
 }  // namespace
 
 const std::string& SpriteLoadHelper::RarityBgPath(Cfg::RarityType rarity)
@@ -111,6 +122,38 @@ void SpriteLoadHelper::LoadSprite(Image& image, const std::string& location, boo
                   if (Image* image = target.Get())
                   {
                       Show(*image, std::move(sprite), setNativeSize);
+                  }
+              });
+}
+
+void SpriteLoadHelper::LoadOverrideSprite(Image& image, const std::string& location, bool setNativeSize)
+{
+    if (ImageLocation* guard = image.GetGameObject().GetComponent<ImageLocation>())
+    {
+        guard->LocationUrl = location;
+    }
+    image.SetEnabled(image.OverrideSprite() != nullptr);
+    if (const AssetMgr* assets = AssetMgr::Instance())
+    {
+        if (auto cached = assets->LoadCacheAsset<SpriteAsset>(location))
+        {
+            ShowOverride(image, MakeSprite(*cached), setNativeSize);
+            return;
+        }
+    }
+    ObjectRef<Image> target(&image);
+    LoadAsync(location,
+              [target, location, setNativeSize](SpritePtr sprite)
+              {
+                  Image* image = target.Get();
+                  if (image == nullptr)
+                  {
+                      return;
+                  }
+                  const ImageLocation* guard = image->GetGameObject().GetComponent<ImageLocation>();
+                  if (guard == nullptr || guard->LocationUrl == location)
+                  {
+                      ShowOverride(*image, std::move(sprite), setNativeSize);
                   }
               });
 }

@@ -28,6 +28,10 @@ public:
     // image with an old sprite keeps showing it. Overlapping loads for one image: the last to
     // complete wins.
     static void LoadSprite(Platform::Image& image, const std::string& location, bool setNativeSize);
+    // The same for the override sprite, guarded against stale loads: the path asked for goes into the
+    // image's ImageLocation first, and a load that completes is applied only while it still names
+    // that path (an image without one takes every load).
+    static void LoadOverrideSprite(Platform::Image& image, const std::string& location, bool setNativeSize);
     static void LoadRarityBg(Platform::Image& image, Cfg::RarityType rarity);
     static void LoadRarityR10Bg(Platform::Image& image, Cfg::RarityType rarity);
     // Always loaded asynchronously; on arrival the renderer is scaled so the sprite covers
