@@ -8,6 +8,7 @@
 #include "config/TableFileSource.h"
 #include "config/TableMgr.h"
 #include "config/global/CfgCommon.h"
+#include "config/global/CfgSound.h"
 #include "core/data/DataMgr.h"
 #include "core/events/UIControlEvents.h"
 #include "core/game/ButtongSoundPlayEvent.h"
@@ -15,7 +16,6 @@
 #include "core/game/GameStates.h"
 #include "core/game/standins/BattleStandins.h"
 #include "core/game/standins/ServiceStandins.h"
-#include "core/game/standins/SoundStandins.h"
 #include "core/game/standins/UIWindowStandins.h"
 #include "core/guide/GuideMgr.h"
 #include "core/l10n/L10nHelper.h"
@@ -24,6 +24,7 @@
 #include "core/util/TimeHelper.h"
 #include "net/NetMgr.h"
 #include "platform/GameObject.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/ui/WindowStack.h"
 
 namespace Ostrand::Game::Testing
@@ -33,86 +34,115 @@ namespace
 
 using Platform::LogType;
 
-TEST(GameMgrSoundTest, ButtonSoundsPlayByMemberNameOrNumberAndNothingElse)
+// An engine with sound rows for the types below and the sound module in the game's groups, whose clips
+// never finish loading, so every sound asked for stays in its group.
+class GameMgrSoundTest : public ::testing::Test
 {
+protected:
+    void SetUp() override
+    {
+        Cfg::TableBuilder builder;
+        builder.AddSource("global_tbsound", R"({"rows": [
+            {"Type": "BGMMain", "Group": "Bgm", "Volume": 1, "IsConstant": false, "Path": "Assets/Res/Sound/m.ogg"},
+            {"Type": "CommonTouch", "Group": "UI", "Volume": 1, "IsConstant": false, "Path": "Assets/Res/Sound/a.ogg"},
+            {"Type": "CommonTouchDisable", "Group": "UI", "Volume": 1, "IsConstant": false, "Path": "Assets/Res/Sound/d.ogg"},
+            {"Type": "CommonClose", "Group": "UI", "Volume": 1, "IsConstant": false, "Path": "Assets/Res/Sound/x.ogg"},
+            {"Type": "EnemyHit", "Group": "BattleNormal", "Volume": 1, "IsConstant": false, "Path": "Assets/Res/Sound/b.ogg"},
+            {"Type": "EnemyDeath", "Group": "BattleStress", "Volume": 1, "IsConstant": false, "Path": "Assets/Res/Sound/c.ogg"}
+        ]})");
+        ASSERT_TRUE(builder.Build(true)) << builder.ProblemText();
+        auto source = std::make_shared<Cfg::MemoryTableFileSource>();
+        Cfg::AddTableFiles(*source, builder.Files());
+        auto* tables = engine.Singletons().CreateSingleton<Cfg::TableMgr>(
+            0, std::shared_ptr<Cfg::ITableFileSource>(source));
+        engine.Routines().Start(tables->LoadAllTables());
+        for (int i = 0; i < 10 && tables->GetTables() == nullptr; ++i)
+        {
+            engine.Tick(0.1);
+        }
+        ASSERT_NE(tables->GetTables(), nullptr);
+        mixer.Initialize("Assets/Res/Sound/Master.mixer",
+                         {{"Bgm", 1}, {"UI", 10}, {"BattleNormal", 10}, {"BattleStress", 10}});
+        mixer.SetClipLoader([](const std::string&, std::function<void(Platform::AudioClipPtr)>) {});
+        engine.Singletons().CreateSingleton<GameMgr>(0);
+    }
+
+    // The sounds asked for since the last call, of every group.
+    std::vector<Platform::SoundState> TakeSounds()
+    {
+        std::vector<Platform::SoundState> sounds;
+        for (const std::string& group : mixer.GroupNames())
+        {
+            for (const auto& sound : mixer.Sounds(group))
+            {
+                sounds.push_back(sound);
+            }
+        }
+        mixer.StopAll();
+        return sounds;
+    }
+
     Platform::FakeClock clock;
     Platform::Engine engine{clock};
-    engine.Singletons().CreateSingleton<GameMgr>(0);
+    Platform::AudioMixer mixer;
+};
+
+TEST_F(GameMgrSoundTest, ButtonSoundsPlayByMemberNameOrNumberAndNothingElse)
+{
     struct Case
     {
         const char* text;
-        std::optional<Cfg::SoundType> played;
+        const char* played;  // path of the sound, none when nothing plays
     };
     const Case cases[] = {
-        {"CommonTouch", Cfg::SoundType::CommonTouch},
-        {"102", Cfg::SoundType::CommonTouchDisable},
-        {"1", Cfg::SoundType::BGMMain},
-        {"commontouch", std::nullopt},
-        {"NoSuchSound", std::nullopt},
-        {"", std::nullopt},
-        {"101x", std::nullopt},
-        {"None", std::nullopt},
+        {"CommonTouch", "Assets/Res/Sound/a.ogg"},
+        {"102", "Assets/Res/Sound/d.ogg"},
+        {"1", "Assets/Res/Sound/m.ogg"},
+        {"commontouch", nullptr},
+        {"NoSuchSound", nullptr},
+        {"", nullptr},
+        {"101x", nullptr},
+        {"None", nullptr},
     };
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.text);
-        UniSoundHelper::Clear();
         ButtongSoundPlayEvent::SendEventMessage(c.text);
+        const auto sounds = TakeSounds();
         if (c.played)
         {
-            ASSERT_EQ(UniSoundHelper::Requests().size(), 1u);
-            EXPECT_EQ(UniSoundHelper::Requests()[0].SoundType, *c.played);
-            EXPECT_EQ(UniSoundHelper::Requests()[0].Priority, 128);
-            EXPECT_FALSE(UniSoundHelper::Requests()[0].Loop);
+            ASSERT_EQ(sounds.size(), 1u);
+            EXPECT_EQ(sounds[0].Path, c.played);
+            EXPECT_EQ(sounds[0].Priority, 128);
+            EXPECT_FALSE(sounds[0].Loop);
         }
         else
         {
-            EXPECT_TRUE(UniSoundHelper::Requests().empty());
+            EXPECT_TRUE(sounds.empty());
         }
     }
 
-    UniSoundHelper::Clear();
     SounndPlayEvent::SendEventMessage(Cfg::SoundType::CommonClose, 300, true, nullptr);
     SoundStopEvent::SendEventMessage(Cfg::SoundType::CommonClose);
-    ASSERT_EQ(UniSoundHelper::Requests().size(), 1u);
-    EXPECT_EQ(UniSoundHelper::Requests()[0].Priority, 300);
-    EXPECT_TRUE(UniSoundHelper::Requests()[0].Loop);
+    const auto sounds = TakeSounds();
+    ASSERT_EQ(sounds.size(), 1u);
+    EXPECT_EQ(sounds[0].Path, "Assets/Res/Sound/x.ogg");
+    EXPECT_EQ(sounds[0].Group, "UI");
+    EXPECT_EQ(sounds[0].Priority, 300);
+    EXPECT_TRUE(sounds[0].Loop);
 
     engine.Singletons().DestroySingleton<GameMgr>();
     ButtongSoundPlayEvent::SendEventMessage("CommonTouch");
-    EXPECT_EQ(UniSoundHelper::Requests().size(), 1u) << "a destroyed GameMgr hears nothing";
+    EXPECT_TRUE(TakeSounds().empty()) << "a destroyed GameMgr hears nothing";
 }
 
-TEST(GameMgrSoundTest, BattleSoundsAreDroppedWhileTheBattleSavesPowerAndOtherSoundsPlay)
+TEST_F(GameMgrSoundTest, BattleSoundsAreDroppedWhileTheBattleSavesPowerAndOtherSoundsPlay)
 {
-    Cfg::TableBuilder builder;
-    builder.AddSource("global_tbsound", R"({"rows": [
-        {"Type": "CommonTouch", "Group": "UI", "Volume": 1, "IsConstant": false, "Path": "Assets/Res/Sound/a.ogg"},
-        {"Type": "EnemyHit", "Group": "BattleNormal", "Volume": 1, "IsConstant": false, "Path": "Assets/Res/Sound/b.ogg"},
-        {"Type": "EnemyDeath", "Group": "BattleStress", "Volume": 1, "IsConstant": false, "Path": "Assets/Res/Sound/c.ogg"}
-    ]})");
-    ASSERT_TRUE(builder.Build(true)) << builder.ProblemText();
-    auto source = std::make_shared<Cfg::MemoryTableFileSource>();
-    Cfg::AddTableFiles(*source, builder.Files());
-
-    Platform::FakeClock clock;
-    Platform::Engine engine{clock};
-    auto* tables =
-        engine.Singletons().CreateSingleton<Cfg::TableMgr>(0, std::shared_ptr<Cfg::ITableFileSource>(source));
-    engine.Routines().Start(tables->LoadAllTables());
-    for (int i = 0; i < 10 && tables->GetTables() == nullptr; ++i)
-    {
-        engine.Tick(0.1);
-    }
-    ASSERT_NE(tables->GetTables(), nullptr);
-    engine.Singletons().CreateSingleton<GameMgr>(0);
     auto* battle = engine.Singletons().CreateSingleton<Battle::BattleMgr>(0);
-
-    auto played = [](Cfg::SoundType type)
+    auto played = [this](Cfg::SoundType type)
     {
-        UniSoundHelper::Clear();
         SounndPlayEvent::SendEventMessage(type, 128, false, nullptr);
-        return !UniSoundHelper::Requests().empty();
+        return !TakeSounds().empty();
     };
     battle->EcoModeEnable = true;
     EXPECT_FALSE(played(Cfg::SoundType::EnemyHit));
@@ -162,7 +192,6 @@ TEST_F(GameFlowTest, ANewPlayerGoesFromTheLoadingScreenToTheRunningMainPage)
     ServerProcess server(dir / "server");
     ASSERT_NE(server.Port(), 0);
     settings.GameServer = server.Url();
-    UniSoundHelper::Clear();
     Boot::MakeFirstScene(settings);
     ASSERT_TRUE(StepUntil(
         [&] {
@@ -195,10 +224,14 @@ TEST_F(GameFlowTest, ANewPlayerGoesFromTheLoadingScreenToTheRunningMainPage)
     EXPECT_EQ(GuideMgr::Instance()->IsRunning(), Cfg::Global::TbCommon::Instance()->Data().GuideEnable);
     EXPECT_TRUE(WindowPopupMgr::Instance()->windowQueue.empty())
         << "a new player's run starts with no pop-up";
-    ASSERT_FALSE(UniSoundHelper::Requests().empty());
-    EXPECT_EQ(UniSoundHelper::Requests().back().SoundType, Cfg::SoundType::BGMMain);
-    EXPECT_EQ(UniSoundHelper::Requests().back().Priority, 256);
-    EXPECT_TRUE(UniSoundHelper::Requests().back().Loop);
+    const auto music = mixer.Sounds("Bgm");
+    ASSERT_EQ(music.size(), 1u) << "the sound module has its groups once the mixer has loaded";
+    const auto* row = Cfg::Global::TbSound::Instance()->GetOrDefault(Cfg::SoundType::BGMMain);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(music[0].Path, row->Path);
+    EXPECT_EQ(music[0].Priority, 256);
+    EXPECT_TRUE(music[0].Loop);
+    EXPECT_FALSE(log.Contains(LogType::Error, "Master.mixer"));
 
     // The flow runs once.
     GameMgr::Instance()->Run({}, true);

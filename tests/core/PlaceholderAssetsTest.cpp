@@ -129,12 +129,31 @@ TEST_F(BuiltPackage, HoldsAFileForEveryNamedAssetPath)
         EXPECT_NE(manifest.Find(path), nullptr) << path;
     }
 
-    // The built package, as the game's asset package reads it.
+    // The loading phase over the built package, as the game's asset package reads it.
     UsePackageDirectory(dir / "builtin", root);
-    auto templates = Assets().PreCacheAsset<TemplateAsset>(AssetMgr::MainUIAssetPaths);
-    auto sprites = Assets().PreCacheAsset<SpriteAsset>(AssetMgr::FixedUITexturePaths());
-    ASSERT_TRUE(StepUntil([&] { return templates->IsFinished() && sprites->IsFinished(); }));
+    bool loaded = false;
+    engine.Routines().Start(
+        [](AssetMgr& assets, bool& done) -> Routine
+        {
+            co_await assets.Init();
+            done = true;
+        }(Assets(), loaded));
+    ASSERT_TRUE(StepUntil([&] { return loaded; }));
     EXPECT_TRUE(log.Texts(LogType::Error).empty()) << log.Texts(LogType::Error).front();
+    for (const std::string& path : AssetMgr::MainUIAssetPaths)
+    {
+        EXPECT_TRUE(Assets().IsCached(path)) << path;
+    }
+    for (const std::string& path : AssetMgr::InitUITexturePaths())
+    {
+        EXPECT_TRUE(Assets().IsCached(path)) << path;
+    }
+    for (const std::string& path : AssetMgr::InitSoundPaths())
+    {
+        EXPECT_TRUE(Assets().IsCached(path)) << path;
+    }
+    ASSERT_NE(Assets().FindPool(AssetMgr::DamagePath), nullptr);
+    EXPECT_EQ(Assets().FindPool(AssetMgr::DamagePath)->CountInactive(), 20u);
     EXPECT_NE(Assets().CreateSceneObject(AssetMgr::FloatGoldPath), nullptr);
 }
 

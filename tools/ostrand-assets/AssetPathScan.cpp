@@ -4,6 +4,7 @@
 #include "config/FieldTraits.h"
 #include "core/assets/AssetMgr.h"
 #include "core/assets/SpriteLoadHelper.h"
+#include "core/game/GameStates.h"
 
 #include <string_view>
 
@@ -90,6 +91,8 @@ std::set<std::string> NamedAssetPaths(Cfg::Tables& tables)
         paths.insert(path);
     paths.insert(SpriteLoadHelper::rarityBgPaths.begin(), SpriteLoadHelper::rarityBgPaths.end());
     paths.insert(SpriteLoadHelper::rarityR10BgPaths.begin(), SpriteLoadHelper::rarityR10BgPaths.end());
+    paths.insert(Game::MixerPath);
+    paths.insert(Game::BattlePrefabPath);
     return paths;
 }
 

@@ -131,6 +131,25 @@ public:
                                          Platform::Vector3 position, Platform::Vector3 scale,
                                          std::function<void()> onOver);
 
+    // The templates a stage needs: the hit, death and bullet effects of its enemies and boss, then the
+    // items of its scene. Empty for a stage without a row.
+    static std::vector<std::string> GetStageSceneAssetPaths(Cfg::StageType stageType, int stageId);
+    std::shared_ptr<AssetCacheOperation> PrecacheStageSceneAssets(Cfg::StageType stageType, int stageId);
+    // Lets go the templates of main stage stageId - 2 that main stage stageId does not use.
+    void ReleaseLastMainStageAsset(int stageId);
+    // A skill's templates (its own, its sub-effects, its bullets'); a bullet's and its hit effect.
+    static std::vector<std::string> GetSkillResPaths(int skillId);
+    static std::vector<std::string> GetBulletResPaths(int bulletId);
+    std::shared_ptr<AssetCacheOperation> PreCacheSkill(int skillId);
+    void ReleaseSkillAssets(int skillId);
+
+    // The loading phase, each step after the previous one: the main UI templates, the UI sprites, the
+    // sounds kept loaded, the first battle's templates (from the player record), then the damage pool.
+    Platform::Routine Init();
+    static std::vector<std::string> InitUITexturePaths();
+    static std::vector<std::string> InitSoundPaths();
+    static std::vector<std::string> InitBattlePaths();
+
     // The market mini-game's templates, cached on enter and let go on exit.
     std::shared_ptr<AssetCacheOperation> PrecacheGameMarketAssets();
     void ReleaserGameMarketAssets();

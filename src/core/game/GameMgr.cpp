@@ -7,12 +7,12 @@
 #include "config/TableMgr.h"
 #include "config/Tables.h"
 #include "config/global/CfgSound.h"
+#include "core/assets/UniSoundHelper.h"
 #include "core/events/UIControlEvents.h"
 #include "core/game/ButtongSoundPlayEvent.h"
 #include "core/game/GameNetPresenter.h"
 #include "core/game/GameStates.h"
 #include "core/game/standins/BattleStandins.h"
-#include "core/game/standins/SoundStandins.h"
 #include "platform/Log.h"
 
 namespace Ostrand::Game

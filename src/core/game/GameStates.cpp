@@ -10,6 +10,8 @@
 #include "config/battle/CfgScene.h"
 #include "config/global/CfgCommon.h"
 #include "config/purchase/CfgShopItem.h"
+#include "core/assets/AssetMgr.h"
+#include "core/assets/UniSoundHelper.h"
 #include "core/data/DataMgr.h"
 #include "core/data/LocalDataKeys.h"
 #include "core/data/LocalDataMgr.h"
@@ -53,8 +55,6 @@ using namespace Platform;
 namespace
 {
 
-constexpr const char* MixerPath = "Assets/Res/Sound/Master.mixer";
-constexpr const char* BattlePrefabPath = "Assets/Res/Prefabs/Battle/Battle.prefab";
 
 Engine& RunningEngine()
 {
@@ -123,6 +123,7 @@ std::shared_ptr<AssetHandle> LoadSoundGroups()
             {
                 AudioMixer::Current().Initialize(
                     MixerPath, {{"Bgm", 1}, {"UI", 10}, {"BattleNormal", 10}, {"BattleStress", 10}});
+                UniSoundHelper::InstallClipLoader(AudioMixer::Current());
             }
         });
     return mixer;

@@ -23,6 +23,10 @@ class S2CServerState;
 namespace Ostrand::Game
 {
 
+// The assets the start-up states load themselves: the sound module's mixer and the battle.
+inline constexpr const char* MixerPath = "Assets/Res/Sound/Master.mixer";
+inline constexpr const char* BattlePrefabPath = "Assets/Res/Prefabs/Battle/Battle.prefab";
+
 // Base of the game states: keeps its machine; a state's routine ends with the state.
 class GameStateNode : public Platform::IStateNode
 {

@@ -4,18 +4,10 @@
 // its fixed order. Each has the real name and the calls the start-up states make, and does nothing
 // visible.
 
-#include "platform/Routine.h"
 #include "platform/SingletonRegistry.h"
 
 namespace Ostrand::Game
 {
-
-// The asset cache: its loading-phase preparation ends at once.
-class AssetMgr : public Platform::ServiceSingleton<AssetMgr>
-{
-public:
-    Platform::Routine Init() { co_return; }
-};
 
 class AssignmentMgr : public Platform::ServiceSingleton<AssignmentMgr>
 {
