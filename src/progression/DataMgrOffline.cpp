@@ -1,10 +1,32 @@
 #include "progression/DataMgrOffline.h"
 
+#include "config/output/CfgOfflineReward.h"
+#include "core/data/DataMgr.h"
+
 namespace Ostrand::Game
 {
 
 void DataMgrOffline::InitOffline() {}
 
 void DataMgrOffline::SetOfflineInitialData() {}
+
+Platform::BigInteger DataMgrOffline::GetOfflineMinuteCoin() const
+{
+    const AccountData* record = Mgr().Data();
+    auto* table = Cfg::Output::TbOfflineReward::Instance();
+    if (record == nullptr || table == nullptr)
+    {
+        return 0;
+    }
+    for (const Cfg::Output::CfgOfflineReward* row : table->DataList())
+    {
+        if (row->Id >= record->MainStageId)
+        {
+            const int minutes = row->GoldCollectTime / 60;
+            return minutes > 0 ? row->GoldCollectNum / minutes : Platform::BigInteger(0);
+        }
+    }
+    return 0;
+}
 
 }  // namespace Ostrand::Game

@@ -1,4 +1,5 @@
 #include "../config/BattleFixture.h"
+#include "../platform/CapturedLog.h"
 #include "AssetFixture.h"
 
 #include "config/enums/StageType.h"
@@ -10,6 +11,7 @@ using namespace Ostrand::Platform;
 using BattleFixture::Json;
 using BattleFixture::Row;
 using Cfg::StageType;
+using Ostrand::Platform::LogType;
 using Paths = std::vector<std::string>;
 
 namespace
@@ -171,6 +173,58 @@ TEST_F(AssetPreloadTest, StageChangeReleasesOnlyWhatTheNewStageDoesNotUse)
     {
         EXPECT_TRUE(Assets().IsCached(kept)) << kept;
     }
+}
+
+TEST(AssetRelicSet, ByTheRelicsTypeAndParameters)
+{
+    auto relic = [](int id, const char* type, std::vector<int> params)
+    {
+        return Json{{"Id", id},
+                    {"Rarity", "Common"},
+                    {"Cost", "0"},
+                    {"LockCfg", {{"FrontId", 0}, {"LockType", "None"}, {"LockParams", Json::array()}}},
+                    {"OwnedEffect", {{"Base", 0}, {"Delta", 0}, {"Grade", 1}}},
+                    {"MaxOwnedEffect", 0},
+                    {"IconPath", ""},
+                    {"Class", "Stone"},
+                    {"Type", type},
+                    {"Name", 0},
+                    {"Desc", 0},
+                    {"Params", params},
+                    {"GradeParams", Json::array()}};
+    };
+    BattleFixture::Sources sources = Sources();
+    // Skill 6 is Rare (3) like skill 5; skill 9 is Epic.
+    sources["battle_tbskill"].push_back(
+        Row("battle_tbskill", {{"Id", 6}, {"Rarity", "Rare"}, {"ResPath", SkillRes(6)}}));
+    sources["battle_tbskill"].push_back(
+        Row("battle_tbskill", {{"Id", 9}, {"Rarity", "Epic"}, {"ResPath", SkillRes(9)}}));
+    sources["battle_tbskill"][0]["Rarity"] = "Rare";
+    sources["relic_tbrelic"] = {relic(1, "MessageInABottle", {6}),  relic(2, "SparrowFigurine", {0, 0, 9}),
+                                relic(3, "CatFigurine", {0, 8}),    relic(4, "ArtOfWar", {3}),
+                                relic(5, "Ruby", {6}),              relic(6, "FriendshipNecklace", {})};
+    BattleFixture::Built tables{sources};
+    Ostrand::Platform::Testing::CapturedLog log;
+
+    const Paths skill5 = {SkillRes(5), SkillRes(50), Bullet(7), BulletHit(7), Bullet(8)};
+    Paths rare = skill5;
+    rare.push_back(SkillRes(6));
+    struct Case
+    {
+        int relic;
+        Paths paths;
+    };
+    const std::vector<Case> cases = {
+        {1, {SkillRes(6)}}, {2, {SkillRes(9)}}, {3, {Bullet(8)}}, {4, rare},
+        // Another type has none; a missing parameter names no skill.
+        {5, {}},            {6, {}},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(AssetMgr::GetRelicResPaths(c.relic), c.paths) << "relic " << c.relic;
+    }
+    EXPECT_TRUE(AssetMgr::GetRelicResPaths(99).empty());
+    EXPECT_TRUE(log.Contains(LogType::Error, "99"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "config/TableMgr.h"
 #include "config/global/CfgCommon.h"
 #include "config/global/CfgSound.h"
+#include "core/assets/AssetMgr.h"
 #include "core/data/DataMgr.h"
 #include "core/events/UIControlEvents.h"
 #include "core/game/ButtongSoundPlayEvent.h"
@@ -232,6 +233,18 @@ TEST_F(GameFlowTest, ANewPlayerGoesFromTheLoadingScreenToTheRunningMainPage)
     EXPECT_EQ(music[0].Priority, 256);
     EXPECT_TRUE(music[0].Loop);
     EXPECT_FALSE(log.Contains(LogType::Error, "Master.mixer"));
+    // The loading phase cached the first battle's templates from the build's package and filled the
+    // damage pool.
+    const auto* assets = AssetMgr::Instance();
+    ASSERT_NE(assets, nullptr);
+    const std::vector<std::string> battle = AssetMgr::InitBattlePaths();
+    EXPECT_FALSE(battle.empty());
+    for (const std::string& path : battle)
+    {
+        EXPECT_TRUE(assets->IsCached(path)) << path;
+    }
+    ASSERT_NE(assets->FindPool(AssetMgr::DamagePath), nullptr);
+    EXPECT_EQ(assets->FindPool(AssetMgr::DamagePath)->CountInactive(), 20u);
 
     // The flow runs once.
     GameMgr::Instance()->Run({}, true);

@@ -143,6 +143,11 @@ public:
     std::shared_ptr<AssetCacheOperation> PreCacheSkill(int skillId);
     void ReleaseSkillAssets(int skillId);
 
+    // The templates a relic's battle effect uses, by its type and parameters.
+    static std::vector<std::string> GetRelicResPaths(int relicId);
+    std::shared_ptr<AssetCacheOperation> PreCacheRelic(int relicId);
+    void ReleaseRelicAssets(int relicId);
+
     // The loading phase, each step after the previous one: the main UI templates, the UI sprites, the
     // sounds kept loaded, the first battle's templates (from the player record), then the damage pool.
     Platform::Routine Init();

@@ -13,6 +13,7 @@
 #include "config/gear/CfgWeapon.h"
 #include "config/global/CfgAssignmentIcon.h"
 #include "config/global/CfgSound.h"
+#include "config/relic/CfgRelic.h"
 #include "core/assets/AssetMgr.h"
 #include "core/data/DataMgr.h"
 #include "platform/Log.h"
@@ -227,6 +228,54 @@ void AssetMgr::ReleaseSkillAssets(int skillId)
     ReleaseAssets(GetSkillResPaths(skillId));
 }
 
+Paths AssetMgr::GetRelicResPaths(int relicId)
+{
+    Paths paths;
+    const auto* relic = Row<Cfg::Relic::TbRelic>(relicId);
+    if (relic == nullptr)
+    {
+        Log::Error("No relic row " + std::to_string(relicId) + " to load the assets of");
+        return paths;
+    }
+    auto param = [&](std::size_t i) { return i < relic->Params.size() ? relic->Params[i] : 0; };
+    switch (relic->Type)
+    {
+        case Cfg::RelicType::MessageInABottle:
+        case Cfg::RelicType::AncientCoins:
+        case Cfg::RelicType::Topaz:
+        case Cfg::RelicType::FriendshipNecklace:
+            return GetSkillResPaths(param(0));
+        case Cfg::RelicType::SparrowFigurine:
+            return GetSkillResPaths(param(2));
+        case Cfg::RelicType::CatFigurine:
+            return GetBulletResPaths(param(1));
+        case Cfg::RelicType::ArtOfWar:
+            if (auto* skills = Cfg::Battle::TbSkill::Instance())
+            {
+                for (const auto* skill : skills->DataList())
+                {
+                    if (static_cast<int>(skill->Rarity) == param(0))
+                    {
+                        Append(paths, GetSkillResPaths(skill->Id));
+                    }
+                }
+            }
+            return paths;
+        default:
+            return paths;
+    }
+}
+
+std::shared_ptr<AssetCacheOperation> AssetMgr::PreCacheRelic(int relicId)
+{
+    return PreCacheAsset<TemplateAsset>(GetRelicResPaths(relicId));
+}
+
+void AssetMgr::ReleaseRelicAssets(int relicId)
+{
+    ReleaseAssets(GetRelicResPaths(relicId));
+}
+
 Paths AssetMgr::InitUITexturePaths()
 {
     Paths paths = FixedUITexturePaths();
@@ -293,6 +342,16 @@ Paths AssetMgr::InitBattlePaths()
         if (const auto* armor = Row<Cfg::Gear::TbArmor>(record->EquipData->UsingArmorId))
         {
             Append(paths, GetSkillResPaths(armor->SkillId));
+        }
+    }
+    if (record->RelicData)
+    {
+        for (int relic : record->RelicData->UsingRelicIds)
+        {
+            if (relic != 0)
+            {
+                Append(paths, GetRelicResPaths(relic));
+            }
         }
     }
     return paths;
