@@ -282,11 +282,26 @@ json Quest(int id, int frontId, const char* type, int target)
             {"Param", 0}, {"Rewards", Drop()},  {"Desc", 0}};
 }
 
+// Gold, a pet, and index 0 of every other kind the rules address by kind alone.
+std::vector<json> Props()
+{
+    std::vector<json> rows = {Prop(1, "Gold", 0), Prop(2, "Pet", 3)};
+    int id = 100;
+    for (const char* type : {"Gem",          "OreCube",      "Crystal",         "CP",
+                             "PP",           "RelicCoin",    "TraitCoin",       "StarAsh",
+                             "Scissors",     "MarketCoin",   "MarketPoint",     "Pickaxe",
+                             "Drill",        "Bomb",         "MagicGearTicket", "SkillTicket",
+                             "PetTicket",    "AutoMergeAdv", "ResearchScroll",  "Cash",
+                             "DragonCrystal"})
+        rows.push_back(Prop(++id, type, 0));
+    return rows;
+}
+
 // A whole, valid set of the checked tables.
 std::map<std::string, std::vector<json>> GoodSet()
 {
     return {
-        {"global_tbprops", {Prop(1, "Gold", 0), Prop(2, "Pet", 3)}},
+        {"global_tbprops", Props()},
         {"pet_tbpet", {PetRow(3)}},
         {"output_tbshopsummon", {Summon(1, 10), Summon(2, 0)}},
         {"output_tbadconfig", {AdRow({{{"Level", 1}, {"Exp", 0}, {"RewardNum", 1}}})}},

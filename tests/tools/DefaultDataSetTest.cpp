@@ -1,4 +1,5 @@
 #include "PackageDirectorySource.h"
+#include "TableDump.h"
 #include "config/AllTables.h"
 #include "config/FieldTraits.h"
 #include "config/TableMgr.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -125,10 +127,37 @@ std::size_t ReadTables(Cfg::TypeList<Tables...>, std::vector<std::string>& missi
     return (ReadTable<Tables>(missing) + ...);
 }
 
+// A table holds rows, and its dump shows each of them on a line of its own.
+template <class T>
+void CheckDump(Cfg::Tables& tables, std::vector<std::string>& faults)
+{
+    const std::string file = T::FileName();
+    std::size_t rows = 1;
+    if constexpr (requires { T::Instance()->DataList(); })
+        rows = T::Instance()->DataList().size();
+    const auto dump = Ostrand::Tools::DumpTable(tables, file);
+    if (!dump)
+    {
+        faults.push_back(file + ": not dumped");
+        return;
+    }
+    std::size_t lines = static_cast<std::size_t>(std::count(dump->begin(), dump->end(), '\n'));
+    if (!dump->empty() && dump->back() != '\n')
+        ++lines;
+    if (rows == 0 || lines != rows)
+        faults.push_back(file + ": " + std::to_string(rows) + " rows, " + std::to_string(lines) + " lines");
+}
+
+template <class... Tables>
+void CheckDumps(Cfg::TypeList<Tables...>, Cfg::Tables& tables, std::vector<std::string>& faults)
+{
+    (CheckDump<Tables>(tables, faults), ...);
+}
+
 }  // namespace
 
-// The package the build makes from data/tables: every row of every table reads and resolves, and every
-// reference a row stores names a row that exists.
+// The package the build makes from data/tables: every row of every table reads and resolves, every
+// reference a row stores names a row that exists, and every table has rows that the dump shows.
 TEST(DefaultDataSet, EveryRowReadsAndEveryReferenceResolves)
 {
     std::string error;
@@ -136,7 +165,8 @@ TEST(DefaultDataSet, EveryRowReadsAndEveryReferenceResolves)
     ASSERT_TRUE(source) << error;
     SingletonRegistry singletons;
     auto* mgr = singletons.CreateSingleton<Cfg::TableMgr>(
-        0, std::shared_ptr<Cfg::ITableFileSource>(std::make_shared<PackageDirectorySource>(std::move(*source))));
+        0,
+        std::shared_ptr<Cfg::ITableFileSource>(std::make_shared<PackageDirectorySource>(std::move(*source))));
     auto loading = mgr->LoadAllTables();
     loading.Result();
     ASSERT_NE(mgr->GetTables(), nullptr);
@@ -145,4 +175,8 @@ TEST(DefaultDataSet, EveryRowReadsAndEveryReferenceResolves)
     const std::size_t rows = ReadTables(Cfg::AllTables{}, missing);
     EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
     EXPECT_GT(rows, 74u);
+
+    std::vector<std::string> faults;
+    CheckDumps(Cfg::AllTables{}, *mgr->GetTables(), faults);
+    EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }

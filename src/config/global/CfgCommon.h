@@ -312,6 +312,10 @@ struct CfgCommon : ConfigRecord<CfgCommon, "Global.CfgCommon">
 struct TbCommon final : OneRowTable<TbCommon, CfgCommon, "Global.TbCommon">
 {
     using OneRowTable::OneRowTable;
+
+    // The ad-locked slots, gift packs and blessing packs name rows that exist; the blessing lists
+    // hold one value per pack.
+    static void Check(TableChecks& checks);
 };
 
 }  // namespace Cfg::Global

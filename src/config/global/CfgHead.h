@@ -28,6 +28,9 @@ struct CfgHead : ConfigRecord<CfgHead, "Global.CfgHead">
 struct TbHead final : MapTable<TbHead, CfgHead, &CfgHead::Id, "Global.TbHead">
 {
     using MapTable::MapTable;
+
+    // Every head is a prop of kind Head granted by a leader that exists.
+    static void Check(TableChecks& checks);
 };
 
 }  // namespace Cfg::Global

@@ -40,6 +40,9 @@ struct CfgProps : ConfigRecord<CfgProps, "Global.CfgProps">
 struct TbProps final : MapTable<TbProps, CfgProps, &CfgProps::Id, "Global.TbProps">
 {
     using MapTable::MapTable;
+
+    // Index 0 of every currency, tool and ticket the rules address by kind.
+    static void Check(TableChecks& checks);
 };
 
 }  // namespace Cfg::Global

@@ -33,6 +33,9 @@ struct CfgSound : ConfigRecord<CfgSound, "Global.CfgSound">
 struct TbSound final : MapTable<TbSound, CfgSound, &CfgSound::Type, "Global.TbSound">
 {
     using MapTable::MapTable;
+
+    // A row for every sound the game plays.
+    static void Check(TableChecks& checks);
 };
 
 }  // namespace Cfg::Global

@@ -9,6 +9,12 @@ void LockCfg::CheckRoute(TableChecks& checks, std::string_view ownTable, std::si
                          const std::string& field) const
 {
     checks.RowExists(ownTable, row, field + ".FrontId", ownTable, FrontId);
+    CheckUnlocker(checks, ownTable, row, field);
+}
+
+void LockCfg::CheckUnlocker(TableChecks& checks, std::string_view ownTable, std::size_t row,
+                            const std::string& field) const
+{
     std::string_view unlocker;
     if (LockType == Cfg::LockType::Ad)
         unlocker = "Output.TbAdConfig";

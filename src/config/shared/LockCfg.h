@@ -34,6 +34,10 @@ struct LockCfg : ConfigRecord<LockCfg, "LockCfg">
     // Package) that unlocks it.
     void CheckRoute(TableChecks& checks, std::string_view ownTable, std::size_t row,
                     const std::string& field) const;
+
+    // The same check of LockParams[0] alone, for a lock whose FrontId is not a row id.
+    void CheckUnlocker(TableChecks& checks, std::string_view ownTable, std::size_t row,
+                       const std::string& field) const;
 };
 
 }  // namespace Cfg
