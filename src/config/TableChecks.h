@@ -1,11 +1,15 @@
 #pragma once
 
+#include "config/EnumTraits.h"
 #include "config/TableBuilder.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -151,6 +155,21 @@ public:
     {
         for (std::size_t i = 0; i < ids.size(); ++i)
             RowExists<Target, T>(row, field + "[" + std::to_string(i) + "]", ids[i]);
+    }
+
+    // Rules that look a row of T up by a value of E need one for every value but `skip`: each value
+    // without a row is a problem "no row for the <what> <value>". Only a full set is checked.
+    template <class T, class E>
+    void RowForEveryValue(E T::RecordType::*member, const std::string& what,
+                          std::type_identity_t<std::optional<E>> skip = {})
+    {
+        if (!fullSet)
+            return;
+        const auto& tableRows = Rows<T>();
+        for (E value : EnumValues<E>)
+            if (value != skip && std::none_of(tableRows.begin(), tableRows.end(),
+                                              [&](const auto& row) { return row.*member == value; }))
+                Problem<T>("no row for the " + what + " " + EnumToString(value));
     }
 
 private:
