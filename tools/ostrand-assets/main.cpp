@@ -4,9 +4,6 @@
 #include "PackageDirectorySource.h"
 #include "PlaceholderAssets.h"
 
-#include "config/TableMgr.h"
-#include "platform/SingletonRegistry.h"
-
 #include <CLI/CLI.hpp>
 
 #include <exception>
@@ -21,20 +18,15 @@ namespace
 int Placeholders(const fs::path& packageDir)
 {
     std::string error;
-    auto source = Ostrand::Tools::PackageDirectorySource::Open(packageDir, &error);
-    if (!source)
-    {
-        std::cerr << "ostrand-assets: " << error << "\n";
-        return 1;
-    }
     try
     {
         Ostrand::Platform::SingletonRegistry singletons;
-        auto* tables = singletons.CreateSingleton<Cfg::TableMgr>(
-            0, std::shared_ptr<Cfg::ITableFileSource>(
-                   std::make_shared<Ostrand::Tools::PackageDirectorySource>(std::move(*source))));
-        auto loading = tables->LoadAllTables();  // the files of a directory load at once
-        loading.Result();
+        auto* tables = Ostrand::Tools::LoadPackageTables(packageDir, singletons, &error);
+        if (tables == nullptr)
+        {
+            std::cerr << "ostrand-assets: " << error << "\n";
+            return 1;
+        }
         const auto paths = Ostrand::Tools::NamedAssetPaths(*tables->GetTables());
         Ostrand::Tools::PlaceholderReport report;
         if (!Ostrand::Tools::UpdatePlaceholders(packageDir, paths, report, error))

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "config/TableFileSource.h"
+#include "config/TableMgr.h"
 #include "platform/PackageManifest.h"
+#include "platform/SingletonRegistry.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -31,5 +34,20 @@ private:
     std::filesystem::path directory;
     Platform::PackageManifest manifest;
 };
+
+// A TableMgr, created in `singletons`, with every table of the package directory loaded; null (with
+// `error` set) when the manifest cannot be read. A faulty table file raises ConfigFormatError.
+inline Cfg::TableMgr* LoadPackageTables(const std::filesystem::path& directory,
+                                        Platform::SingletonRegistry& singletons, std::string* error)
+{
+    auto source = PackageDirectorySource::Open(directory, error);
+    if (!source)
+        return nullptr;
+    auto* tables = singletons.CreateSingleton<Cfg::TableMgr>(
+        0, std::shared_ptr<Cfg::ITableFileSource>(std::make_shared<PackageDirectorySource>(std::move(*source))));
+    auto loading = tables->LoadAllTables();  // the files of a directory load at once
+    loading.Result();
+    return tables;
+}
 
 }  // namespace Ostrand::Tools

@@ -63,20 +63,15 @@ int Build(const fs::path& sourceDir, const fs::path& outDir)
 int Dump(const fs::path& packageDir, const std::string& name)
 {
     std::string error;
-    auto source = Ostrand::Tools::PackageDirectorySource::Open(packageDir, &error);
-    if (!source)
-    {
-        std::cerr << "ostrand-tables: " << error << "\n";
-        return 1;
-    }
     try
     {
         Ostrand::Platform::SingletonRegistry singletons;
-        auto* mgr = singletons.CreateSingleton<Cfg::TableMgr>(
-            0, std::shared_ptr<Cfg::ITableFileSource>(
-                   std::make_shared<Ostrand::Tools::PackageDirectorySource>(std::move(*source))));
-        auto loading = mgr->LoadAllTables();  // the files of a directory load at once
-        loading.Result();
+        auto* mgr = Ostrand::Tools::LoadPackageTables(packageDir, singletons, &error);
+        if (mgr == nullptr)
+        {
+            std::cerr << "ostrand-tables: " << error << "\n";
+            return 1;
+        }
         auto text = Ostrand::Tools::DumpTable(*mgr->GetTables(), name);
         if (!text)
         {
