@@ -11,7 +11,7 @@
 
 #include "config/TableBuilder.h"
 #include "config/Tables.h"
-#include "core/data/DataMgr.h"
+#include "game/DataMgr.h"
 #include "core/data/LocalDataMgr.h"
 #include "core/data/PropsDeltaRecordMgr.h"
 #include "core/util/BigIntegerFormatter.h"

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "../tests/support/ServerProcess.h"
-#include "core/data/DataMgr.h"
-#include "core/game/GameMgr.h"
+#include "game/DataMgr.h"
+#include "game/GameMgr.h"
 #include "core/record/RecordJson.h"
 #include "core/startup/FirstScene.h"
 #include "core/startup/Milestones.h"
 #include "core/startup/StartupSettings.h"
-#include "liveops/sdk/DefaultSdk.h"
+#include "sdk/DefaultSdk.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"

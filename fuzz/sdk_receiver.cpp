@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "liveops/sdk/AndroidMessageReceiver.h"
-#include "liveops/sdk/SdkMgr.h"
+#include "sdk/AndroidMessageReceiver.h"
+#include "sdk/SdkMgr.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"

@@ -1,6 +1,6 @@
 #include "HeadlessPlayer.h"
 
-#include "core/game/standins/UIWindowStandins.h"
+#include "ui/shell/UITips.h"
 #include "core/patch/PatchOperation.h"
 #include "core/patch/PatchWindow.h"
 #include "core/startup/Boot.h"

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "core/data/DataMgr.h"
-#include "core/game/GameMgr.h"
+#include "game/DataMgr.h"
+#include "game/GameMgr.h"
 #include "core/patch/PatchOperation.h"
 #include "core/startup/Boot.h"
 #include "core/startup/Milestones.h"

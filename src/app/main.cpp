@@ -12,6 +12,7 @@
 #include "HeadlessPlayer.h"
 #include "RunSummary.h"
 #include "core/startup/FirstScene.h"
+#include "game/GameComposition.h"
 #include "core/startup/Milestones.h"
 #include "core/startup/StartupSettings.h"
 #include "platform/Application.h"
@@ -163,6 +164,7 @@ int main(int argc, char** argv)
         settings.Seed.value_or(static_cast<std::uint64_t>(clock.UtcNow() * 1000.0));
     Application::Reset();
     Game::Milestones::Reset();
+    Game::InstallGame();
     int exitCode = 0;
     {
         Engine engine(clock, randomSeed);

@@ -1,12 +1,23 @@
 #include "liveops/DataMgrActivity.h"
 
+#include "platform/StandIn.h"
+
 namespace Ostrand::Game
 {
 
-void DataMgrActivity::InitActivity() {}
+void DataMgrActivity::InitActivity()
+{
+    Platform::StandIn("DataMgrActivity", "InitActivity");
+}
 
-void DataMgrActivity::SetActivityData() {}
+void DataMgrActivity::SetActivityData()
+{
+    Platform::StandIn("DataMgrActivity", "SetActivityData");
+}
 
-void DataMgrActivity::RefActivityRedPoint() {}
+void DataMgrActivity::RefActivityRedPoint()
+{
+    Platform::StandIn("DataMgrActivity", "RefActivityRedPoint");
+}
 
 }  // namespace Ostrand::Game

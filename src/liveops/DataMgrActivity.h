@@ -6,7 +6,7 @@ namespace Ostrand::Game
 {
 
 // The seven-day diary and the grow-up activity. A part of DataMgr.
-class DataMgrActivity : public DataMgrFamily<DataMgrActivity>
+class DataMgrActivity : public DataMgrFamily
 {
 public:
     void InitActivity();

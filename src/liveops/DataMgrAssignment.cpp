@@ -1,8 +1,13 @@
 #include "liveops/DataMgrAssignment.h"
 
+#include "platform/StandIn.h"
+
 namespace Ostrand::Game
 {
 
-void DataMgrAssignment::SetAssignmentInitialData() {}
+void DataMgrAssignment::SetAssignmentInitialData()
+{
+    Platform::StandIn("DataMgrAssignment", "SetAssignmentInitialData");
+}
 
 }  // namespace Ostrand::Game

@@ -6,7 +6,7 @@ namespace Ostrand::Game
 {
 
 // The main task chain. A part of DataMgr.
-class DataMgrAssignment : public DataMgrFamily<DataMgrAssignment>
+class DataMgrAssignment : public DataMgrFamily
 {
 public:
     void SetAssignmentInitialData();

@@ -6,7 +6,7 @@ namespace Ostrand::Game
 {
 
 // The timed bomb task. A part of DataMgr.
-class DataMgrAssignmentBoom : public DataMgrFamily<DataMgrAssignmentBoom>
+class DataMgrAssignmentBoom : public DataMgrFamily
 {
 public:
     void InitAssignmentBoom();

@@ -1,17 +1,24 @@
 #include "liveops/DataMgrAssignmentDaily.h"
 
-#include "core/data/DataMgr.h"
+#include "platform/StandIn.h"
+
 
 namespace Ostrand::Game
 {
 
-void DataMgrAssignmentDaily::InitAssignmentDaily() {}
+void DataMgrAssignmentDaily::InitAssignmentDaily()
+{
+    Platform::StandIn("DataMgrAssignmentDaily", "InitAssignmentDaily");
+}
 
-void DataMgrAssignmentDaily::SetAssignmentDailyInitialData() {}
+void DataMgrAssignmentDaily::SetAssignmentDailyInitialData()
+{
+    Platform::StandIn("DataMgrAssignmentDaily", "SetAssignmentDailyInitialData");
+}
 
 void DataMgrAssignmentDaily::ResetAssignmentDaily()
 {
-    AccountData& data = *Mgr().Data();
+    AccountData& data = *Core().Data();
     if (data.AssignmentDaily)
     {
         data.AssignmentDaily->clear();
@@ -22,6 +29,9 @@ void DataMgrAssignmentDaily::ResetAssignmentDaily()
     }
 }
 
-void DataMgrAssignmentDaily::RefAssignmentDailyRedPoint() {}
+void DataMgrAssignmentDaily::RefAssignmentDailyRedPoint()
+{
+    Platform::StandIn("DataMgrAssignmentDaily", "RefAssignmentDailyRedPoint");
+}
 
 }  // namespace Ostrand::Game

@@ -6,7 +6,7 @@ namespace Ostrand::Game
 {
 
 // Daily tasks. A part of DataMgr.
-class DataMgrAssignmentDaily : public DataMgrFamily<DataMgrAssignmentDaily>
+class DataMgrAssignmentDaily : public DataMgrFamily
 {
 public:
     void InitAssignmentDaily();

@@ -1,17 +1,24 @@
 #include "liveops/DataMgrAssignmentMineDaily.h"
 
-#include "core/data/DataMgr.h"
+#include "platform/StandIn.h"
+
 
 namespace Ostrand::Game
 {
 
-void DataMgrAssignmentMineDaily::InitAssignmentMineDaily() {}
+void DataMgrAssignmentMineDaily::InitAssignmentMineDaily()
+{
+    Platform::StandIn("DataMgrAssignmentMineDaily", "InitAssignmentMineDaily");
+}
 
-void DataMgrAssignmentMineDaily::SetAssignmentMineDailyInitialData() {}
+void DataMgrAssignmentMineDaily::SetAssignmentMineDailyInitialData()
+{
+    Platform::StandIn("DataMgrAssignmentMineDaily", "SetAssignmentMineDailyInitialData");
+}
 
 void DataMgrAssignmentMineDaily::ResetAssignmentMineDaily()
 {
-    AccountData& data = *Mgr().Data();
+    AccountData& data = *Core().Data();
     if (data.AssignmentMineDaily)
     {
         data.AssignmentMineDaily->clear();
@@ -22,6 +29,9 @@ void DataMgrAssignmentMineDaily::ResetAssignmentMineDaily()
     }
 }
 
-void DataMgrAssignmentMineDaily::RefAssignmentMineDailyRedPoint() {}
+void DataMgrAssignmentMineDaily::RefAssignmentMineDailyRedPoint()
+{
+    Platform::StandIn("DataMgrAssignmentMineDaily", "RefAssignmentMineDailyRedPoint");
+}
 
 }  // namespace Ostrand::Game

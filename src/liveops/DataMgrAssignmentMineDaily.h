@@ -6,7 +6,7 @@ namespace Ostrand::Game
 {
 
 // Daily tasks of the mine. A part of DataMgr.
-class DataMgrAssignmentMineDaily : public DataMgrFamily<DataMgrAssignmentMineDaily>
+class DataMgrAssignmentMineDaily : public DataMgrFamily
 {
 public:
     void InitAssignmentMineDaily();

@@ -1,10 +1,18 @@
 #include "liveops/DataMgrChapterGift.h"
 
+#include "platform/StandIn.h"
+
 namespace Ostrand::Game
 {
 
-void DataMgrChapterGift::InitChapterGift() {}
+void DataMgrChapterGift::InitChapterGift()
+{
+    Platform::StandIn("DataMgrChapterGift", "InitChapterGift");
+}
 
-void DataMgrChapterGift::SetChapterGiftData() {}
+void DataMgrChapterGift::SetChapterGiftData()
+{
+    Platform::StandIn("DataMgrChapterGift", "SetChapterGiftData");
+}
 
 }  // namespace Ostrand::Game

@@ -6,7 +6,7 @@ namespace Ostrand::Game
 {
 
 // Chapter gifts. A part of DataMgr.
-class DataMgrChapterGift : public DataMgrFamily<DataMgrChapterGift>
+class DataMgrChapterGift : public DataMgrFamily
 {
 public:
     void InitChapterGift();

@@ -3,22 +3,28 @@
 #include <algorithm>
 
 #include "config/global/CfgCommon.h"
-#include "core/data/DataMgr.h"
 #include "core/unlock/SystemUnLockMgr.h"
 #include "core/util/TimeHelper.h"
+#include "platform/StandIn.h"
 
 namespace Ostrand::Game
 {
 
-void DataMgrDaily7::InitDaily7() {}
+void DataMgrDaily7::InitDaily7()
+{
+    Platform::StandIn("DataMgrDaily7", "InitDaily7");
+}
 
-void DataMgrDaily7::SetDaily7Data() {}
+void DataMgrDaily7::SetDaily7Data()
+{
+    Platform::StandIn("DataMgrDaily7", "SetDaily7Data");
+}
 
 bool DataMgrDaily7::IsShowDaily7() const
 {
     const SystemUnLockMgr* unlocks = SystemUnLockMgr::Instance();
     const auto* common = Cfg::Global::TbCommon::Instance();
-    const AccountData* data = Mgr().Data();
+    const AccountData* data = Core().Data();
     if (!unlocks || !common || !data || unlocks->CheckSystemIsLocked(Cfg::SystemUnLockType::Daily7))
     {
         return false;

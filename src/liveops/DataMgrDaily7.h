@@ -6,7 +6,7 @@ namespace Ostrand::Game
 {
 
 // The seven-day login gift. A part of DataMgr.
-class DataMgrDaily7 : public DataMgrFamily<DataMgrDaily7>
+class DataMgrDaily7 : public DataMgrFamily
 {
 public:
     void InitDaily7();

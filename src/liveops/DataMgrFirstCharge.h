@@ -6,7 +6,7 @@ namespace Ostrand::Game
 {
 
 // First-charge gifts. A part of DataMgr.
-class DataMgrFirstCharge : public DataMgrFamily<DataMgrFirstCharge>
+class DataMgrFirstCharge : public DataMgrFamily
 {
 public:
     void InitFirstCharge();

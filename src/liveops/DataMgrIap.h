@@ -7,7 +7,7 @@ namespace Ostrand::Game
 {
 
 // Store payments: the re-check of failed and unfinished orders. A part of DataMgr.
-class DataMgrIap : public DataMgrFamily<DataMgrIap>
+class DataMgrIap : public DataMgrFamily
 {
 public:
     void tqSdkCheckBill();

@@ -1,19 +1,34 @@
 #include "liveops/DataMgrMail.h"
 
+#include "platform/StandIn.h"
+
 namespace Ostrand::Game
 {
 
-void DataMgrMail::InitMail() {}
+void DataMgrMail::InitMail()
+{
+    Platform::StandIn("DataMgrMail", "InitMail");
+}
 
-void DataMgrMail::SetMailData() {}
+void DataMgrMail::SetMailData()
+{
+    Platform::StandIn("DataMgrMail", "SetMailData");
+}
 
 Platform::Task<bool> DataMgrMail::RemoveLimitTimeMail()
 {
+    Platform::StandIn("DataMgrMail", "RemoveLimitTimeMail");
     co_return false;
 }
 
-void DataMgrMail::AddMail() {}
+void DataMgrMail::AddMail()
+{
+    Platform::StandIn("DataMgrMail", "AddMail");
+}
 
-void DataMgrMail::RefMailRedPoint() {}
+void DataMgrMail::RefMailRedPoint()
+{
+    Platform::StandIn("DataMgrMail", "RefMailRedPoint");
+}
 
 }  // namespace Ostrand::Game

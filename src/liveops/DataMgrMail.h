@@ -7,7 +7,7 @@ namespace Ostrand::Game
 {
 
 // Server and device mails. A part of DataMgr.
-class DataMgrMail : public DataMgrFamily<DataMgrMail>
+class DataMgrMail : public DataMgrFamily
 {
 public:
     void InitMail();

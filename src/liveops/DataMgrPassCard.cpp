@@ -1,10 +1,18 @@
 #include "liveops/DataMgrPassCard.h"
 
+#include "platform/StandIn.h"
+
 namespace Ostrand::Game
 {
 
-void DataMgrPassCard::InitPassCard() {}
+void DataMgrPassCard::InitPassCard()
+{
+    Platform::StandIn("DataMgrPassCard", "InitPassCard");
+}
 
-void DataMgrPassCard::SetPassCardInitialData() {}
+void DataMgrPassCard::SetPassCardInitialData()
+{
+    Platform::StandIn("DataMgrPassCard", "SetPassCardInitialData");
+}
 
 }  // namespace Ostrand::Game

@@ -6,7 +6,7 @@ namespace Ostrand::Game
 {
 
 // The pass card. A part of DataMgr.
-class DataMgrPassCard : public DataMgrFamily<DataMgrPassCard>
+class DataMgrPassCard : public DataMgrFamily
 {
 public:
     void InitPassCard();

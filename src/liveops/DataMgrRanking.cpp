@@ -1,12 +1,23 @@
 #include "liveops/DataMgrRanking.h"
 
+#include "platform/StandIn.h"
+
 namespace Ostrand::Game
 {
 
-void DataMgrRanking::InitRankingData() {}
+void DataMgrRanking::InitRankingData()
+{
+    Platform::StandIn("DataMgrRanking", "InitRankingData");
+}
 
-void DataMgrRanking::SetRankingInitialData() {}
+void DataMgrRanking::SetRankingInitialData()
+{
+    Platform::StandIn("DataMgrRanking", "SetRankingInitialData");
+}
 
-void DataMgrRanking::OnRankingMgrUpdate() {}
+void DataMgrRanking::OnRankingMgrUpdate()
+{
+    Platform::StandIn("DataMgrRanking", "OnRankingMgrUpdate");
+}
 
 }  // namespace Ostrand::Game

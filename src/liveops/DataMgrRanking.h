@@ -6,7 +6,7 @@ namespace Ostrand::Game
 {
 
 // Rankings: scores, rewards and the ranking timers. A part of DataMgr.
-class DataMgrRanking : public DataMgrFamily<DataMgrRanking>
+class DataMgrRanking : public DataMgrFamily
 {
 public:
     void InitRankingData();

@@ -1,19 +1,29 @@
 #include "liveops/DataMgrSecretShop.h"
 
-#include "core/data/DataMgr.h"
+#include "platform/StandIn.h"
+
 
 namespace Ostrand::Game
 {
 
-void DataMgrSecretShop::InitSecretShop() {}
+void DataMgrSecretShop::InitSecretShop()
+{
+    Platform::StandIn("DataMgrSecretShop", "InitSecretShop");
+}
 
-void DataMgrSecretShop::SetSecretShopInitialData() {}
+void DataMgrSecretShop::SetSecretShopInitialData()
+{
+    Platform::StandIn("DataMgrSecretShop", "SetSecretShopInitialData");
+}
 
-void DataMgrSecretShop::CheckSecretShopRewardMail() {}
+void DataMgrSecretShop::CheckSecretShopRewardMail()
+{
+    Platform::StandIn("DataMgrSecretShop", "CheckSecretShopRewardMail");
+}
 
 void DataMgrSecretShop::ShopTotal15Reset()
 {
-    auto& secretShop = Mgr().Data()->SecretShopData;
+    auto& secretShop = Core().Data()->SecretShopData;
     if (!secretShop)
     {
         return;
@@ -26,6 +36,9 @@ void DataMgrSecretShop::ShopTotal15Reset()
     }
 }
 
-void DataMgrSecretShop::RefSecretShopRedPoint() {}
+void DataMgrSecretShop::RefSecretShopRedPoint()
+{
+    Platform::StandIn("DataMgrSecretShop", "RefSecretShopRedPoint");
+}
 
 }  // namespace Ostrand::Game

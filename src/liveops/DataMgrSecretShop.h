@@ -6,7 +6,7 @@ namespace Ostrand::Game
 {
 
 // The secret shop, cards and paying days. A part of DataMgr.
-class DataMgrSecretShop : public DataMgrFamily<DataMgrSecretShop>
+class DataMgrSecretShop : public DataMgrFamily
 {
 public:
     void InitSecretShop();

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "core/data/DataMgr.h"
 #include "core/util/TimeHelper.h"
 #include "platform/OrderedMap.h"
+#include "platform/StandIn.h"
 
 namespace Ostrand::Game
 {
@@ -23,13 +23,19 @@ void ClearCounter(std::optional<Platform::OrderedMap<int, int>>& counter)
 
 }  // namespace
 
-void DataMgrShop::InitShop() {}
+void DataMgrShop::InitShop()
+{
+    Platform::StandIn("DataMgrShop", "InitShop");
+}
 
-void DataMgrShop::SetShopInitialData() {}
+void DataMgrShop::SetShopInitialData()
+{
+    Platform::StandIn("DataMgrShop", "SetShopInitialData");
+}
 
 void DataMgrShop::ShopDayBuyReset()
 {
-    if (auto& shop = Mgr().Data()->ShopData)
+    if (auto& shop = Core().Data()->ShopData)
     {
         ClearCounter(shop->ShopDays);
     }
@@ -37,7 +43,7 @@ void DataMgrShop::ShopDayBuyReset()
 
 void DataMgrShop::ShopWeekBuyReset()
 {
-    if (auto& shop = Mgr().Data()->ShopData)
+    if (auto& shop = Core().Data()->ShopData)
     {
         ClearCounter(shop->ShopWeeks);
     }
@@ -45,7 +51,7 @@ void DataMgrShop::ShopWeekBuyReset()
 
 void DataMgrShop::ShopMonthBuyReset()
 {
-    if (auto& shop = Mgr().Data()->ShopData)
+    if (auto& shop = Core().Data()->ShopData)
     {
         ClearCounter(shop->ShopMonths);
     }
@@ -53,7 +59,7 @@ void DataMgrShop::ShopMonthBuyReset()
 
 void DataMgrShop::CheckShopTimeExpire()
 {
-    auto& shop = Mgr().Data()->ShopData;
+    auto& shop = Core().Data()->ShopData;
     if (!shop || !shop->ShopTimes)
     {
         return;
@@ -71,13 +77,13 @@ void DataMgrShop::CheckShopTimeExpire()
         {
             shop->Shops->erase(id);
         }
-        Mgr().SaveData(false);
+        Core().SaveData(false);
     }
 }
 
 int DataMgrShop::GetShopPurchaseHistoryCnt(int id) const
 {
-    const AccountData* data = Mgr().Data();
+    const AccountData* data = Core().Data();
     if (!data || !data->ShopData || !data->ShopData->PurchaseHistory)
     {
         return 0;

@@ -6,7 +6,7 @@ namespace Ostrand::Game
 {
 
 // Shop purchase counters. A part of DataMgr.
-class DataMgrShop : public DataMgrFamily<DataMgrShop>
+class DataMgrShop : public DataMgrFamily
 {
 public:
     void InitShop();

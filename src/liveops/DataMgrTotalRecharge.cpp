@@ -1,17 +1,24 @@
 #include "liveops/DataMgrTotalRecharge.h"
 
-#include "core/data/DataMgr.h"
+#include "platform/StandIn.h"
+
 
 namespace Ostrand::Game
 {
 
-void DataMgrTotalRecharge::InitTotalRecharge() {}
+void DataMgrTotalRecharge::InitTotalRecharge()
+{
+    Platform::StandIn("DataMgrTotalRecharge", "InitTotalRecharge");
+}
 
-void DataMgrTotalRecharge::SetTotalRechargeInitialData() {}
+void DataMgrTotalRecharge::SetTotalRechargeInitialData()
+{
+    Platform::StandIn("DataMgrTotalRecharge", "SetTotalRechargeInitialData");
+}
 
 void DataMgrTotalRecharge::DailyCheckTotalRecharge()
 {
-    auto& recharge = Mgr().Data()->TotalRechargeData;
+    auto& recharge = Core().Data()->TotalRechargeData;
     if (recharge)
     {
         recharge->GotDailyFreeItem = false;
@@ -19,6 +26,9 @@ void DataMgrTotalRecharge::DailyCheckTotalRecharge()
     RefTotalRechargeRedPoint();
 }
 
-void DataMgrTotalRecharge::RefTotalRechargeRedPoint() {}
+void DataMgrTotalRecharge::RefTotalRechargeRedPoint()
+{
+    Platform::StandIn("DataMgrTotalRecharge", "RefTotalRechargeRedPoint");
+}
 
 }  // namespace Ostrand::Game

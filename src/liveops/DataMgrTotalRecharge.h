@@ -6,7 +6,7 @@ namespace Ostrand::Game
 {
 
 // The cumulative-recharge activity. A part of DataMgr.
-class DataMgrTotalRecharge : public DataMgrFamily<DataMgrTotalRecharge>
+class DataMgrTotalRecharge : public DataMgrFamily
 {
 public:
     void InitTotalRecharge();

@@ -1,19 +1,29 @@
 #include "minigames/DataMgrGameMarket.h"
 
-#include "core/data/DataMgr.h"
+#include "platform/StandIn.h"
+
 
 namespace Ostrand::Game
 {
 
-void DataMgrGameMarket::InitGameMarket() {}
+void DataMgrGameMarket::InitGameMarket()
+{
+    Platform::StandIn("DataMgrGameMarket", "InitGameMarket");
+}
 
-void DataMgrGameMarket::SetGameMarketInitialData() {}
+void DataMgrGameMarket::SetGameMarketInitialData()
+{
+    Platform::StandIn("DataMgrGameMarket", "SetGameMarketInitialData");
+}
 
-void DataMgrGameMarket::TryRefreshMarketShopItems() {}
+void DataMgrGameMarket::TryRefreshMarketShopItems()
+{
+    Platform::StandIn("DataMgrGameMarket", "TryRefreshMarketShopItems");
+}
 
 void DataMgrGameMarket::ResetMarketRefreshCount()
 {
-    auto& market = Mgr().Data()->GameMarketData;
+    auto& market = Core().Data()->GameMarketData;
     if (market)
     {
         market->RefreshShopCount = 0;
@@ -22,7 +32,7 @@ void DataMgrGameMarket::ResetMarketRefreshCount()
 
 int DataMgrGameMarket::GetWorkbenchLevel(int type) const
 {
-    const AccountData* data = Mgr().Data();
+    const AccountData* data = Core().Data();
     if (!data || !data->GameMarketData)
     {
         return 0;

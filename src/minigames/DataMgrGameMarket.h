@@ -6,7 +6,7 @@ namespace Ostrand::Game
 {
 
 // The market mini-game. A part of DataMgr.
-class DataMgrGameMarket : public DataMgrFamily<DataMgrGameMarket>
+class DataMgrGameMarket : public DataMgrFamily
 {
 public:
     void InitGameMarket();

@@ -1,17 +1,24 @@
 #include "minigames/DataMgrMine.h"
 
-#include "core/data/DataMgr.h"
+#include "platform/StandIn.h"
+
 
 namespace Ostrand::Game
 {
 
-void DataMgrMine::InitMine() {}
+void DataMgrMine::InitMine()
+{
+    Platform::StandIn("DataMgrMine", "InitMine");
+}
 
-void DataMgrMine::SetMineInitialData() {}
+void DataMgrMine::SetMineInitialData()
+{
+    Platform::StandIn("DataMgrMine", "SetMineInitialData");
+}
 
 int DataMgrMine::GetMineDepth() const
 {
-    const AccountData* data = Mgr().Data();
+    const AccountData* data = Core().Data();
     if (!data || !data->MineData || !data->MineData->TileMapData)
     {
         return 0;

@@ -6,7 +6,7 @@ namespace Ostrand::Game
 {
 
 // The mine. A part of DataMgr.
-class DataMgrMine : public DataMgrFamily<DataMgrMine>
+class DataMgrMine : public DataMgrFamily
 {
 public:
     void InitMine();

@@ -1,17 +1,24 @@
 #include "progression/DataMgrAd.h"
 
-#include "core/data/DataMgr.h"
+#include "platform/StandIn.h"
+
 
 namespace Ostrand::Game
 {
 
-void DataMgrAd::InitAd() {}
+void DataMgrAd::InitAd()
+{
+    Platform::StandIn("DataMgrAd", "InitAd");
+}
 
-void DataMgrAd::SetAdInitialData() {}
+void DataMgrAd::SetAdInitialData()
+{
+    Platform::StandIn("DataMgrAd", "SetAdInitialData");
+}
 
 void DataMgrAd::DayAdReset()
 {
-    auto& ad = Mgr().Data()->AdData;
+    auto& ad = Core().Data()->AdData;
     if (!ad || !ad->SeeDays)
     {
         return;
@@ -26,6 +33,9 @@ void DataMgrAd::DayAdReset()
     ad->SeeDays->clear();
 }
 
-void DataMgrAd::RefAdRedPoint() {}
+void DataMgrAd::RefAdRedPoint()
+{
+    Platform::StandIn("DataMgrAd", "RefAdRedPoint");
+}
 
 }  // namespace Ostrand::Game

@@ -6,7 +6,7 @@ namespace Ostrand::Game
 {
 
 // Rewarded ads: counters, timers and the ad VIP level. A part of DataMgr.
-class DataMgrAd : public DataMgrFamily<DataMgrAd>
+class DataMgrAd : public DataMgrFamily
 {
 public:
     void InitAd();

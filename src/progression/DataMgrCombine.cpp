@@ -1,19 +1,25 @@
 #include "progression/DataMgrCombine.h"
 
-#include "core/data/DataMgr.h"
 #include "core/popup/WindowPopupMgr.h"
 #include "core/unlock/SystemUnLockMgr.h"
+#include "platform/StandIn.h"
 
 namespace Ostrand::Game
 {
 
-void DataMgrCombine::InitCombineStats() {}
+void DataMgrCombine::InitCombineStats()
+{
+    Platform::StandIn("DataMgrCombine", "InitCombineStats");
+}
 
-void DataMgrCombine::SetCombineInitialData() {}
+void DataMgrCombine::SetCombineInitialData()
+{
+    Platform::StandIn("DataMgrCombine", "SetCombineInitialData");
+}
 
 int DataMgrCombine::GetUsingEquipmentLevel(int type) const
 {
-    const AccountData* data = Mgr().Data();
+    const AccountData* data = Core().Data();
     if (!data)
     {
         return 0;
@@ -30,7 +36,7 @@ void DataMgrCombine::TryPopUpAdvAutoMergeGift()
     {
         return;
     }
-    if (Mgr().GetPropsNum(Cfg::PropsType::AutoMergeAdv, 0) > 0)
+    if (Core().GetPropsNum(Cfg::PropsType::AutoMergeAdv, 0) > 0)
     {
         return;
     }

@@ -6,7 +6,7 @@ namespace Ostrand::Game
 {
 
 // The merge board of equipment: its grids, chests and base stats. A part of DataMgr.
-class DataMgrCombine : public DataMgrFamily<DataMgrCombine>
+class DataMgrCombine : public DataMgrFamily
 {
 public:
     void InitCombineStats();

@@ -6,7 +6,7 @@ namespace Ostrand::Game
 {
 
 // Weapons and armors: levels, the ones in use and their stats. A part of DataMgr.
-class DataMgrEquip : public DataMgrFamily<DataMgrEquip>
+class DataMgrEquip : public DataMgrFamily
 {
 public:
     void InitEquip();

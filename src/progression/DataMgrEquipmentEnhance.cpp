@@ -1,8 +1,13 @@
 #include "progression/DataMgrEquipmentEnhance.h"
 
+#include "platform/StandIn.h"
+
 namespace Ostrand::Game
 {
 
-void DataMgrEquipmentEnhance::InitEquipmentEnhance() {}
+void DataMgrEquipmentEnhance::InitEquipmentEnhance()
+{
+    Platform::StandIn("DataMgrEquipmentEnhance", "InitEquipmentEnhance");
+}
 
 }  // namespace Ostrand::Game

@@ -6,7 +6,7 @@ namespace Ostrand::Game
 {
 
 // Enhancement levels of the equipment stats. A part of DataMgr.
-class DataMgrEquipmentEnhance : public DataMgrFamily<DataMgrEquipmentEnhance>
+class DataMgrEquipmentEnhance : public DataMgrFamily
 {
 public:
     void InitEquipmentEnhance();

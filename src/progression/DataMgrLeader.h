@@ -6,7 +6,7 @@ namespace Ostrand::Game
 {
 
 // Leaders: owned levels, the one in use and their owned effects. A part of DataMgr.
-class DataMgrLeader : public DataMgrFamily<DataMgrLeader>
+class DataMgrLeader : public DataMgrFamily
 {
 public:
     void InitLeader();

@@ -1,8 +1,13 @@
 #include "progression/DataMgrMastery.h"
 
+#include "platform/StandIn.h"
+
 namespace Ostrand::Game
 {
 
-void DataMgrMastery::InitMastery() {}
+void DataMgrMastery::InitMastery()
+{
+    Platform::StandIn("DataMgrMastery", "InitMastery");
+}
 
 }  // namespace Ostrand::Game

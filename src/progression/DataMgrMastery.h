@@ -6,7 +6,7 @@ namespace Ostrand::Game
 {
 
 // Mastery trees. A part of DataMgr.
-class DataMgrMastery : public DataMgrFamily<DataMgrMastery>
+class DataMgrMastery : public DataMgrFamily
 {
 public:
     void InitMastery();

@@ -1,18 +1,24 @@
 #include "progression/DataMgrOffline.h"
 
 #include "config/output/CfgOfflineReward.h"
-#include "core/data/DataMgr.h"
+#include "platform/StandIn.h"
 
 namespace Ostrand::Game
 {
 
-void DataMgrOffline::InitOffline() {}
+void DataMgrOffline::InitOffline()
+{
+    Platform::StandIn("DataMgrOffline", "InitOffline");
+}
 
-void DataMgrOffline::SetOfflineInitialData() {}
+void DataMgrOffline::SetOfflineInitialData()
+{
+    Platform::StandIn("DataMgrOffline", "SetOfflineInitialData");
+}
 
 Platform::BigInteger DataMgrOffline::GetOfflineMinuteCoin() const
 {
-    const AccountData* record = Mgr().Data();
+    const AccountData* record = Core().Data();
     auto* table = Cfg::Output::TbOfflineReward::Instance();
     if (record == nullptr || table == nullptr)
     {

@@ -7,7 +7,7 @@ namespace Ostrand::Game
 {
 
 // Idle rewards. A part of DataMgr.
-class DataMgrOffline : public DataMgrFamily<DataMgrOffline>
+class DataMgrOffline : public DataMgrFamily
 {
 public:
     void InitOffline();

@@ -1,10 +1,18 @@
 #include "progression/DataMgrPet.h"
 
+#include "platform/StandIn.h"
+
 namespace Ostrand::Game
 {
 
-void DataMgrPet::InitPet() {}
+void DataMgrPet::InitPet()
+{
+    Platform::StandIn("DataMgrPet", "InitPet");
+}
 
-void DataMgrPet::SetPetInitialData() {}
+void DataMgrPet::SetPetInitialData()
+{
+    Platform::StandIn("DataMgrPet", "SetPetInitialData");
+}
 
 }  // namespace Ostrand::Game

@@ -6,7 +6,7 @@ namespace Ostrand::Game
 {
 
 // Pets: levels, slots and their attack bonus. A part of DataMgr.
-class DataMgrPet : public DataMgrFamily<DataMgrPet>
+class DataMgrPet : public DataMgrFamily
 {
 public:
     void InitPet();

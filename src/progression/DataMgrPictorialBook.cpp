@@ -1,10 +1,18 @@
 #include "progression/DataMgrPictorialBook.h"
 
+#include "platform/StandIn.h"
+
 namespace Ostrand::Game
 {
 
-void DataMgrPictorialBook::InitPictorialBook() {}
+void DataMgrPictorialBook::InitPictorialBook()
+{
+    Platform::StandIn("DataMgrPictorialBook", "InitPictorialBook");
+}
 
-void DataMgrPictorialBook::SetPictorialBookInitialData() {}
+void DataMgrPictorialBook::SetPictorialBookInitialData()
+{
+    Platform::StandIn("DataMgrPictorialBook", "SetPictorialBookInitialData");
+}
 
 }  // namespace Ostrand::Game

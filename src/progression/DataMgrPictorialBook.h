@@ -6,7 +6,7 @@ namespace Ostrand::Game
 {
 
 // The collection book. A part of DataMgr.
-class DataMgrPictorialBook : public DataMgrFamily<DataMgrPictorialBook>
+class DataMgrPictorialBook : public DataMgrFamily
 {
 public:
     void InitPictorialBook();

@@ -6,7 +6,7 @@ namespace Ostrand::Game
 {
 
 // Heads, head frames and titles. A part of DataMgr.
-class DataMgrPlayerDeco : public DataMgrFamily<DataMgrPlayerDeco>
+class DataMgrPlayerDeco : public DataMgrFamily
 {
 public:
     void InitPlayerDeco();

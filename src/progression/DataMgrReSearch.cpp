@@ -1,10 +1,18 @@
 #include "progression/DataMgrReSearch.h"
 
+#include "platform/StandIn.h"
+
 namespace Ostrand::Game
 {
 
-void DataMgrReSearch::InitReSearch() {}
+void DataMgrReSearch::InitReSearch()
+{
+    Platform::StandIn("DataMgrReSearch", "InitReSearch");
+}
 
-void DataMgrReSearch::SetReSearchInitialData() {}
+void DataMgrReSearch::SetReSearchInitialData()
+{
+    Platform::StandIn("DataMgrReSearch", "SetReSearchInitialData");
+}
 
 }  // namespace Ostrand::Game

@@ -6,7 +6,7 @@ namespace Ostrand::Game
 {
 
 // Research nodes. A part of DataMgr.
-class DataMgrReSearch : public DataMgrFamily<DataMgrReSearch>
+class DataMgrReSearch : public DataMgrFamily
 {
 public:
     void InitReSearch();

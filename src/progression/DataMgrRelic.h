@@ -6,7 +6,7 @@ namespace Ostrand::Game
 {
 
 // Relics. A part of DataMgr.
-class DataMgrRelic : public DataMgrFamily<DataMgrRelic>
+class DataMgrRelic : public DataMgrFamily
 {
 public:
     void InitRelic();

@@ -1,10 +1,18 @@
 #include "progression/DataMgrSkill.h"
 
+#include "platform/StandIn.h"
+
 namespace Ostrand::Game
 {
 
-void DataMgrSkill::InitSkill() {}
+void DataMgrSkill::InitSkill()
+{
+    Platform::StandIn("DataMgrSkill", "InitSkill");
+}
 
-void DataMgrSkill::SetSkillInitialData() {}
+void DataMgrSkill::SetSkillInitialData()
+{
+    Platform::StandIn("DataMgrSkill", "SetSkillInitialData");
+}
 
 }  // namespace Ostrand::Game

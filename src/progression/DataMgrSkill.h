@@ -6,7 +6,7 @@ namespace Ostrand::Game
 {
 
 // Skills: levels, slots and their attack bonus. A part of DataMgr.
-class DataMgrSkill : public DataMgrFamily<DataMgrSkill>
+class DataMgrSkill : public DataMgrFamily
 {
 public:
     void InitSkill();

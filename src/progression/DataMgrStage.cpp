@@ -1,8 +1,13 @@
 #include "progression/DataMgrStage.h"
 
+#include "platform/StandIn.h"
+
 namespace Ostrand::Game
 {
 
-void DataMgrStage::InitStage() {}
+void DataMgrStage::InitStage()
+{
+    Platform::StandIn("DataMgrStage", "InitStage");
+}
 
 }  // namespace Ostrand::Game

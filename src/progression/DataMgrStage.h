@@ -6,7 +6,7 @@ namespace Ostrand::Game
 {
 
 // Main-stage and dungeon progress. A part of DataMgr.
-class DataMgrStage : public DataMgrFamily<DataMgrStage>
+class DataMgrStage : public DataMgrFamily
 {
 public:
     void InitStage();

@@ -6,7 +6,7 @@ namespace Ostrand::Game
 {
 
 // Base stat levels and the fight power. A part of DataMgr.
-class DataMgrStats : public DataMgrFamily<DataMgrStats>
+class DataMgrStats : public DataMgrFamily
 {
 public:
     void InitStats();

@@ -1,10 +1,18 @@
 #include "progression/DataMgrTrait.h"
 
+#include "platform/StandIn.h"
+
 namespace Ostrand::Game
 {
 
-void DataMgrTrait::InitTrait() {}
+void DataMgrTrait::InitTrait()
+{
+    Platform::StandIn("DataMgrTrait", "InitTrait");
+}
 
-void DataMgrTrait::SetTraitInitialData() {}
+void DataMgrTrait::SetTraitInitialData()
+{
+    Platform::StandIn("DataMgrTrait", "SetTraitInitialData");
+}
 
 }  // namespace Ostrand::Game

@@ -6,7 +6,7 @@ namespace Ostrand::Game
 {
 
 // Traits. A part of DataMgr.
-class DataMgrTrait : public DataMgrFamily<DataMgrTrait>
+class DataMgrTrait : public DataMgrFamily
 {
 public:
     void InitTrait();

@@ -1,17 +1,24 @@
 #include "progression/DataMgrTurntable.h"
 
-#include "core/data/DataMgr.h"
+#include "platform/StandIn.h"
+
 
 namespace Ostrand::Game
 {
 
-void DataMgrTurntable::InitTurntable() {}
+void DataMgrTurntable::InitTurntable()
+{
+    Platform::StandIn("DataMgrTurntable", "InitTurntable");
+}
 
-void DataMgrTurntable::SetTurntableInitialData() {}
+void DataMgrTurntable::SetTurntableInitialData()
+{
+    Platform::StandIn("DataMgrTurntable", "SetTurntableInitialData");
+}
 
 void DataMgrTurntable::DayTurntableReset()
 {
-    auto& turntable = Mgr().Data()->TurntableData;
+    auto& turntable = Core().Data()->TurntableData;
     if (turntable && turntable->RecIds)
     {
         turntable->RecIds->clear();

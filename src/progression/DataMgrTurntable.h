@@ -6,7 +6,7 @@ namespace Ostrand::Game
 {
 
 // The lucky wheel. A part of DataMgr.
-class DataMgrTurntable : public DataMgrFamily<DataMgrTurntable>
+class DataMgrTurntable : public DataMgrFamily
 {
 public:
     void InitTurntable();

@@ -1,6 +1,6 @@
 #include "AssetFixture.h"
 
-#include "core/assets/standins/UIEffectView.h"
+#include "ui/shell/UIEffectView.h"
 #include "platform/Transform.h"
 
 using namespace Ostrand::Game;
@@ -21,6 +21,7 @@ class AssetMgrTest : public AssetTest
 protected:
     void SetUp() override
     {
+        Ostrand::UI::UIEffectView::RegisterLayoutKind();
         UsePackage({{Unit, Template("Unit")},
                     {AssetMgr::DamagePath, Template("Damage")},
                     {AssetMgr::FloatGoldPath, Template("FloatGold")},

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "../net/NetFakes.h"
-#include "core/data/DataMgr.h"
+#include "game/DataMgr.h"
 #include "core/data/DataSaver.h"
 #include "core/data/LocalDataMgr.h"
 #include "core/record/RecordJson.h"

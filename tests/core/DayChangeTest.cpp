@@ -6,7 +6,7 @@
 
 #include "ClockFixture.h"
 #include "PropsFixture.h"
-#include "core/data/DataMgr.h"
+#include "game/DataMgr.h"
 #include "core/util/TimeHelper.h"
 
 namespace Ostrand::Game

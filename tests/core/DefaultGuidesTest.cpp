@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GuideFixture.h"
-#include "battle/BattleEvents.h"
+#include "core/events/BattleEvents.h"
 #include "config/global/CfgGuide.h"
 #include "config/global/CfgGuideStep.h"
 #include "config/global/CfgProps.h"

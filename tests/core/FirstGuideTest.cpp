@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "GuideFixture.h"
-#include "battle/BattleEvents.h"
+#include "core/events/BattleEvents.h"
 #include "core/events/GuideTaskEvents.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/WindowStack.h"
+#include "ui/shell/UIGuide.h"
+#include "ui/shell/UIWaiting.h"
 
 namespace Ostrand::UI
 {
@@ -65,6 +67,8 @@ protected:
         stack = std::make_unique<Platform::WindowStack>(*engine);
         ASSERT_TRUE(stack->Initialize(canvas));
         stack->Register<UI::UITestGift>();
+        stack->Register<UI::UIGuide>();
+        stack->Register<UI::UIWaiting>();
     }
     UIWindowHost* Host() override { return nullptr; }
 

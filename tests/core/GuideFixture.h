@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "../config/BuiltTables.h"
-#include "../liveops/MockSdk.h"
+#include "../sdk/MockSdk.h"
 #include "../platform/CapturedLog.h"
 #include "DataFixture.h"
 #include "PropsFixture.h"
@@ -26,8 +26,8 @@
 #include "core/reddot/RedDotMgr.h"
 #include "core/unlock/SystemUnLockMgr.h"
 #include "core/window/UIWindowHost.h"
-#include "liveops/sdk/SdkEventHelp.h"
-#include "liveops/sdk/SdkMgr.h"
+#include "sdk/SdkEventHelp.h"
+#include "sdk/SdkMgr.h"
 #include "platform/ui/WindowStack.h"
 
 namespace Ostrand::Game::Testing

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "GuideFixture.h"
-#include "battle/BattleEvents.h"
+#include "core/events/BattleEvents.h"
 #include "config/ConfigFormatError.h"
 #include "config/global/CfgGuide.h"
 #include "config/global/CfgGuideStep.h"

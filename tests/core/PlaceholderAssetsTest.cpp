@@ -5,7 +5,7 @@
 #include "PlaceholderAssets.h"
 #include "config/TableMgr.h"
 #include "core/assets/AssetObjects.h"
-#include "core/assets/standins/UIEffectView.h"
+#include "ui/shell/UIEffectView.h"
 #include "platform/Crc32.h"
 #include "platform/render/SkeletonData.h"
 

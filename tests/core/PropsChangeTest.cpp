@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "PropsFixture.h"
-#include "core/data/DataMgr.h"
+#include "game/DataMgr.h"
 #include "core/util/TimeHelper.h"
 
 namespace Ostrand::Game

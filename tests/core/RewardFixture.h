@@ -8,7 +8,7 @@
 
 #include "../platform/CapturedLog.h"
 #include "PropsFixture.h"
-#include "core/data/DataMgr.h"
+#include "game/DataMgr.h"
 #include "core/reward/CfgPropsExt.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"

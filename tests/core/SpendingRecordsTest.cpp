@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "PropsFixture.h"
-#include "core/data/DataMgr.h"
+#include "game/DataMgr.h"
 #include "core/data/PropsDeltaRecordMgr.h"
 
 namespace Ostrand::Game

@@ -10,7 +10,7 @@
 #include "core/startup/Boot.h"
 #include "core/startup/FirstScene.h"
 #include "core/startup/GlobalSetting.h"
-#include "liveops/sdk/SdkMgr.h"
+#include "sdk/SdkMgr.h"
 #include "platform/GameObject.h"
 
 namespace Ostrand::Game::Testing

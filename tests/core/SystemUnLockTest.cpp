@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "GuideFixture.h"
-#include "battle/BattleEvents.h"
+#include "core/events/BattleEvents.h"
 #include "config/shared/LockCfg.h"
 #include "core/events/GuideTaskEvents.h"
 #include "core/events/MarketEvents.h"

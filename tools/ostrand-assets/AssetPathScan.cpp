@@ -4,7 +4,7 @@
 #include "config/FieldTraits.h"
 #include "core/assets/AssetMgr.h"
 #include "core/assets/SpriteLoadHelper.h"
-#include "core/game/GameStates.h"
+#include "game/GameStates.h"
 
 #include <string_view>
 

@@ -2,7 +2,7 @@
 
 #include "core/assets/AssetObjects.h"
 #include "core/assets/UniSoundHelper.h"
-#include "core/assets/standins/UIEffectView.h"
+#include "core/assets/UIEffect.h"
 #include "platform/AssetPackageSystem.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -59,7 +59,6 @@ AssetMgr::~AssetMgr()
 
 void AssetMgr::OnCreate(const std::any&)
 {
-    UI::UIEffectView::RegisterLayoutKind();
     assetParent = &GameObject::Create("AssetPool");
     // Sounds whose clip is not cached load it from the package through the cache.
     if (AudioMixer* mixer = AudioMixer::CurrentIfAny())
@@ -370,7 +369,7 @@ GameObject* AssetMgr::CreateUIEffect(const std::string& path, Transform* parent,
     transform.SetParent(parent, false);
     transform.SetPosition(position);
     transform.SetLocalScale(IsZeroVector(scale) ? Vector3::One() : scale);
-    if (auto* view = go->GetComponent<UI::UIEffectView>())
+    if (auto* view = go->GetComponent<UIEffect>())
     {
         view->Init(path, std::move(onOver));
     }

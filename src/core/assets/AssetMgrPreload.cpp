@@ -15,7 +15,7 @@
 #include "config/global/CfgSound.h"
 #include "config/relic/CfgRelic.h"
 #include "core/assets/AssetMgr.h"
-#include "core/data/DataMgr.h"
+#include "core/data/DataMgrCore.h"
 #include "platform/Log.h"
 
 #include <algorithm>
@@ -307,7 +307,7 @@ Paths AssetMgr::InitSoundPaths()
 
 Paths AssetMgr::InitBattlePaths()
 {
-    const DataMgr* data = DataMgr::Instance();
+    const DataMgrCore* data = DataMgrCore::Instance();
     const AccountData* record = data ? data->Data() : nullptr;
     if (record == nullptr)
     {

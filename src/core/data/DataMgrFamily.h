@@ -1,18 +1,43 @@
 #pragma once
 
+#include <cassert>
+
+#include "core/data/DataMgrCore.h"
+
 namespace Ostrand::Game
 {
 
-class DataMgr;
-
-// Base of each feature family DataMgr is made of: the family reaches the whole manager (the record,
-// the save marks, the other families) through Mgr(). Defined in DataMgr.h.
-template <class Family>
+// Base of each feature family the game's data manager is made of. A family reaches the record,
+// the save marks and the prop changes through Core(), and another family of the same manager
+// through Family<F>(); it never names the whole manager, which sits above every family.
 class DataMgrFamily
 {
+public:
+    DataMgrFamily() = default;
+    DataMgrFamily(const DataMgrFamily&) = delete;
+    DataMgrFamily& operator=(const DataMgrFamily&) = delete;
+    virtual ~DataMgrFamily() = default;
+
 protected:
-    DataMgr& Mgr();
-    const DataMgr& Mgr() const;
+    DataMgrCore& Core() const
+    {
+        if (core == nullptr)
+        {
+            // The core is a sibling base of the same manager; found once, then kept.
+            core = dynamic_cast<DataMgrCore*>(const_cast<DataMgrFamily*>(this));
+            assert(core != nullptr && "a family lives inside a data manager");
+        }
+        return *core;
+    }
+
+    template <class F>
+    F& Family() const
+    {
+        return dynamic_cast<F&>(Core());
+    }
+
+private:
+    mutable DataMgrCore* core = nullptr;
 };
 
 }  // namespace Ostrand::Game

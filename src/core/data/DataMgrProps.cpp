@@ -2,7 +2,7 @@
 #include <string_view>
 
 #include "config/global/CfgProps.h"
-#include "core/data/DataMgr.h"
+#include "core/data/DataMgrCore.h"
 #include "core/events/PropsEvents.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
@@ -31,7 +31,7 @@ void MoveDisplayed(BigInteger& displayed, const BigInteger& deltaNum, const BigI
 
 }  // namespace
 
-void DataMgr::HandlePropsDelta(int propsId, const BigInteger& deltaNum, bool isMultiple,
+void DataMgrCore::HandlePropsDelta(int propsId, const BigInteger& deltaNum, bool isMultiple,
                                PropsDeltaType deltaType)
 {
     assert(data && "props change before the record is loaded");
@@ -77,7 +77,7 @@ void DataMgr::HandlePropsDelta(int propsId, const BigInteger& deltaNum, bool isM
     PropsDeltaRecordEvent::SendEventMessage(deltaType, propsId, deltaNum);
 }
 
-void DataMgr::HandlePropsDelta(Cfg::PropsType type, const BigInteger& deltaNum, int index, bool isMultiple,
+void DataMgrCore::HandlePropsDelta(Cfg::PropsType type, const BigInteger& deltaNum, int index, bool isMultiple,
                                PropsDeltaType deltaType)
 {
     auto* table = Cfg::Global::TbProps::Instance();
@@ -100,7 +100,7 @@ void DataMgr::HandlePropsDelta(Cfg::PropsType type, const BigInteger& deltaNum, 
     }
 }
 
-void DataMgr::HandlePropsDeltaList(const PropsDeltaList& propsDeltaList, PropsDeltaType deltaType)
+void DataMgrCore::HandlePropsDeltaList(const PropsDeltaList& propsDeltaList, PropsDeltaType deltaType)
 {
     for (const auto& [propsId, delta] : propsDeltaList)
     {
@@ -109,7 +109,7 @@ void DataMgr::HandlePropsDeltaList(const PropsDeltaList& propsDeltaList, PropsDe
     MultiPropsNumUpdateEvent::SendEventMessage(propsDeltaList);
 }
 
-void DataMgr::HandlePropsDeltaList(const PropsTypeDeltaList& propsDeltaList, PropsDeltaType deltaType)
+void DataMgrCore::HandlePropsDeltaList(const PropsTypeDeltaList& propsDeltaList, PropsDeltaType deltaType)
 {
     for (const auto& [type, index, delta] : propsDeltaList)
     {
@@ -118,7 +118,7 @@ void DataMgr::HandlePropsDeltaList(const PropsTypeDeltaList& propsDeltaList, Pro
     MultiPropsNumUpdateEvent::SendEventMessage(propsDeltaList);
 }
 
-void DataMgr::SetUIResNum(bool isGoldOrGem, const BigInteger& deltaNum)
+void DataMgrCore::SetUIResNum(bool isGoldOrGem, const BigInteger& deltaNum)
 {
     if (isGoldOrGem)
     {
@@ -132,7 +132,7 @@ void DataMgr::SetUIResNum(bool isGoldOrGem, const BigInteger& deltaNum)
     }
 }
 
-void DataMgr::SetMarketUIResNum(bool isGoldOrGem, const BigInteger& deltaNum)
+void DataMgrCore::SetMarketUIResNum(bool isGoldOrGem, const BigInteger& deltaNum)
 {
     if (isGoldOrGem)
     {

@@ -1,6 +1,6 @@
 #include "core/data/DataSaver.h"
 
-#include "core/data/DataMgr.h"
+#include "core/data/DataMgrCore.h"
 #include "core/data/LocalDataMgr.h"
 
 namespace Ostrand::Game
@@ -21,7 +21,7 @@ void DataSaver::OnApplicationQuit()
 
 void DataSaver::SaveData()
 {
-    if (DataMgr* data = DataMgr::Instance())
+    if (DataMgrCore* data = DataMgrCore::Instance())
     {
         data->SyncData();
     }

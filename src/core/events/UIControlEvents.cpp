@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "config/global/CfgProps.h"
-#include "core/data/DataMgr.h"
+#include "core/data/DataMgrCore.h"
 #include "core/l10n/L10nHelper.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
@@ -18,7 +18,7 @@ constexpr int NotEnoughTipsId = 30001;
 
 Platform::BigInteger HeldProps(int propsId)
 {
-    const DataMgr* mgr = DataMgr::Instance();
+    const DataMgrCore* mgr = DataMgrCore::Instance();
     return mgr != nullptr ? mgr->GetPropsNum(propsId) : Platform::BigInteger();
 }
 
@@ -62,7 +62,7 @@ void ShowCommonTipsEvent::SendEventMessage(int languageId)
 bool ShowCommonTipsEvent::CheckPropsNumThenSendTips(::Cfg::PropsType propsType, int index,
                                                     const Platform::BigInteger& requiredNum)
 {
-    const DataMgr* mgr = DataMgr::Instance();
+    const DataMgrCore* mgr = DataMgrCore::Instance();
     const std::optional<int> propsId = mgr != nullptr ? mgr->FindPropsId(propsType, index) : std::nullopt;
     const Platform::BigInteger held = propsId ? HeldProps(*propsId) : Platform::BigInteger();
     if (held >= requiredNum)

@@ -7,19 +7,20 @@
 
 #include <nlohmann/json.hpp>
 
-#include "battle/BattleEvents.h"
+#include "core/events/BattleEvents.h"
+#include "Protocols.pb.h"
 #include "config/ConfigFormatError.h"
 #include "config/global/CfgCommon.h"
 #include "config/global/CfgGuide.h"
 #include "config/global/CfgGuideStep.h"
-#include "core/data/DataMgr.h"
+#include "core/data/DataMgrCore.h"
+#include "core/data/DataMgrFeatures.h"
 #include "core/events/BattleControlEvents.h"
 #include "core/events/GuideTaskEvents.h"
 #include "core/events/MarketEvents.h"
 #include "core/events/PropsEvents.h"
-#include "core/guide/standins/GuideWindowStandins.h"
 #include "core/window/UIWindowHost.h"
-#include "liveops/sdk/SdkEventHelp.h"
+#include "sdk/SdkEventHelp.h"
 #include "platform/Engine.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
@@ -106,16 +107,8 @@ GuideMgr::~GuideMgr() = default;
 
 void GuideMgr::OnCreate(const std::any& createParam)
 {
-    if (const auto* setup = std::any_cast<Setup>(&createParam); setup && setup->Windows)
-    {
-        windows = setup->Windows;
-    }
-    else
-    {
-        windows = &StackWindowHost::Shared();
-        StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIGuide>());
-        StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIWaiting>());
-    }
+    const auto* setup = std::any_cast<Setup>(&createParam);
+    windows = setup && setup->Windows ? setup->Windows : &StackWindowHost::Shared();
     tbGuide = Cfg::Global::TbGuide::Instance();
     tbGuideStep = Cfg::Global::TbGuideStep::Instance();
 
@@ -194,7 +187,7 @@ void GuideMgr::Init()
 {
     eventGroup.RemoveAll();
     openGuides.clear();
-    DataMgr* data = DataMgr::Instance();
+    DataMgrCore* data = DataMgrCore::Instance();
     const AccountData* record = data ? data->Data() : nullptr;
     if (tbGuide)
     {
@@ -317,7 +310,7 @@ bool GuideMgr::TryAddTodoGuide(int id)
     }
     Log::Info(Platform::Format::Composite("Add Togo Guide: {0} CurrentGuideId:{1} Step:{2}", id,
                                           currentMainGuide, currentMainGuideStep));
-    if (DataMgr* data = DataMgr::Instance(); data && data->Data())
+    if (DataMgrCore* data = DataMgrCore::Instance(); data && data->Data())
     {
         data->AddDoingGuides(id);
     }
@@ -613,7 +606,7 @@ void GuideMgr::FinishGuide(int id)
     {
         sdk->GuideOver(id, 0);
     }
-    if (DataMgr* data = DataMgr::Instance(); data && data->Data())
+    if (DataMgrCore* data = DataMgrCore::Instance(); data && data->Data())
     {
         data->RemoveDoingGuides(id);
         data->SetCompletedGuide(id);
@@ -656,7 +649,7 @@ bool GuideMgr::CheckConditions(const Rules& rules) const
 
 bool GuideMgr::CheckCondition(const Rule& rule) const
 {
-    const DataMgr* data = DataMgr::Instance();
+    const DataMgrCore* data = DataMgrCore::Instance();
     const AccountData* record = data ? data->Data() : nullptr;
     auto done = [record](int guideId)
     {
@@ -672,7 +665,7 @@ bool GuideMgr::CheckCondition(const Rule& rule) const
         case 3:
             return data && data->UIGemNum >= Platform::BigInteger(rule.P0);
         case 4:
-            return data && rule.P0 >= data->GetMineDepth();
+            return data && rule.P0 >= data->Features().GetMineDepth();
         case 5:
             return rule.HasParams && windows->CheckTopWindowName(rule.Text);
         case 6:
@@ -680,11 +673,11 @@ bool GuideMgr::CheckCondition(const Rule& rule) const
         case 7:
             return done(rule.P0);
         case 8:
-            return data && data->GetUsingEquipmentLevel(rule.P0) < rule.P1;
+            return data && data->Features().GetUsingEquipmentLevel(rule.P0) < rule.P1;
         case 9:
-            return data && data->AssignmentBoomTaskIsOpenning();
+            return data && data->Features().AssignmentBoomTaskIsOpenning();
         case 10:
-            return data && data->GetMineDepth() >= rule.P0;
+            return data && data->Features().GetMineDepth() >= rule.P0;
         case 11:
             return data && data->LoginData && data->LoginData->serverdays() >= rule.P0;
         default:

@@ -1,7 +1,8 @@
 #include "core/popup/WindowPopupMgr.h"
 
 #include "config/global/CfgCommon.h"
-#include "core/data/DataMgr.h"
+#include "core/data/DataMgrCore.h"
+#include "core/data/DataMgrFeatures.h"
 #include "core/events/GuideTaskEvents.h"
 #include "core/guide/GuideMgr.h"
 #include "core/window/UIWindowHost.h"
@@ -84,21 +85,21 @@ void WindowPopupMgr::PopHead()
 
 void WindowPopupMgr::TryPushPopupWindows()
 {
-    DataMgr* data = DataMgr::Instance();
+    DataMgrCore* data = DataMgrCore::Instance();
     if (data == nullptr || data->Data() == nullptr)
     {
         return;
     }
-    if (data->IsShowDaily7())
+    if (data->Features().IsShowDaily7())
     {
         PushWindow(UIDailyName);
     }
-    if (data->IsPopShopGiftUI())
+    if (data->Features().IsPopShopGiftUI())
     {
         PushWindow(UIShopPopGiftName);
     }
-    data->TryPopUpAdvAutoMergeGift();
-    data->TryPopUpFirstChargeGift();
+    data->Features().TryPopUpAdvAutoMergeGift();
+    data->Features().TryPopUpFirstChargeGift();
 }
 
 }  // namespace Ostrand::Game

@@ -1,6 +1,6 @@
 #include "core/record/MineRecords.h"
 
-#include "core/data/DataMgr.h"
+#include "core/data/DataMgrCore.h"
 
 namespace Ostrand::Game
 {
@@ -9,7 +9,7 @@ namespace
 {
 Platform::BigInteger Held(Cfg::PropsType type)
 {
-    const DataMgr* mgr = DataMgr::Instance();
+    const DataMgrCore* mgr = DataMgrCore::Instance();
     return mgr && mgr->Data() ? mgr->GetPropsNum(type, 0) : Platform::BigInteger();
 }
 }  // namespace

@@ -1,7 +1,7 @@
 #include "core/reward/CfgActivityChestExt.h"
 
 #include "config/ConfigFormatError.h"
-#include "core/data/DataMgr.h"
+#include "core/data/DataMgrCore.h"
 #include "core/reward/RewardLookup.h"
 #include "core/reward/WeightedDraw.h"
 #include "platform/Format.h"
@@ -58,7 +58,7 @@ RewardList CfgActivityChestExt::OpenDropAndHandlerReward(const CfgActivityChest&
             changes.emplace_back(drop.DropsId, drop.Num);
         }
     }
-    DataMgr& data = *DataMgr::Instance();
+    DataMgrCore& data = *DataMgrCore::Instance();
     data.HandlePropsDeltaList(changes, deltaType);
     data.SaveData(false);
     return result;
@@ -101,7 +101,7 @@ std::vector<const CfgProps*> CfgActivityChestExt::OpenCalAndHandlerReward(const 
     {
         throw Cfg::ConfigFormatError(WrongOpenMethod);
     }
-    DataMgr& data = *DataMgr::Instance();
+    DataMgrCore& data = *DataMgrCore::Instance();
     const AccountData& record = *data.Data();
     const auto& kinds = chest.PropsTypes;
 

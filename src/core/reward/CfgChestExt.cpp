@@ -5,7 +5,7 @@
 #include "config/gear/CfgWeapon.h"
 #include "config/global/CfgProps.h"
 #include "config/pet/CfgPet.h"
-#include "core/data/DataMgr.h"
+#include "core/data/DataMgrCore.h"
 #include "core/reward/WeightedDraw.h"
 #include "core/unlock/SystemUnLockMgr.h"
 #include "platform/Format.h"
@@ -106,7 +106,7 @@ PropCounts CfgChestExt::GetProp(PropsType propsType,
                                 const std::vector<Cfg::SummonPossibility>& summonPossibilities, int num,
                                 int limit, bool isNew)
 {
-    const AccountData& record = *DataMgr::Instance()->Data();
+    const AccountData& record = *DataMgrCore::Instance()->Data();
     const auto* equip = record.EquipData ? &*record.EquipData : nullptr;
     std::vector<Candidate> candidates;
     switch (propsType)

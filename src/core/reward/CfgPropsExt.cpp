@@ -1,7 +1,8 @@
 #include "core/reward/CfgPropsExt.h"
 
 #include "config/output/CfgActivityChest.h"
-#include "core/data/DataMgr.h"
+#include "core/data/DataMgrCore.h"
+#include "core/data/DataMgrFeatures.h"
 #include "core/events/PropsEvents.h"
 #include "core/reward/CfgActivityChestExt.h"
 #include "platform/ICamera.h"
@@ -86,7 +87,7 @@ void OpenActivityChest(const Cfg::Global::CfgProps& props, const BigInteger& num
 void CfgPropsExt::Handler(const Cfg::Global::CfgProps& props, const BigInteger& num, const Transform* tf,
                           PropsDeltaType deltaType)
 {
-    DataMgr& data = *DataMgr::Instance();
+    DataMgrCore& data = *DataMgrCore::Instance();
     switch (props.Type)
     {
         case PropsType::Leader:
@@ -95,7 +96,7 @@ void CfgPropsExt::Handler(const Cfg::Global::CfgProps& props, const BigInteger& 
             return;
         case PropsType::IdleGold:
             // The idle-gold prop is an amount of hours of idle income, never held itself.
-            data.HandlePropsDelta(PropsType::Gold, num * 60 * data.GetOfflineMinuteCoin(), 0, false,
+            data.HandlePropsDelta(PropsType::Gold, num * 60 * data.Features().GetOfflineMinuteCoin(), 0, false,
                                   deltaType);
             return;
         case PropsType::ActivityChest:

@@ -1,7 +1,7 @@
 #include "core/reward/TbTraitStageExt.h"
 
 #include "config/battle/CfgTraitStage.h"
-#include "core/data/DataMgr.h"
+#include "core/data/DataMgrCore.h"
 #include "core/reward/RewardLookup.h"
 #include "minigames/ExtensionsClass.h"
 #include "platform/Format.h"
@@ -58,7 +58,7 @@ void TbTraitStageExt::GetRewardAndHandler(int passedId, RewardList& drops)
     auto countOf = [&](int position)
     { return position >= 0 && position < static_cast<int>(counts->size()) ? (*counts)[position] : 0; };
 
-    DataMgr& data = *DataMgr::Instance();
+    DataMgrCore& data = *DataMgrCore::Instance();
     const AccountData& record = *data.Data();
     std::vector<const CfgProps*> candidates;
     for (const CfgProps* row : Cfg::Global::TbProps::Instance()->DataList())

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "liveops/sdk/SdkMgr.h"
+#include "sdk/SdkMgr.h"
 #include "platform/AssetPackageSystem.h"
 #include "platform/Component.h"
 #include "platform/Log.h"

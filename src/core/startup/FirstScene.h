@@ -1,6 +1,6 @@
 #pragma once
 
-#include "liveops/sdk/SdkMgr.h"
+#include "sdk/SdkMgr.h"
 
 namespace Ostrand::Platform
 {

@@ -1,6 +1,6 @@
 #include "core/startup/Milestones.h"
 
-#include "liveops/sdk/SdkMgr.h"
+#include "sdk/SdkMgr.h"
 
 namespace Ostrand::Game
 {

@@ -1,10 +1,12 @@
 #include "core/unlock/SystemUnLockMgr.h"
 
-#include "battle/BattleEvents.h"
+#include "core/events/BattleEvents.h"
+#include "Protocols.pb.h"
 #include "config/battle/CfgMainStage.h"
 #include "config/global/CfgSystemUnLock.h"
 #include "config/shared/LockCfg.h"
-#include "core/data/DataMgr.h"
+#include "core/data/DataMgrCore.h"
+#include "core/data/DataMgrFeatures.h"
 #include "core/events/GuideTaskEvents.h"
 #include "core/events/MarketEvents.h"
 #include "core/l10n/L10nHelper.h"
@@ -30,13 +32,13 @@ constexpr SystemUnLockMgr::ConditionType WatchedConditions[] = {
 
 int ServerDays()
 {
-    const DataMgr* data = DataMgr::Instance();
+    const DataMgrCore* data = DataMgrCore::Instance();
     return data && data->LoginData ? data->LoginData->serverdays() : 0;
 }
 
 int LoginDays()
 {
-    const DataMgr* data = DataMgr::Instance();
+    const DataMgrCore* data = DataMgrCore::Instance();
     return data && data->LoginData ? data->LoginData->logindays() : 0;
 }
 
@@ -162,7 +164,7 @@ bool SystemUnLockMgr::CheckItemIsUnlocked(const Cfg::LockCfg& lockCfg) const
         Platform::Log::Error("LockCfg " + Cfg::EnumToString(lockCfg.LockType) + " without LockParams");
         return false;
     }
-    const DataMgr* data = DataMgr::Instance();
+    const DataMgrCore* data = DataMgrCore::Instance();
     if (data == nullptr || data->Data() == nullptr)
     {
         return false;
@@ -179,7 +181,7 @@ bool SystemUnLockMgr::CheckItemIsUnlocked(const Cfg::LockCfg& lockCfg) const
         auto total = ad->SeeTotals->find(id);
         return total != ad->SeeTotals->end() && total->second > 0;
     }
-    return data->GetShopPurchaseHistoryCnt(id) > 0;
+    return data->Features().GetShopPurchaseHistoryCnt(id) > 0;
 }
 
 std::string SystemUnLockMgr::GetSystemName(UnLockType type) const
@@ -236,7 +238,7 @@ void SystemUnLockMgr::SendChangeIconAndGuide(const std::vector<UnLockType>& type
 
 int SystemUnLockMgr::GetConditionNum(ConditionType condition)
 {
-    const DataMgr* data = DataMgr::Instance();
+    const DataMgrCore* data = DataMgrCore::Instance();
     const AccountData* record = data ? data->Data() : nullptr;
     if (record == nullptr)
     {
@@ -249,9 +251,9 @@ int SystemUnLockMgr::GetConditionNum(ConditionType condition)
         case ConditionType::Stage:
             return record->MaxMainStageId;
         case ConditionType::Mine:
-            return data->GetMineDepth();
+            return data->Features().GetMineDepth();
         case ConditionType::GameMarketWorkLv:
-            return data->GetWorkbenchLevel(0);
+            return data->Features().GetWorkbenchLevel(0);
         default:
             return 0;
     }

@@ -1,0 +1,682 @@
+#include "core/data/DataMgrCore.h"
+
+#include <algorithm>
+#include <cassert>
+#include <map>
+#include <utility>
+
+#include "Protocols.pb.h"
+#include "config/enums/SoundGroupType.h"
+#include "config/global/CfgInitial.h"
+#include "config/global/CfgProps.h"
+#include "core/data/LocalDataKeys.h"
+#include "core/data/LocalDataMgr.h"
+#include "core/data/PropsDeltaRecordMgr.h"
+#include "core/events/BattleControlEvents.h"
+#include "core/record/RecordJson.h"
+#include "core/unlock/SystemUnLockMgr.h"
+#include "net/NetMgr.h"
+#include "net/TimeMgr.h"
+#include "platform/Engine.h"
+#include "platform/Json.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+#include "platform/audio/AudioMixer.h"
+
+namespace Ostrand::Game
+{
+
+using Platform::BigInteger;
+using Platform::Log;
+
+struct DataMgrCore::PropsIndex
+{
+    const Cfg::Global::TbProps* table = nullptr;
+    std::map<std::pair<Cfg::PropsType, int>, int> firstRow;
+};
+
+namespace
+{
+
+// The UTF-16 code units of a UTF-8 text, as the token is masked with them; a malformed
+// sequence counts as U+FFFD.
+std::u16string Utf16Units(std::string_view utf8)
+{
+    std::u16string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size())
+    {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        std::size_t extra = 0;
+        char32_t cp = lead;
+        if (lead >= 0xF0 && lead < 0xF8)
+        {
+            extra = 3;
+            cp = lead & 0x07;
+        }
+        else if (lead >= 0xE0)
+        {
+            extra = 2;
+            cp = lead & 0x0F;
+        }
+        else if (lead >= 0xC0)
+        {
+            extra = 1;
+            cp = lead & 0x1F;
+        }
+        bool ok = lead < 0x80 || (lead >= 0xC0 && lead < 0xF8 && i + extra < utf8.size());
+        for (std::size_t k = 1; ok && k <= extra; ++k)
+        {
+            const auto next = static_cast<unsigned char>(utf8[i + k]);
+            ok = (next & 0xC0) == 0x80;
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        if (!ok || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        {
+            out.push_back(u'\uFFFD');
+            ++i;
+            continue;
+        }
+        i += extra + 1;
+        if (cp >= 0x10000)
+        {
+            cp -= 0x10000;
+            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+        }
+        else
+        {
+            out.push_back(static_cast<char16_t>(cp));
+        }
+    }
+    return out;
+}
+
+// The region text as stored: rich-text tags removed, at most `limit` characters, no partial
+// UTF-8 sequence at the end.
+std::string CleanRegion(std::string_view text, std::size_t limit)
+{
+    std::string out;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size() && characters < limit;)
+    {
+        if (text[i] == '<')
+        {
+            std::size_t close = text.find('>', i);
+            if (close == std::string_view::npos)
+            {
+                break;
+            }
+            i = close + 1;
+            continue;
+        }
+        std::size_t length = 1;
+        auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0xF0)
+        {
+            length = 4;
+        }
+        else if (byte >= 0xE0)
+        {
+            length = 3;
+        }
+        else if (byte >= 0xC0)
+        {
+            length = 2;
+        }
+        if (i + length > text.size())
+        {
+            break;
+        }
+        out.append(text.substr(i, length));
+        i += length;
+        ++characters;
+    }
+    return out;
+}
+
+}  // namespace
+
+DataMgrCore::DataMgrCore()
+{
+    current = this;
+}
+
+DataMgrCore::~DataMgrCore()
+{
+    if (current == this)
+    {
+        current = nullptr;
+    }
+}
+
+void DataMgrCore::CoreCreate(const std::any& createParam)
+{
+    // The record codecs (big integers as decimal text, pairs as {"key","value"}) are built into the
+    // record serialiser, so there is nothing to register here.
+    if (const auto* given = std::any_cast<Setup>(&createParam))
+    {
+        setup = *given;
+    }
+}
+
+void DataMgrCore::CoreUpdate()
+{
+    BaseDataMgrUpdate();
+}
+
+void DataMgrCore::CoreDestroy()
+{
+    eventGroup.RemoveAll();
+    if (Platform::Engine* engine = Platform::Engine::Current())
+    {
+        for (Platform::RoutineHandle handle : routines)
+        {
+            engine->Routines().Stop(handle);
+        }
+    }
+    routines.clear();
+}
+
+void DataMgrCore::SaveData(bool delaySync)
+{
+    if (delaySync)
+    {
+        if (syncTimer != TimerIdle)
+        {
+            return;
+        }
+        syncTimer = 0.0f;
+    }
+    else
+    {
+        syncTimer = TimerNow;
+    }
+    if (syncNetTimer == TimerIdle)
+    {
+        syncNetTimer = 0.0f;
+    }
+}
+
+void DataMgrCore::BaseDataMgrUpdate()
+{
+    const auto dt = static_cast<float>(Platform::Time::DeltaTime());
+    if (syncTimer >= 0.0f)
+    {
+        syncTimer += dt;
+        if (syncTimer > syncTime)
+        {
+            syncTimer = TimerIdle;
+            SyncData();
+        }
+    }
+    else if (syncTimer < TimerIdle)
+    {
+        syncTimer = TimerIdle;
+        SyncData();
+    }
+    if (syncNetTimer >= 0.0f)
+    {
+        syncNetTimer += dt;
+    }
+}
+
+void DataMgrCore::SyncData()
+{
+    if (!data)
+    {
+        return;
+    }
+    syncTimer = TimerIdle;
+    std::string json = RecordJson::ToJson(*data);
+    if (LocalDataMgr* local = LocalDataMgr::Instance())
+    {
+        local->SetString(RecordKey(data->UId), json, true);
+    }
+    if (syncNetTimer > syncNetTime)
+    {
+        syncNetTimer = TimerIdle;
+        StartUpload(std::move(json));
+    }
+}
+
+void DataMgrCore::StartUpload(std::string json)
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (!engine)
+    {
+        return;
+    }
+    std::erase_if(routines, [engine](Platform::RoutineHandle h) { return !engine->Routines().IsRunning(h); });
+    routines.push_back(engine->Routines().Start(SyncData2Net(std::move(json))));
+}
+
+Platform::Routine DataMgrCore::SyncData2Net(std::string dataStr)
+{
+    NetMgr* net = NetMgr::Instance();
+    if (dataStr.empty() || !net || net->Token().empty())
+    {
+        co_return;
+    }
+    Log::Info("Sync: " + dataStr);
+    ProtoBuf::C2SUploadData request;
+    std::string masked = std::move(dataStr);
+    EnDecrypt(masked, net->Token());
+    request.set_data(std::move(masked));
+    while (true)
+    {
+        auto operation = net->Request<ProtoBuf::S2CUploadData>(ProtoBuf::Msg_C2S_UploadData, request);
+        co_await *operation;
+        const ProtoBuf::ErrorCode code = operation->ResultCode();
+        if (code == ProtoBuf::ErrorCode_None)
+        {
+            net->enable = true;
+            BattleRunSwitchEvent::SendEventMessage(true);
+            // After a failure the timer was blocked; without this no later change would upload again.
+            if (syncNetTimer == TimerBlocked)
+            {
+                syncNetTimer = TimerIdle;
+            }
+            co_return;
+        }
+        INetPresenter* presenter = net->Presenter();
+        if (code == ProtoBuf::ErrorCode_Token_Error || !presenter)
+        {
+            // Without a token no retry can pass (the client shows its own quit dialog), and without
+            // a screen nobody can confirm one: give up this upload, the next change arms another.
+            syncNetTimer = TimerIdle;
+            co_return;
+        }
+        syncNetTimer = TimerBlocked;
+        net->enable = false;
+        BattleRunSwitchEvent::SendEventMessage(false);
+        Platform::CompletionSource<void> confirmed;
+        presenter->ShowComfirmTips({NetFailedTitleId, NetFailedTipsId,
+                                    [confirmed, net]() mutable
+                                    {
+                                        net->enable = true;
+                                        confirmed.TrySetResult();
+                                    },
+                                    true, false});
+        co_await confirmed;
+    }
+}
+
+bool DataMgrCore::EnDecrypt(std::string& bytes, std::string_view token)
+{
+    const std::u16string units = Utf16Units(token);
+    if (units.empty())
+    {
+        return false;
+    }
+    const std::size_t length = units.size();
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+    {
+        bytes[i] = static_cast<char>(static_cast<unsigned char>(bytes[i]) ^
+                                     static_cast<unsigned char>(units[i % length] & 0xFF));
+    }
+    return true;
+}
+
+Platform::Task<void> DataMgrCore::LoginNet()
+{
+    NetMgr* net = NetMgr::Instance();
+    if (!net)
+    {
+        throw DataLoginError("no game-server client");
+    }
+    std::shared_ptr<ProtoBuf::S2CLogin> reply = co_await net->Login(true, 0, true);
+    if (!reply)
+    {
+        throw DataLoginError("the login gave no reply");
+    }
+    net->SetToken(reply->logindata().token());
+    Login(*reply);
+}
+
+void DataMgrCore::Login(const ProtoBuf::S2CLogin& s2cLogin)
+{
+    LoginData = std::make_shared<ProtoBuf::LoginData>(s2cLogin.logindata());
+    LocalDataMgr* local = LocalDataMgr::Instance();
+    if (local)
+    {
+        local->SetString(Constants::AuthKey, LoginData->auth(), true);
+    }
+    if (TimeMgr* time = TimeMgr::Instance())
+    {
+        time->InitServerTime(LoginData->servertime());
+    }
+    const int uid = LoginData->uid();
+    const std::string key = RecordKey(uid);
+
+    std::optional<std::string> device = local ? local->GetString(key, std::nullopt, true) : std::nullopt;
+    if (device && !device->empty())
+    {
+        // The device copy wins over the server's, but only when it reads: a broken one is kept
+        // aside for recovery and the server's copy is used instead.
+        auto record = std::make_unique<AccountData>();
+        std::string error;
+        if (RecordJson::TryFromJson(*device, *record, &error))
+        {
+            Log::Info("AccountData: " + *device);
+            LoginWithRecord(uid, std::move(record));
+            return;
+        }
+        std::string aside = key + ".corrupt";
+        for (int n = 1; local->GetString(aside, std::nullopt, true); ++n)
+        {
+            aside = key + ".corrupt-" + std::to_string(n);
+        }
+        local->SetString(aside, *device, true);
+        local->DeleteKey(key, true);
+        Log::Error("The device copy of the record of player " + key + " does not read (" + error +
+                   "); kept as \"" + aside + "\", using the server's copy");
+    }
+
+    std::string text = s2cLogin.data();
+    if (!text.empty() && !EnDecrypt(text, LoginData->token()))
+    {
+        throw DataLoginError("the login reply carries a record but no token to unmask it");
+    }
+    Log::Info("AccountData: " + text);
+    Login(uid, text);
+}
+
+void DataMgrCore::Login(int uid, const std::string& text)
+{
+    if (text.empty())
+    {
+        SetInitialData(uid);
+        LoginWithRecord(uid, std::move(data));
+        return;
+    }
+    LoginWithRecord(uid, std::make_unique<AccountData>(RecordJson::FromJson<AccountData>(text)));
+}
+
+void DataMgrCore::LoginWithRecord(int uid, std::unique_ptr<AccountData> record)
+{
+    data = std::move(record);
+    data->UId = uid;
+    SaveData(false);
+    Init();
+    Log::Info("AccountD:" + RecordJson::ToJson(*data));
+}
+
+void DataMgrCore::InitCore()
+{
+    assert(data && "Init runs after the record is loaded");
+    if (LocalDataMgr* local = LocalDataMgr::Instance())
+    {
+        local->LoadAccountData(RecordKey(data->UId));
+    }
+    if (SystemUnLockMgr* unlocks = SystemUnLockMgr::Instance())
+    {
+        unlocks->Init();
+    }
+    if (PropsDeltaRecordMgr* records = PropsDeltaRecordMgr::Instance())
+    {
+        records->Init();
+    }
+}
+
+void DataMgrCore::SetCoreInitialData(int uid)
+{
+    data = std::make_unique<AccountData>();
+    data->UId = uid;
+    // The starting guide, leader and props of the initial-data table; props are set, not added, so
+    // a later entry of the same id replaces an earlier one.
+    if (const Cfg::Global::TbInitial* table = Cfg::Global::TbInitial::Instance())
+    {
+        const Cfg::Global::CfgInitial& initial = table->Data();
+        data->DoingGuides.push_back(initial.InitialGuide);
+        data->LeaderId = initial.InitialLeaderId;
+        for (const Cfg::Item& item : initial.InitialResources)
+        {
+            data->PropsPackage[item.Id] = item.Num;
+        }
+    }
+    else
+    {
+        Log::Warning("Global.TbInitial is not loaded: the new player starts with no guide, leader or props");
+    }
+    data->DayResetTime = 0;
+    data->MainStageWaveIndex = 0;
+    data->MaxMainStageId = 1;
+    data->MainStageId = 1;
+    data->MaxGemStageId = 1;
+    data->MaxCoinStageId = 1;
+    data->MaxRelicStageId = 1;
+    RefreshRegion();
+}
+
+void DataMgrCore::RefreshRegion()
+{
+    NetMgr* net = NetMgr::Instance();
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (setup.RegionServiceUrl.empty() || !net || !engine)
+    {
+        return;
+    }
+    routines.push_back(engine->Routines().Start(net->RequestUrl(setup.RegionServiceUrl,
+                                                                [this](std::int64_t code, std::string text)
+                                                                { OnRegionReply(code, std::move(text)); })));
+}
+
+void DataMgrCore::OnRegionReply(std::int64_t code, std::string text)
+{
+    if (code != 200 || !data || text.size() > MaxRegionReplyBytes)
+    {
+        return;
+    }
+    auto json = Platform::Json::Parse(text);
+    if (!json)
+    {
+        return;
+    }
+    std::optional<std::string> city = Platform::Json::FindString(*json, {"data", "city"});
+    if (!city)
+    {
+        return;
+    }
+    data->Region = CleanRegion(*city, MaxRegionLength);
+    SaveData(false);
+}
+
+bool DataMgrCore::IsShake() const
+{
+    return data && data->SettingData && data->SettingData->Shake == 1;
+}
+
+bool DataMgrCore::IsPlayMusic() const
+{
+    return data && data->SettingData && data->SettingData->Music == 1;
+}
+
+bool DataMgrCore::IsPlaySound() const
+{
+    return data && data->SettingData && data->SettingData->Sound == 1;
+}
+
+bool DataMgrCore::IsPower() const
+{
+    return data && data->SettingData && data->SettingData->Power == 1;
+}
+
+// The setters mark an immediate save so that a setting is never lost with the run.
+void DataMgrCore::SetShake(bool value)
+{
+    if (!data || !data->SettingData)
+    {
+        return;
+    }
+    data->SettingData->Shake = value ? 1 : 0;
+    CameraPunchSwitchEvent::SendEventMessage(IsShake());
+    SaveData(false);
+}
+
+void DataMgrCore::SetPower(bool value)
+{
+    if (!data || !data->SettingData)
+    {
+        return;
+    }
+    data->SettingData->Power = value ? 1 : 0;
+    SaveData(false);
+}
+
+void DataMgrCore::SetPlayMusic(bool value)
+{
+    if (!data || !data->SettingData)
+    {
+        return;
+    }
+    data->SettingData->Music = value ? 1 : 0;
+    RefreshSoundMute();
+    SaveData(false);
+}
+
+void DataMgrCore::SetPlaySound(bool value)
+{
+    if (!data || !data->SettingData)
+    {
+        return;
+    }
+    data->SettingData->Sound = value ? 1 : 0;
+    RefreshSoundMute();
+    SaveData(false);
+}
+
+void DataMgrCore::RefreshCameraPunch()
+{
+    CameraPunchSwitchEvent::SendEventMessage(IsShake());
+}
+
+void DataMgrCore::RefreshSoundMute()
+{
+    Platform::AudioMixer* mixer = Platform::AudioMixer::CurrentIfAny();
+    if (!mixer)
+    {
+        return;
+    }
+    const bool music = IsPlayMusic();
+    const bool sound = IsPlaySound();
+    mixer->SetMute(Cfg::EnumToString(Cfg::SoundGroupType::Bgm), !music);
+    mixer->SetMute(Cfg::EnumToString(Cfg::SoundGroupType::UI), !sound);
+    mixer->SetMute(Cfg::EnumToString(Cfg::SoundGroupType::BattleNormal), !sound);
+    mixer->SetMute(Cfg::EnumToString(Cfg::SoundGroupType::BattleStress), !sound);
+}
+
+void DataMgrCore::InitSetting()
+{
+    assert(data);
+    if (!data->SettingData)
+    {
+        data->SettingData.emplace();
+    }
+    CameraPunchSwitchEvent::SendEventMessage(IsShake());
+    RefreshSoundMute();
+}
+
+void DataMgrCore::SetSettingData()
+{
+    assert(data);
+    data->SettingData = Game::SettingData{};
+}
+
+void DataMgrCore::AddDoingGuides(int id)
+{
+    assert(data);
+    if (std::find(data->DoingGuides.begin(), data->DoingGuides.end(), id) != data->DoingGuides.end())
+    {
+        return;
+    }
+    data->DoingGuides.push_back(id);
+    SaveData(false);
+}
+
+void DataMgrCore::RemoveDoingGuides(int id)
+{
+    assert(data);
+    auto it = std::find(data->DoingGuides.begin(), data->DoingGuides.end(), id);
+    if (it != data->DoingGuides.end())
+    {
+        data->DoingGuides.erase(it);
+    }
+    SaveData(false);
+}
+
+void DataMgrCore::SetCompletedGuide(int id)
+{
+    assert(data);
+    if (std::find(data->DoneGuides.begin(), data->DoneGuides.end(), id) != data->DoneGuides.end())
+    {
+        return;
+    }
+    data->DoneGuides.push_back(id);
+    SaveData(false);
+}
+
+void DataMgrCore::SetCustomName(const std::string& name)
+{
+    assert(data);
+    data->NickName = name;
+}
+
+BigInteger DataMgrCore::GetPropsNum(int propsId) const
+{
+    if (!data)
+    {
+        return {};
+    }
+    auto it = data->PropsPackage.find(propsId);
+    return it == data->PropsPackage.end() ? BigInteger() : it->second;
+}
+
+std::optional<int> DataMgrCore::FindPropsId(Cfg::PropsType type, int index) const
+{
+    auto* table = Cfg::Global::TbProps::Instance();
+    if (!table)
+    {
+        return std::nullopt;
+    }
+    // Indexed once per table: the first row in table order wins for a (kind, index) pair.
+    if (!propsIndex || propsIndex->table != table)
+    {
+        propsIndex = std::make_unique<PropsIndex>();
+        propsIndex->table = table;
+        for (const Cfg::Global::CfgProps* row : table->DataList())
+        {
+            propsIndex->firstRow.try_emplace({row->Type, row->Index}, row->Id);
+        }
+    }
+    auto it = propsIndex->firstRow.find({type, index});
+    if (it == propsIndex->firstRow.end())
+    {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+BigInteger DataMgrCore::GetPropsNum(Cfg::PropsType type, int index) const
+{
+    std::optional<int> id = FindPropsId(type, index);
+    if (!id)
+    {
+        if (!Cfg::Global::TbProps::Instance())
+        {
+            return {};
+        }
+        Log::Error("No props row of type " + Cfg::EnumToString(type) + " index " + std::to_string(index));
+        return {};
+    }
+    return GetPropsNum(*id);
+}
+
+void DataMgrCore::InitUIResNum()
+{
+    UIGoldNum = GetPropsNum(Cfg::PropsType::Gold, 0);
+    UIGemNum = GetPropsNum(Cfg::PropsType::Gem, 0);
+}
+
+}  // namespace Ostrand::Game

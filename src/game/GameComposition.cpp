@@ -1,0 +1,34 @@
+#include "game/GameComposition.h"
+
+#include "core/startup/GameStarter.h"
+#include "core/window/UIWindowHost.h"
+#include "game/GameMgr.h"
+#include "platform/Engine.h"
+#include "platform/ui/WindowStack.h"
+#include "ui/shell/UIEffectView.h"
+#include "ui/shell/UIGuide.h"
+#include "ui/shell/UIWaiting.h"
+
+namespace Ostrand::Game
+{
+
+void InstallGame()
+{
+    GameStarter::SetGameEntry(
+        [](Platform::ObjectRef<Platform::GameObject> patchWindow)
+        {
+            RegisterShellWindows();
+            GameMgr* game = Platform::Engine::Current()->Singletons().CreateSingleton<GameMgr>(0);
+            game->Run(patchWindow, false);
+        });
+}
+
+void RegisterShellWindows()
+{
+    UI::UIEffectView::RegisterLayoutKind();
+    // Known to the current window stack; without one there is nothing to register them with.
+    StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIGuide>());
+    StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIWaiting>());
+}
+
+}  // namespace Ostrand::Game

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/shell/StandInWindow.h"
+
+namespace Ostrand::UI
+{
+
+// The flying-reward overlay.
+OSTRAND_STANDIN_WINDOW(UIFloat, 500, false)
+
+}  // namespace Ostrand::UI

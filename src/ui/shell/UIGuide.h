@@ -1,0 +1,29 @@
+#pragma once
+
+// Stand-in until the UI shell builds the tutorial overlay, with its full type name and layer. It
+// draws nothing.
+
+#include "platform/ui/UIWindow.h"
+
+namespace Ostrand::UI
+{
+
+// Takes the guide step it is opened with and, playing the part of a player who does what the step
+// shows, reports the step done on its next frame and closes.
+class UIGuide final : public Platform::UIWindow
+{
+public:
+    static constexpr int Layer = 21000;
+    static constexpr bool FullScreen = false;
+
+    int PendingStepId() const { return pendingStepId; }
+
+protected:
+    void OnOpen() override;
+    void OnUpdate() override;
+
+private:
+    int pendingStepId = 0;
+};
+
+}  // namespace Ostrand::UI

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/shell/StandInWindow.h"
+
+namespace Ostrand::UI
+{
+
+// The merge board of the main page.
+OSTRAND_STANDIN_WINDOW(UIMainCombine, 100, false)
+
+}  // namespace Ostrand::UI

@@ -1,0 +1,29 @@
+#pragma once
+
+// Stand-in until the UI shell builds this window: the behaviour the start-up states rely on, with
+// the real window's full type name, drawing nothing.
+
+#include <functional>
+
+#include "platform/ui/UIWindow.h"
+
+namespace Ostrand::UI
+{
+
+// The opening show: plays once and, when it closes at its end, calls the action it was given.
+class UIOpenShow final : public Platform::UIWindow
+{
+public:
+    static constexpr int Layer = 800;
+    static constexpr bool FullScreen = true;
+
+protected:
+    void OnOpen() override;
+    void OnUpdate() override;
+
+private:
+    std::function<void()> onOver;
+    bool playing = false;
+};
+
+}  // namespace Ostrand::UI
