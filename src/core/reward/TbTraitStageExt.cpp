@@ -3,7 +3,7 @@
 #include "config/battle/CfgTraitStage.h"
 #include "core/data/DataMgrCore.h"
 #include "core/reward/RewardLookup.h"
-#include "minigames/ExtensionsClass.h"
+#include "core/util/ExtensionsClass.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
 #include "platform/Random.h"

@@ -1,0 +1,57 @@
+# Fails when a source file under SOURCE_DIR includes a header of a folder above its own.
+# Layers, lowest first; the rule folders share one layer:
+#   platform, config, net, sdk, core, {progression, battle, liveops, minigames}, ui, game, app
+# The generated protocol headers (*.pb.h) belong to net. Includes that name no top folder (a file
+# beside the includer, a system or library header) are not checked.
+#   cmake -DSOURCE_DIR=<src> -P CheckIncludeLayers.cmake
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "CheckIncludeLayers: SOURCE_DIR is not set")
+endif()
+
+get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
+
+set(layer_platform 0)
+set(layer_config 1)
+set(layer_net 2)
+set(layer_sdk 3)
+set(layer_core 4)
+set(layer_progression 5)
+set(layer_battle 5)
+set(layer_liveops 5)
+set(layer_minigames 5)
+set(layer_ui 6)
+set(layer_game 7)
+set(layer_app 8)
+
+file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+set(violations 0)
+foreach(file ${files})
+  string(REGEX MATCH "^[^/]+" owner "${file}")
+  if(NOT DEFINED layer_${owner})
+    continue()
+  endif()
+  set(own ${layer_${owner}})
+  file(STRINGS ${SOURCE_DIR}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line ${lines})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" included "${line}")
+    if(included MATCHES "\\.pb\\.h$")
+      set(target net)
+    else()
+      string(REGEX MATCH "^[^/]+/" target "${included}")
+      string(REGEX REPLACE "/$" "" target "${target}")
+    endif()
+    if(NOT target OR NOT DEFINED layer_${target})
+      continue()
+    endif()
+    if(${layer_${target}} GREATER ${own})
+      message("${file}: includes \"${included}\": ${target} is above ${owner}")
+      math(EXPR violations "${violations} + 1")
+    endif()
+  endforeach()
+endforeach()
+
+list(LENGTH files count)
+if(violations GREATER 0)
+  message(FATAL_ERROR "${violations} upward include(s) in ${count} files")
+endif()
+message("include layers: ${count} files, no upward include")
