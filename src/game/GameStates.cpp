@@ -418,7 +418,8 @@ void FsmMainPage::MainStart()
     }
     mainStarted = true;
     Battle::BattleMgr::Instance()->EnterCurrentMainStage();
-    UIMainCutAnimEvent::SendEventMessage(UIMainCutAnimEvent::CutAnimType::FadeShow, true, nullptr, {});
+    UIMainCutAnimEvent::SendEventMessage(UIMainCutAnimEvent::CutAnimType::FadeShow, true, nullptr,
+                                        std::vector<std::any>{});
     SounndPlayEvent::SendEventMessage(Cfg::SoundType::BGMMain, 256, true, nullptr);
     GuideMgr::Instance()->SwitchRunning(true);
     WindowPopupMgr::Instance()->TryPushPopupWindows();

@@ -153,13 +153,19 @@ TEST_F(PropsChangeTest, ListAppliesEachEntryAsOneOfABatchThenAnnouncesTheList)
     {
         EXPECT_TRUE(number.IsMultiple);
     }
-    EXPECT_EQ(events.multi[0].PropsDeltaList, &list);
+    ASSERT_NE(events.multi[0].PropsDeltaList, nullptr);
+    EXPECT_EQ(*events.multi[0].PropsDeltaList, list);
     EXPECT_EQ(events.multi[0].PropsTypeDeltaList, nullptr);
     EXPECT_EQ(data->GetPropsNum(Props::PetShard), 3);
 
-    const PropsTypeDeltaList typed = {{Cfg::PropsType::Gem, 0, 1}, {Cfg::PropsType::Pet, 1, 2}};
-    data->HandlePropsDeltaList(typed, PropsDeltaType::Drop_Mail);
-    EXPECT_EQ(events.multi[1].PropsTypeDeltaList, &typed);
+    {
+        // The sender's list is gone before the kept message is read: the message holds its own.
+        const PropsTypeDeltaList typed = {{Cfg::PropsType::Gem, 0, 1}, {Cfg::PropsType::Pet, 1, 2}};
+        data->HandlePropsDeltaList(typed, PropsDeltaType::Drop_Mail);
+    }
+    ASSERT_NE(events.multi[1].PropsTypeDeltaList, nullptr);
+    EXPECT_EQ(*events.multi[1].PropsTypeDeltaList,
+              (PropsTypeDeltaList{{Cfg::PropsType::Gem, 0, 1}, {Cfg::PropsType::Pet, 1, 2}}));
     EXPECT_EQ(events.multi[1].PropsDeltaList, nullptr);
     EXPECT_EQ(data->GetPropsNum(Props::Gem), 76);
     EXPECT_EQ(data->GetPropsNum(Props::PetShard), 5);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/enums/StageType.h"
+#include "core/events/EventMessage.h"
 #include "platform/EventBus.h"
 
 namespace Ostrand::Battle
@@ -9,50 +10,25 @@ namespace Ostrand::Battle
 // The battle's stage-progress and power-saving events, heard by the feature unlocks and the guides.
 
 // Power-saving mode switched on or off.
-struct EcoModeSwitchEvent
+struct EcoModeSwitchEvent : Game::EventMessage<EcoModeSwitchEvent>
 {
     bool Enable = false;
-
-    static void SendEventMessage(bool enable)
-    {
-        EcoModeSwitchEvent message;
-        message.Enable = enable;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // A stage was passed; NewMaxStageId is the new best main stage, or 0 when the best did not change.
-struct StagePassedEvent
+struct StagePassedEvent : Game::EventMessage<StagePassedEvent>
 {
     Cfg::StageType StageType = Cfg::StageType::Main;
     int StageId = 0;
     int NewMaxStageId = 0;
-
-    static void SendEventMessage(Cfg::StageType stageType, int stageId, int newMaxStageId)
-    {
-        StagePassedEvent message;
-        message.StageType = stageType;
-        message.StageId = stageId;
-        message.NewMaxStageId = newMaxStageId;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // A stage was lost; IsBoss when a main-stage boss fight (not in loop mode) was lost.
-struct StageFailedEvent
+struct StageFailedEvent : Game::EventMessage<StageFailedEvent>
 {
     Cfg::StageType StageType = Cfg::StageType::Main;
     int StageId = 0;
     bool IsBoss = false;
-
-    static void SendEventMessage(Cfg::StageType stageType, int stageId, bool isBoss)
-    {
-        StageFailedEvent message;
-        message.StageType = stageType;
-        message.StageId = stageId;
-        message.IsBoss = isBoss;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // The stage display. RemainningTime: seconds left, -1 without a limit, -2 while no stage clock runs.

@@ -1,23 +1,16 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
-#include "platform/EventBus.h"
+#include "core/events/EventMessage.h"
 
 namespace Ostrand::Game
 {
 
 // The button-sound message of the shell's buttons: a SoundType member name or number.
-struct ButtongSoundPlayEvent
+struct ButtongSoundPlayEvent : EventMessage<ButtongSoundPlayEvent>
 {
     std::string SoundType = "CommonTouch";
-
-    static void SendEventMessage(std::string soundType)
-    {
-        ButtongSoundPlayEvent message{std::move(soundType)};
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 }  // namespace Ostrand::Game

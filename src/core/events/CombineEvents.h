@@ -5,6 +5,7 @@
 
 #include "config/enums/EquipmentType.h"
 #include "config/enums/StatsType.h"
+#include "core/events/EventMessage.h"
 #include "platform/EventBus.h"
 #include "platform/Vector.h"
 
@@ -15,156 +16,74 @@ namespace Ostrand::Game
 // rules carry them out and answer with the update events.
 
 // The merge board switched to another equipment type.
-struct CombineCurEquipmentChangeEvent
+struct CombineCurEquipmentChangeEvent : EventMessage<CombineCurEquipmentChangeEvent>
 {
     ::Cfg::EquipmentType CurType{};
-
-    static void SendEventMessage(::Cfg::EquipmentType curType)
-    {
-        CombineCurEquipmentChangeEvent message;
-        message.CurType = curType;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // Asks for a piece from the chest.
-struct CombineBuyEquipmentEvent
+struct CombineBuyEquipmentEvent : EventMessage<CombineBuyEquipmentEvent>
 {
     ::Cfg::EquipmentType Type{};
     bool CheckNewLevel = false;
-
-    static void SendEventMessage(::Cfg::EquipmentType type, bool checkNewLevel)
-    {
-        CombineBuyEquipmentEvent message;
-        message.Type = type;
-        message.CheckNewLevel = checkNewLevel;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // Asks to check for a new highest piece.
-struct CombineCheckNewLevelEquipmentEvent
+struct CombineCheckNewLevelEquipmentEvent : EventMessage<CombineCheckNewLevelEquipmentEvent>
 {
     ::Cfg::EquipmentType Type{};
-
-    static void SendEventMessage(::Cfg::EquipmentType type)
-    {
-        CombineCheckNewLevelEquipmentEvent message;
-        message.Type = type;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // Asks to sell a board piece.
-struct CombineSellEquipmentEvent
+struct CombineSellEquipmentEvent : EventMessage<CombineSellEquipmentEvent>
 {
     ::Cfg::EquipmentType Type{};
     int GridIndex = 0;
     Platform::Vector2 FlyStartPos;
-
-    static void SendEventMessage(::Cfg::EquipmentType type, int gridIndex, Platform::Vector2 flyStartPos)
-    {
-        CombineSellEquipmentEvent message;
-        message.Type = type;
-        message.GridIndex = gridIndex;
-        message.FlyStartPos = flyStartPos;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // A board piece was dragged onto the equipped slot.
-struct CombineDrop2EquipmentEvent
+struct CombineDrop2EquipmentEvent : EventMessage<CombineDrop2EquipmentEvent>
 {
     ::Cfg::EquipmentType Type{};
     int GridIndex = 0;
-
-    static void SendEventMessage(::Cfg::EquipmentType type, int index)
-    {
-        CombineDrop2EquipmentEvent message;
-        message.Type = type;
-        message.GridIndex = index;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // A board piece was dragged onto another cell.
-struct CombineDropEvent
+struct CombineDropEvent : EventMessage<CombineDropEvent>
 {
     ::Cfg::EquipmentType Type{};
     int DragginIndex = 0;
     int TargetIndex = 0;
     bool ChecKNewLevel = false;
-
-    static void SendEventMessage(::Cfg::EquipmentType type, int dragginIndex, int targetIndex,
-                                 bool checKNewLevel)
-    {
-        CombineDropEvent message;
-        message.Type = type;
-        message.DragginIndex = dragginIndex;
-        message.TargetIndex = targetIndex;
-        message.ChecKNewLevel = checKNewLevel;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // The equipped piece of a type changed.
-struct CombineEquipmentUpdateEvent
+struct CombineEquipmentUpdateEvent : EventMessage<CombineEquipmentUpdateEvent>
 {
     ::Cfg::EquipmentType Type{};
     int Level = 0;
     int Index = 0;
-
-    static void SendEventMessage(::Cfg::EquipmentType type, int level, int index)
-    {
-        CombineEquipmentUpdateEvent message;
-        message.Type = type;
-        message.Level = level;
-        message.Index = index;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // The highest piece on the board changed.
-struct CombineGridMaxEquipmentUpdateEvent
+struct CombineGridMaxEquipmentUpdateEvent : EventMessage<CombineGridMaxEquipmentUpdateEvent>
 {
     ::Cfg::EquipmentType Type{};
     int Level = 0;
-
-    static void SendEventMessage(::Cfg::EquipmentType type, int level)
-    {
-        CombineGridMaxEquipmentUpdateEvent message;
-        message.Type = type;
-        message.Level = level;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // Two pieces were merged.
-struct CombineSuccussEvent
+struct CombineSuccussEvent : EventMessage<CombineSuccussEvent>
 {
     ::Cfg::EquipmentType Type{};
-
-    static void SendEventMessage(::Cfg::EquipmentType type)
-    {
-        CombineSuccussEvent message;
-        message.Type = type;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // Asks to open a locked cell.
-struct CombineUnlockGridEvent
+struct CombineUnlockGridEvent : EventMessage<CombineUnlockGridEvent>
 {
     ::Cfg::EquipmentType Type{};
     int Index = 0;
-
-    static void SendEventMessage(::Cfg::EquipmentType type, int index)
-    {
-        CombineUnlockGridEvent message;
-        message.Type = type;
-        message.Index = index;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // Board cells changed. A grid is (cell index, piece level, kind of change); a Grid2 with index -1 means no
@@ -198,92 +117,45 @@ struct CombineGridUpdateEvent
 };
 
 // The chest of a type gained experience.
-struct CombineChestExpUpdateEvent
+struct CombineChestExpUpdateEvent : EventMessage<CombineChestExpUpdateEvent>
 {
     ::Cfg::EquipmentType Type{};
     int Level = 0;
     int Exp = 0;
     bool IsUpgraded = false;
-
-    static void SendEventMessage(::Cfg::EquipmentType type, int level, int exp, bool isUpgraded)
-    {
-        CombineChestExpUpdateEvent message;
-        message.Type = type;
-        message.Level = level;
-        message.Exp = exp;
-        message.IsUpgraded = isUpgraded;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // Asks to equip a board piece.
-struct TryAutoUsingEquipment
+struct TryAutoUsingEquipment : EventMessage<TryAutoUsingEquipment>
 {
     ::Cfg::EquipmentType Type{};
     int Index = 0;
-
-    static void SendEventMessage(::Cfg::EquipmentType type, int index)
-    {
-        TryAutoUsingEquipment message;
-        message.Type = type;
-        message.Index = index;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // A stat enhancement rose.
-struct EquipmentEnhanceStatsLevelUpdateEvent
+struct EquipmentEnhanceStatsLevelUpdateEvent : EventMessage<EquipmentEnhanceStatsLevelUpdateEvent>
 {
     ::Cfg::StatsType Type{};
     int Level = 0;
     bool IsMax = false;
-
-    static void SendEventMessage(::Cfg::StatsType type, int level, bool isMax)
-    {
-        EquipmentEnhanceStatsLevelUpdateEvent message;
-        message.Type = type;
-        message.Level = level;
-        message.IsMax = isMax;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // Another stat was selected for enhancement.
-struct EquipmentEnhanceSelectEvent
+struct EquipmentEnhanceSelectEvent : EventMessage<EquipmentEnhanceSelectEvent>
 {
     ::Cfg::StatsType Type{};
-
-    static void SendEventMessage(::Cfg::StatsType type)
-    {
-        EquipmentEnhanceSelectEvent message;
-        message.Type = type;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // A weapon or armor was upgraded.
-struct EquipUpgradeEvent
+struct EquipUpgradeEvent : EventMessage<EquipUpgradeEvent>
 {
-    static void SendEventMessage()
-    {
-        EquipUpgradeEvent message;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // The weapon (IsWeapon) or armor in use changed.
-struct UsingEquipChangeEvent
+struct UsingEquipChangeEvent : EventMessage<UsingEquipChangeEvent>
 {
     bool IsWeapon = false;
     int Id = -1;
-
-    static void SendEventMessage(bool isWeapon, int id)
-    {
-        UsingEquipChangeEvent message;
-        message.IsWeapon = isWeapon;
-        message.Id = id;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 }  // namespace Ostrand::Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/EventMessage.h"
 #include "platform/EventBus.h"
 #include "platform/Vector.h"
 
@@ -9,142 +10,68 @@ namespace Ostrand::Game
 // Events of the market mini-game.
 
 // Runs (true) or pauses the market.
-struct MarketGameRunSwitchEvent
+struct MarketGameRunSwitchEvent : EventMessage<MarketGameRunSwitchEvent>
 {
     bool Enable = false;
-
-    static void SendEventMessage(bool enable)
-    {
-        MarketGameRunSwitchEvent message;
-        message.Enable = enable;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // The market's idle coins were taken.
-struct UIMarketOfflineUpdateEvent
+struct UIMarketOfflineUpdateEvent : EventMessage<UIMarketOfflineUpdateEvent>
 {
-    static void SendEventMessage()
-    {
-        UIMarketOfflineUpdateEvent message;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // A workbench was tapped.
-struct MarketWorkbenchClickedEvent
+struct MarketWorkbenchClickedEvent : EventMessage<MarketWorkbenchClickedEvent>
 {
     Platform::Vector2 ScreenPos;
     int Type = 0;
-
-    static void SendEventMessage(Platform::Vector2 screenPos, int type)
-    {
-        MarketWorkbenchClickedEvent message;
-        message.ScreenPos = screenPos;
-        message.Type = type;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // A workbench was unlocked.
-struct MarketWorkbenchUnlockEvent
+struct MarketWorkbenchUnlockEvent : EventMessage<MarketWorkbenchUnlockEvent>
 {
     int Type = 0;
     int Level = 0;
-
-    static void SendEventMessage(int type, int level)
-    {
-        MarketWorkbenchUnlockEvent message;
-        message.Type = type;
-        message.Level = level;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // A workbench place was unlocked.
-struct MarketWorkbenchUnlockSiteEvent
+struct MarketWorkbenchUnlockSiteEvent : EventMessage<MarketWorkbenchUnlockSiteEvent>
 {
     int Type = 0;
     int SiteState = 0;
     int SiteIndex = 0;
-
-    static void SendEventMessage(int type, int siteState, int siteIndex)
-    {
-        MarketWorkbenchUnlockSiteEvent message;
-        message.Type = type;
-        message.SiteState = siteState;
-        message.SiteIndex = siteIndex;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // A workbench rose a level.
-struct MarketWorkbenchUpgradeEvent
+struct MarketWorkbenchUpgradeEvent : EventMessage<MarketWorkbenchUpgradeEvent>
 {
     int Type = 0;
     int OldLevel = 0;
     int NewLevel = 0;
-
-    static void SendEventMessage(int type, int oldLevel, int newLevel)
-    {
-        MarketWorkbenchUpgradeEvent message;
-        message.Type = type;
-        message.OldLevel = oldLevel;
-        message.NewLevel = newLevel;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // A market ability rose a level.
-struct MarketAbilityUpgradeEvent
+struct MarketAbilityUpgradeEvent : EventMessage<MarketAbilityUpgradeEvent>
 {
     int Id = 0;
-
-    static void SendEventMessage(int id)
-    {
-        MarketAbilityUpgradeEvent message;
-        message.Id = id;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // A market quest reward was taken.
-struct MarketQuestCompleteEvent
+struct MarketQuestCompleteEvent : EventMessage<MarketQuestCompleteEvent>
 {
     int Id = 0;
-
-    static void SendEventMessage(int id)
-    {
-        MarketQuestCompleteEvent message;
-        message.Id = id;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // A customer's task was done.
-struct MarketConsumerTaskCompleteEvent
+struct MarketConsumerTaskCompleteEvent : EventMessage<MarketConsumerTaskCompleteEvent>
 {
     int Type = 0;
-
-    static void SendEventMessage(int type)
-    {
-        MarketConsumerTaskCompleteEvent message;
-        message.Type = type;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // A market shop item was bought.
-struct MarketBoughtProductEvent
+struct MarketBoughtProductEvent : EventMessage<MarketBoughtProductEvent>
 {
     int Index = 0;
-
-    static void SendEventMessage(int index)
-    {
-        MarketBoughtProductEvent message;
-        message.Index = index;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 }  // namespace Ostrand::Game

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "config/global/CfgProps.h"
 #include "core/data/PropsDeltaType.h"
 #include "platform/BigInteger.h"
+#include "core/events/EventMessage.h"
 #include "platform/EventBus.h"
 #include "platform/Vector.h"
 
@@ -25,42 +27,32 @@ using PropsDeltaList = std::vector<std::tuple<int, Platform::BigInteger>>;
 using PropsTypeDeltaList = std::vector<std::tuple<::Cfg::PropsType, int, Platform::BigInteger>>;
 
 // A prop amount changed and was stored; IsMultiple marks one entry of a list applied together.
-struct PropsNumUpdateEvent
+struct PropsNumUpdateEvent : EventMessage<PropsNumUpdateEvent>
 {
     const ::Cfg::Global::CfgProps* Cfg = nullptr;
     Platform::BigInteger NewNum;
     Platform::BigInteger DeltaNum;
     bool IsMultiple = false;
-
-    static void SendEventMessage(const ::Cfg::Global::CfgProps* cfg, Platform::BigInteger newNum,
-                                 Platform::BigInteger deltaNum, bool isMultiple)
-    {
-        PropsNumUpdateEvent message;
-        message.Cfg = cfg;
-        message.NewNum = std::move(newNum);
-        message.DeltaNum = std::move(deltaNum);
-        message.IsMultiple = isMultiple;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // A list of prop changes was applied, after its entries' own events. One of the two lists is filled, the
-// other stays null; both refer to the sender's list for the length of the send.
+// other stays empty. The message shares its copy of the list, so a listener may keep it past the send.
 struct MultiPropsNumUpdateEvent
 {
-    const ::Ostrand::Game::PropsDeltaList* PropsDeltaList = nullptr;
-    const ::Ostrand::Game::PropsTypeDeltaList* PropsTypeDeltaList = nullptr;
+    std::shared_ptr<const ::Ostrand::Game::PropsDeltaList> PropsDeltaList;
+    std::shared_ptr<const ::Ostrand::Game::PropsTypeDeltaList> PropsTypeDeltaList;
 
-    static void SendEventMessage(const ::Ostrand::Game::PropsDeltaList& propsDeltaList)
+    static void SendEventMessage(::Ostrand::Game::PropsDeltaList propsDeltaList)
     {
         MultiPropsNumUpdateEvent message;
-        message.PropsDeltaList = &propsDeltaList;
+        message.PropsDeltaList = std::make_shared<const ::Ostrand::Game::PropsDeltaList>(std::move(propsDeltaList));
         Platform::EventBus::Current().Send(message);
     }
-    static void SendEventMessage(const ::Ostrand::Game::PropsTypeDeltaList& propsTypeDeltaList)
+    static void SendEventMessage(::Ostrand::Game::PropsTypeDeltaList propsTypeDeltaList)
     {
         MultiPropsNumUpdateEvent message;
-        message.PropsTypeDeltaList = &propsTypeDeltaList;
+        message.PropsTypeDeltaList =
+            std::make_shared<const ::Ostrand::Game::PropsTypeDeltaList>(std::move(propsTypeDeltaList));
         Platform::EventBus::Current().Send(message);
     }
 };
@@ -91,41 +83,23 @@ struct PropsDeltaRecordEvent
 };
 
 // The displayed gold (IsCoin) or gem counter moved.
-struct UIResBarNumUpdateEvent
+struct UIResBarNumUpdateEvent : EventMessage<UIResBarNumUpdateEvent>
 {
     bool IsCoin = false;
     Platform::BigInteger NewNum;
     Platform::BigInteger DeltaNum;
-
-    static void SendEventMessage(bool isCoin, Platform::BigInteger newNum, Platform::BigInteger deltaNum)
-    {
-        UIResBarNumUpdateEvent message;
-        message.IsCoin = isCoin;
-        message.NewNum = std::move(newNum);
-        message.DeltaNum = std::move(deltaNum);
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // The displayed market coin (IsCoin) or market point counter moved.
-struct UIMarketResBarNumUpdateEvent
+struct UIMarketResBarNumUpdateEvent : EventMessage<UIMarketResBarNumUpdateEvent>
 {
     bool IsCoin = false;
     Platform::BigInteger NewNum;
     Platform::BigInteger DeltaNum;
-
-    static void SendEventMessage(bool isCoin, Platform::BigInteger newNum, Platform::BigInteger deltaNum)
-    {
-        UIMarketResBarNumUpdateEvent message;
-        message.IsCoin = isCoin;
-        message.NewNum = std::move(newNum);
-        message.DeltaNum = std::move(deltaNum);
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // Flies icons of a prop from a screen point towards its counter; TopShow puts them on the top layer.
-struct FloatItemEvent
+struct FloatItemEvent : EventMessage<FloatItemEvent>
 {
     ::Cfg::PropsType Type{};
     int Index = 0;
@@ -133,23 +107,10 @@ struct FloatItemEvent
     int ImgCount = 0;
     Platform::BigInteger DropNum;
     bool TopShow = false;
-
-    static void SendEventMessage(::Cfg::PropsType type, int index, Platform::Vector2 screenPos, int imgCount,
-                                 Platform::BigInteger dropNum, bool topShow)
-    {
-        FloatItemEvent message;
-        message.Type = type;
-        message.Index = index;
-        message.ScreenPos = screenPos;
-        message.ImgCount = imgCount;
-        message.DropNum = std::move(dropNum);
-        message.TopShow = topShow;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // Flies a prop amount with its bonus from a screen point.
-struct FloatPropNumEvent
+struct FloatPropNumEvent : EventMessage<FloatPropNumEvent>
 {
     ::Cfg::PropsType Type{};
     int Index = 0;
@@ -157,56 +118,23 @@ struct FloatPropNumEvent
     Platform::BigInteger DropNum;
     Platform::BigInteger AdditionNum;
     bool TopShow = false;
-
-    static void SendEventMessage(::Cfg::PropsType type, int index, Platform::Vector2 screenPos,
-                                 Platform::BigInteger dropNum, Platform::BigInteger additionNum, bool topShow)
-    {
-        FloatPropNumEvent message;
-        message.Type = type;
-        message.Index = index;
-        message.ScreenPos = screenPos;
-        message.DropNum = std::move(dropNum);
-        message.AdditionNum = std::move(additionNum);
-        message.TopShow = topShow;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // A flying prop icon reached its target.
-struct FloatItemArriveEvent
+struct FloatItemArriveEvent : EventMessage<FloatItemArriveEvent>
 {
     ::Cfg::PropsType Type{};
     int Index = 0;
     Platform::BigInteger DeltaNum;
-
-    static void SendEventMessage(::Cfg::PropsType type, int index, Platform::BigInteger deltaNum)
-    {
-        FloatItemArriveEvent message;
-        message.Type = type;
-        message.Index = index;
-        message.DeltaNum = std::move(deltaNum);
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // Flies a new merge-board piece from a world point; OnOver runs when it lands.
-struct FloatEquipmentEvent
+struct FloatEquipmentEvent : EventMessage<FloatEquipmentEvent>
 {
     ::Cfg::EquipmentType Type{};
     int Level = 0;
     Platform::Vector3 StartPos;
     std::function<void()> OnOver;
-
-    static void SendEventMessage(::Cfg::EquipmentType type, int level, Platform::Vector3 startPos,
-                                 std::function<void()> onOver)
-    {
-        FloatEquipmentEvent message;
-        message.Type = type;
-        message.Level = level;
-        message.StartPos = startPos;
-        message.OnOver = std::move(onOver);
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 }  // namespace Ostrand::Game

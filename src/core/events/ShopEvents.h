@@ -4,6 +4,7 @@
 
 #include "config/enums/AdType.h"
 #include "config/enums/RankActivity.h"
+#include "core/events/EventMessage.h"
 #include "platform/EventBus.h"
 
 namespace Ostrand::Game
@@ -12,71 +13,37 @@ namespace Ostrand::Game
 // Events of ads, the shop, idle rewards and rankings.
 
 // A rewarded ad was watched to its end.
-struct AdRewardEvent
+struct AdRewardEvent : EventMessage<AdRewardEvent>
 {
     ::Cfg::AdType AdType{};
-
-    static void SendEventMessage(::Cfg::AdType adType)
-    {
-        AdRewardEvent message;
-        message.AdType = adType;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // The ad timers are due for a check.
-struct AdResetEvent
+struct AdResetEvent : EventMessage<AdResetEvent>
 {
-    static void SendEventMessage()
-    {
-        AdResetEvent message;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // An ad bonus of the battle started.
-struct BattleBufferEvent
+struct BattleBufferEvent : EventMessage<BattleBufferEvent>
 {
     ::Cfg::AdType AdType{};
     int Addition = 0;
-
-    static void SendEventMessage(::Cfg::AdType adType, int addition)
-    {
-        BattleBufferEvent message;
-        message.AdType = adType;
-        message.Addition = addition;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // The idle reward was taken, with an ad (IsAd) or without.
-struct OfflineReceiveEvent
+struct OfflineReceiveEvent : EventMessage<OfflineReceiveEvent>
 {
     bool IsAd = false;
-
-    static void SendEventMessage(bool isAd)
-    {
-        OfflineReceiveEvent message;
-        message.IsAd = isAd;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // A shop tab was chosen.
-struct UIShopTabClickEvent
+struct UIShopTabClickEvent : EventMessage<UIShopTabClickEvent>
 {
     int TabIndex = 0;
-
-    static void SendEventMessage(int tabIndex)
-    {
-        UIShopTabClickEvent message;
-        message.TabIndex = tabIndex;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // A summon machine gained experience.
-struct ShopExpUpdateEvent
+struct ShopExpUpdateEvent : EventMessage<ShopExpUpdateEvent>
 {
     enum class ShopSummonType : std::int32_t
     {
@@ -89,39 +56,17 @@ struct ShopExpUpdateEvent
     int OldExp = 0;
     int NewExp = 0;
     int DeltaExp = 0;
-
-    static void SendEventMessage(ShopSummonType type, int oldExp, int newExp, int deltaExp)
-    {
-        ShopExpUpdateEvent message;
-        message.Type = type;
-        message.OldExp = oldExp;
-        message.NewExp = newExp;
-        message.DeltaExp = deltaExp;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // A shop item was bought and granted.
-struct ShopItemBuySuccessEvent
+struct ShopItemBuySuccessEvent : EventMessage<ShopItemBuySuccessEvent>
 {
     int CfgId = 0;
-
-    static void SendEventMessage(int cfgId)
-    {
-        ShopItemBuySuccessEvent message;
-        message.CfgId = cfgId;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // The first-purchase reward was taken.
-struct ShopFirstBuyRecEvent
+struct ShopFirstBuyRecEvent : EventMessage<ShopFirstBuyRecEvent>
 {
-    static void SendEventMessage()
-    {
-        ShopFirstBuyRecEvent message;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // The summon result window closed.
@@ -143,16 +88,9 @@ private:
 };
 
 // The ranking infos were refreshed (IsInit: the first time).
-struct RankingInfosUpdateEvent
+struct RankingInfosUpdateEvent : EventMessage<RankingInfosUpdateEvent>
 {
     bool IsInit = false;
-
-    static void SendEventMessage(bool isInit)
-    {
-        RankingInfosUpdateEvent message;
-        message.IsInit = isInit;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // A ranking score to apply: DeltaScore is added, FinalScore raises the score when larger; a sender fills

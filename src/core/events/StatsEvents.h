@@ -4,6 +4,7 @@
 
 #include "config/enums/StatsType.h"
 #include "platform/BigInteger.h"
+#include "core/events/EventMessage.h"
 #include "platform/EventBus.h"
 
 namespace Ostrand::Game
@@ -13,133 +14,67 @@ namespace Ostrand::Game
 // stats changed.
 
 // The fight power changed by DeltaValue.
-struct FightPowerChangeEvent
+struct FightPowerChangeEvent : EventMessage<FightPowerChangeEvent>
 {
     Platform::BigInteger NewValue;
     Platform::BigInteger DeltaValue;
-
-    static void SendEventMessage(Platform::BigInteger newValue, Platform::BigInteger deltaValue)
-    {
-        FightPowerChangeEvent message;
-        message.NewValue = std::move(newValue);
-        message.DeltaValue = std::move(deltaValue);
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // A base stat level rose.
-struct BaseStatsLevelUpdateEvent
+struct BaseStatsLevelUpdateEvent : EventMessage<BaseStatsLevelUpdateEvent>
 {
     ::Cfg::StatsType Type{};
     int Level = 0;
-
-    static void SendEventMessage(::Cfg::StatsType type, int level)
-    {
-        BaseStatsLevelUpdateEvent message;
-        message.Type = type;
-        message.Level = level;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // The stats from the merge board changed.
-struct CombineStatsUpdateEvent
+struct CombineStatsUpdateEvent : EventMessage<CombineStatsUpdateEvent>
 {
-    static void SendEventMessage()
-    {
-        CombineStatsUpdateEvent message;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // The stats from the equipment changed.
-struct EuipStatsValueChange
+struct EuipStatsValueChange : EventMessage<EuipStatsValueChange>
 {
-    static void SendEventMessage()
-    {
-        EuipStatsValueChange message;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // The stats from the ad bonuses changed.
-struct AdStatsUpdateEvent
+struct AdStatsUpdateEvent : EventMessage<AdStatsUpdateEvent>
 {
-    static void SendEventMessage()
-    {
-        AdStatsUpdateEvent message;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // The stats from the collection book changed.
-struct BookStatsUpdateEvent
+struct BookStatsUpdateEvent : EventMessage<BookStatsUpdateEvent>
 {
-    static void SendEventMessage()
-    {
-        BookStatsUpdateEvent message;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // The stats from the mastery trees changed.
-struct MasteryStatsUpdateEvent
+struct MasteryStatsUpdateEvent : EventMessage<MasteryStatsUpdateEvent>
 {
-    static void SendEventMessage()
-    {
-        MasteryStatsUpdateEvent message;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // The stats from the pets changed.
-struct PetStatsUpdateEvent
+struct PetStatsUpdateEvent : EventMessage<PetStatsUpdateEvent>
 {
-    static void SendEventMessage()
-    {
-        PetStatsUpdateEvent message;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // The stats from the relics changed.
-struct RelicStatsUpdateEvent
+struct RelicStatsUpdateEvent : EventMessage<RelicStatsUpdateEvent>
 {
-    static void SendEventMessage()
-    {
-        RelicStatsUpdateEvent message;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // The stats from the skills changed.
-struct SkillStatsEnhanceUpdateEvent
+struct SkillStatsEnhanceUpdateEvent : EventMessage<SkillStatsEnhanceUpdateEvent>
 {
-    static void SendEventMessage()
-    {
-        SkillStatsEnhanceUpdateEvent message;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // The stats from the traits changed.
-struct TraitStatsUpdateEvent
+struct TraitStatsUpdateEvent : EventMessage<TraitStatsUpdateEvent>
 {
-    static void SendEventMessage()
-    {
-        TraitStatsUpdateEvent message;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // The stats from the leaders changed.
-struct LeaderStatsEnhanceUpgrade
+struct LeaderStatsEnhanceUpgrade : EventMessage<LeaderStatsEnhanceUpgrade>
 {
-    static void SendEventMessage()
-    {
-        LeaderStatsEnhanceUpgrade message;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 }  // namespace Ostrand::Game

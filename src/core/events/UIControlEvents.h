@@ -13,6 +13,7 @@
 #include "core/l10n/SystemLanguage.h"
 #include "core/record/MailData.h"
 #include "platform/BigInteger.h"
+#include "core/events/EventMessage.h"
 #include "platform/EventBus.h"
 #include "platform/ui/UIWindow.h"
 
@@ -55,7 +56,7 @@ struct ShowComfirmTipsEvent
 
 // Moves the loading bar from StartProgress to EndProgress over ProgressTime seconds and sets its tip texts
 // (ids).
-struct UILoadingUpdateTipsEvent
+struct UILoadingUpdateTipsEvent : EventMessage<UILoadingUpdateTipsEvent>
 {
     float StartProgress = 0.0f;
     float EndProgress = 0.0f;
@@ -63,69 +64,31 @@ struct UILoadingUpdateTipsEvent
     std::function<void()> OnProgressOver;
     int UpTipsId = 0;
     int DownTipsId = 0;
-
-    static void SendEventMessage(float startProgress, float endProgress, float progressTime,
-                                 std::function<void()> onProgressOver, int upTipsId, int downTipsId)
-    {
-        UILoadingUpdateTipsEvent message;
-        message.StartProgress = startProgress;
-        message.EndProgress = endProgress;
-        message.ProgressTime = progressTime;
-        message.OnProgressOver = std::move(onProgressOver);
-        message.UpTipsId = upTipsId;
-        message.DownTipsId = downTipsId;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // Plays a sound; OnOver gets whether it played to its end.
-struct SounndPlayEvent
+struct SounndPlayEvent : EventMessage<SounndPlayEvent>
 {
     ::Cfg::SoundType SoundType{};
     int Priority = 0;
     bool Loop = false;
     std::function<void(bool)> OnOver;
-
-    static void SendEventMessage(::Cfg::SoundType soundType, int priority, bool loop,
-                                 std::function<void(bool)> onOver)
-    {
-        SounndPlayEvent message;
-        message.SoundType = soundType;
-        message.Priority = priority;
-        message.Loop = loop;
-        message.OnOver = std::move(onOver);
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // Stops a sound.
-struct SoundStopEvent
+struct SoundStopEvent : EventMessage<SoundStopEvent>
 {
     ::Cfg::SoundType SoundType{};
-
-    static void SendEventMessage(::Cfg::SoundType soundType)
-    {
-        SoundStopEvent message;
-        message.SoundType = soundType;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // The player chose another language.
-struct L10nLanguageChangeEvent
+struct L10nLanguageChangeEvent : EventMessage<L10nLanguageChangeEvent>
 {
     SystemLanguage Language{};
-
-    static void SendEventMessage(SystemLanguage language)
-    {
-        L10nLanguageChangeEvent message;
-        message.Language = language;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // Plays a cut animation of the main screen.
-struct UIMainCutAnimEvent
+struct UIMainCutAnimEvent : EventMessage<UIMainCutAnimEvent>
 {
     enum class CutAnimType : std::int32_t
     {
@@ -138,111 +101,50 @@ struct UIMainCutAnimEvent
     bool BeginOrEnd = false;
     std::function<void()> OnOver;
     std::vector<std::any> Parms;
-
-    static void SendEventMessage(CutAnimType type, bool beginOrEnd, std::function<void()> onOver,
-                                 std::vector<std::any> parms)
-    {
-        UIMainCutAnimEvent message;
-        message.Type = type;
-        message.BeginOrEnd = beginOrEnd;
-        message.OnOver = std::move(onOver);
-        message.Parms = std::move(parms);
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // Opens a tab of the main screen.
-struct OpenMainTabUIEvent
+struct OpenMainTabUIEvent : EventMessage<OpenMainTabUIEvent>
 {
     int Index = 0;
     int SubIndex = 0;
     std::any Obj;
-
-    static void SendEventMessage(int index, int subIndex, std::any obj)
-    {
-        OpenMainTabUIEvent message;
-        message.Index = index;
-        message.SubIndex = subIndex;
-        message.Obj = std::move(obj);
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // A window closed.
-struct UICloseEvent
+struct UICloseEvent : EventMessage<UICloseEvent>
 {
     Platform::UIWindow* UniWindow = nullptr;
-
-    static void SendEventMessage(Platform::UIWindow* uniWindow)
-    {
-        UICloseEvent message;
-        message.UniWindow = uniWindow;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // Jumps to a dungeon of the dungeon screen.
-struct UIDungeonJumpEvent
+struct UIDungeonJumpEvent : EventMessage<UIDungeonJumpEvent>
 {
     int Index = 0;
-
-    static void SendEventMessage(int index)
-    {
-        UIDungeonJumpEvent message;
-        message.Index = index;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // Power saving switched on or off.
-struct PowerModeEvent
+struct PowerModeEvent : EventMessage<PowerModeEvent>
 {
     bool IsOpen = false;
-
-    static void SendEventMessage(bool isOpen)
-    {
-        PowerModeEvent message;
-        message.IsOpen = isOpen;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // A red dot was shown or hidden.
-struct RedPointChangeEvent
+struct RedPointChangeEvent : EventMessage<RedPointChangeEvent>
 {
     std::string Target;
     bool IsShow = false;
-
-    static void SendEventMessage(std::string target, bool isShow)
-    {
-        RedPointChangeEvent message;
-        message.Target = std::move(target);
-        message.IsShow = isShow;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // The mails changed.
-struct MailChangeEvent
+struct MailChangeEvent : EventMessage<MailChangeEvent>
 {
-    static void SendEventMessage()
-    {
-        MailChangeEvent message;
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 // A mail made on the device, to be added to the player's mails.
-struct SendClientMailEvent
+struct SendClientMailEvent : EventMessage<SendClientMailEvent>
 {
     std::shared_ptr<CMailData> MailData;
-
-    static void SendEventMessage(std::shared_ptr<CMailData> mailData)
-    {
-        SendClientMailEvent message;
-        message.MailData = std::move(mailData);
-        Platform::EventBus::Current().Send(message);
-    }
 };
 
 }  // namespace Ostrand::Game
