@@ -5,6 +5,7 @@
 #include "config/global/CfgAdjustPoint.h"
 #include "config/global/CfgCommon.h"
 #include "core/data/LocalDataKeys.h"
+#include "core/events/BattleEvents.h"
 #include "core/data/LocalDataMgr.h"
 #include "game/GameMgr.h"
 #include "core/startup/Boot.h"
@@ -63,6 +64,7 @@ AdjustEventHelp::Options GameServices::AdjustSetup()
     AdjustEventHelp::Options options;
     options.Token = [](Cfg::AdjustPointType type)
     { return Cfg::TableMgr::Instance()->GetTables()->TbAdjustPoint().Get(type).Key; };
+    options.BindStagePassed = AdjustEventHelp::ListenStagePassed<Battle::StagePassedEvent>();
     return options;
 }
 

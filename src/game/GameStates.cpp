@@ -18,6 +18,7 @@
 #include "core/data/PropsDeltaRecordMgr.h"
 #include "core/events/UIControlEvents.h"
 #include "game/GameMgr.h"
+#include "game/GameEventSource.h"
 #include "game/GameServices.h"
 #include "battle/BattleMgr.h"
 #include "battle/BattleSceneMgr.h"
@@ -191,7 +192,7 @@ void FsmInitialize::Prepared()
     registry.CreateSingleton<NetMgr>(0, GameServices::NetSetup());
     registry.CreateSingleton<AssetMgr>(0);
     registry.CreateSingleton<TimeMgr>(0, static_cast<const IClock*>(&engine.Clock()));
-    registry.CreateSingleton<SdkEventHelp>(0);
+    registry.CreateSingleton<SdkEventHelp>(0)->SetSource(std::make_shared<GameEventSource>());
     registry.CreateSingleton<AdjustEventHelp>(0, GameServices::AdjustSetup());
     registry.CreateSingleton<AssignmentMgr>(0);
     registry.CreateSingleton<AssignmentDailyMgr>(0);

@@ -2,7 +2,6 @@
 
 #include "platform/StandIn.h"
 
-
 namespace Ostrand::Game
 {
 

@@ -1,7 +1,9 @@
 #include "liveops/DataMgrTotalRecharge.h"
 
-#include "platform/StandIn.h"
+#include <algorithm>
+#include <limits>
 
+#include "platform/StandIn.h"
 
 namespace Ostrand::Game
 {
@@ -24,6 +26,21 @@ void DataMgrTotalRecharge::DailyCheckTotalRecharge()
         recharge->GotDailyFreeItem = false;
     }
     RefTotalRechargeRedPoint();
+}
+
+int DataMgrTotalRecharge::GetTotalIapNum() const
+{
+    const AccountData* data = Core().Data();
+    if (!data || !data->ShopData || !data->ShopData->ShopIaps)
+    {
+        return 0;
+    }
+    long long total = 0;
+    for (const auto& [day, paid] : *data->ShopData->ShopIaps)
+    {
+        total += paid;
+    }
+    return static_cast<int>(std::clamp<long long>(total, 0, std::numeric_limits<int>::max()));
 }
 
 void DataMgrTotalRecharge::RefTotalRechargeRedPoint()

@@ -14,6 +14,8 @@ public:
     // The daily free item of the cumulative purchase may be taken again.
     void DailyCheckTotalRecharge();
     void RefTotalRechargeRedPoint();
+    // The money ever paid: the sum of the day totals of the shop record.
+    int GetTotalIapNum() const;
 };
 
 }  // namespace Ostrand::Game

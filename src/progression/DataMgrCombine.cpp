@@ -1,5 +1,6 @@
 #include "progression/DataMgrCombine.h"
 
+#include "config/equipment/CfgEquipmentChestUpgrade.h"
 #include "core/popup/WindowPopupMgr.h"
 #include "core/unlock/SystemUnLockMgr.h"
 #include "platform/StandIn.h"
@@ -26,6 +27,28 @@ int DataMgrCombine::GetUsingEquipmentLevel(int type) const
     }
     auto it = data->Equipments.find(static_cast<Cfg::EquipmentType>(type));
     return it == data->Equipments.end() ? 0 : it->second;
+}
+
+DataMgrCombine::ChestLevelExp DataMgrCombine::GetEuipmentChestLevelExp(Cfg::EquipmentType type) const
+{
+    ChestLevelExp chest;
+    const AccountData* data = Core().Data();
+    if (!data)
+    {
+        return chest;
+    }
+    if (auto it = data->EquipmentChestLevels.find(type); it != data->EquipmentChestLevels.end())
+    {
+        chest.Level = it->second.Item1;
+        chest.Exp = it->second.Item2;
+    }
+    auto* table = Cfg::Equipment::TbEquipmentChestUpgrade::Instance();
+    if (const auto* row = table ? table->GetOrDefault(chest.Level) : nullptr)
+    {
+        chest.NeedExp = row->Exp;
+        chest.Rarity = row->Rarity;
+    }
+    return chest;
 }
 
 void DataMgrCombine::TryPopUpAdvAutoMergeGift()

@@ -39,7 +39,7 @@ using SdkChestBlock = std::array<SdkChestLevelExp, 4>;
 // The power block of the main-stage events, and the two highest dungeon stages sent after it.
 struct SdkStatsBlock
 {
-    std::string TotalAtk;  // already in the letter-suffix format
+    std::string TotalAtk = "0";  // already in the letter-suffix format
     int EquipWeaponLevel = 0;
     int EquipRingLevel = 0;
     int SummonSkillLevel = 0;

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "GameRun.h"
 #include "platform/PackageManifest.h"
@@ -70,6 +71,32 @@ TEST_F(StartupEndToEnd, ANewDeviceReachesTheMainPageAndComesBackToTheSameAccount
     EXPECT_EQ(second.ExitCode, 0) << second.Output;
     EXPECT_EQ(second["state"], "FsmMainPage") << second.Output;
     EXPECT_EQ(second["uid"], first["uid"]);
+}
+
+TEST_F(StartupEndToEnd, GameplayAnalyticsCarryTheAccountsUidAndTheServerTime)
+{
+    Server server(dir / "server", BuildPath("content"));
+    ASSERT_NE(server.Port(), 0);
+    const GameResult run = RunGame(dir / "client", {"--server", server.GameUrl(), "--seconds", "5"});
+    ASSERT_EQ(run["state"], "FsmMainPage") << run.Output;
+
+    std::ifstream analytics(dir / "client" / "analytics.jsonl");
+    ASSERT_TRUE(analytics) << "no analytics.jsonl";
+    int withCommonBlock = 0;
+    for (std::string line; std::getline(analytics, line);)
+    {
+        const auto event = nlohmann::json::parse(line, nullptr, false);
+        ASSERT_FALSE(event.is_discarded()) << line;
+        const auto& params = event["params"];
+        if (!params.contains("uid"))
+        {
+            continue;
+        }
+        ++withCommonBlock;
+        EXPECT_EQ(std::to_string(params["uid"].get<int>()), run["uid"]) << line;
+        EXPECT_GT(params["server_time"].get<std::int64_t>(), 1'600'000'000) << line;
+    }
+    EXPECT_GT(withCommonBlock, 0) << "no gameplay event in the run";
 }
 
 TEST_F(StartupEndToEnd, DeveloperModeReachesItsStateWithoutLogin)

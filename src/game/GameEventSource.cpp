@@ -1,0 +1,89 @@
+#include "game/GameEventSource.h"
+
+#include <algorithm>
+
+#include "Protocols.pb.h"
+#include "config/enums/EquipmentType.h"
+#include "game/DataMgr.h"
+#include "net/TimeMgr.h"
+#include "platform/StandIn.h"
+
+namespace Ostrand::Game
+{
+
+SdkCommonBlock GameEventSource::CommonBlock()
+{
+    SdkCommonBlock block;
+    if (const TimeMgr* time = TimeMgr::Instance())
+    {
+        block.ServerTime = time->ServerTimeStamp();
+    }
+    const DataMgr* data = DataMgr::Instance();
+    if (data == nullptr)
+    {
+        return block;
+    }
+    if (const ProtoBuf::LoginData* login = data->LoginData.get())
+    {
+        block.InitialLoginTime = login->initiallogintime();
+        block.LoginDays = login->logindays();
+        block.ServerId = login->serverid();
+        block.ServerDays = login->serverdays();
+    }
+    if (const AccountData* record = data->Data())
+    {
+        block.UId = record->UId;
+        block.MainStage = record->MainStageId;
+        block.MainTask = record->AssignmentData ? record->AssignmentData->Id : 0;
+        block.AdTotalCount = record->AdData ? record->AdData->AllSeeAdCnt : 0;
+        block.MineDepth = data->GetMineDepth();
+        block.TotalRecharge = data->GetTotalIapNum();
+    }
+    return block;
+}
+
+SdkChestBlock GameEventSource::ChestBlock()
+{
+    SdkChestBlock block;
+    const DataMgr* data = DataMgr::Instance();
+    if (data == nullptr || data->Data() == nullptr)
+    {
+        return block;
+    }
+    constexpr Cfg::EquipmentType Types[] = {Cfg::EquipmentType::Weapon, Cfg::EquipmentType::Shield,
+                                            Cfg::EquipmentType::Ring, Cfg::EquipmentType::Necklace};
+    for (std::size_t i = 0; i < block.size(); ++i)
+    {
+        const auto chest = data->GetEuipmentChestLevelExp(Types[i]);
+        block[i] = {chest.Level, chest.Exp};
+    }
+    return block;
+}
+
+SdkStatsBlock GameEventSource::StatsBlock()
+{
+    SdkStatsBlock block;
+    const DataMgr* data = DataMgr::Instance();
+    const AccountData* record = data ? data->Data() : nullptr;
+    if (record == nullptr)
+    {
+        return block;
+    }
+    block.EquipWeaponLevel = data->GetUsingEquipmentLevel(static_cast<int>(Cfg::EquipmentType::Weapon));
+    block.EquipRingLevel = data->GetUsingEquipmentLevel(static_cast<int>(Cfg::EquipmentType::Ring));
+    if (record->ReSearchData && !record->ReSearchData->empty())
+    {
+        for (const auto& [id, level] : *record->ReSearchData)
+        {
+            block.MaxResearchId = std::max(block.MaxResearchId, id);
+        }
+    }
+    block.MaxCoinStageId = record->MaxCoinStageId;
+    block.MaxGemStageId = record->MaxGemStageId;
+    // The final attack, the summon levels and the attack shares of each source come from rules that
+    // are not built yet; until then they read 0.
+    Platform::StandIn("GameEventSource", "StatsBlock");
+    return block;
+}
+
+}  // namespace Ostrand::Game
