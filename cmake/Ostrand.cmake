@@ -6,11 +6,18 @@ if(OSTRAND_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${OSTRAND_CCACHE})
 endif()
 
+option(OSTRAND_WERROR "Treat warnings as errors (CI builds)" ON)
+
 add_library(ostrand_options INTERFACE)
-target_compile_options(ostrand_options INTERFACE -Wall -Wextra)
+# No fused multiply-add: the battle and the simulations give the same bits in every build type.
+target_compile_options(ostrand_options INTERFACE -Wall -Wextra -ffp-contract=off)
+if(OSTRAND_WERROR)
+  target_compile_options(ostrand_options INTERFACE -Werror)
+endif()
 if(OSTRAND_SANITIZE)
   target_compile_options(ostrand_options INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # Stack-use-after-return is caught only with fake stacks, which the test run switches on.
   target_link_options(ostrand_options INTERFACE -fsanitize=address,undefined)
 endif()
 if(OSTRAND_FUZZ)
