@@ -14,6 +14,10 @@ target_compile_options(ostrand_options INTERFACE -Wall -Wextra -ffp-contract=off
 if(OSTRAND_WERROR)
   target_compile_options(ostrand_options INTERFACE -Werror)
 endif()
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # GCC 12 reports std::string copies inlined at -O3 as overlapping memcpy (GCC bug 105651).
+  target_compile_options(ostrand_options INTERFACE -Wno-restrict)
+endif()
 if(OSTRAND_SANITIZE)
   target_compile_options(ostrand_options INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

@@ -31,7 +31,7 @@ void LocalDataMgr::OnUpdate()
     {
         changed = false;
         SaveGlobalData();
-        SaveAccountData(std::nullopt);
+        SaveAccountData();
     }
 }
 
@@ -222,7 +222,7 @@ void LocalDataMgr::Save()
 {
     changed = false;
     SaveGlobalData();
-    SaveAccountData(std::nullopt);
+    SaveAccountData();
     if (store)
     {
         store->Flush();
@@ -240,6 +240,11 @@ void LocalDataMgr::SaveAccountData(const std::optional<std::string>& account)
     {
         accountDataKey = account;
     }
+    SaveAccountData();
+}
+
+void LocalDataMgr::SaveAccountData()
+{
     if (accountDataKey && !accountDataKey->empty())
     {
         static const LocalData empty;
@@ -275,7 +280,7 @@ void LocalDataMgr::DeleteAllAccountData()
         {
             *accountData = LocalData{};
         }
-        SaveAccountData(std::nullopt);
+        SaveAccountData();
     }
 }
 

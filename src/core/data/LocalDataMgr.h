@@ -60,6 +60,8 @@ public:
     void SaveGlobalData();
     // A given account becomes the account key; writes nothing while no key is set.
     void SaveAccountData(const std::optional<std::string>& account);
+    // Writes the account scope under the current account key.
+    void SaveAccountData();
     void SaveData(const std::string& key, const LocalData& data);
 
     void DeleteAllGlobalData();
