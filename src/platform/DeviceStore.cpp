@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -56,6 +57,33 @@ void Bind(sqlite3_stmt* statement, int index, std::string_view text)
     sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
+// Narrows an existing file to 0600: SQLite keeps the mode a file already has, and gives a new
+// -wal/-shm the mode of the database. A link is not followed.
+void MakePrivate(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+    {
+        return;
+    }
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 07777) != 0600)
+    {
+        ::fchmod(fd, 0600);
+    }
+    ::close(fd);
+}
+
+void MakeStorePrivate(const std::filesystem::path& file)
+{
+    for (const char* suffix : {"", "-wal", "-shm"})
+    {
+        MakePrivate(file.string() + suffix);
+    }
+}
+
 std::string TimeStamp(double utc)
 {
     std::time_t seconds = std::isfinite(utc) && utc > 0 ? static_cast<std::time_t>(utc) : 0;
@@ -80,6 +108,8 @@ DeviceStore::DeviceStore(const std::filesystem::path& dataDirectory, const ICloc
     {
         ::close(fd);
     }
+    // A file left with looser modes (by an older build, a copy, a restore) is narrowed too.
+    MakeStorePrivate(path_);
 
     std::string error;
     OpenResult result = Open(path_, false, &error);
@@ -108,6 +138,7 @@ DeviceStore::DeviceStore(const std::filesystem::path& dataDirectory, const ICloc
     if (result == OpenResult::Ok)
     {
         persistent_ = true;
+        MakeStorePrivate(path_);
         return;
     }
     Close();
@@ -226,6 +257,11 @@ bool DeviceStore::MoveAside(const std::filesystem::path& file, const IClock& clo
         }
     }
     std::filesystem::remove(file.string() + "-shm", ec);
+    // The copy kept aside may still hold the credential.
+    for (const char* suffix : {"", "-wal", "-journal"})
+    {
+        MakePrivate(target.string() + suffix);
+    }
     int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd >= 0)
     {

@@ -13,10 +13,11 @@ namespace Ostrand::Platform
 class IClock;
 
 // The device's persistent key-value store of strings: one SQLite file per data directory
-// ("device.db", created 0600). Every write is its own durable transaction, so a crash leaves each key
-// with its old or its new value. A corrupt or unreadable file is reported once, moved aside as
-// "device.db.corrupt-<time>" and the store starts empty; when no file can be opened at all the store
-// runs in memory for the session (IsPersistent() is false).
+// ("device.db", 0600 with its -wal/-shm, also when they exist with looser modes). Every write is its
+// own durable transaction, so a crash leaves each key with its old or its new value. A corrupt or
+// unreadable file is reported once, moved aside as "device.db.corrupt-<time>" and the store starts
+// empty; when no file can be opened at all the store runs in memory for the session (IsPersistent()
+// is false).
 //
 // The login credential lives in an entry of its own, reached only through the credential calls: the
 // string calls never see it and no log line of the store carries it or any stored value.

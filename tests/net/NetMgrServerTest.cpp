@@ -12,6 +12,7 @@
 #include "../support/ServerProcess.h"
 #include "net/HttpNetTransport.h"
 #include "net/NetMgr.h"
+#include "net/TokenMask.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/HttpClient.h"
@@ -175,7 +176,7 @@ TEST_F(NetMgrServerTest, UploadedRecordIsReadBackAtTheNextLogin)
 
     const std::string record = R"({"UId":1,"NickName":"Ostrand","Power":"0"})";
     std::string masked = record;
-    Server::MaskWithToken(masked, mgr->Token());
+    MaskWithToken(masked, mgr->Token());
     ProtoBuf::C2SUploadData upload;
     upload.set_data(masked);
     auto [code, reply] =
@@ -187,7 +188,7 @@ TEST_F(NetMgrServerTest, UploadedRecordIsReadBackAtTheNextLogin)
     const auto back = LoginOnce(*fresh);
     ASSERT_NE(back, nullptr);
     std::string data = back->data();
-    Server::MaskWithToken(data, back->logindata().token());
+    MaskWithToken(data, back->logindata().token());
     EXPECT_EQ(data, record);
 }
 

@@ -111,6 +111,31 @@ TEST_F(DeviceStoreTest, ValuesPersistAndTheCredentialIsSeparate)
     EXPECT_TRUE(log.Texts(LogType::Error).empty());
 }
 
+TEST_F(DeviceStoreTest, ExistingFilesWithLooserModesArePrivateOnceOpen)
+{
+    {
+        DeviceStore store(dir, clock);
+        ASSERT_TRUE(store.SetString("k", "v"));
+    }
+    const std::string file = (dir / DeviceStore::FileName).string();
+    for (const std::string& name : {file, file + "-wal", file + "-shm"})
+    {
+        std::ofstream(name, std::ios::app).flush();
+        ASSERT_EQ(::chmod(name.c_str(), 0644), 0);
+    }
+    DeviceStore store(dir, clock);
+    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_EQ(store.GetString("k"), "v");
+    for (const std::string& name : {file, file + "-wal", file + "-shm"})
+    {
+        struct stat info
+        {
+        };
+        ASSERT_EQ(::stat(name.c_str(), &info), 0) << name;
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << name;
+    }
+}
+
 TEST_F(DeviceStoreTest, UnusableFileIsMovedAsideOnceAndTheStoreStartsEmpty)
 {
     auto db = dir / DeviceStore::FileName;

@@ -29,6 +29,10 @@ public:
     }
 
     int Port() const { return m_Port; }
+    pid_t Pid() const { return m_Process.Pid(); }
+    // What the server wrote so far, its log included.
+    const std::string& Output() { return m_Process.Output(); }
+    bool WaitForOutput(const std::string& text, double seconds) { return m_Process.WaitForOutput(text, seconds); }
     std::string Root() const { return "http://127.0.0.1:" + std::to_string(m_Port); }
     std::string Url() const { return Root() + "/game"; }
 

@@ -2,6 +2,14 @@
 
 #include <chrono>
 #include <cstdio>
+#include <limits>
+#include <mutex>
+#include <vector>
+
+#include <google/protobuf/stubs/logging.h>
+
+#include "ServerLog.h"
+#include "net/TokenMask.h"
 
 namespace Ostrand::Server
 {
@@ -22,23 +30,55 @@ std::int64_t DayOf(std::int64_t unixSeconds)
     return unixSeconds >= 0 ? unixSeconds / SecondsPerDay : (unixSeconds - SecondsPerDay + 1) / SecondsPerDay;
 }
 
-}  // namespace
-
-void MaskWithToken(std::string& data, const std::string& token)
+// What libprotobuf reports while one request is parsed on this thread (malformed UTF-8 in a text
+// field, for one), so the request gets one line in the server's log instead of a line per field
+// on standard error.
+struct ProtobufNotes
 {
-    if (token.empty())
+    int Count = 0;
+    std::string First;
+};
+thread_local ProtobufNotes* t_Notes = nullptr;
+
+void OnProtobufLog(google::protobuf::LogLevel, const char*, int, const std::string& message)
+{
+    if (t_Notes != nullptr)
     {
+        if (t_Notes->Count++ == 0)
+        {
+            t_Notes->First = message;
+        }
         return;
     }
-    for (std::size_t i = 0; i < data.size(); ++i)
-    {
-        data[i] = static_cast<char>(data[i] ^ token[i % token.size()]);
-    }
+    LogLine("libprotobuf: " + message);
 }
+
+class NoteScope
+{
+public:
+    NoteScope() { t_Notes = &m_Notes; }
+    ~NoteScope() { t_Notes = nullptr; }
+    NoteScope(const NoteScope&) = delete;
+    NoteScope& operator=(const NoteScope&) = delete;
+    const ProtobufNotes& Notes() const { return m_Notes; }
+
+private:
+    ProtobufNotes m_Notes;
+};
+
+bool TooLong(const std::string& text, std::size_t limit)
+{
+    return text.size() > limit;
+}
+
+}  // namespace
 
 GameServer::GameServer(GameServerSettings settings, Clock clock)
     : m_Settings(settings), m_Clock(clock ? std::move(clock) : Clock(SystemNow))
 {
+    static std::once_flag logHandler;
+    std::call_once(logHandler, [] { google::protobuf::SetLogHandler(&OnProtobufLog); });
+
     AddHandler(
         ProtoBuf::Msg_C2S_ServerState,
         [this](const ProtoBuf::C2SPacket& request, Account*, ProtoBuf::S2CPacket& reply)
@@ -72,7 +112,14 @@ bool GameServer::Open(const std::filesystem::path& dataDir, std::string* error)
             return true;
         }
         m_OpenTime = m_Clock();
-        return m_Store.SetMeta("open_time", std::to_string(m_OpenTime));
+        if (!m_Store.SetMeta("open_time", std::to_string(m_OpenTime)))
+        {
+            if (error != nullptr)
+            {
+                *error = "cannot store the opening time: " + m_Store.LastError();
+            }
+            return false;
+        }
     }
     return true;
 }
@@ -85,40 +132,76 @@ void GameServer::AddHandler(std::int32_t msgId, Handler handler, bool tokenFree)
 std::string GameServer::HandlePacket(const std::string& body)
 {
     std::lock_guard lock(m_Mutex);
+    NoteScope notes;
     ProtoBuf::C2SPacket request;
     ProtoBuf::S2CPacket reply;
     reply.set_guid(NewGuid());
+    auto finish = [&](const std::string& what)
+    {
+        if (notes.Notes().Count > 0)
+        {
+            std::string line = what + " refused: " + notes.Notes().First;
+            if (notes.Notes().Count > 1)
+            {
+                line += " (and " + std::to_string(notes.Notes().Count - 1) + " more)";
+            }
+            LogLine(line);
+        }
+        if (reply.error() != ProtoBuf::ErrorCode_None)
+        {
+            reply.clear_data();
+        }
+        return reply.SerializeAsString();
+    };
     if (!request.ParseFromString(body))
     {
+        if (notes.Notes().Count == 0)
+        {
+            LogLine("a request refused: its " + std::to_string(body.size()) + " bytes are no packet");
+        }
         reply.set_error(ProtoBuf::ErrorCode_Param_Error);
-        return reply.SerializeAsString();
+        return finish("a request");
     }
-    reply.set_msgid(request.msgid() + 1);
-    auto route = m_Routes.find(request.msgid());
+    const std::int32_t msgId = request.msgid();
+    const std::string what = "Msg:" + std::to_string(msgId);
+    // The reply's id is the request's + 1; no id follows the largest one.
+    if (msgId < std::numeric_limits<std::int32_t>::max())
+    {
+        reply.set_msgid(msgId + 1);
+    }
+    if (TooLong(request.guid(), TextLimits::Guid))
+    {
+        LogLine(what + " refused: its Guid is longer than " + std::to_string(TextLimits::Guid) + " bytes");
+        reply.set_error(ProtoBuf::ErrorCode_Param_Error);
+        return finish(what);
+    }
+    auto route = m_Routes.find(msgId);
     if (route == m_Routes.end())
     {
         reply.set_error(ProtoBuf::ErrorCode_Server_Error);
-        return reply.SerializeAsString();
+        return finish(what);
     }
     std::optional<Account> account;
     if (!route->second.TokenFree)
     {
-        if (!request.token().empty())
+        if (!request.token().empty() && !TooLong(request.token(), TextLimits::Token))
         {
             account = m_Store.FindByToken(request.token());
         }
         if (!account)
         {
             reply.set_error(ProtoBuf::ErrorCode_Token_Error);
-            return reply.SerializeAsString();
+            return finish(what);
         }
     }
     route->second.Run(request, account ? &*account : nullptr, reply);
-    if (reply.error() != ProtoBuf::ErrorCode_None)
-    {
-        reply.clear_data();
-    }
-    return reply.SerializeAsString();
+    return finish(what);
+}
+
+void GameServer::DatabaseError(const char* what, ProtoBuf::S2CPacket& reply)
+{
+    LogLine(std::string(what) + ": database error: " + m_Store.LastError());
+    reply.set_error(ProtoBuf::ErrorCode_Server_Error);
 }
 
 void GameServer::OnServerState(const ProtoBuf::C2SPacket& request, ProtoBuf::S2CPacket& reply)
@@ -146,15 +229,24 @@ void GameServer::OnLogin(const ProtoBuf::C2SPacket& request, ProtoBuf::S2CPacket
         reply.set_error(ProtoBuf::ErrorCode_Param_Error);
         return;
     }
+    if (TooLong(login.deviceuid(), TextLimits::DeviceUId) || TooLong(login.version(), TextLimits::Version) ||
+        TooLong(login.auth(), TextLimits::Auth) || TooLong(login.code(), TextLimits::Code))
+    {
+        LogLine("login refused: a text of the request is longer than its limit");
+        reply.set_error(ProtoBuf::ErrorCode_Param_Error);
+        return;
+    }
     const std::int32_t serverId = login.serverid() > 0 ? login.serverid() : 1;
     const std::int64_t now = m_Clock();
     std::optional<Account> account;
+    bool resentCreation = false;
     if (!login.auth().empty())
     {
         // A credential that names no account is refused rather than mapped to another one.
         account = m_Store.FindByAuth(login.auth(), serverId);
         if (!account)
         {
+            LogLine("login refused: the credential names no account of server " + std::to_string(serverId));
             reply.set_error(ProtoBuf::ErrorCode_Param_Error);
             return;
         }
@@ -162,6 +254,17 @@ void GameServer::OnLogin(const ProtoBuf::C2SPacket& request, ProtoBuf::S2CPacket
     else
     {
         account = m_Store.FindByDevice(login.deviceuid(), serverId);
+        // Knowing a device id is not enough: an account that was given a credential needs it. Only a
+        // resend of the very login that created it passes, since that reply may have been lost.
+        resentCreation = account && !request.guid().empty() && account->CreateGuid == request.guid() &&
+                         now - account->InitialLoginTime <= CreateRetrySeconds;
+        if (account && !account->Auth.empty() && !resentCreation)
+        {
+            LogLine("login refused: account " + std::to_string(account->UId) +
+                    " needs its credential, the request has none");
+            reply.set_error(ProtoBuf::ErrorCode_Param_Error);
+            return;
+        }
     }
 
     const bool isNew = !account;
@@ -177,24 +280,26 @@ void GameServer::OnLogin(const ProtoBuf::C2SPacket& request, ProtoBuf::S2CPacket
         account->InitialLoginTime = now;
         account->LastLoginTime = now;
         account->LoginDays = 1;
+        account->CreateGuid = request.guid();
         if (!m_Store.Create(*account))
         {
-            reply.set_error(ProtoBuf::ErrorCode_Server_Error);
+            DatabaseError("login", reply);
             return;
         }
     }
     else
     {
-        previousLogin = account->LastLoginTime;
-        if (DayOf(now) != DayOf(previousLogin))
+        // For a resent creation the client never saw the first reply: it is still the first login.
+        previousLogin = resentCreation ? 0 : account->LastLoginTime;
+        if (!resentCreation && DayOf(now) != DayOf(previousLogin))
         {
             ++account->LoginDays;
         }
         account->LastLoginTime = now;
         account->Token = NewSecret();
-        if (!m_Store.Update(*account))
+        if (!m_Store.UpdateLogin(*account))
         {
-            reply.set_error(ProtoBuf::ErrorCode_Server_Error);
+            DatabaseError("login", reply);
             return;
         }
     }
@@ -211,11 +316,11 @@ void GameServer::OnLogin(const ProtoBuf::C2SPacket& request, ProtoBuf::S2CPacket
     data.set_servertime(static_cast<std::int32_t>(now));
     data.set_serverdays(now >= m_OpenTime ? static_cast<std::int32_t>((now - m_OpenTime) / SecondsPerDay + 1)
                                           : 0);
-    data.set_isnew(isNew);
+    data.set_isnew(isNew || resentCreation);
     data.set_uid(account->UId);
-    std::string record = account->Record;
-    MaskWithToken(record, account->Token);
-    answer.set_data(record);
+    std::string record = std::move(account->Record);
+    Game::MaskWithToken(record, account->Token);
+    answer.set_data(std::move(record));
     reply.set_data(answer.SerializeAsString());
 }
 
@@ -228,11 +333,25 @@ void GameServer::OnUploadData(const ProtoBuf::C2SPacket& request, Account& accou
         reply.set_error(ProtoBuf::ErrorCode_Param_Error);
         return;
     }
-    account.Record = upload.data();
-    MaskWithToken(account.Record, request.token());
-    if (!m_Store.Update(account))
+    if (upload.data().size() > m_Settings.MaxRecordBytes)
     {
-        reply.set_error(ProtoBuf::ErrorCode_Server_Error);
+        LogLine("upload of account " + std::to_string(account.UId) + " refused: its record has " +
+                std::to_string(upload.data().size()) + " bytes, more than " +
+                std::to_string(m_Settings.MaxRecordBytes));
+        reply.set_error(ProtoBuf::ErrorCode_Param_Error);
+        return;
+    }
+    // A resent upload (its reply was lost) must not overwrite a newer record stored since.
+    if (!request.guid().empty() && m_Store.HasUpload(account.UId, request.guid()))
+    {
+        reply.set_data(ProtoBuf::S2CUploadData().SerializeAsString());
+        return;
+    }
+    std::string record = std::move(*upload.mutable_data());
+    Game::MaskWithToken(record, request.token());
+    if (!m_Store.StoreRecord(account.UId, record, request.guid()))
+    {
+        DatabaseError("upload", reply);
         return;
     }
     reply.set_data(ProtoBuf::S2CUploadData().SerializeAsString());
@@ -247,13 +366,34 @@ void GameServer::OnPropsCostUpdate(const ProtoBuf::C2SPacket& request, Account& 
         reply.set_error(ProtoBuf::ErrorCode_Param_Error);
         return;
     }
+    std::vector<CostRecord> records;
+    records.reserve(static_cast<std::size_t>(update.costdatas_size()));
+    int oversized = 0;
     for (const ProtoBuf::PropsCostData& cost : update.costdatas())
     {
         if (cost.guid().empty())
         {
             continue;
         }
-        m_Store.AddCost({cost.guid(), account.UId, cost.time(), cost.event(), cost.id(), cost.cost()});
+        // The client sends every pending record until one request is accepted: refusing the request
+        // for one bad record would block all later ones, so that record alone is left out.
+        if (TooLong(cost.guid(), TextLimits::Guid) || TooLong(cost.event(), TextLimits::CostEvent) ||
+            TooLong(cost.cost(), TextLimits::CostAmount))
+        {
+            ++oversized;
+            continue;
+        }
+        records.push_back({cost.guid(), account.UId, cost.time(), cost.event(), cost.id(), cost.cost()});
+    }
+    if (oversized > 0)
+    {
+        LogLine("spending records of account " + std::to_string(account.UId) + ": " + std::to_string(oversized) +
+                " left out, a text longer than its limit");
+    }
+    if (m_Store.AddCosts(records) < 0)
+    {
+        DatabaseError("spending records", reply);
+        return;
     }
     reply.set_data(ProtoBuf::S2CPropsCostUpdate().SerializeAsString());
 }
@@ -262,9 +402,13 @@ std::string GameServer::NewSecret()
 {
     static const char digits[] = "0123456789abcdef";
     std::string out;
-    for (int i = 0; i < 32; ++i)
+    for (int word = 0; word < 4; ++word)
     {
-        out.push_back(digits[m_Random() & 15]);
+        std::uint32_t bits = m_Random();
+        for (int i = 0; i < 8; ++i, bits >>= 4)
+        {
+            out.push_back(digits[bits & 15]);
+        }
     }
     return out;
 }

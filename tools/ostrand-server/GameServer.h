@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -20,6 +21,21 @@ struct GameServerSettings
     ProtoBuf::ServerState State = ProtoBuf::ServerState_Opening;
     // Unix seconds; 0 keeps the opening time stored in the data directory (the first start).
     std::int64_t OpenTime = 0;
+    // Largest player record an upload may store, in bytes of its text.
+    std::size_t MaxRecordBytes = 2 * 1024 * 1024;
+};
+
+// Longest texts a request may carry; anything longer is refused before it reaches the database.
+struct TextLimits
+{
+    static constexpr std::size_t Guid = 64;
+    static constexpr std::size_t Token = 64;
+    static constexpr std::size_t DeviceUId = 128;
+    static constexpr std::size_t Version = 64;
+    static constexpr std::size_t Auth = 64;
+    static constexpr std::size_t Code = 64;
+    static constexpr std::size_t CostEvent = 128;
+    static constexpr std::size_t CostAmount = 1024;
 };
 
 // The protocol side of the loopback game server: one serialised C2SPacket in, one serialised
@@ -32,6 +48,9 @@ public:
     // Fills `reply` (its Data, or its Error) for a request whose token has been checked.
     using Handler =
         std::function<void(const ProtoBuf::C2SPacket& request, Account* account, ProtoBuf::S2CPacket& reply)>;
+
+    // A resend of the login that created an account is still answered as its owner this long after.
+    static constexpr std::int64_t CreateRetrySeconds = 600;
 
     GameServer(GameServerSettings settings, Clock clock = {});
 
@@ -56,6 +75,7 @@ private:
     void OnLogin(const ProtoBuf::C2SPacket& request, ProtoBuf::S2CPacket& reply);
     void OnUploadData(const ProtoBuf::C2SPacket& request, Account& account, ProtoBuf::S2CPacket& reply);
     void OnPropsCostUpdate(const ProtoBuf::C2SPacket& request, Account& account, ProtoBuf::S2CPacket& reply);
+    void DatabaseError(const char* what, ProtoBuf::S2CPacket& reply);
 
     std::string NewSecret();
     std::string NewGuid();
@@ -68,8 +88,5 @@ private:
     std::random_device m_Random;
     std::mutex m_Mutex;
 };
-
-// Masks or unmasks bytes in place: byte i XOR the low 8 bits of token character i mod length.
-void MaskWithToken(std::string& data, const std::string& token);
 
 }  // namespace Ostrand::Server

@@ -2,7 +2,11 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace Ostrand::Server
 {
@@ -35,6 +39,11 @@ public:
         return *this;
     }
     int Step() { return m_Stmt != nullptr ? sqlite3_step(m_Stmt) : SQLITE_ERROR; }
+    void Reset()
+    {
+        sqlite3_reset(m_Stmt);
+        sqlite3_clear_bindings(m_Stmt);
+    }
     std::int64_t Int(int column) { return sqlite3_column_int64(m_Stmt, column); }
     std::string Text(int column)
     {
@@ -50,7 +59,7 @@ private:
 
 constexpr const char* AccountColumns =
     "uid, device_uid, server_id, auth, token, initial_version, initial_login_time, last_login_time, "
-    "login_days, record";
+    "login_days, record, create_guid";
 
 Account ReadAccount(Statement& s)
 {
@@ -65,7 +74,36 @@ Account ReadAccount(Statement& s)
     a.LastLoginTime = s.Int(7);
     a.LoginDays = static_cast<std::int32_t>(s.Int(8));
     a.Record = s.Text(9);
+    a.CreateGuid = s.Text(10);
     return a;
+}
+
+// Narrows an existing file to 0600: SQLite keeps the mode a file already has, and gives a new
+// -wal/-shm the mode of the database. A missing file is fine; a link is not followed.
+bool MakePrivate(const std::string& path, std::string* error)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+    {
+        if (errno == ENOENT)
+        {
+            return true;
+        }
+        *error = "cannot open " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat st{};
+    bool ok = ::fstat(fd, &st) == 0;
+    if (ok && S_ISREG(st.st_mode) && (st.st_mode & 07777) != 0600)
+    {
+        ok = ::fchmod(fd, 0600) == 0;
+    }
+    if (!ok)
+    {
+        *error = "cannot make " + path + " private: " + std::strerror(errno);
+    }
+    ::close(fd);
+    return ok;
 }
 
 }  // namespace
@@ -77,47 +115,132 @@ ServerStore::~ServerStore()
 
 bool ServerStore::Open(const std::filesystem::path& dir, std::string* error)
 {
+    std::string ignored;
+    std::string& message = error != nullptr ? *error : ignored;
     std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    const std::string path = (dir / "server.db").string();
+    if (std::filesystem::create_directories(dir, ec))
+    {
+        std::filesystem::permissions(dir, std::filesystem::perms::owner_all, ec);
+    }
+    const std::string path = (dir / FileName).string();
     // The accounts hold credentials and tokens: only the server's user may read them.
-    if (const int fd = ::open(path.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600); fd >= 0)
+    if (const int fd = ::open(path.c_str(), O_CREAT | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600); fd >= 0)
     {
         ::close(fd);
     }
-    if (sqlite3_open(path.c_str(), &m_Db) != SQLITE_OK)
+    for (const char* suffix : {"", "-wal", "-shm"})
     {
-        if (error != nullptr)
+        if (!MakePrivate(path + suffix, &message))
         {
-            *error = "cannot open " + path + ": " + sqlite3_errmsg(m_Db);
+            return false;
         }
+    }
+    if (sqlite3_open_v2(path.c_str(), &m_Db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                        nullptr) != SQLITE_OK)
+    {
+        message = "cannot open " + path + ": " + sqlite3_errmsg(m_Db);
         return false;
     }
+    sqlite3_extended_result_codes(m_Db, 1);
     sqlite3_busy_timeout(m_Db, 2000);
-    const bool ok =
-        Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=FULL") &&
-        Exec(
-            "CREATE TABLE IF NOT EXISTS accounts ("
-            "uid INTEGER PRIMARY KEY AUTOINCREMENT, device_uid BLOB NOT NULL, "
-            "server_id INTEGER NOT NULL, auth BLOB NOT NULL UNIQUE, token BLOB NOT NULL, "
-            "initial_version BLOB NOT NULL, initial_login_time INTEGER NOT NULL, "
-            "last_login_time INTEGER NOT NULL, login_days INTEGER NOT NULL, "
-            "record BLOB NOT NULL, UNIQUE(device_uid, server_id))") &&
-        Exec("CREATE INDEX IF NOT EXISTS accounts_token ON accounts(token)") &&
-        Exec(
-            "CREATE TABLE IF NOT EXISTS costs (guid BLOB PRIMARY KEY, uid INTEGER NOT NULL, "
-            "time INTEGER NOT NULL, event BLOB NOT NULL, id INTEGER NOT NULL, cost BLOB NOT NULL)") &&
-        Exec("CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
-    if (!ok && error != nullptr)
+
+    // A damaged file is refused here rather than failing every later login.
     {
-        *error = std::string("cannot set up ") + path + ": " + sqlite3_errmsg(m_Db);
+        Statement check(m_Db, "PRAGMA quick_check");
+        const int rc = check.Step();
+        const int primary = (rc == SQLITE_ROW ? SQLITE_OK : sqlite3_errcode(m_Db)) & 0xFF;
+        const std::string result = rc == SQLITE_ROW ? check.Text(0) : std::string(sqlite3_errmsg(m_Db));
+        if (rc != SQLITE_ROW || result != "ok")
+        {
+            const bool damaged = rc == SQLITE_ROW || primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+            const std::string firstLine = result.substr(0, result.find('\n'));
+            message = damaged ? "the server database " + path + " is damaged (" + firstLine +
+                                    "); move it aside and restore a copy, or start with an empty data directory"
+                              : "cannot read the server database " + path + ": " + firstLine;
+            return false;
+        }
     }
-    return ok;
+
+    std::string failure;
+    if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") || !Migrate(&failure))
+    {
+        message = "cannot set up " + path + ": " + (failure.empty() ? sqlite3_errmsg(m_Db) : failure);
+        return false;
+    }
+    // The -wal and -shm files exist now; they take the database's mode, check them anyway.
+    for (const char* suffix : {"-wal", "-shm"})
+    {
+        if (!MakePrivate(path + suffix, &message))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ServerStore::Migrate(std::string* failure)
+{
+    // user_version 0 is the first layout (or a new file): spending-record Guids unique across all
+    // accounts, no upload Guids, no creating login Guid.
+    std::int64_t current = 0;
+    {
+        Statement version(m_Db, "PRAGMA user_version");
+        if (version.Step() != SQLITE_ROW)
+        {
+            return false;
+        }
+        current = version.Int(0);
+    }
+    if (current >= 1)
+    {
+        return true;
+    }
+    if (!Exec("BEGIN IMMEDIATE"))
+    {
+        return false;
+    }
+    bool ok = Exec(
+        "CREATE TABLE IF NOT EXISTS accounts ("
+        "uid INTEGER PRIMARY KEY AUTOINCREMENT, device_uid BLOB NOT NULL, "
+        "server_id INTEGER NOT NULL, auth BLOB NOT NULL UNIQUE, token BLOB NOT NULL, "
+        "initial_version BLOB NOT NULL, initial_login_time INTEGER NOT NULL, "
+        "last_login_time INTEGER NOT NULL, login_days INTEGER NOT NULL, "
+        "record BLOB NOT NULL, create_guid BLOB NOT NULL DEFAULT x'', UNIQUE(device_uid, server_id))");
+    if (ok && !Statement(m_Db, "SELECT create_guid FROM accounts LIMIT 0").Ok())
+    {
+        ok = Exec("ALTER TABLE accounts ADD COLUMN create_guid BLOB NOT NULL DEFAULT x''");
+    }
+    const bool oldCosts = Statement(m_Db, "SELECT 1 FROM sqlite_master WHERE name = 'costs'").Step() == SQLITE_ROW;
+    ok = ok && (!oldCosts || Exec("ALTER TABLE costs RENAME TO costs_v0"));
+    ok = ok && Exec("CREATE INDEX IF NOT EXISTS accounts_token ON accounts(token)") &&
+         Exec(
+             "CREATE TABLE costs (uid INTEGER NOT NULL, guid BLOB NOT NULL, time INTEGER NOT NULL, "
+             "event BLOB NOT NULL, id INTEGER NOT NULL, cost BLOB NOT NULL, UNIQUE(uid, guid))") &&
+         (!oldCosts ||
+          (Exec("INSERT OR IGNORE INTO costs (uid, guid, time, event, id, cost) "
+                "SELECT uid, guid, time, event, id, cost FROM costs_v0 ORDER BY rowid") &&
+           Exec("DROP TABLE costs_v0"))) &&
+         Exec("CREATE TABLE IF NOT EXISTS uploads (uid INTEGER NOT NULL, guid BLOB NOT NULL, UNIQUE(uid, guid))") &&
+         Exec("CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)") &&
+         Exec("PRAGMA user_version = 1");
+    if (!ok)
+    {
+        *failure = sqlite3_errmsg(m_Db);
+        Exec("ROLLBACK");
+        return false;
+    }
+    return Exec("COMMIT");
 }
 
 bool ServerStore::Exec(const char* sql)
 {
+    m_Failure.clear();
     return sqlite3_exec(m_Db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+std::string ServerStore::LastError() const
+{
+    return !m_Failure.empty() ? m_Failure : std::string(m_Db != nullptr ? sqlite3_errmsg(m_Db) : "not open");
 }
 
 std::optional<Account> ServerStore::FindOne(const char* where, const std::string& text, std::int32_t serverId,
@@ -157,7 +280,7 @@ bool ServerStore::Create(Account& account)
     Statement s(
         m_Db,
         "INSERT INTO accounts (device_uid, server_id, auth, token, initial_version, initial_login_time, "
-        "last_login_time, login_days, record) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+        "last_login_time, login_days, record, create_guid) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
     s.Bind(1, account.DeviceUId)
         .Bind(2, static_cast<std::int64_t>(account.ServerId))
         .Bind(3, account.Auth)
@@ -166,7 +289,8 @@ bool ServerStore::Create(Account& account)
         .Bind(6, account.InitialLoginTime)
         .Bind(7, account.LastLoginTime)
         .Bind(8, static_cast<std::int64_t>(account.LoginDays))
-        .Bind(9, account.Record);
+        .Bind(9, account.Record)
+        .Bind(10, account.CreateGuid);
     if (s.Step() != SQLITE_DONE)
     {
         return false;
@@ -175,31 +299,86 @@ bool ServerStore::Create(Account& account)
     return true;
 }
 
-bool ServerStore::Update(const Account& account)
+bool ServerStore::UpdateLogin(const Account& account)
 {
-    Statement s(
-        m_Db,
-        "UPDATE accounts SET token = ?1, last_login_time = ?2, login_days = ?3, record = ?4 WHERE uid = ?5");
+    Statement s(m_Db, "UPDATE accounts SET token = ?1, last_login_time = ?2, login_days = ?3 WHERE uid = ?4");
     s.Bind(1, account.Token)
         .Bind(2, account.LastLoginTime)
         .Bind(3, static_cast<std::int64_t>(account.LoginDays))
-        .Bind(4, account.Record)
-        .Bind(5, static_cast<std::int64_t>(account.UId));
+        .Bind(4, static_cast<std::int64_t>(account.UId));
     return s.Step() == SQLITE_DONE;
 }
 
-bool ServerStore::AddCost(const CostRecord& record)
+bool ServerStore::HasUpload(std::int32_t uid, const std::string& uploadGuid)
 {
+    Statement s(m_Db, "SELECT 1 FROM uploads WHERE uid = ?1 AND guid = ?2");
+    s.Bind(1, static_cast<std::int64_t>(uid)).Bind(2, uploadGuid);
+    return s.Step() == SQLITE_ROW;
+}
+
+bool ServerStore::StoreRecord(std::int32_t uid, const std::string& record, const std::string& uploadGuid)
+{
+    if (!Exec("BEGIN IMMEDIATE"))
+    {
+        return false;
+    }
+    Statement update(m_Db, "UPDATE accounts SET record = ?1 WHERE uid = ?2");
+    update.Bind(1, record).Bind(2, static_cast<std::int64_t>(uid));
+    bool ok = update.Step() == SQLITE_DONE;
+    if (ok && !uploadGuid.empty())
+    {
+        Statement remember(m_Db, "INSERT OR IGNORE INTO uploads (uid, guid) VALUES (?1, ?2)");
+        remember.Bind(1, static_cast<std::int64_t>(uid)).Bind(2, uploadGuid);
+        // Only the latest Guids are kept: the table stays bounded however long an account plays.
+        Statement prune(m_Db,
+                        "DELETE FROM uploads WHERE uid = ?1 AND rowid NOT IN "
+                        "(SELECT rowid FROM uploads WHERE uid = ?1 ORDER BY rowid DESC LIMIT ?2)");
+        prune.Bind(1, static_cast<std::int64_t>(uid)).Bind(2, static_cast<std::int64_t>(KeptUploadGuids));
+        ok = remember.Step() == SQLITE_DONE && prune.Step() == SQLITE_DONE;
+    }
+    if (!ok)
+    {
+        const std::string failure = LastError();
+        Exec("ROLLBACK");
+        m_Failure = failure;
+        return false;
+    }
+    return Exec("COMMIT");
+}
+
+int ServerStore::AddCosts(const std::vector<CostRecord>& records)
+{
+    if (records.empty())
+    {
+        return 0;
+    }
+    if (!Exec("BEGIN IMMEDIATE"))
+    {
+        return -1;
+    }
     Statement s(
         m_Db,
-        "INSERT OR IGNORE INTO costs (guid, uid, time, event, id, cost) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
-    s.Bind(1, record.Guid)
-        .Bind(2, static_cast<std::int64_t>(record.UId))
-        .Bind(3, record.Time)
-        .Bind(4, record.Event)
-        .Bind(5, static_cast<std::int64_t>(record.Id))
-        .Bind(6, record.Cost);
-    return s.Step() == SQLITE_DONE && sqlite3_changes(m_Db) == 1;
+        "INSERT OR IGNORE INTO costs (uid, guid, time, event, id, cost) VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+    int added = 0;
+    for (const CostRecord& record : records)
+    {
+        s.Reset();
+        s.Bind(1, static_cast<std::int64_t>(record.UId))
+            .Bind(2, record.Guid)
+            .Bind(3, record.Time)
+            .Bind(4, record.Event)
+            .Bind(5, static_cast<std::int64_t>(record.Id))
+            .Bind(6, record.Cost);
+        if (s.Step() != SQLITE_DONE)
+        {
+            const std::string failure = LastError();
+            Exec("ROLLBACK");
+            m_Failure = failure;
+            return -1;
+        }
+        added += sqlite3_changes(m_Db);
+    }
+    return Exec("COMMIT") ? added : -1;
 }
 
 std::vector<CostRecord> ServerStore::Costs(std::int32_t uid)

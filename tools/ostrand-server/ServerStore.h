@@ -23,6 +23,9 @@ struct Account
     std::int64_t LastLoginTime = 0;
     std::int32_t LoginDays = 0;
     std::string Record;  // the player record text, unmasked
+    // Envelope Guid of the login that created the account: a resend of that very request is
+    // answered as the account's owner, since its reply may never have arrived.
+    std::string CreateGuid;
 };
 
 struct CostRecord
@@ -40,9 +43,15 @@ struct CostRecord
 class ServerStore
 {
 public:
+    static constexpr const char* FileName = "server.db";
+    // Upload Guids remembered per account to recognise resent uploads; a resend comes within
+    // seconds, far fewer uploads than this apart.
+    static constexpr int KeptUploadGuids = 64;
+
     ~ServerStore();
 
-    // Opens or creates "<dir>/server.db". Nullopt-like false with `error` set on failure.
+    // Opens or creates "<dir>/server.db", private to the server's user (also an existing file and
+    // its -wal/-shm). A damaged database is refused. False with `error` set on failure.
     bool Open(const std::filesystem::path& dir, std::string* error);
 
     std::optional<Account> FindByAuth(const std::string& auth, std::int32_t serverId);
@@ -50,23 +59,32 @@ public:
     std::optional<Account> FindByToken(const std::string& token);
     // Inserts a new account and fills in its UId. False on a database error.
     bool Create(Account& account);
-    // Writes the login fields (token, last login, login days) and the record of an account.
-    bool Update(const Account& account);
+    // Writes the login fields of an account: token, last login and login days.
+    bool UpdateLogin(const Account& account);
+    // Stores the record of an upload and remembers its Guid (when not empty), in one transaction.
+    bool StoreRecord(std::int32_t uid, const std::string& record, const std::string& uploadGuid);
+    bool HasUpload(std::int32_t uid, const std::string& uploadGuid);
 
-    // Adds the record unless one with the same Guid is stored; true when it was added.
-    bool AddCost(const CostRecord& record);
+    // Adds the records whose Guid the account has not stored yet, in one transaction; the number
+    // added, or -1 on a database error (nothing is then added).
+    int AddCosts(const std::vector<CostRecord>& records);
     std::vector<CostRecord> Costs(std::int32_t uid);
 
     // A persistent setting of the server itself (for example the opening time).
     std::optional<std::string> GetMeta(const std::string& key);
     bool SetMeta(const std::string& key, const std::string& value);
 
+    // The last SQLite error text, for the log.
+    std::string LastError() const;
+
 private:
     bool Exec(const char* sql);
+    bool Migrate(std::string* failure);
     std::optional<Account> FindOne(const char* sql, const std::string& text, std::int32_t serverId,
                                    bool withServer);
 
     sqlite3* m_Db = nullptr;
+    std::string m_Failure;  // an error text that a rollback would have replaced
 };
 
 }  // namespace Ostrand::Server

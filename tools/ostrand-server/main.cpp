@@ -1,20 +1,19 @@
 // ostrand-server: the loopback game server (protocol over HTTP POST, accounts in SQLite) and the
 // content server of the asset package. Listens on 127.0.0.1 only; stops cleanly on SIGTERM/SIGINT.
+#include <malloc.h>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <atomic>
 #include <csignal>
-#include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <map>
-#include <thread>
 
-#include <httplib.h>
 #include <CLI/CLI.hpp>
 
 #include "ContentServer.h"
 #include "GameServer.h"
+#include "HttpServer.h"
+#include "ServerLog.h"
 
 int main(int argc, char** argv)
 {
@@ -25,14 +24,17 @@ int main(int argc, char** argv)
     std::string state = "Opening";
     long long openTime = 0;
     int failFirst = 0;
-    std::size_t maxBody = 8 * 1024 * 1024;
+    Ostrand::Server::HttpLimits limits;
+    Ostrand::Server::GameServerSettings settings;
     app.add_option("--port", port, "TCP port on 127.0.0.1; 0 picks a free one and prints it")->required();
     app.add_option("--data-dir", dataDir, "directory of the server's database")->required();
     app.add_option("--package", packageDir, "asset package directory served under /CDN/PC/<version>/");
     app.add_option("--state", state, "server state: None, Opening, NotOpen, OldVersion or NumMax");
     app.add_option("--open-time", openTime, "opening time in unix seconds (default: the first start)");
     app.add_option("--fail-first", failFirst, "answer the first N protocol requests with HTTP 500 (tests)");
-    app.add_option("--max-body", maxBody, "largest request body in bytes");
+    app.add_option("--max-body", limits.MaxBody, "largest request body in bytes")->capture_default_str();
+    app.add_option("--max-record", settings.MaxRecordBytes, "largest player record an upload stores, in bytes")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     static const std::map<std::string, ProtoBuf::ServerState> states = {
@@ -46,15 +48,29 @@ int main(int argc, char** argv)
         std::cerr << "ostrand-server: unknown state " << state << "\n";
         return 2;
     }
+    settings.State = stateIt->second;
+    settings.OpenTime = openTime;
 
-    // Signals are taken by one thread with sigwait, so the server stops outside a signal handler.
+    // Request bodies of up to --max-body come and go: from this size on, a freed buffer goes back to
+    // the system at once instead of staying in the heap after a burst of large requests.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    // Room for the connection limit: every connection is a descriptor.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max)
+    {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+
+    // Signals are taken by this thread with sigwait; the HTTP threads, started after, inherit the mask.
     sigset_t signals;
     sigemptyset(&signals);
     sigaddset(&signals, SIGTERM);
     sigaddset(&signals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
-    Ostrand::Server::GameServer game({stateIt->second, openTime});
+    Ostrand::Server::GameServer game(settings);
     std::string error;
     if (!game.Open(dataDir, &error))
     {
@@ -62,66 +78,36 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    httplib::Server server;
-    server.set_payload_max_length(maxBody);
-    // Idle connections close soon, so a stop does not wait long for kept-alive clients.
-    server.set_keep_alive_timeout(1);
     std::atomic<int> failuresLeft{failFirst};
-    server.Post(".*",
-                [&](const httplib::Request& request, httplib::Response& response)
-                {
-                    if (failuresLeft.fetch_sub(1) > 0)
-                    {
-                        response.status = 500;
-                        return;
-                    }
-                    response.set_content(game.HandlePacket(request.body), "application/octet-stream");
-                });
-    if (!packageDir.empty())
-    {
-        server.Get("/CDN/PC/.*",
-                   [&](const httplib::Request& request, httplib::Response& response)
-                   {
-                       const auto file = Ostrand::Server::ResolveContentPath(packageDir, request.path);
-                       std::ifstream in;
-                       if (file)
-                       {
-                           in.open(*file, std::ios::binary);
-                       }
-                       if (!in.is_open())
-                       {
-                           response.status = 404;
-                           return;
-                       }
-                       std::string bytes((std::istreambuf_iterator<char>(in)),
-                                         std::istreambuf_iterator<char>());
-                       response.set_content(std::move(bytes), "application/octet-stream");
-                   });
-    }
-
-    const int bound = port == 0 ? server.bind_to_any_port("127.0.0.1")
-                                : (server.bind_to_port("127.0.0.1", port) ? port : -1);
+    Ostrand::Server::HttpServer server(
+        limits,
+        [&](const std::string& body) -> std::optional<std::string>
+        {
+            if (failuresLeft.load() > 0 && failuresLeft.fetch_sub(1) > 0)
+            {
+                return std::nullopt;
+            }
+            return game.HandlePacket(body);
+        },
+        [&](const std::string& path) -> std::optional<std::filesystem::path>
+        {
+            if (packageDir.empty())
+            {
+                return std::nullopt;
+            }
+            return Ostrand::Server::ResolveContentPath(packageDir, path);
+        });
+    const int bound = server.Start(port, &error);
     if (bound < 0)
     {
-        std::cerr << "ostrand-server: cannot listen on 127.0.0.1:" << port << "\n";
+        std::cerr << "ostrand-server: " << error << "\n";
         return 1;
     }
     std::cout << "ostrand-server listening on 127.0.0.1:" << bound << std::endl;
 
-    std::thread stopper(
-        [&]
-        {
-            int signal = 0;
-            sigwait(&signals, &signal);
-            server.stop();
-        });
-    const bool ok = server.listen_after_bind();
-    // When the server ended for another reason, wake the stopper so it can be joined.
-    if (server.is_running() || !ok)
-    {
-        kill(getpid(), SIGTERM);
-    }
-    stopper.join();
+    int signal = 0;
+    sigwait(&signals, &signal);
+    server.Stop();
     std::cout << "ostrand-server stopped" << std::endl;
-    return ok ? 0 : 1;
+    return 0;
 }
