@@ -1,6 +1,7 @@
 #include "config/ConfigBuffer.h"
 
 #include "config/ConfigFormatError.h"
+#include "platform/Utf8.h"
 
 #include <bit>
 #include <climits>
@@ -185,62 +186,21 @@ Vector3 ConfigBuffer::ReadVector3()
 
 std::string DecodeUtf8Lenient(const std::uint8_t* data, std::size_t size)
 {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     std::string out;
     out.reserve(size);
-    std::size_t i = 0;
-    while (i < size)
+    for (std::size_t i = 0; i < bytes.size();)
     {
-        const std::uint8_t b0 = data[i];
-        if (b0 < 0x80)
+        const Ostrand::Platform::Utf8::Decoded decoded = Ostrand::Platform::Utf8::DecodeOne(bytes.substr(i));
+        if (decoded.Valid)
         {
-            out.push_back(static_cast<char>(b0));
-            ++i;
-            continue;
-        }
-        // Length and the allowed range of the second byte (excludes overlongs, surrogates and
-        // code points above U+10FFFF).
-        int length = 0;
-        std::uint8_t lo = 0x80, hi = 0xBF;
-        if (b0 >= 0xC2 && b0 <= 0xDF)
-            length = 2;
-        else if (b0 >= 0xE0 && b0 <= 0xEF)
-        {
-            length = 3;
-            if (b0 == 0xE0)
-                lo = 0xA0;
-            else if (b0 == 0xED)
-                hi = 0x9F;
-        }
-        else if (b0 >= 0xF0 && b0 <= 0xF4)
-        {
-            length = 4;
-            if (b0 == 0xF0)
-                lo = 0x90;
-            else if (b0 == 0xF4)
-                hi = 0x8F;
-        }
-        std::size_t valid = 1;
-        if (length > 0)
-        {
-            for (; valid < static_cast<std::size_t>(length) && i + valid < size; ++valid)
-            {
-                const std::uint8_t b = data[i + valid];
-                const std::uint8_t min = valid == 1 ? lo : 0x80;
-                const std::uint8_t max = valid == 1 ? hi : 0xBF;
-                if (b < min || b > max)
-                    break;
-            }
-        }
-        if (length > 0 && valid == static_cast<std::size_t>(length))
-        {
-            out.append(reinterpret_cast<const char*>(data + i), valid);
-            i += valid;
+            out.append(bytes.substr(i, decoded.Length));
         }
         else
         {
-            out.append("\xEF\xBF\xBD");
-            i += valid;  // the maximal subpart that looked valid, at least one byte
+            Ostrand::Platform::Utf8::Append(out, Ostrand::Platform::Utf8::Replacement);
         }
+        i += decoded.Length;
     }
     return out;
 }

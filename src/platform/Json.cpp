@@ -2,6 +2,7 @@
 
 #include "platform/Format.h"
 #include "platform/Log.h"
+#include "platform/Utf8.h"
 
 #include <cassert>
 #include <charconv>
@@ -12,50 +13,6 @@ namespace Ostrand::Platform
 
 namespace
 {
-
-// Decodes one UTF-8 sequence at `i`; returns the code point and advances `i`, or returns U+FFFD and
-// advances one byte when the bytes there are not a valid sequence.
-char32_t DecodeUtf8(std::string_view text, std::size_t& i)
-{
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char b0 = byte(i);
-    if (b0 < 0x80)
-    {
-        ++i;
-        return b0;
-    }
-    int length = 0;
-    char32_t code = 0;
-    char32_t minimum = 0;
-    if (b0 >= 0xC2 && b0 <= 0xDF)
-        length = 2, code = b0 & 0x1F, minimum = 0x80;
-    else if (b0 >= 0xE0 && b0 <= 0xEF)
-        length = 3, code = b0 & 0x0F, minimum = 0x800;
-    else if (b0 >= 0xF0 && b0 <= 0xF4)
-        length = 4, code = b0 & 0x07, minimum = 0x10000;
-    if (length == 0 || i + static_cast<std::size_t>(length) > text.size())
-    {
-        ++i;
-        return 0xFFFD;
-    }
-    for (int k = 1; k < length; ++k)
-    {
-        const unsigned char b = byte(i + static_cast<std::size_t>(k));
-        if ((b & 0xC0) != 0x80)
-        {
-            ++i;
-            return 0xFFFD;
-        }
-        code = (code << 6) | (b & 0x3F);
-    }
-    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-    {
-        ++i;
-        return 0xFFFD;
-    }
-    i += static_cast<std::size_t>(length);
-    return code;
-}
 
 void AppendUnit(std::string& out, unsigned unit)
 {
@@ -276,7 +233,9 @@ void JsonWriter::AppendEscaped(std::string& out, std::string_view utf8)
             ++i;
             continue;
         }
-        const char32_t code = DecodeUtf8(utf8, i);
+        const Utf8::Decoded decoded = Utf8::DecodeOne(utf8.substr(i));
+        const char32_t code = decoded.CodePoint;
+        i += decoded.Length;
         switch (code)
         {
             case '\b':

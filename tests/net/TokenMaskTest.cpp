@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "core/data/DataMgr.h"
 
 namespace Ostrand::Game
 {
@@ -45,19 +44,6 @@ TEST(TokenMaskTest, BytesAreMaskedWithTheLowBytesOfTheTokensUtf16Units)
         EXPECT_EQ(bytes, Xor(record, c.lowBytes)) << c.what;
         ASSERT_TRUE(MaskWithToken(bytes, c.token));
         EXPECT_EQ(bytes, record) << c.what;
-    }
-}
-
-TEST(TokenMaskTest, AgreesWithTheClientsMaskForWellFormedTokens)
-{
-    const std::string record = R"({"UId":12,"NickName":"N\u00e9"})";
-    for (const std::string token : {"0123456789abcdef0123456789abcdef", "\xC3\xA9\xE4\xB8\xAD", "\xF0\x9F\x98\x80z"})
-    {
-        std::string shared = record;
-        std::string client = record;
-        ASSERT_TRUE(MaskWithToken(shared, token));
-        ASSERT_TRUE(DataMgr::EnDecrypt(client, token));
-        EXPECT_EQ(shared, client) << token;
     }
 }
 

@@ -49,11 +49,11 @@ TEST(JsonWriter, StringsArePureAsciiWithUpperCaseUtf16Escapes)
         {"\xE4\xB8\x8D\xE6\x98\xAF", R"("\u4E0D\u662F")"},  // two CJK characters
         {"\xF0\x9F\x98\x80", R"("\uD83D\uDE00")"},          // beyond the BMP: a surrogate pair
         {"<color=#FFE000>+1</color>", R"("<color=#FFE000>+1</color>")"},
-        // Bytes that are not UTF-8 become U+FFFD, one per byte that cannot start a sequence.
+        // Bytes that are not UTF-8 become U+FFFD, one per maximal ill-formed subpart.
         {"a\xFF"
          "b",
          R"("a\uFFFDb")"},
-        {"\xE4\xB8", R"("\uFFFD\uFFFD")"},
+        {"\xE4\xB8", R"("\uFFFD")"},                            // a truncated sequence
         {"\xC0\x80", R"("\uFFFD\uFFFD")"},                      // over-long form
         {"\xED\xA0\x80", R"("\uFFFD\uFFFD\uFFFD")"},            // an encoded surrogate
         {"\xF4\x90\x80\x80", R"("\uFFFD\uFFFD\uFFFD\uFFFD")"},  // above U+10FFFF

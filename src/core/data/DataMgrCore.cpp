@@ -16,11 +16,13 @@
 #include "core/record/RecordJson.h"
 #include "core/unlock/SystemUnLockMgr.h"
 #include "net/NetMgr.h"
+#include "net/TokenMask.h"
 #include "net/TimeMgr.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
+#include "platform/Utf8.h"
 #include "platform/audio/AudioMixer.h"
 
 namespace Ostrand::Game
@@ -38,63 +40,8 @@ struct DataMgrCore::PropsIndex
 namespace
 {
 
-// The UTF-16 code units of a UTF-8 text, as the token is masked with them; a malformed
-// sequence counts as U+FFFD.
-std::u16string Utf16Units(std::string_view utf8)
-{
-    std::u16string out;
-    out.reserve(utf8.size());
-    std::size_t i = 0;
-    while (i < utf8.size())
-    {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        std::size_t extra = 0;
-        char32_t cp = lead;
-        if (lead >= 0xF0 && lead < 0xF8)
-        {
-            extra = 3;
-            cp = lead & 0x07;
-        }
-        else if (lead >= 0xE0)
-        {
-            extra = 2;
-            cp = lead & 0x0F;
-        }
-        else if (lead >= 0xC0)
-        {
-            extra = 1;
-            cp = lead & 0x1F;
-        }
-        bool ok = lead < 0x80 || (lead >= 0xC0 && lead < 0xF8 && i + extra < utf8.size());
-        for (std::size_t k = 1; ok && k <= extra; ++k)
-        {
-            const auto next = static_cast<unsigned char>(utf8[i + k]);
-            ok = (next & 0xC0) == 0x80;
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        if (!ok || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        {
-            out.push_back(u'\uFFFD');
-            ++i;
-            continue;
-        }
-        i += extra + 1;
-        if (cp >= 0x10000)
-        {
-            cp -= 0x10000;
-            out.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-        }
-        else
-        {
-            out.push_back(static_cast<char16_t>(cp));
-        }
-    }
-    return out;
-}
-
-// The region text as stored: rich-text tags removed, at most `limit` characters, no partial
-// UTF-8 sequence at the end.
+// The region text as stored: rich-text tags removed, at most `limit` characters, malformed UTF-8
+// replaced.
 std::string CleanRegion(std::string_view text, std::size_t limit)
 {
     std::string out;
@@ -111,26 +58,16 @@ std::string CleanRegion(std::string_view text, std::size_t limit)
             i = close + 1;
             continue;
         }
-        std::size_t length = 1;
-        auto byte = static_cast<unsigned char>(text[i]);
-        if (byte >= 0xF0)
+        const Platform::Utf8::Decoded decoded = Platform::Utf8::DecodeOne(text.substr(i));
+        if (decoded.Valid)
         {
-            length = 4;
+            out.append(text.substr(i, decoded.Length));
         }
-        else if (byte >= 0xE0)
+        else
         {
-            length = 3;
+            Platform::Utf8::Append(out, Platform::Utf8::Replacement);
         }
-        else if (byte >= 0xC0)
-        {
-            length = 2;
-        }
-        if (i + length > text.size())
-        {
-            break;
-        }
-        out.append(text.substr(i, length));
-        i += length;
+        i += decoded.Length;
         ++characters;
     }
     return out;
@@ -305,18 +242,7 @@ Platform::Routine DataMgrCore::SyncData2Net(std::string dataStr)
 
 bool DataMgrCore::EnDecrypt(std::string& bytes, std::string_view token)
 {
-    const std::u16string units = Utf16Units(token);
-    if (units.empty())
-    {
-        return false;
-    }
-    const std::size_t length = units.size();
-    for (std::size_t i = 0; i < bytes.size(); ++i)
-    {
-        bytes[i] = static_cast<char>(static_cast<unsigned char>(bytes[i]) ^
-                                     static_cast<unsigned char>(units[i % length] & 0xFF));
-    }
-    return true;
+    return MaskWithToken(bytes, token);
 }
 
 Platform::Task<void> DataMgrCore::LoginNet()

@@ -1,5 +1,6 @@
 #include "platform/ui/InputField.h"
 
+#include "platform/Utf8.h"
 #include "platform/ui/Text.h"
 
 namespace Ostrand::Platform
@@ -8,22 +9,22 @@ namespace Ostrand::Platform
 namespace
 {
 
-size_t CodePoints(const std::string& s)
+// Code points as the decoder reads them: a malformed subpart counts as one.
+size_t CodePoints(std::string_view s)
 {
     size_t n = 0;
-    for (unsigned char c : s)
-        n += (c & 0xC0) != 0x80;
+    for (size_t i = 0; i < s.size(); i += Utf8::DecodeOne(s.substr(i)).Length)
+        ++n;
     return n;
 }
 
 // The byte length of the first `count` code points.
-size_t PrefixBytes(const std::string& s, size_t count)
+size_t PrefixBytes(std::string_view s, size_t count)
 {
-    size_t seen = 0;
-    for (size_t i = 0; i < s.size(); ++i)
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && seen++ == count)
-            return i;
-    return s.size();
+    size_t i = 0;
+    for (size_t seen = 0; i < s.size() && seen < count; ++seen)
+        i += Utf8::DecodeOne(s.substr(i)).Length;
+    return i;
 }
 
 }  // namespace
@@ -77,10 +78,7 @@ void InputField::Backspace()
 {
     if (!m_Focused || m_Text.empty() || !IsInteractable())
         return;
-    size_t cut = m_Text.size() - 1;
-    while (cut > 0 && (static_cast<unsigned char>(m_Text[cut]) & 0xC0) == 0x80)
-        --cut;
-    SetText(m_Text.substr(0, cut));
+    SetText(m_Text.substr(0, PrefixBytes(m_Text, CodePoints(m_Text) - 1)));
 }
 
 void InputField::EndEdit()
