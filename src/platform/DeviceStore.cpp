@@ -22,8 +22,8 @@ constexpr const char* StatementSql[] = {
     "INSERT INTO kv(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
     "DELETE FROM kv WHERE key = ?1",
     "SELECT value FROM credential WHERE name = ?1",
-    "INSERT INTO credential(name, value) VALUES(?1, ?2) ON CONFLICT(name) DO UPDATE SET value = "
-    "excluded.value",
+    ("INSERT INTO credential(name, value) VALUES(?1, ?2) ON CONFLICT(name) DO UPDATE SET value = "
+     "excluded.value"),
     "DELETE FROM credential WHERE name = ?1",
 };
 
