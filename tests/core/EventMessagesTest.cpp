@@ -7,7 +7,9 @@
 
 #include "ClockFixture.h"
 #include "PropsFixture.h"
+#include "core/events/BattleEvents.h"
 #include "core/events/GameEvents.h"
+#include "core/events/MineEvents.h"
 #include "core/util/TimeHelper.h"
 
 namespace Ostrand::Game
@@ -111,6 +113,35 @@ TEST_F(EventMessagesTest, SendersFillTheirFieldsByTheirOwnRules)
 
     EXPECT_EQ(UsingEquipChangeEvent().Id, -1);
     EXPECT_EQ(UsingPetChangeEvent().PetId, 0);
+}
+
+TEST_F(EventMessagesTest, TheGenericSenderFillsTheFieldsInOrderConvertingEachToItsType)
+{
+    Heard<UILoadingUpdateTipsEvent> loading;
+    bool over = false;
+    UILoadingUpdateTipsEvent::SendEventMessage(-1, 1, 10, [&over] { over = true; }, 20002, -1);
+    EXPECT_EQ(loading.last.StartProgress, -1.0f);
+    EXPECT_EQ(loading.last.ProgressTime, 10.0f);
+    EXPECT_EQ(loading.last.UpTipsId, 20002);
+    EXPECT_EQ(loading.last.DownTipsId, -1);
+    loading.last.OnProgressOver();
+    EXPECT_TRUE(over);
+
+    Heard<MineVipEvent> vip;
+    MineVipEvent::SendEventMessage(5, Cfg::PropsType::Gem);
+    EXPECT_EQ(vip.last.Line, 5);
+    EXPECT_EQ(vip.last.PropsType, Cfg::PropsType::Gem);
+
+    Heard<Battle::QuitDungeonEvent> quit;
+    {
+        // The message owns its drops: the sender's list may go before a hearer reads the kept one.
+        std::vector<std::pair<const Cfg::Global::CfgProps*, Platform::BigInteger>> drops{{nullptr, 12}};
+        Battle::QuitDungeonEvent::SendEventMessage(true, Cfg::StageType::Gem, 3, drops);
+    }
+    EXPECT_TRUE(quit.last.Won);
+    EXPECT_EQ(quit.last.StageId, 3);
+    ASSERT_EQ(quit.last.Drops.size(), 1u);
+    EXPECT_EQ(quit.last.Drops[0].second, 12);
 }
 
 TEST_F(EventMessagesTest, RecordsOfOneSecondShareTheTimeButNeverTheGuid)

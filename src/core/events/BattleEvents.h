@@ -1,7 +1,12 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "config/enums/StageType.h"
+#include "config/global/CfgProps.h"
 #include "core/events/EventMessage.h"
+#include "platform/BigInteger.h"
 #include "platform/EventBus.h"
 
 namespace Ostrand::Battle
@@ -13,6 +18,47 @@ namespace Ostrand::Battle
 struct EcoModeSwitchEvent : Game::EventMessage<EcoModeSwitchEvent>
 {
     bool Enable = false;
+};
+
+// A stage began.
+struct StageStartEvent : Game::EventMessage<StageStartEvent>
+{
+    Cfg::StageType StageType = Cfg::StageType::Main;
+    int StageId = 0;
+};
+
+// A wave of a stage was cleared; PassedWaveIndex is the wave just cleared.
+struct StageWaveClearEvent : Game::EventMessage<StageWaveClearEvent>
+{
+    Cfg::StageType StageType = Cfg::StageType::Main;
+    int PassedWaveIndex = 0;
+};
+
+// An enemy of a stage died.
+struct StageEnemyDead : Game::EventMessage<StageEnemyDead>
+{
+    Cfg::StageType StageType = Cfg::StageType::Main;
+};
+
+// A dungeon stage is entered.
+struct EnterDungeonEvent : Game::EventMessage<EnterDungeonEvent>
+{
+    Cfg::StageType StageType = Cfg::StageType::Main;
+    int StageId = 0;
+};
+
+// A dungeon run ended, won or not, with what it dropped.
+struct QuitDungeonEvent : Game::EventMessage<QuitDungeonEvent>
+{
+    bool Won = false;
+    Cfg::StageType StageType = Cfg::StageType::Main;
+    int StageId = 0;
+    std::vector<std::pair<const Cfg::Global::CfgProps*, Platform::BigInteger>> Drops;
+};
+
+// The player asks to fight the boss of the current main stage again.
+struct ChallengeBossEvent : Game::EventMessage<ChallengeBossEvent>
+{
 };
 
 // A stage was passed; NewMaxStageId is the new best main stage, or 0 when the best did not change.
