@@ -81,6 +81,50 @@ void DataMgrShop::CheckShopTimeExpire()
     }
 }
 
+int DataMgrShop::GetShopBuyCnt(const Cfg::Purchase::CfgShopItem& item) const
+{
+    const AccountData* data = Core().Data();
+    if (!data || !data->ShopData)
+    {
+        return 0;
+    }
+    const ShopData& shop = *data->ShopData;
+    const std::optional<Platform::OrderedMap<int, int>>* counter = &shop.Shops;
+    switch (item.ShopLimitType)
+    {
+        case Cfg::ShopLimitType::Day:
+            counter = &shop.ShopDays;
+            break;
+        case Cfg::ShopLimitType::Week:
+            counter = &shop.ShopWeeks;
+            break;
+        case Cfg::ShopLimitType::Month:
+            counter = &shop.ShopMonths;
+            break;
+        default:
+            break;
+    }
+    if (!*counter)
+    {
+        return 0;
+    }
+    auto it = (*counter)->find(item.Id);
+    return it == (*counter)->end() ? 0 : it->second;
+}
+
+bool DataMgrShop::IsBuyWeekCard()
+{
+    CheckShopTimeExpire();
+    const AccountData* data = Core().Data();
+    return data && data->ShopData && data->ShopData->ShopTimes && data->ShopData->ShopTimes->contains(WeekCardId);
+}
+
+bool DataMgrShop::IsBuyVipCard() const
+{
+    const AccountData* data = Core().Data();
+    return data && data->ShopData && data->ShopData->Shops && data->ShopData->Shops->contains(VipCardId);
+}
+
 int DataMgrShop::GetShopPurchaseHistoryCnt(int id) const
 {
     const AccountData* data = Core().Data();

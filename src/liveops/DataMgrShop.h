@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/purchase/CfgShopItem.h"
 #include "core/data/DataMgrFamily.h"
 
 namespace Ostrand::Game
@@ -21,6 +22,17 @@ public:
     int GetShopPurchaseHistoryCnt(int id) const;
     // Whether the shop gift pops up at the start of a run: never.
     bool IsPopShopGiftUI() const { return false; }
+    // The count an item's purchase limit applies to: of today, this week, this month, or ever.
+    int GetShopBuyCnt(const Cfg::Purchase::CfgShopItem& item) const;
+    // The week card is held until its time runs out (expired timed items are dropped first).
+    bool IsBuyWeekCard();
+    // The VIP card never expires.
+    bool IsBuyVipCard() const;
+    // Nothing sets the auto-blessing flag in the current rules; the ad bookkeeping reads it.
+    bool IsBuyAutoBlessing = false;
+
+    static constexpr int WeekCardId = 90304;
+    static constexpr int VipCardId = 90302;
 };
 
 }  // namespace Ostrand::Game
