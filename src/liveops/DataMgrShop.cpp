@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/unlock/SystemUnLockMgr.h"
 #include "core/util/TimeHelper.h"
 #include "platform/OrderedMap.h"
 #include "platform/StandIn.h"
@@ -79,6 +80,39 @@ void DataMgrShop::CheckShopTimeExpire()
         }
         Core().SaveData(false);
     }
+}
+
+bool DataMgrShop::ShopAllowBuy(const Cfg::Purchase::CfgShopItem& item)
+{
+    CheckShopTimeExpire();
+    const AccountData* data = Core().Data();
+    if (item.Page == Cfg::ShopItemPage::Special || item.Id == 90102 || item.Id == WeekCardId || item.Id == 90303)
+    {
+        return !(data && data->ShopData && data->ShopData->ShopTimes && data->ShopData->ShopTimes->contains(item.Id));
+    }
+    return item.PurchaseLimit == 0 || GetShopBuyCnt(item) < item.PurchaseLimit;
+}
+
+bool DataMgrShop::ShopSummonDayRedPoint()
+{
+    const SystemUnLockMgr* unlocks = SystemUnLockMgr::Instance();
+    if (unlocks && unlocks->CheckSystemIsLocked(Cfg::SystemUnLockType::Shop))
+    {
+        return false;
+    }
+    auto* table = Cfg::Purchase::TbShopItem::Instance();
+    if (!table)
+    {
+        return false;
+    }
+    for (const Cfg::Purchase::CfgShopItem* row : table->DataList())
+    {
+        if (row->Page == Cfg::ShopItemPage::Daily && row->Price == 0)
+        {
+            return ShopAllowBuy(*row);
+        }
+    }
+    return false;
 }
 
 int DataMgrShop::GetShopBuyCnt(const Cfg::Purchase::CfgShopItem& item) const

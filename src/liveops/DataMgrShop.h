@@ -22,6 +22,11 @@ public:
     int GetShopPurchaseHistoryCnt(int id) const;
     // Whether the shop gift pops up at the start of a run: never.
     bool IsPopShopGiftUI() const { return false; }
+    // Whether an item may be bought now: a timed item is held at most once at a time, others within
+    // their purchase limit (expired timed items are dropped first).
+    bool ShopAllowBuy(const Cfg::Purchase::CfgShopItem& item);
+    // The free daily item of the shop may be taken (false while the shop is locked).
+    bool ShopSummonDayRedPoint();
     // The count an item's purchase limit applies to: of today, this week, this month, or ever.
     int GetShopBuyCnt(const Cfg::Purchase::CfgShopItem& item) const;
     // The week card is held until its time runs out (expired timed items are dropped first).

@@ -65,5 +65,29 @@ TEST_F(ShopQueriesTest, TheWeekCardEndsWithItsTimeAndTheVipCardNever)
     EXPECT_TRUE(data->IsBuyVipCard());
 }
 
+TEST_F(ShopQueriesTest, ATimedItemIsHeldOnceAndOthersWithinTheirLimit)
+{
+    Cfg::Purchase::CfgShopItem limited;
+    limited.Id = 7;
+    limited.ShopLimitType = Cfg::ShopLimitType::Day;
+    limited.PurchaseLimit = 2;
+    Cfg::Purchase::CfgShopItem unlimited = limited;
+    unlimited.PurchaseLimit = 0;
+    Cfg::Purchase::CfgShopItem weekCard;
+    weekCard.Id = DataMgrShop::WeekCardId;
+    weekCard.PurchaseLimit = 0;
+
+    EXPECT_TRUE(data->ShopAllowBuy(limited));
+    Shop().ShopDays.emplace();
+    (*Shop().ShopDays)[7] = 2;
+    EXPECT_FALSE(data->ShopAllowBuy(limited));
+    EXPECT_TRUE(data->ShopAllowBuy(unlimited));
+
+    EXPECT_TRUE(data->ShopAllowBuy(weekCard));
+    Shop().ShopTimes.emplace();
+    (*Shop().ShopTimes)[DataMgrShop::WeekCardId] = static_cast<int>(TimeHelper::GetTimeStamp() + 60);
+    EXPECT_FALSE(data->ShopAllowBuy(weekCard));
+}
+
 }  // namespace
 }  // namespace Ostrand::Game
