@@ -1,7 +1,6 @@
 #include "config/TableBuilder.h"
 
 #include "config/TableCompiler.h"
-#include "config/TableParts.h"
 
 namespace Cfg
 {
@@ -27,6 +26,26 @@ std::string TableBuilder::ProblemText() const
     for (const auto& p : problems)
         text += p.Text() + "\n";
     return text;
+}
+
+const nlohmann::json* CompilerDetail::SourceRows(const std::string& file, const std::string& text,
+                                                 nlohmann::json& root, std::vector<BuildProblem>& problems)
+{
+    try
+    {
+        root = nlohmann::json::parse(text);
+    }
+    catch (const nlohmann::json::exception& e)
+    {
+        problems.push_back({file, 0, "", std::string("not valid JSON: ") + e.what()});
+        return nullptr;
+    }
+    if (!root.is_object() || !root.contains("rows") || !root["rows"].is_array() || root.size() != 1)
+    {
+        problems.push_back({file, 0, "", "expected an object holding only a \"rows\" array"});
+        return nullptr;
+    }
+    return &root["rows"];
 }
 
 void FinishCompile(CompileState& state)
@@ -57,7 +76,7 @@ bool TableBuilder::Build(bool allowMissing)
     problems.clear();
     files = {};
     CompileState state{sources, allowMissing, problems, files, {}, {}, {}};
-    ForEachTablePart([&]<std::size_t Part>() { CompileTablesPart<Part>(state); });
+    [&]<class... T>(TypeList<T...>) { (CompileTable<T>(state), ...); }(AllTables{});
     FinishCompile(state);
     if (!problems.empty())
         files = {};

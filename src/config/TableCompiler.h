@@ -7,6 +7,7 @@
 #include "config/RecordWriter.h"
 #include "config/TableBuilder.h"
 #include "config/TableChecks.h"
+#include "config/TableList.h"
 #include "config/TypeList.h"
 
 #include <nlohmann/json.hpp>
@@ -71,6 +72,11 @@ struct FirstField
     }
 };
 
+// The "rows" array of a source parsed into `root`; none, and a problem, when the text is not an
+// object holding only that array. Compiled once, in TableBuilder.cpp.
+const nlohmann::json* SourceRows(const std::string& file, const std::string& text, nlohmann::json& root,
+                                 std::vector<BuildProblem>& problems);
+
 struct RowRefs
 {
     std::string File;
@@ -97,16 +103,15 @@ struct CompileState
 // own checks.
 void FinishCompile(CompileState& state);
 
-template <class List>
-class TableCompiler;
+namespace CompilerDetail
+{
 
-// Compiles the sources of the tables of a list; TableBuilder runs it over every table of the
-// registry in parts, tests over tables of their own.
-template <class... Tables>
-class TableCompiler<TypeList<Tables...>>
+// Compiles the source of one table: parses the rows, checks the keys, writes the files, and keeps
+// the rows and references for the checks across tables.
+class SourceCompiler
 {
 public:
-    explicit TableCompiler(CompileState& state)
+    explicit SourceCompiler(CompileState& state)
         : state(state),
           sources(state.Sources),
           allowMissing(state.AllowMissing),
@@ -115,17 +120,6 @@ public:
     {
     }
 
-    // The tables of the list only.
-    void Compile() { (Table<Tables>(), ...); }
-
-    // The tables of the list, then the checks across them.
-    void Run()
-    {
-        Compile();
-        FinishCompile(state);
-    }
-
-private:
     template <class T>
     void Table()
     {
@@ -179,33 +173,22 @@ private:
             state.Rows.Add<T>(std::move(rows));
     }
 
+private:
     template <class Record>
     bool Parse(const std::string& file, const std::string& text, std::vector<Record>& rows)
     {
         nlohmann::json root;
-        try
-        {
-            root = nlohmann::json::parse(text);
-        }
-        catch (const nlohmann::json::exception& e)
-        {
-            problems.push_back({file, 0, "", std::string("not valid JSON: ") + e.what()});
+        const nlohmann::json* list = SourceRows(file, text, root, problems);
+        if (!list)
             return false;
-        }
-        if (!root.is_object() || !root.contains("rows") || !root["rows"].is_array() || root.size() != 1)
-        {
-            problems.push_back({file, 0, "", "expected an object holding only a \"rows\" array"});
-            return false;
-        }
         bool ok = true;
-        const auto& list = root["rows"];
-        rows.reserve(list.size());
-        for (std::size_t i = 0; i < list.size(); ++i)
+        rows.reserve(list->size());
+        for (std::size_t i = 0; i < list->size(); ++i)
         {
             Record row;
             try
             {
-                RecordJsonImport::Import(list[i], row);
+                RecordJsonImport::Import((*list)[i], row);
                 rows.push_back(std::move(row));
             }
             catch (const SourceError& e)
@@ -317,4 +300,50 @@ private:
     TableFiles& files;
 };
 
+}  // namespace CompilerDetail
+
+// Compiles the source of the table of a class. For the tables of the registry it is compiled once,
+// in the table's builder source file (OSTRAND_CONFIG_TABLE_BUILD_CODE), and declared here for every
+// other file; tables of tests are compiled where they are used.
+template <class T>
+void CompileTable(CompileState& state)
+{
+    CompilerDetail::SourceCompiler(state).Table<T>();
+}
+
+#define OSTRAND_CONFIG_EXTERN_COMPILE_TABLE(ns, table) \
+    extern template void CompileTable<ns::table>(CompileState&);
+OSTRAND_CONFIG_TABLES(OSTRAND_CONFIG_EXTERN_COMPILE_TABLE)
+#undef OSTRAND_CONFIG_EXTERN_COMPILE_TABLE
+
+template <class List>
+class TableCompiler;
+
+// Compiles the sources of the tables of a list; TableBuilder runs it over every table of the
+// registry, tests over tables of their own.
+template <class... Tables>
+class TableCompiler<TypeList<Tables...>>
+{
+public:
+    explicit TableCompiler(CompileState& state) : state(state) {}
+
+    // The tables of the list only.
+    void Compile() { (CompileTable<Tables>(state), ...); }
+
+    // The tables of the list, then the checks across them.
+    void Run()
+    {
+        Compile();
+        FinishCompile(state);
+    }
+
+private:
+    CompileState& state;
+};
+
 }  // namespace Cfg
+
+// The builder's code of a table of the registry, in its builder source file
+// (config/<namespace>/Cfg<Name>Build.cpp, beside the table's checks).
+#define OSTRAND_CONFIG_TABLE_BUILD_CODE(ns, table) \
+    template void Cfg::CompileTable<Cfg::ns::table>(Cfg::CompileState&);
