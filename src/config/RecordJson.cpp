@@ -1,5 +1,7 @@
 #include "config/RecordJson.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -38,10 +40,42 @@ void RecordJsonImport::Fail(const Path& path, const std::string& message)
     throw SourceError(field, message);
 }
 
-void RecordJsonImport::Expect(const nlohmann::json& j, bool isKind, const char* kind, const Path& path)
+bool RecordJsonImport::IsNull(const nlohmann::json& j)
 {
-    if (!isKind)
-        Fail(path, std::string("expected ") + kind + ", found " + j.type_name());
+    return j.is_null();
+}
+
+void RecordJsonImport::ExpectObject(const nlohmann::json& j, const Path& path)
+{
+    if (!j.is_object())
+        Fail(path, std::string("expected an object, found ") + j.type_name());
+}
+
+std::size_t RecordJsonImport::ListSize(const nlohmann::json& j, const Path& path)
+{
+    if (!j.is_array())
+        Fail(path, std::string("expected an array, found ") + j.type_name());
+    return j.size();
+}
+
+std::size_t RecordJsonImport::MapSize(const nlohmann::json& j, const Path& path)
+{
+    if (!j.is_array())
+        Fail(path, "expected an array of [key, value] pairs");
+    return j.size();
+}
+
+const nlohmann::json& RecordJsonImport::Item(const nlohmann::json& j, std::size_t i)
+{
+    return j[i];
+}
+
+const nlohmann::json& RecordJsonImport::Pair(const nlohmann::json& j, std::size_t i, const Path& path)
+{
+    const auto& pair = j[i];
+    if (!pair.is_array() || pair.size() != 2)
+        Fail(path, "expected a [key, value] pair");
+    return pair;
 }
 
 template <class I>

@@ -5,8 +5,9 @@
 #include "platform/BigInteger.h"
 #include "platform/Vector.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -33,8 +34,8 @@ private:
 // Fills a record from its JSON source, walking the record's Visit list. A record is an object
 // holding exactly its stored fields; enums are member names, big integers texts by the table-text
 // rule, vectors arrays of numbers, optional values null or a value, maps arrays of [key, value].
-// The walk is made per record; the values of the field types are read by functions compiled once
-// (RecordJson.cpp), so that no record's file carries the JSON library's code of its own.
+// The walk is made per record; every look at the JSON values is a function compiled once
+// (RecordJson.cpp), so that the record's files need not see the JSON library at all.
 class RecordJsonImport
 {
 public:
@@ -76,8 +77,17 @@ private:
     static void CheckFields(const nlohmann::json& object, const std::vector<std::string_view>& seen,
                             Path& path);
     [[noreturn]] static void Fail(const Path& path, const std::string& message);
-    // Raises unless the value is of the kind, "an object" or "an array".
-    static void Expect(const nlohmann::json& j, bool isKind, const char* kind, const Path& path);
+
+    static bool IsNull(const nlohmann::json& j);
+    // Raises unless the value is an object.
+    static void ExpectObject(const nlohmann::json& j, const Path& path);
+    // The length of an array holding a list; raises for any other value.
+    static std::size_t ListSize(const nlohmann::json& j, const Path& path);
+    // The length of an array holding a map's pairs; raises for any other value.
+    static std::size_t MapSize(const nlohmann::json& j, const Path& path);
+    static const nlohmann::json& Item(const nlohmann::json& j, std::size_t i);
+    // Item i of a map's array, a [key, value] pair; raises for anything else.
+    static const nlohmann::json& Pair(const nlohmann::json& j, std::size_t i, const Path& path);
 
     template <class I>
     static I Integer(const nlohmann::json& j, const Path& path, const char* what);
@@ -107,54 +117,53 @@ private:
         }
         else if constexpr (IsRecord<T>)
         {
-            Expect(j, j.is_object(), "an object", path);
+            ExpectObject(j, path);
             RecordJsonImport fields(j, path);
             value.Visit(fields);
             CheckFields(j, fields.seen, path);
         }
         else if constexpr (IsOptional<T>)
         {
-            if (j.is_null())
+            if (IsNull(j))
                 value.reset();
             else
                 ImportValue(j, value.emplace(), path);
         }
         else if constexpr (IsList<T>)
         {
-            Expect(j, j.is_array(), "an array", path);
+            const std::size_t size = ListSize(j, path);
             value.clear();
-            value.reserve(j.size());
-            for (std::size_t i = 0; i < j.size(); ++i)
+            value.reserve(size);
+            for (std::size_t i = 0; i < size; ++i)
             {
                 path.push_back("[" + std::to_string(i) + "]");
                 typename T::value_type item{};
-                ImportValue(j[i], item, path);
+                ImportValue(Item(j, i), item, path);
                 value.push_back(std::move(item));
                 path.pop_back();
             }
         }
         else if constexpr (IsMap<T>)
         {
-            if (!j.is_array())
-                Fail(path, "expected an array of [key, value] pairs");
+            const std::size_t size = MapSize(j, path);
             value.clear();
-            for (std::size_t i = 0; i < j.size(); ++i)
+            for (std::size_t i = 0; i < size; ++i)
             {
                 path.push_back("[" + std::to_string(i) + "]");
-                const auto& pair = j[i];
-                if (!pair.is_array() || pair.size() != 2)
-                    Fail(path, "expected a [key, value] pair");
+                const auto& pair = Pair(j, i, path);
                 typename T::key_type key{};
-                ImportValue(pair[0], key, path);
+                ImportValue(Item(pair, 0), key, path);
                 typename T::mapped_type item{};
-                ImportValue(pair[1], item, path);
+                ImportValue(Item(pair, 1), item, path);
                 if (!value.emplace(std::move(key), std::move(item)).second)
-                    FailDuplicateKey(pair[0], path);
+                    FailDuplicateKey(Item(pair, 0), path);
                 path.pop_back();
             }
         }
-        else
+        else if constexpr (requires { Read(j, value, path); })
             Read(j, value, path);
+        else
+            static_assert(sizeof(T) == 0, "not a table field type");
     }
 
     const nlohmann::json& object;

@@ -2,6 +2,8 @@
 
 #include "config/TableCompiler.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Cfg
 {
 
@@ -28,9 +30,11 @@ std::string TableBuilder::ProblemText() const
     return text;
 }
 
-const nlohmann::json* CompilerDetail::SourceRows(const std::string& file, const std::string& text,
-                                                 nlohmann::json& root, std::vector<BuildProblem>& problems)
+bool CompilerDetail::ImportRows(
+    const std::string& file, const std::string& text, std::vector<BuildProblem>& problems,
+    const std::function<void(const nlohmann::json& row, std::size_t count)>& import)
 {
+    nlohmann::json root;
     try
     {
         root = nlohmann::json::parse(text);
@@ -38,14 +42,28 @@ const nlohmann::json* CompilerDetail::SourceRows(const std::string& file, const 
     catch (const nlohmann::json::exception& e)
     {
         problems.push_back({file, 0, "", std::string("not valid JSON: ") + e.what()});
-        return nullptr;
+        return false;
     }
     if (!root.is_object() || !root.contains("rows") || !root["rows"].is_array() || root.size() != 1)
     {
         problems.push_back({file, 0, "", "expected an object holding only a \"rows\" array"});
-        return nullptr;
+        return false;
     }
-    return &root["rows"];
+    bool ok = true;
+    const auto& list = root["rows"];
+    for (std::size_t i = 0; i < list.size(); ++i)
+    {
+        try
+        {
+            import(list[i], list.size());
+        }
+        catch (const SourceError& e)
+        {
+            problems.push_back({file, static_cast<int>(i) + 1, e.Field(), e.what()});
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 void FinishCompile(CompileState& state)

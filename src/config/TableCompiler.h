@@ -10,8 +10,10 @@
 #include "config/TableList.h"
 #include "config/TypeList.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <set>
 #include <string_view>
@@ -72,10 +74,11 @@ struct FirstField
     }
 };
 
-// The "rows" array of a source parsed into `root`; none, and a problem, when the text is not an
-// object holding only that array. Compiled once, in TableBuilder.cpp.
-const nlohmann::json* SourceRows(const std::string& file, const std::string& text, nlohmann::json& root,
-                                 std::vector<BuildProblem>& problems);
+// Parses the text of a source and hands each of its rows, and their count, to `import`, which raises
+// SourceError for a row that does not fit its record. Every fault is a problem; false when there was
+// one. Compiled once, in TableBuilder.cpp, so that no table's file needs the JSON library.
+bool ImportRows(const std::string& file, const std::string& text, std::vector<BuildProblem>& problems,
+                const std::function<void(const nlohmann::json& row, std::size_t count)>& import);
 
 struct RowRefs
 {
@@ -177,27 +180,14 @@ private:
     template <class Record>
     bool Parse(const std::string& file, const std::string& text, std::vector<Record>& rows)
     {
-        nlohmann::json root;
-        const nlohmann::json* list = SourceRows(file, text, root, problems);
-        if (!list)
-            return false;
-        bool ok = true;
-        rows.reserve(list->size());
-        for (std::size_t i = 0; i < list->size(); ++i)
-        {
-            Record row;
-            try
-            {
-                RecordJsonImport::Import((*list)[i], row);
-                rows.push_back(std::move(row));
-            }
-            catch (const SourceError& e)
-            {
-                problems.push_back({file, static_cast<int>(i) + 1, e.Field(), e.what()});
-                ok = false;
-            }
-        }
-        return ok;
+        return ImportRows(file, text, problems,
+                          [&](const nlohmann::json& source, std::size_t count)
+                          {
+                              rows.reserve(count);
+                              Record row;
+                              RecordJsonImport::Import(source, row);
+                              rows.push_back(std::move(row));
+                          });
     }
 
     template <class T, class Record>
