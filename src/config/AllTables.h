@@ -1,9 +1,8 @@
 #pragma once
 
-// The header of every table, and the list of their types in registry order.
+// The header of every table, for code that works on the rows of every table of AllTables.
 
 #include "config/TableList.h"
-#include "config/TypeList.h"
 #include "config/battle/CfgBullet.h"
 #include "config/battle/CfgDungeonEnter.h"
 #include "config/battle/CfgEnemyModel.h"
@@ -78,18 +77,3 @@
 #include "config/research/CfgReSearch.h"
 #include "config/trait/CfgTraitEffect.h"
 #include "config/trait/CfgTraitEntry.h"
-
-namespace Cfg
-{
-
-#define OSTRAND_CONFIG_TABLE_TYPE(ns, table) , ns::table
-// The leading void keeps the list macro free of a trailing comma; AllTables drops it.
-template <class Head, class... Tail>
-struct DropFirst
-{
-    using Type = TypeList<Tail...>;
-};
-using AllTables = DropFirst<void OSTRAND_CONFIG_TABLES(OSTRAND_CONFIG_TABLE_TYPE)>::Type;
-#undef OSTRAND_CONFIG_TABLE_TYPE
-
-}  // namespace Cfg

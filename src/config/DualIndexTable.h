@@ -35,60 +35,23 @@ public:
     static constexpr auto TypeMember = TypeField;
     static constexpr auto IdMember = IdField;
 
-    DualIndexTable(ConfigBuffer indexBuffer, BufferLoader dataLoader) : dataLoader(std::move(dataLoader))
-    {
-        const int count = indexBuffer.ReadSize();
-        if (count > 0)
-        {
-            const auto room = static_cast<std::size_t>(std::min(count, indexBuffer.Remaining() / 3));
-            byType.Index.reserve(room);
-            byId.Index.reserve(room);
-        }
-        for (int i = 0; i < count; ++i)
-        {
-            const auto type = ReadKey<TypeKey>(indexBuffer);
-            const auto id = ReadKey<IdKey>(indexBuffer);
-            const std::int32_t offset = indexBuffer.ReadInt();
-            if (!byType.Index.emplace(type, offset).second)
-                throw std::invalid_argument("StatsType " + KeyText(type) + " is listed twice");
-            if (!byId.Index.emplace(id, offset).second)
-                throw std::invalid_argument("Id " + KeyText(id) + " is listed twice");
-        }
-        byType.Slots.assign(byType.Index.size(), nullptr);
-        byId.Slots.assign(byId.Index.size(), nullptr);
-    }
+    DualIndexTable(ConfigBuffer indexBuffer, BufferLoader dataLoader);
 
-    void CacheTables(const TableRegistry& tables) override { registry = &tables; }
-
-    void DumpRows(std::string& out) override
-    {
-        for (const Record* row : DataList())
-            AppendDumpLine(out, *row);
-    }
+    void CacheTables(const TableRegistry& tables) override;
+    void DumpRows(std::string& out) override;
 
     // None for a type the index lacks; no data is read then.
-    const Record* GetByStatsType(TypeKey type) { return Lookup(byType, type); }
-    const Record* GetById(IdKey id) { return Lookup(byId, id); }
+    const Record* GetByStatsType(TypeKey type);
+    const Record* GetById(IdKey id);
 
-    const OrderedMap<TypeKey, const Record*>& DataMap_StatsType() { return ReadAll(byType); }
-    const OrderedMap<IdKey, const Record*>& DataMap_Id() { return ReadAll(byId); }
+    const OrderedMap<TypeKey, const Record*>& DataMap_StatsType();
+    const OrderedMap<IdKey, const Record*>& DataMap_Id();
 
     // Every row once, in the index order of the types.
-    const std::vector<const Record*>& DataList()
-    {
-        if (!readAllList)
-        {
-            dataList.clear();
-            dataList.reserve(byType.Index.size());
-            for (const auto& entry : byType.Index)
-                dataList.push_back(GetByStatsType(entry.first));
-            readAllList = true;
-        }
-        return dataList;
-    }
+    const std::vector<const Record*>& DataList();
 
-    std::vector<TypeKey> Indexes_StatsType() const { return KeysOf(byType.Index); }
-    std::vector<IdKey> Indexes_Id() const { return KeysOf(byId.Index); }
+    std::vector<TypeKey> Indexes_StatsType() const;
+    std::vector<IdKey> Indexes_Id() const;
     std::size_t Count() const { return byType.Index.size(); }
 
 private:
@@ -102,42 +65,9 @@ private:
     };
 
     template <class K>
-    const Record* Lookup(Side<K>& side, const K& key)
-    {
-        auto it = side.Index.find(key);
-        if (it == side.Index.end())
-            return nullptr;
-        Record*& slot = side.Slots[static_cast<std::size_t>(it - side.Index.begin())];
-        if (slot)
-            return slot;
-        Record& row = ReadRow(rows, dataBuffer, dataLoader, FileName(), it->second,
-                              [&] { return FileName() + " row " + KeyText(key); });
-        slot = &row;
-        try
-        {
-            row.Resolve(registry);
-        }
-        catch (...)
-        {
-            slot = nullptr;
-            throw;
-        }
-        return slot;
-    }
-
+    const Record* Lookup(Side<K>& side, const K& key);
     template <class K>
-    const OrderedMap<K, const Record*>& ReadAll(Side<K>& side)
-    {
-        if (!side.ReadAll)
-        {
-            side.DataMap.clear();
-            side.DataMap.reserve(side.Index.size());
-            for (const auto& entry : side.Index)
-                side.DataMap.insert_or_assign(entry.first, Lookup(side, entry.first));
-            side.ReadAll = true;
-        }
-        return side.DataMap;
-    }
+    const OrderedMap<K, const Record*>& ReadAll(Side<K>& side);
 
     Side<TypeKey> byType;
     Side<IdKey> byId;
@@ -149,4 +79,143 @@ private:
     std::vector<const Record*> dataList;
 };
 
+// Defined apart from the class, not inline: see MapTable.h.
+
+template <class Self, class Record, auto TypeField, auto IdField, FixedString RegistryKey>
+DualIndexTable<Self, Record, TypeField, IdField, RegistryKey>::DualIndexTable(ConfigBuffer indexBuffer,
+                                                                              BufferLoader dataLoader)
+    : dataLoader(std::move(dataLoader))
+{
+    const int count = indexBuffer.ReadSize();
+    if (count > 0)
+    {
+        const auto room = static_cast<std::size_t>(std::min(count, indexBuffer.Remaining() / 3));
+        byType.Index.reserve(room);
+        byId.Index.reserve(room);
+    }
+    for (int i = 0; i < count; ++i)
+    {
+        const auto type = ReadKey<TypeKey>(indexBuffer);
+        const auto id = ReadKey<IdKey>(indexBuffer);
+        const std::int32_t offset = indexBuffer.ReadInt();
+        if (!byType.Index.emplace(type, offset).second)
+            throw std::invalid_argument("StatsType " + KeyText(type) + " is listed twice");
+        if (!byId.Index.emplace(id, offset).second)
+            throw std::invalid_argument("Id " + KeyText(id) + " is listed twice");
+    }
+    byType.Slots.assign(byType.Index.size(), nullptr);
+    byId.Slots.assign(byId.Index.size(), nullptr);
+}
+
+template <class Self, class Record, auto TypeField, auto IdField, FixedString RegistryKey>
+void DualIndexTable<Self, Record, TypeField, IdField, RegistryKey>::CacheTables(const TableRegistry& tables)
+{
+    registry = &tables;
+}
+
+template <class Self, class Record, auto TypeField, auto IdField, FixedString RegistryKey>
+void DualIndexTable<Self, Record, TypeField, IdField, RegistryKey>::DumpRows(std::string& out)
+{
+    for (const Record* row : DataList())
+        AppendDumpLine(out, *row);
+}
+
+template <class Self, class Record, auto TypeField, auto IdField, FixedString RegistryKey>
+const Record* DualIndexTable<Self, Record, TypeField, IdField, RegistryKey>::GetByStatsType(TypeKey type)
+{
+    return Lookup(byType, type);
+}
+
+template <class Self, class Record, auto TypeField, auto IdField, FixedString RegistryKey>
+const Record* DualIndexTable<Self, Record, TypeField, IdField, RegistryKey>::GetById(IdKey id)
+{
+    return Lookup(byId, id);
+}
+
+template <class Self, class Record, auto TypeField, auto IdField, FixedString RegistryKey>
+auto DualIndexTable<Self, Record, TypeField, IdField, RegistryKey>::DataMap_StatsType()
+    -> const OrderedMap<TypeKey, const Record*>&
+{
+    return ReadAll(byType);
+}
+
+template <class Self, class Record, auto TypeField, auto IdField, FixedString RegistryKey>
+auto DualIndexTable<Self, Record, TypeField, IdField, RegistryKey>::DataMap_Id()
+    -> const OrderedMap<IdKey, const Record*>&
+{
+    return ReadAll(byId);
+}
+
+template <class Self, class Record, auto TypeField, auto IdField, FixedString RegistryKey>
+const std::vector<const Record*>& DualIndexTable<Self, Record, TypeField, IdField, RegistryKey>::DataList()
+{
+    if (!readAllList)
+    {
+        dataList.clear();
+        dataList.reserve(byType.Index.size());
+        for (const auto& entry : byType.Index)
+            dataList.push_back(GetByStatsType(entry.first));
+        readAllList = true;
+    }
+    return dataList;
+}
+
+template <class Self, class Record, auto TypeField, auto IdField, FixedString RegistryKey>
+auto DualIndexTable<Self, Record, TypeField, IdField, RegistryKey>::Indexes_StatsType() const
+    -> std::vector<TypeKey>
+{
+    return KeysOf(byType.Index);
+}
+
+template <class Self, class Record, auto TypeField, auto IdField, FixedString RegistryKey>
+auto DualIndexTable<Self, Record, TypeField, IdField, RegistryKey>::Indexes_Id() const -> std::vector<IdKey>
+{
+    return KeysOf(byId.Index);
+}
+
+template <class Self, class Record, auto TypeField, auto IdField, FixedString RegistryKey>
+template <class K>
+const Record* DualIndexTable<Self, Record, TypeField, IdField, RegistryKey>::Lookup(Side<K>& side,
+                                                                                    const K& key)
+{
+    auto it = side.Index.find(key);
+    if (it == side.Index.end())
+        return nullptr;
+    Record*& slot = side.Slots[static_cast<std::size_t>(it - side.Index.begin())];
+    if (slot)
+        return slot;
+    Record& row = ReadRow(rows, dataBuffer, dataLoader, FileName(), it->second,
+                          [&] { return FileName() + " row " + KeyText(key); });
+    slot = &row;
+    try
+    {
+        row.Resolve(registry);
+    }
+    catch (...)
+    {
+        slot = nullptr;
+        throw;
+    }
+    return slot;
+}
+
+template <class Self, class Record, auto TypeField, auto IdField, FixedString RegistryKey>
+template <class K>
+const OrderedMap<K, const Record*>& DualIndexTable<Self, Record, TypeField, IdField, RegistryKey>::ReadAll(
+    Side<K>& side)
+{
+    if (!side.ReadAll)
+    {
+        side.DataMap.clear();
+        side.DataMap.reserve(side.Index.size());
+        for (const auto& entry : side.Index)
+            side.DataMap.insert_or_assign(entry.first, Lookup(side, entry.first));
+        side.ReadAll = true;
+    }
+    return side.DataMap;
+}
+
 }  // namespace Cfg
+
+// The template arguments of a dual-index table's base, from the table class.
+#define OSTRAND_CONFIG_DualIndexTable_ARGS(T) T, T::RecordType, T::TypeMember, T::IdMember, T::RegistryKeyText

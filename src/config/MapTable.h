@@ -36,153 +36,37 @@ public:
     using NamedTable<Self, RegistryKey, TableKind::Map>::FileName;
     static constexpr auto KeyMember = KeyField;
 
-    MapTable(ConfigBuffer indexBuffer, BufferLoader dataLoader) : dataLoader(std::move(dataLoader))
-    {
-        int count = indexBuffer.ReadSize();
-        if (count > 0)
-        {
-            // Each entry takes at least two bytes, which bounds what a corrupt count may reserve.
-            entries.reserve(static_cast<std::size_t>(std::min(count, indexBuffer.Remaining() / 2)));
-        }
-        for (; count > 0; --count)
-        {
-            KeyType key = ReadKey<KeyType>(indexBuffer);
-            const std::int32_t offset = indexBuffer.ReadInt();
-            entries.emplace_back(std::move(key), offset);
-        }
-    }
+    MapTable(ConfigBuffer indexBuffer, BufferLoader dataLoader);
 
-    void CacheTables(const TableRegistry& tables) override { registry = &tables; }
-
-    void DumpRows(std::string& out) override
-    {
-        for (const Record* row : DataList())
-            AppendDumpLine(out, *row);
-    }
+    void CacheTables(const TableRegistry& tables) override;
+    void DumpRows(std::string& out) override;
 
     // The row of a key; a key that the index lacks raises std::out_of_range.
-    const Record& Get(const KeyType& key)
-    {
-        const auto& index = Index();
-        auto it = index.find(key);
-        if (it == index.end())
-        {
-            if (auto stray = strays.find(key); stray != strays.end() && stray->second)
-                return *stray->second;
-            throw std::out_of_range("key " + KeyText(key) + " is not in " + FileName());
-        }
-        const auto slot = static_cast<std::size_t>(it - index.begin());
-        if (slots[slot])
-            return *slots[slot];
-        return Load(key, it->second);
-    }
+    const Record& Get(const KeyType& key);
     const Record& operator[](const KeyType& key) { return Get(key); }
 
     // None for a key that the index lacks.
-    const Record* GetOrDefault(const KeyType& key)
-    {
-        if (!Index().contains(key))
-            return nullptr;
-        return &Get(key);
-    }
+    const Record* GetOrDefault(const KeyType& key);
 
     // Every row by key, in index order; reads the remaining rows once.
-    const OrderedMap<KeyType, const Record*>& DataMap()
-    {
-        ReadAll();
-        return dataMap;
-    }
+    const OrderedMap<KeyType, const Record*>& DataMap();
     // Every row once, in index order; rules depend on that order.
-    const std::vector<const Record*>& DataList()
-    {
-        ReadAll();
-        return dataList;
-    }
+    const std::vector<const Record*>& DataList();
 
     // The index keys, in order of first occurrence in the index file.
-    std::vector<KeyType> Indexes() const { return KeysOf(Index()); }
-    std::size_t Count() const { return Index().size(); }
+    std::vector<KeyType> Indexes() const;
+    std::size_t Count() const;
     bool HoldsDataBuffer() const { return dataBuffer.has_value(); }
 
 private:
     // The index as read is hashed on first use, so that tables nobody asks for cost no more at
     // start than reading their index file.
-    const IndexMap<KeyType>& Index() const
-    {
-        if (!indexed)
-        {
-            indexMap.reserve(entries.size());
-            for (auto& [key, offset] : entries)
-                indexMap.insert_or_assign(std::move(key), offset);
-            entries = {};
-            slots.assign(indexMap.size(), nullptr);
-            indexed = true;
-        }
-        return indexMap;
-    }
-
-    const Record& Load(const KeyType& key, std::int32_t offset)
-    {
-        Record& row = ReadRow(rows, dataBuffer, dataLoader, FileName(), offset,
-                              [&] { return FileName() + " row " + KeyText(key); });
-        // Filed under its own key before it is resolved, so a chain of references that leads
-        // back to it finds it.
-        Record** place = PlaceOf(row.*KeyField);
-        Record* previous = *place;
-        if (!previous)
-            ++cached;
-        *place = &row;
-        try
-        {
-            row.Resolve(registry);
-        }
-        catch (...)
-        {
-            // Not kept half resolved: a later call reads it again.
-            *place = previous;
-            if (!previous)
-                --cached;
-            throw;
-        }
-        if (cached == indexMap.size())
-            dataBuffer.reset();
-        return row;
-    }
-
+    const IndexMap<KeyType>& Index() const;
+    const Record& Load(const KeyType& key, std::int32_t offset);
     // The cache place of a key: its index slot, or a stray place for a row whose own key the
     // index does not list (corrupt data only).
-    Record** PlaceOf(const KeyType& key)
-    {
-        const auto& index = Index();
-        auto it = index.find(key);
-        if (it != index.end())
-            return &slots[static_cast<std::size_t>(it - index.begin())];
-        return &strays[key];
-    }
-
-    void ReadAll()
-    {
-        if (readAll)
-            return;
-        const auto& index = Index();
-        dataList.clear();
-        dataMap.clear();
-        dataMap.reserve(index.size());
-        dataList.reserve(index.size());
-        for (std::size_t slot = 0; slot < index.size(); ++slot)
-        {
-            const KeyType& key = index.nth(slot)->first;
-            const Record& row = Get(key);
-            if (!slots[slot])
-                ++cached;
-            slots[slot] = const_cast<Record*>(&row);
-            dataMap.insert_or_assign(key, &row);
-            dataList.push_back(&row);
-        }
-        if (cached == index.size())
-            dataBuffer.reset();
-        readAll = true;
-    }
+    Record** PlaceOf(const KeyType& key);
+    void ReadAll();
 
     mutable std::vector<std::pair<KeyType, std::int32_t>> entries;  // the index file, until hashed
     mutable IndexMap<KeyType> indexMap;
@@ -199,4 +83,171 @@ private:
     std::vector<const Record*> dataList;
 };
 
+// The members are defined apart from the class, not inline, so that only a table's own source
+// file compiles them (TableCode.h) and every other file reuses that code (OSTRAND_CONFIG_EXTERN_TABLE).
+
+template <class Self, class Record, auto KeyField, FixedString RegistryKey>
+MapTable<Self, Record, KeyField, RegistryKey>::MapTable(ConfigBuffer indexBuffer, BufferLoader dataLoader)
+    : dataLoader(std::move(dataLoader))
+{
+    int count = indexBuffer.ReadSize();
+    if (count > 0)
+    {
+        // Each entry takes at least two bytes, which bounds what a corrupt count may reserve.
+        entries.reserve(static_cast<std::size_t>(std::min(count, indexBuffer.Remaining() / 2)));
+    }
+    for (; count > 0; --count)
+    {
+        KeyType key = ReadKey<KeyType>(indexBuffer);
+        const std::int32_t offset = indexBuffer.ReadInt();
+        entries.emplace_back(std::move(key), offset);
+    }
+}
+
+template <class Self, class Record, auto KeyField, FixedString RegistryKey>
+void MapTable<Self, Record, KeyField, RegistryKey>::CacheTables(const TableRegistry& tables)
+{
+    registry = &tables;
+}
+
+template <class Self, class Record, auto KeyField, FixedString RegistryKey>
+void MapTable<Self, Record, KeyField, RegistryKey>::DumpRows(std::string& out)
+{
+    for (const Record* row : DataList())
+        AppendDumpLine(out, *row);
+}
+
+template <class Self, class Record, auto KeyField, FixedString RegistryKey>
+const Record& MapTable<Self, Record, KeyField, RegistryKey>::Get(const KeyType& key)
+{
+    const auto& index = Index();
+    auto it = index.find(key);
+    if (it == index.end())
+    {
+        if (auto stray = strays.find(key); stray != strays.end() && stray->second)
+            return *stray->second;
+        throw std::out_of_range("key " + KeyText(key) + " is not in " + FileName());
+    }
+    const auto slot = static_cast<std::size_t>(it - index.begin());
+    if (slots[slot])
+        return *slots[slot];
+    return Load(key, it->second);
+}
+
+template <class Self, class Record, auto KeyField, FixedString RegistryKey>
+const Record* MapTable<Self, Record, KeyField, RegistryKey>::GetOrDefault(const KeyType& key)
+{
+    if (!Index().contains(key))
+        return nullptr;
+    return &Get(key);
+}
+
+template <class Self, class Record, auto KeyField, FixedString RegistryKey>
+auto MapTable<Self, Record, KeyField, RegistryKey>::DataMap() -> const OrderedMap<KeyType, const Record*>&
+{
+    ReadAll();
+    return dataMap;
+}
+
+template <class Self, class Record, auto KeyField, FixedString RegistryKey>
+const std::vector<const Record*>& MapTable<Self, Record, KeyField, RegistryKey>::DataList()
+{
+    ReadAll();
+    return dataList;
+}
+
+template <class Self, class Record, auto KeyField, FixedString RegistryKey>
+auto MapTable<Self, Record, KeyField, RegistryKey>::Indexes() const -> std::vector<KeyType>
+{
+    return KeysOf(Index());
+}
+
+template <class Self, class Record, auto KeyField, FixedString RegistryKey>
+std::size_t MapTable<Self, Record, KeyField, RegistryKey>::Count() const
+{
+    return Index().size();
+}
+
+template <class Self, class Record, auto KeyField, FixedString RegistryKey>
+auto MapTable<Self, Record, KeyField, RegistryKey>::Index() const -> const IndexMap<KeyType>&
+{
+    if (!indexed)
+    {
+        indexMap.reserve(entries.size());
+        for (auto& [key, offset] : entries)
+            indexMap.insert_or_assign(std::move(key), offset);
+        entries = {};
+        slots.assign(indexMap.size(), nullptr);
+        indexed = true;
+    }
+    return indexMap;
+}
+
+template <class Self, class Record, auto KeyField, FixedString RegistryKey>
+const Record& MapTable<Self, Record, KeyField, RegistryKey>::Load(const KeyType& key, std::int32_t offset)
+{
+    Record& row = ReadRow(rows, dataBuffer, dataLoader, FileName(), offset,
+                          [&] { return FileName() + " row " + KeyText(key); });
+    // Filed under its own key before it is resolved, so a chain of references that leads
+    // back to it finds it.
+    Record** place = PlaceOf(row.*KeyField);
+    Record* previous = *place;
+    if (!previous)
+        ++cached;
+    *place = &row;
+    try
+    {
+        row.Resolve(registry);
+    }
+    catch (...)
+    {
+        // Not kept half resolved: a later call reads it again.
+        *place = previous;
+        if (!previous)
+            --cached;
+        throw;
+    }
+    if (cached == indexMap.size())
+        dataBuffer.reset();
+    return row;
+}
+
+template <class Self, class Record, auto KeyField, FixedString RegistryKey>
+Record** MapTable<Self, Record, KeyField, RegistryKey>::PlaceOf(const KeyType& key)
+{
+    const auto& index = Index();
+    auto it = index.find(key);
+    if (it != index.end())
+        return &slots[static_cast<std::size_t>(it - index.begin())];
+    return &strays[key];
+}
+
+template <class Self, class Record, auto KeyField, FixedString RegistryKey>
+void MapTable<Self, Record, KeyField, RegistryKey>::ReadAll()
+{
+    if (readAll)
+        return;
+    const auto& index = Index();
+    dataList.clear();
+    dataMap.clear();
+    dataMap.reserve(index.size());
+    dataList.reserve(index.size());
+    for (std::size_t slot = 0; slot < index.size(); ++slot)
+    {
+        const KeyType& key = index.nth(slot)->first;
+        const Record& row = Get(key);
+        if (!slots[slot])
+            ++cached;
+        slots[slot] = const_cast<Record*>(&row);
+        dataMap.insert_or_assign(key, &row);
+        dataList.push_back(&row);
+    }
+    if (cached == index.size())
+        dataBuffer.reset();
+    readAll = true;
+}
+
 }  // namespace Cfg
+
+// The template arguments of a map table's base, from the table class.
+#define OSTRAND_CONFIG_MapTable_ARGS(T) T, T::RecordType, T::KeyMember, T::RegistryKeyText

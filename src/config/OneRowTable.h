@@ -23,18 +23,10 @@ public:
     using RecordType = Record;
     using NamedTable<Self, RegistryKey, TableKind::OneRow>::FileName;
 
-    OneRowTable(ConfigBuffer indexBuffer, const BufferLoader& dataLoader)
-    {
-        ConfigBuffer data = dataLoader(FileName());
-        const int indexCount = indexBuffer.ReadSize();
-        const int dataCount = data.ReadSize();
-        if (indexCount != 1 || dataCount != 1)
-            throw ConfigFormatError("table mode=one, but size != 1");
-        record = Record::Deserialize(data);
-    }
+    OneRowTable(ConfigBuffer indexBuffer, const BufferLoader& dataLoader);
 
-    void CacheTables(const TableRegistry& tables) override { record.Resolve(&tables); }
-    void DumpRows(std::string& out) override { AppendDumpLine(out, record); }
+    void CacheTables(const TableRegistry& tables) override;
+    void DumpRows(std::string& out) override;
 
     const Record& Data() const { return record; }
     const Record* operator->() const { return &record; }
@@ -43,4 +35,32 @@ private:
     Record record;
 };
 
+// Defined apart from the class, not inline: see MapTable.h.
+
+template <class Self, class Record, FixedString RegistryKey>
+OneRowTable<Self, Record, RegistryKey>::OneRowTable(ConfigBuffer indexBuffer, const BufferLoader& dataLoader)
+{
+    ConfigBuffer data = dataLoader(FileName());
+    const int indexCount = indexBuffer.ReadSize();
+    const int dataCount = data.ReadSize();
+    if (indexCount != 1 || dataCount != 1)
+        throw ConfigFormatError("table mode=one, but size != 1");
+    record = Record::Deserialize(data);
+}
+
+template <class Self, class Record, FixedString RegistryKey>
+void OneRowTable<Self, Record, RegistryKey>::CacheTables(const TableRegistry& tables)
+{
+    record.Resolve(&tables);
+}
+
+template <class Self, class Record, FixedString RegistryKey>
+void OneRowTable<Self, Record, RegistryKey>::DumpRows(std::string& out)
+{
+    AppendDumpLine(out, record);
+}
+
 }  // namespace Cfg
+
+// The template arguments of a one-row table's base, from the table class.
+#define OSTRAND_CONFIG_OneRowTable_ARGS(T) T, T::RecordType, T::RegistryKeyText

@@ -5,12 +5,10 @@
 #include "platform/BigInteger.h"
 #include "platform/Vector.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
-#include <algorithm>
-#include <cmath>
+#include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -36,6 +34,8 @@ private:
 // Fills a record from its JSON source, walking the record's Visit list. A record is an object
 // holding exactly its stored fields; enums are member names, big integers texts by the table-text
 // rule, vectors arrays of numbers, optional values null or a value, maps arrays of [key, value].
+// The walk is made per record; every look at the JSON values is a function compiled once
+// (RecordJson.cpp), so that the record's files need not see the JSON library at all.
 class RecordJsonImport
 {
 public:
@@ -59,175 +59,115 @@ public:
     }
 
 private:
-    RecordJsonImport(const nlohmann::json& object, std::vector<std::string>& path)
-        : object(object), path(&path)
-    {
-    }
+    using Path = std::vector<std::string>;
+
+    RecordJsonImport(const nlohmann::json& object, Path& path) : object(object), path(&path) {}
 
     template <class T>
     void Field(std::string_view name, T& field)
     {
         seen.push_back(name);
-        path->push_back(path->empty() ? std::string(name) : "." + std::string(name));
-        auto it = object.find(name);
-        if (it == object.end())
-            Fail(*path, "missing field");
-        ImportValue(*it, field, *path);
+        ImportValue(Member(object, name, *path), field, *path);
         path->pop_back();
     }
 
-    [[noreturn]] static void Fail(const std::vector<std::string>& path, const std::string& message)
-    {
-        std::string field;
-        for (const auto& part : path)
-            field += part;
-        throw SourceError(field, message);
-    }
+    // The member of an object, with its name pushed on the path; raises for a missing member.
+    static const nlohmann::json& Member(const nlohmann::json& object, std::string_view name, Path& path);
+    // Raises for a member of the object that is not among the record's fields.
+    static void CheckFields(const nlohmann::json& object, const std::vector<std::string_view>& seen,
+                            Path& path);
+    [[noreturn]] static void Fail(const Path& path, const std::string& message);
+
+    static bool IsNull(const nlohmann::json& j);
+    // Raises unless the value is an object.
+    static void ExpectObject(const nlohmann::json& j, const Path& path);
+    // The length of an array holding a list; raises for any other value.
+    static std::size_t ListSize(const nlohmann::json& j, const Path& path);
+    // The length of an array holding a map's pairs; raises for any other value.
+    static std::size_t MapSize(const nlohmann::json& j, const Path& path);
+    static const nlohmann::json& Item(const nlohmann::json& j, std::size_t i);
+    // Item i of a map's array, a [key, value] pair; raises for anything else.
+    static const nlohmann::json& Pair(const nlohmann::json& j, std::size_t i, const Path& path);
 
     template <class I>
-    static I Integer(const nlohmann::json& j, const std::vector<std::string>& path, const char* what)
-    {
-        if (j.is_number_unsigned())
-        {
-            const auto v = j.get<std::uint64_t>();
-            if (v <= static_cast<std::uint64_t>(std::numeric_limits<I>::max()))
-                return static_cast<I>(v);
-        }
-        else if (j.is_number_integer())
-        {
-            const auto v = j.get<std::int64_t>();
-            if (v >= std::numeric_limits<I>::min() && v <= std::numeric_limits<I>::max())
-                return static_cast<I>(v);
-        }
-        else
-            Fail(path, std::string("expected ") + what + ", found " + j.type_name());
-        Fail(path, std::string("out of range for ") + what + ": " + j.dump());
-    }
-
-    static float Float(const nlohmann::json& j, const std::vector<std::string>& path)
-    {
-        if (!j.is_number())
-            Fail(path, std::string("expected a number, found ") + j.type_name());
-        const auto v = static_cast<float>(j.get<double>());
-        if (!std::isfinite(v))
-            Fail(path, "out of range for a float: " + j.dump());
-        return v;
-    }
+    static I Integer(const nlohmann::json& j, const Path& path, const char* what);
+    static void Read(const nlohmann::json& j, bool& value, const Path& path);
+    static void Read(const nlohmann::json& j, std::int32_t& value, const Path& path);
+    static void Read(const nlohmann::json& j, std::int64_t& value, const Path& path);
+    static void Read(const nlohmann::json& j, float& value, const Path& path);
+    static void Read(const nlohmann::json& j, std::string& value, const Path& path);
+    static void Read(const nlohmann::json& j, Ostrand::Platform::Vector2& value, const Path& path);
+    static void Read(const nlohmann::json& j, Ostrand::Platform::Vector3& value, const Path& path);
+    static void Read(const nlohmann::json& j, Ostrand::Platform::BigInteger& value, const Path& path);
+    // The text of an enumeration member; raises when the value is no string.
+    static const std::string& EnumText(const nlohmann::json& j, std::string_view typeName, const Path& path);
+    [[noreturn]] static void FailUnknownMember(const nlohmann::json& j, std::string_view typeName,
+                                               const Path& path);
+    [[noreturn]] static void FailDuplicateKey(const nlohmann::json& key, const Path& path);
 
     template <class T>
-    static void ImportValue(const nlohmann::json& j, T& value, std::vector<std::string>& path)
+    static void ImportValue(const nlohmann::json& j, T& value, Path& path)
     {
-        if constexpr (std::is_same_v<T, bool>)
+        if constexpr (ConfigEnum<T>)
         {
-            if (!j.is_boolean())
-                Fail(path, std::string("expected true or false, found ") + j.type_name());
-            value = j.get<bool>();
-        }
-        else if constexpr (std::is_same_v<T, std::int32_t>)
-            value = Integer<std::int32_t>(j, path, "an int");
-        else if constexpr (std::is_same_v<T, std::int64_t>)
-            value = Integer<std::int64_t>(j, path, "a long");
-        else if constexpr (std::is_same_v<T, float>)
-            value = Float(j, path);
-        else if constexpr (std::is_same_v<T, std::string>)
-        {
-            if (!j.is_string())
-                Fail(path, std::string("expected a string, found ") + j.type_name());
-            value = j.get<std::string>();
-        }
-        else if constexpr (std::is_same_v<T, Ostrand::Platform::Vector2> ||
-                           std::is_same_v<T, Ostrand::Platform::Vector3>)
-        {
-            constexpr std::size_t size = std::is_same_v<T, Ostrand::Platform::Vector2> ? 2 : 3;
-            if (!j.is_array() || j.size() != size)
-                Fail(path, "expected an array of " + std::to_string(size) + " numbers");
-            value.x = Float(j[0], path);
-            value.y = Float(j[1], path);
-            if constexpr (size == 3)
-                value.z = Float(j[2], path);
-        }
-        else if constexpr (std::is_same_v<T, Ostrand::Platform::BigInteger>)
-        {
-            if (!j.is_string())
-                Fail(path, std::string("expected a big integer as text, found ") + j.type_name());
-            auto parsed = Ostrand::Platform::BigInteger::TryParseTableText(j.get_ref<const std::string&>());
+            auto parsed = EnumParse<T>(EnumText(j, EnumTraits<T>::TypeName, path));
             if (!parsed)
-                Fail(path, "malformed big integer " + j.dump());
-            value = std::move(*parsed);
-        }
-        else if constexpr (ConfigEnum<T>)
-        {
-            if (!j.is_string())
-                Fail(path, std::string("expected a member name of ") + std::string(EnumTraits<T>::TypeName) +
-                               ", found " + j.type_name());
-            auto parsed = EnumParse<T>(j.get_ref<const std::string&>());
-            if (!parsed)
-                Fail(path, "unknown " + std::string(EnumTraits<T>::TypeName) + " member " + j.dump());
+                FailUnknownMember(j, EnumTraits<T>::TypeName, path);
             value = *parsed;
         }
         else if constexpr (IsRecord<T>)
         {
-            if (!j.is_object())
-                Fail(path, std::string("expected an object, found ") + j.type_name());
+            ExpectObject(j, path);
             RecordJsonImport fields(j, path);
             value.Visit(fields);
-            for (auto it = j.begin(); it != j.end(); ++it)
-            {
-                if (std::find(fields.seen.begin(), fields.seen.end(), it.key()) == fields.seen.end())
-                {
-                    path.push_back(path.empty() ? it.key() : "." + it.key());
-                    Fail(path, "unknown field");
-                }
-            }
+            CheckFields(j, fields.seen, path);
         }
         else if constexpr (IsOptional<T>)
         {
-            if (j.is_null())
+            if (IsNull(j))
                 value.reset();
             else
                 ImportValue(j, value.emplace(), path);
         }
         else if constexpr (IsList<T>)
         {
-            if (!j.is_array())
-                Fail(path, std::string("expected an array, found ") + j.type_name());
+            const std::size_t size = ListSize(j, path);
             value.clear();
-            value.reserve(j.size());
-            for (std::size_t i = 0; i < j.size(); ++i)
+            value.reserve(size);
+            for (std::size_t i = 0; i < size; ++i)
             {
                 path.push_back("[" + std::to_string(i) + "]");
                 typename T::value_type item{};
-                ImportValue(j[i], item, path);
+                ImportValue(Item(j, i), item, path);
                 value.push_back(std::move(item));
                 path.pop_back();
             }
         }
         else if constexpr (IsMap<T>)
         {
-            if (!j.is_array())
-                Fail(path, "expected an array of [key, value] pairs");
+            const std::size_t size = MapSize(j, path);
             value.clear();
-            for (std::size_t i = 0; i < j.size(); ++i)
+            for (std::size_t i = 0; i < size; ++i)
             {
                 path.push_back("[" + std::to_string(i) + "]");
-                const auto& pair = j[i];
-                if (!pair.is_array() || pair.size() != 2)
-                    Fail(path, "expected a [key, value] pair");
+                const auto& pair = Pair(j, i, path);
                 typename T::key_type key{};
-                ImportValue(pair[0], key, path);
+                ImportValue(Item(pair, 0), key, path);
                 typename T::mapped_type item{};
-                ImportValue(pair[1], item, path);
+                ImportValue(Item(pair, 1), item, path);
                 if (!value.emplace(std::move(key), std::move(item)).second)
-                    Fail(path, "duplicate key " + pair[0].dump() + " in the map");
+                    FailDuplicateKey(Item(pair, 0), path);
                 path.pop_back();
             }
         }
+        else if constexpr (requires { Read(j, value, path); })
+            Read(j, value, path);
         else
             static_assert(sizeof(T) == 0, "not a table field type");
     }
 
     const nlohmann::json& object;
-    std::vector<std::string>* path = nullptr;
+    Path* path = nullptr;
     std::vector<std::string_view> seen;
 };
 

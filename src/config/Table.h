@@ -57,3 +57,9 @@ T& LoadedTable()
 }
 
 }  // namespace Cfg
+
+// Below each table class, outside its namespace: the code of the table's base class is compiled
+// once, in the table's own source file (OSTRAND_CONFIG_TABLE_CODE in TableCode.h), and only used
+// here. `kind` is the base class template: MapTable, TwoKeyTable, DualIndexTable or OneRowTable.
+#define OSTRAND_CONFIG_EXTERN_TABLE(kind, table) \
+    extern template class Cfg::kind<OSTRAND_CONFIG_##kind##_ARGS(table)>;

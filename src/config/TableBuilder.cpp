@@ -1,7 +1,8 @@
 #include "config/TableBuilder.h"
 
 #include "config/TableCompiler.h"
-#include "config/TableParts.h"
+
+#include <nlohmann/json.hpp>
 
 namespace Cfg
 {
@@ -27,6 +28,42 @@ std::string TableBuilder::ProblemText() const
     for (const auto& p : problems)
         text += p.Text() + "\n";
     return text;
+}
+
+bool CompilerDetail::ImportRows(
+    const std::string& file, const std::string& text, std::vector<BuildProblem>& problems,
+    const std::function<void(const nlohmann::json& row, std::size_t count)>& import)
+{
+    nlohmann::json root;
+    try
+    {
+        root = nlohmann::json::parse(text);
+    }
+    catch (const nlohmann::json::exception& e)
+    {
+        problems.push_back({file, 0, "", std::string("not valid JSON: ") + e.what()});
+        return false;
+    }
+    if (!root.is_object() || !root.contains("rows") || !root["rows"].is_array() || root.size() != 1)
+    {
+        problems.push_back({file, 0, "", "expected an object holding only a \"rows\" array"});
+        return false;
+    }
+    bool ok = true;
+    const auto& list = root["rows"];
+    for (std::size_t i = 0; i < list.size(); ++i)
+    {
+        try
+        {
+            import(list[i], list.size());
+        }
+        catch (const SourceError& e)
+        {
+            problems.push_back({file, static_cast<int>(i) + 1, e.Field(), e.what()});
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 void FinishCompile(CompileState& state)
@@ -57,7 +94,7 @@ bool TableBuilder::Build(bool allowMissing)
     problems.clear();
     files = {};
     CompileState state{sources, allowMissing, problems, files, {}, {}, {}};
-    ForEachTablePart([&]<std::size_t Part>() { CompileTablesPart<Part>(state); });
+    [&]<class... T>(TypeList<T...>) { (CompileTable<T>(state), ...); }(AllTables{});
     FinishCompile(state);
     if (!problems.empty())
         files = {};

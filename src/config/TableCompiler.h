@@ -7,10 +7,13 @@
 #include "config/RecordWriter.h"
 #include "config/TableBuilder.h"
 #include "config/TableChecks.h"
+#include "config/TableList.h"
 #include "config/TypeList.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <set>
 #include <string_view>
@@ -71,6 +74,12 @@ struct FirstField
     }
 };
 
+// Parses the text of a source and hands each of its rows, and their count, to `import`, which raises
+// SourceError for a row that does not fit its record. Every fault is a problem; false when there was
+// one. Compiled once, in TableBuilder.cpp, so that no table's file needs the JSON library.
+bool ImportRows(const std::string& file, const std::string& text, std::vector<BuildProblem>& problems,
+                const std::function<void(const nlohmann::json& row, std::size_t count)>& import);
+
 struct RowRefs
 {
     std::string File;
@@ -97,16 +106,15 @@ struct CompileState
 // own checks.
 void FinishCompile(CompileState& state);
 
-template <class List>
-class TableCompiler;
+namespace CompilerDetail
+{
 
-// Compiles the sources of the tables of a list; TableBuilder runs it over every table of the
-// registry in parts, tests over tables of their own.
-template <class... Tables>
-class TableCompiler<TypeList<Tables...>>
+// Compiles the source of one table: parses the rows, checks the keys, writes the files, and keeps
+// the rows and references for the checks across tables.
+class SourceCompiler
 {
 public:
-    explicit TableCompiler(CompileState& state)
+    explicit SourceCompiler(CompileState& state)
         : state(state),
           sources(state.Sources),
           allowMissing(state.AllowMissing),
@@ -115,17 +123,6 @@ public:
     {
     }
 
-    // The tables of the list only.
-    void Compile() { (Table<Tables>(), ...); }
-
-    // The tables of the list, then the checks across them.
-    void Run()
-    {
-        Compile();
-        FinishCompile(state);
-    }
-
-private:
     template <class T>
     void Table()
     {
@@ -179,42 +176,18 @@ private:
             state.Rows.Add<T>(std::move(rows));
     }
 
+private:
     template <class Record>
     bool Parse(const std::string& file, const std::string& text, std::vector<Record>& rows)
     {
-        nlohmann::json root;
-        try
-        {
-            root = nlohmann::json::parse(text);
-        }
-        catch (const nlohmann::json::exception& e)
-        {
-            problems.push_back({file, 0, "", std::string("not valid JSON: ") + e.what()});
-            return false;
-        }
-        if (!root.is_object() || !root.contains("rows") || !root["rows"].is_array() || root.size() != 1)
-        {
-            problems.push_back({file, 0, "", "expected an object holding only a \"rows\" array"});
-            return false;
-        }
-        bool ok = true;
-        const auto& list = root["rows"];
-        rows.reserve(list.size());
-        for (std::size_t i = 0; i < list.size(); ++i)
-        {
-            Record row;
-            try
-            {
-                RecordJsonImport::Import(list[i], row);
-                rows.push_back(std::move(row));
-            }
-            catch (const SourceError& e)
-            {
-                problems.push_back({file, static_cast<int>(i) + 1, e.Field(), e.what()});
-                ok = false;
-            }
-        }
-        return ok;
+        return ImportRows(file, text, problems,
+                          [&](const nlohmann::json& source, std::size_t count)
+                          {
+                              rows.reserve(count);
+                              Record row;
+                              RecordJsonImport::Import(source, row);
+                              rows.push_back(std::move(row));
+                          });
     }
 
     template <class T, class Record>
@@ -317,4 +290,50 @@ private:
     TableFiles& files;
 };
 
+}  // namespace CompilerDetail
+
+// Compiles the source of the table of a class. For the tables of the registry it is compiled once,
+// in the table's builder source file (OSTRAND_CONFIG_TABLE_BUILD_CODE), and declared here for every
+// other file; tables of tests are compiled where they are used.
+template <class T>
+void CompileTable(CompileState& state)
+{
+    CompilerDetail::SourceCompiler(state).Table<T>();
+}
+
+#define OSTRAND_CONFIG_EXTERN_COMPILE_TABLE(ns, table) \
+    extern template void CompileTable<ns::table>(CompileState&);
+OSTRAND_CONFIG_TABLES(OSTRAND_CONFIG_EXTERN_COMPILE_TABLE)
+#undef OSTRAND_CONFIG_EXTERN_COMPILE_TABLE
+
+template <class List>
+class TableCompiler;
+
+// Compiles the sources of the tables of a list; TableBuilder runs it over every table of the
+// registry, tests over tables of their own.
+template <class... Tables>
+class TableCompiler<TypeList<Tables...>>
+{
+public:
+    explicit TableCompiler(CompileState& state) : state(state) {}
+
+    // The tables of the list only.
+    void Compile() { (CompileTable<Tables>(state), ...); }
+
+    // The tables of the list, then the checks across them.
+    void Run()
+    {
+        Compile();
+        FinishCompile(state);
+    }
+
+private:
+    CompileState& state;
+};
+
 }  // namespace Cfg
+
+// The builder's code of a table of the registry, in its builder source file
+// (config/<namespace>/Cfg<Name>Build.cpp, beside the table's checks).
+#define OSTRAND_CONFIG_TABLE_BUILD_CODE(ns, table) \
+    template void Cfg::CompileTable<Cfg::ns::table>(Cfg::CompileState&);

@@ -1,8 +1,14 @@
 #pragma once
 
+#include "config/TypeList.h"
+
+#include <cstddef>
+#include <type_traits>
+
 // Every table of the design data, in the order the registry builds them: X(namespace, table).
 // The registry key is "<namespace>.<table>", the file name that key in lower case with "_" for
-// the point. Each table is declared beside its record in config/<namespace>/Cfg<Name>.h.
+// the point. Each table is declared beside its record in config/<namespace>/Cfg<Name>.h (see
+// ConfigRecord.h for the files of a table).
 #define OSTRAND_CONFIG_TABLES(X)               \
     X(Global, TbService)                       \
     X(Global, TbInitial)                       \
@@ -78,3 +84,46 @@
     X(Global, TbPlayerTitle)                   \
     X(Ranking, TbTopRankingActivity)           \
     X(Ranking, TbTotalChargeRewards)
+
+// The table classes, declared.
+#define OSTRAND_CONFIG_DECLARE_TABLE(ns, table) \
+    namespace Cfg::ns                           \
+    {                                           \
+    struct table;                               \
+    }
+OSTRAND_CONFIG_TABLES(OSTRAND_CONFIG_DECLARE_TABLE)
+#undef OSTRAND_CONFIG_DECLARE_TABLE
+
+namespace Cfg
+{
+
+#define OSTRAND_CONFIG_TABLE_TYPE(ns, table) , ns::table
+// The leading void keeps the list macro free of a trailing comma; AllTables drops it.
+template <class Head, class... Tail>
+struct DropFirst
+{
+    using Type = TypeList<Tail...>;
+};
+// Every table class in registry order, declared only: code over all tables need not see their
+// headers (AllTables.h includes them all).
+using AllTables = DropFirst<void OSTRAND_CONFIG_TABLES(OSTRAND_CONFIG_TABLE_TYPE)>::Type;
+#undef OSTRAND_CONFIG_TABLE_TYPE
+
+namespace TableListDetail
+{
+template <class T, class... List>
+constexpr std::size_t IndexIn(TypeList<List...>)
+{
+    constexpr bool matches[] = {std::is_same_v<T, List>..., false};
+    std::size_t index = 0;
+    while (index < sizeof...(List) && !matches[index])
+        ++index;
+    return index;
+}
+}  // namespace TableListDetail
+
+// The position of a table class in registry order.
+template <class T>
+inline constexpr std::size_t TableIndex = TableListDetail::IndexIn<T>(AllTables{});
+
+}  // namespace Cfg

@@ -87,6 +87,8 @@ class NamedTable : public Table
 {
 public:
     static constexpr std::string_view TableKey = RegistryKey.View();
+    // The key as a template argument again, for naming the table's base class (TableCode.h).
+    static constexpr auto RegistryKeyText = RegistryKey;
     static constexpr TableKind Kind = KindOfTable;
 
     static const std::string& FileName()

@@ -7,14 +7,6 @@
 #include <memory>
 #include <vector>
 
-#define OSTRAND_CONFIG_DECLARE_TABLE(ns, table) \
-    namespace Cfg::ns                           \
-    {                                           \
-    struct table;                               \
-    }
-OSTRAND_CONFIG_TABLES(OSTRAND_CONFIG_DECLARE_TABLE)
-#undef OSTRAND_CONFIG_DECLARE_TABLE
-
 namespace Cfg
 {
 
@@ -34,7 +26,8 @@ public:
     // Every table in registry order.
     const std::vector<std::unique_ptr<Table>>& All() const { return tables; }
 
-    // One accessor per table, named as its class: `tables.TbProps().Get(1)`.
+    // One accessor per table, named as its class: `tables.TbProps().Get(1)`. Each is defined with
+    // its table's code (OSTRAND_CONFIG_TABLE_CODE), so this file needs no table's header.
 #define OSTRAND_CONFIG_TABLE_ACCESSOR(ns, table) ns::table& table() const;
     OSTRAND_CONFIG_TABLES(OSTRAND_CONFIG_TABLE_ACCESSOR)
 #undef OSTRAND_CONFIG_TABLE_ACCESSOR

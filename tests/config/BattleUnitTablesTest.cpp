@@ -1,7 +1,14 @@
 #include "BattleFixture.h"
 #include "TestTables.h"
 
-#include "config/AllTables.h"
+#include "config/TableList.h"
+#include "config/battle/CfgBullet.h"
+#include "config/battle/CfgEnemyModel.h"
+#include "config/battle/CfgLeader.h"
+#include "config/battle/CfgSkill.h"
+#include "config/battle/CfgStats.h"
+#include "config/battle/CfgUnitStyle.h"
+#include "config/global/CfgProps.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,14 @@
 #include "BattleFixture.h"
 
-#include "config/AllTables.h"
+#include "config/TableList.h"
+#include "config/gameplay/CfgMine.h"
+#include "config/gear/CfgArmor.h"
+#include "config/gear/CfgWeapon.h"
+#include "config/illustrated/CfgPictorialBook.h"
+#include "config/mastery/CfgMastery.h"
+#include "config/research/CfgReSearch.h"
+#include "config/trait/CfgTraitEffect.h"
+#include "config/trait/CfgTraitEntry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,15 @@
 #include "BattleFixture.h"
 #include "TestTables.h"
 
-#include "config/AllTables.h"
+#include "config/TableList.h"
+#include "config/battle/CfgDungeonEnter.h"
+#include "config/battle/CfgEnemyModel.h"
+#include "config/battle/CfgEnemyStats.h"
+#include "config/battle/CfgGemStage.h"
+#include "config/battle/CfgMainStage.h"
+#include "config/battle/CfgRelicStage.h"
+#include "config/battle/CfgScene.h"
+#include "config/battle/CfgTraitStage.h"
 
 #include <gtest/gtest.h>
 

@@ -50,3 +50,6 @@ struct TbBullet final : MapTable<TbBullet, CfgBullet, &CfgBullet::Id, "Battle.Tb
 };
 
 }  // namespace Cfg::Battle
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Battle::CfgBullet)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Battle::TbBullet)

@@ -47,3 +47,6 @@ struct TbDungeonEnter final
 };
 
 }  // namespace Cfg::Battle
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Battle::CfgDungeonEnter)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Battle::TbDungeonEnter)

@@ -1,5 +1,7 @@
 #include "config/battle/CfgEnemyModel.h"
 
+#include "config/TableCode.h"
+
 namespace Cfg::Battle
 {
 
@@ -12,3 +14,6 @@ BigInteger CfgEnemyModel::ScaleStat(StatsType type, const BigInteger& value) con
 }
 
 }  // namespace Cfg::Battle
+
+OSTRAND_CONFIG_RECORD_CODE(Cfg::Battle::CfgEnemyModel)
+OSTRAND_CONFIG_TABLE_CODE(MapTable, Battle, TbEnemyModel)

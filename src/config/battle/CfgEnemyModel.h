@@ -35,3 +35,6 @@ struct TbEnemyModel final : MapTable<TbEnemyModel, CfgEnemyModel, &CfgEnemyModel
 };
 
 }  // namespace Cfg::Battle
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Battle::CfgEnemyModel)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Battle::TbEnemyModel)

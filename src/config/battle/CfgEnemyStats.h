@@ -31,3 +31,6 @@ struct TbEnemyStats final : MapTable<TbEnemyStats, CfgEnemyStats, &CfgEnemyStats
 };
 
 }  // namespace Cfg::Battle
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Battle::CfgEnemyStats)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Battle::TbEnemyStats)

@@ -53,3 +53,6 @@ struct TbGemStage final : MapTable<TbGemStage, CfgGemStage, &CfgGemStage::Id, "B
 };
 
 }  // namespace Cfg::Battle
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Battle::CfgGemStage)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Battle::TbGemStage)

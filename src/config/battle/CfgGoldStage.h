@@ -40,3 +40,6 @@ struct TbGoldStage final : MapTable<TbGoldStage, CfgGoldStage, &CfgGoldStage::Id
 };
 
 }  // namespace Cfg::Battle
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Battle::CfgGoldStage)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Battle::TbGoldStage)

@@ -54,3 +54,6 @@ struct TbLeader final : MapTable<TbLeader, CfgLeader, &CfgLeader::Id, "Battle.Tb
 };
 
 }  // namespace Cfg::Battle
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Battle::CfgLeader)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Battle::TbLeader)

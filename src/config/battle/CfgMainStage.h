@@ -72,3 +72,6 @@ struct TbMainStage final : MapTable<TbMainStage, CfgMainStage, &CfgMainStage::Id
 };
 
 }  // namespace Cfg::Battle
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Battle::CfgMainStage)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Battle::TbMainStage)

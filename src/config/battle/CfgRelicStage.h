@@ -64,3 +64,6 @@ struct TbRelicStage final : OneRowTable<TbRelicStage, CfgRelicStage, "Battle.TbR
 };
 
 }  // namespace Cfg::Battle
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Battle::CfgRelicStage)
+OSTRAND_CONFIG_EXTERN_TABLE(OneRowTable, Cfg::Battle::TbRelicStage)

@@ -33,3 +33,6 @@ struct TbScene final : MapTable<TbScene, CfgScene, &CfgScene::Id, "Battle.TbScen
 };
 
 }  // namespace Cfg::Battle
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Battle::CfgScene)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Battle::TbScene)

@@ -75,3 +75,6 @@ struct TbSkill final : MapTable<TbSkill, CfgSkill, &CfgSkill::Id, "Battle.TbSkil
 };
 
 }  // namespace Cfg::Battle
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Battle::CfgSkill)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Battle::TbSkill)

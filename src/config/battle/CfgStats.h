@@ -49,3 +49,6 @@ struct TbStats final
 };
 
 }  // namespace Cfg::Battle
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Battle::CfgStats)
+OSTRAND_CONFIG_EXTERN_TABLE(DualIndexTable, Cfg::Battle::TbStats)

@@ -50,3 +50,6 @@ struct TbTraitStage final : OneRowTable<TbTraitStage, CfgTraitStage, "Battle.TbT
 };
 
 }  // namespace Cfg::Battle
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Battle::CfgTraitStage)
+OSTRAND_CONFIG_EXTERN_TABLE(OneRowTable, Cfg::Battle::TbTraitStage)

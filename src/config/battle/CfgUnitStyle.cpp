@@ -1,5 +1,6 @@
 #include "config/battle/CfgUnitStyle.h"
 
+#include "config/TableCode.h"
 #include "platform/Asset.h"
 #include "platform/AssetHandle.h"
 #include "platform/AssetPackage.h"
@@ -73,3 +74,6 @@ void CfgUnitStyle::SetSkeleton(SkeletonGraphic& skeleton, bool flipX, SkeletonLo
 }
 
 }  // namespace Cfg::Battle
+
+OSTRAND_CONFIG_RECORD_CODE(Cfg::Battle::CfgUnitStyle)
+OSTRAND_CONFIG_TABLE_CODE(MapTable, Battle, TbUnitStyle)

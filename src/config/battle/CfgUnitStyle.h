@@ -84,3 +84,6 @@ struct TbUnitStyle final : MapTable<TbUnitStyle, CfgUnitStyle, &CfgUnitStyle::Id
 };
 
 }  // namespace Cfg::Battle
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Battle::CfgUnitStyle)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Battle::TbUnitStyle)

@@ -1,8 +1,6 @@
 #include "config/equipment/CfgEquipment.h"
 
-#include "config/TableChecks.h"
-#include "config/equipment/CfgEquipmentChestUpgrade.h"
-#include "config/equipment/EquipmentCoverage.h"
+#include "config/TableCode.h"
 
 namespace Cfg::Equipment
 {
@@ -13,13 +11,7 @@ std::string CfgEquipment::GetIconPath() const
            ".png";
 }
 
-void TbEquipment::Check(TableChecks& checks)
-{
-    if (!checks.FullSet())
-        return;
-    RequireKeys<TbEquipment>(checks, &CfgEquipment::Level,
-                             EveryTypeAt(ChestLevels(checks.Rows<TbEquipmentChestUpgrade>())),
-                             "a chest of that level sells such a piece");
-}
-
 }  // namespace Cfg::Equipment
+
+OSTRAND_CONFIG_RECORD_CODE(Cfg::Equipment::CfgEquipment)
+OSTRAND_CONFIG_TABLE_CODE(TwoKeyTable, Equipment, TbEquipment)

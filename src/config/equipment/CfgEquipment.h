@@ -55,3 +55,6 @@ struct TbEquipment final : TwoKeyTable<TbEquipment, CfgEquipment, &CfgEquipment:
 };
 
 }  // namespace Cfg::Equipment
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Equipment::CfgEquipment)
+OSTRAND_CONFIG_EXTERN_TABLE(TwoKeyTable, Cfg::Equipment::TbEquipment)

@@ -43,3 +43,6 @@ struct TbEquipmentChestCost final
 };
 
 }  // namespace Cfg::Equipment
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Equipment::CfgEquipmentChestCost)
+OSTRAND_CONFIG_EXTERN_TABLE(TwoKeyTable, Cfg::Equipment::TbEquipmentChestCost)

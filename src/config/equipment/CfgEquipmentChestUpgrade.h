@@ -44,3 +44,6 @@ struct TbEquipmentChestUpgrade final
 std::vector<std::int32_t> ChestLevels(const std::vector<CfgEquipmentChestUpgrade>& rows);
 
 }  // namespace Cfg::Equipment
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Equipment::CfgEquipmentChestUpgrade)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Equipment::TbEquipmentChestUpgrade)

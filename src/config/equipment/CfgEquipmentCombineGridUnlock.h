@@ -45,3 +45,6 @@ struct TbEquipmentCombineGridUnlock final
 };
 
 }  // namespace Cfg::Equipment
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Equipment::CfgEquipmentCombineGridUnlock)
+OSTRAND_CONFIG_EXTERN_TABLE(TwoKeyTable, Cfg::Equipment::TbEquipmentCombineGridUnlock)

@@ -37,3 +37,6 @@ struct TbEquipmentEnhance final
 };
 
 }  // namespace Cfg::Equipment
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Equipment::CfgEquipmentEnhance)
+OSTRAND_CONFIG_EXTERN_TABLE(TwoKeyTable, Cfg::Equipment::TbEquipmentEnhance)

@@ -36,3 +36,6 @@ struct TbMine final : MapTable<TbMine, CfgMine, &CfgMine::Id, "Gameplay.TbMine">
 };
 
 }  // namespace Cfg::Gameplay
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Gameplay::CfgMine)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Gameplay::TbMine)

@@ -18,3 +18,6 @@ struct TbArmor final : MapTable<TbArmor, CfgArmor, &CfgArmor::Id, "Gear.TbArmor"
 };
 
 }  // namespace Cfg::Gear
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Gear::CfgArmor)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Gear::TbArmor)

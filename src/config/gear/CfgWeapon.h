@@ -18,3 +18,6 @@ struct TbWeapon final : MapTable<TbWeapon, CfgWeapon, &CfgWeapon::Id, "Gear.TbWe
 };
 
 }  // namespace Cfg::Gear
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Gear::CfgWeapon)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Gear::TbWeapon)

@@ -55,3 +55,6 @@ struct TbAdVip final : MapTable<TbAdVip, CfgAdVip, &CfgAdVip::Id, "Global.TbAdVi
 };
 
 }  // namespace Cfg::Global
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Global::CfgAdVip)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Global::TbAdVip)

@@ -30,3 +30,6 @@ struct TbAdjustPoint final
 };
 
 }  // namespace Cfg::Global
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Global::CfgAdjustPoint)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Global::TbAdjustPoint)

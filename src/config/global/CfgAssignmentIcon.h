@@ -34,3 +34,6 @@ struct TbAssignmentIcon final
 };
 
 }  // namespace Cfg::Global
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Global::CfgAssignmentIcon)
+OSTRAND_CONFIG_EXTERN_TABLE(TwoKeyTable, Cfg::Global::TbAssignmentIcon)

@@ -1,43 +1,6 @@
 #include "config/global/CfgCommon.h"
 
-#include "config/TableChecks.h"
-#include "config/purchase/CfgShopItem.h"
+#include "config/TableCode.h"
 
-namespace Cfg::Global
-{
-
-namespace
-{
-
-// The blessing packs: the lists read by the pack's number, 0 to 2.
-constexpr std::size_t blessingPacks = 3;
-
-}  // namespace
-
-void TbCommon::Check(TableChecks& checks)
-{
-    const auto& rows = checks.Rows<TbCommon>();
-    if (rows.size() != 1)
-        return;
-    const CfgCommon& common = rows[0];
-    for (auto [field, locks] : {std::pair{"SkillSiteAdLockCfgs", &common.SkillSiteAdLockCfgs},
-                                std::pair{"PetSiteAdLockCfgs", &common.PetSiteAdLockCfgs}})
-        for (std::size_t i = 0; i < locks->size(); ++i)
-            (*locks)[i].CheckUnlocker(checks, TableKey, 0,
-                                      std::string(field) + "[" + std::to_string(i) + "]");
-    for (std::size_t i = 0; i < common.ShopGifts.size(); ++i)
-        checks.RowsExist<Purchase::TbShopItem, TbCommon>(0, "ShopGifts[" + std::to_string(i) + "].Items",
-                                                         common.ShopGifts[i].Items);
-    checks.RowsExist<Purchase::TbShopItem, TbCommon>(0, "AdBuffShopIds", common.AdBuffShopIds);
-    if (!checks.FullSet())
-        return;
-    for (auto [field, values] : {std::pair{"AdBuffShopIds", &common.AdBuffShopIds},
-                                 std::pair{"AdBuffTimeAddition", &common.AdBuffTimeAddition},
-                                 std::pair{"AdBuffCostGemSub", &common.AdBuffCostGemSub},
-                                 std::pair{"AdBuffHighAddition", &common.AdBuffHighAddition}})
-        if (values->size() != blessingPacks)
-            checks.Problem<TbCommon>(
-                0, field, "needs one value per blessing pack, 3, found " + std::to_string(values->size()));
-}
-
-}  // namespace Cfg::Global
+OSTRAND_CONFIG_RECORD_CODE(Cfg::Global::CfgCommon)
+OSTRAND_CONFIG_TABLE_CODE(OneRowTable, Global, TbCommon)

@@ -319,3 +319,6 @@ struct TbCommon final : OneRowTable<TbCommon, CfgCommon, "Global.TbCommon">
 };
 
 }  // namespace Cfg::Global
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Global::CfgCommon)
+OSTRAND_CONFIG_EXTERN_TABLE(OneRowTable, Cfg::Global::TbCommon)

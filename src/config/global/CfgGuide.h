@@ -42,3 +42,6 @@ struct TbGuide final : MapTable<TbGuide, CfgGuide, &CfgGuide::Id, "Global.TbGuid
 };
 
 }  // namespace Cfg::Global
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Global::CfgGuide)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Global::TbGuide)

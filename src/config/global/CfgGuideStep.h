@@ -49,3 +49,6 @@ struct TbGuideStep final : MapTable<TbGuideStep, CfgGuideStep, &CfgGuideStep::Id
 };
 
 }  // namespace Cfg::Global
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Global::CfgGuideStep)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Global::TbGuideStep)

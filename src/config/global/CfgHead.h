@@ -34,3 +34,6 @@ struct TbHead final : MapTable<TbHead, CfgHead, &CfgHead::Id, "Global.TbHead">
 };
 
 }  // namespace Cfg::Global
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Global::CfgHead)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Global::TbHead)

@@ -28,3 +28,6 @@ struct TbHeadBox final : MapTable<TbHeadBox, CfgHeadBox, &CfgHeadBox::Id, "Globa
 };
 
 }  // namespace Cfg::Global
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Global::CfgHeadBox)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Global::TbHeadBox)

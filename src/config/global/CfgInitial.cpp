@@ -1,26 +1,6 @@
 #include "config/global/CfgInitial.h"
 
-#include "config/TableChecks.h"
-#include "config/battle/CfgLeader.h"
-#include "config/global/CfgGuide.h"
-#include "config/shared/ItemChecks.h"
+#include "config/TableCode.h"
 
-namespace Cfg::Global
-{
-
-void TbInitial::Check(TableChecks& checks)
-{
-    const auto& rows = checks.Rows<TbInitial>();
-    if (rows.size() != 1)
-        return;
-    const CfgInitial& initial = rows[0];
-    // Making a new player's merge board reads the level of every type.
-    for (EquipmentType type : EnumValues<EquipmentType>)
-        if (!initial.InitialEquipments.contains(type))
-            checks.Problem<TbInitial>(0, "InitialEquipments", "no level for " + EnumToString(type));
-    CheckItemProps<TbInitial>(checks, 0, "InitialResources", initial.InitialResources);
-    checks.RowExists<TbGuide, TbInitial>(0, "InitialGuide", initial.InitialGuide);
-    checks.RowExists<Battle::TbLeader, TbInitial>(0, "InitialLeaderId", initial.InitialLeaderId);
-}
-
-}  // namespace Cfg::Global
+OSTRAND_CONFIG_RECORD_CODE(Cfg::Global::CfgInitial)
+OSTRAND_CONFIG_TABLE_CODE(OneRowTable, Global, TbInitial)

@@ -51,3 +51,6 @@ struct TbInitial final : OneRowTable<TbInitial, CfgInitial, "Global.TbInitial">
 };
 
 }  // namespace Cfg::Global
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Global::CfgInitial)
+OSTRAND_CONFIG_EXTERN_TABLE(OneRowTable, Cfg::Global::TbInitial)

@@ -33,3 +33,6 @@ struct TbLocalization final
 };
 
 }  // namespace Cfg::Global
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Global::CfgLocalization)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Global::TbLocalization)

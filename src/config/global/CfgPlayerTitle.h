@@ -29,3 +29,6 @@ struct TbPlayerTitle final
 };
 
 }  // namespace Cfg::Global
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Global::CfgPlayerTitle)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Global::TbPlayerTitle)

@@ -46,3 +46,6 @@ struct TbProps final : MapTable<TbProps, CfgProps, &CfgProps::Id, "Global.TbProp
 };
 
 }  // namespace Cfg::Global
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Global::CfgProps)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Global::TbProps)

@@ -34,3 +34,6 @@ struct TbRoll final : MapTable<TbRoll, CfgRoll, &CfgRoll::Id, "Global.TbRoll">
 };
 
 }  // namespace Cfg::Global
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Global::CfgRoll)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Global::TbRoll)

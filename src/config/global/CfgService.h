@@ -27,3 +27,6 @@ struct TbService final : MapTable<TbService, CfgService, &CfgService::Id, "Globa
 };
 
 }  // namespace Cfg::Global
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Global::CfgService)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Global::TbService)

@@ -1,14 +1,6 @@
 #include "config/global/CfgSound.h"
 
-#include "config/TableChecks.h"
+#include "config/TableCode.h"
 
-namespace Cfg::Global
-{
-
-void TbSound::Check(TableChecks& checks)
-{
-    // Playing a sound looks its row up by type.
-    checks.RowForEveryValue<TbSound>(&CfgSound::Type, "sound", SoundType::None);
-}
-
-}  // namespace Cfg::Global
+OSTRAND_CONFIG_RECORD_CODE(Cfg::Global::CfgSound)
+OSTRAND_CONFIG_TABLE_CODE(MapTable, Global, TbSound)

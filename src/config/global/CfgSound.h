@@ -39,3 +39,6 @@ struct TbSound final : MapTable<TbSound, CfgSound, &CfgSound::Type, "Global.TbSo
 };
 
 }  // namespace Cfg::Global
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Global::CfgSound)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Global::TbSound)

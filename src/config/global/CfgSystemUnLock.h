@@ -42,3 +42,6 @@ struct TbSystemUnLock final
 };
 
 }  // namespace Cfg::Global
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Global::CfgSystemUnLock)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Global::TbSystemUnLock)

@@ -1,19 +1,6 @@
 #include "config/illustrated/CfgPictorialBook.h"
 
-#include "config/TableChecks.h"
-#include "config/global/CfgProps.h"
+#include "config/TableCode.h"
 
-namespace Cfg::Illustrated
-{
-
-void TbPictorialBook::Check(TableChecks& checks)
-{
-    const auto& rows = checks.Rows<TbPictorialBook>();
-    for (std::size_t i = 0; i < rows.size(); ++i)
-    {
-        rows[i].LockCfg.CheckRoute(checks, TableKey, i, "LockCfg");
-        checks.RowsExist<Global::TbProps, TbPictorialBook>(i, "Ids", rows[i].Ids);
-    }
-}
-
-}  // namespace Cfg::Illustrated
+OSTRAND_CONFIG_RECORD_CODE(Cfg::Illustrated::CfgPictorialBook)
+OSTRAND_CONFIG_TABLE_CODE(MapTable, Illustrated, TbPictorialBook)

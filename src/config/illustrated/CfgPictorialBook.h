@@ -47,3 +47,6 @@ struct TbPictorialBook final
 };
 
 }  // namespace Cfg::Illustrated
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Illustrated::CfgPictorialBook)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Illustrated::TbPictorialBook)

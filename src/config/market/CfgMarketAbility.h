@@ -43,3 +43,6 @@ struct TbMarketAbility final
 };
 
 }  // namespace Cfg::Market
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Market::CfgMarketAbility)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Market::TbMarketAbility)

@@ -1,22 +1,6 @@
 #include "config/market/CfgMarketBase.h"
 
-#include "config/TableChecks.h"
+#include "config/TableCode.h"
 
-namespace Cfg::Market
-{
-
-void TbMarketBase::Check(TableChecks& checks)
-{
-    if (!checks.FullSet())
-        return;
-    const auto& rows = checks.Rows<TbMarketBase>();
-    for (std::size_t i = 0; i < rows.size(); ++i)
-    {
-        if (rows[i].FixedShopItems.empty())
-            checks.Problem<TbMarketBase>(i, "FixedShopItems", "the market shop needs at least one offer set");
-        if (rows[i].RefreshShopCost.empty())
-            checks.Problem<TbMarketBase>(i, "RefreshShopCost", "needs at least one price");
-    }
-}
-
-}  // namespace Cfg::Market
+OSTRAND_CONFIG_RECORD_CODE(Cfg::Market::CfgMarketBase)
+OSTRAND_CONFIG_TABLE_CODE(OneRowTable, Market, TbMarketBase)

@@ -76,3 +76,6 @@ struct TbMarketBase final : OneRowTable<TbMarketBase, CfgMarketBase, "Market.TbM
 };
 
 }  // namespace Cfg::Market
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Market::CfgMarketBase)
+OSTRAND_CONFIG_EXTERN_TABLE(OneRowTable, Cfg::Market::TbMarketBase)

@@ -50,3 +50,6 @@ struct TbMarketQuest final
 };
 
 }  // namespace Cfg::Market
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Market::CfgMarketQuest)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Market::TbMarketQuest)

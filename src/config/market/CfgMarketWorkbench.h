@@ -52,3 +52,6 @@ struct TbMarketWorkbench final
 };
 
 }  // namespace Cfg::Market
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Market::CfgMarketWorkbench)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Market::TbMarketWorkbench)

@@ -1,6 +1,6 @@
 #include "config/mastery/CfgMastery.h"
 
-#include "config/TableChecks.h"
+#include "config/TableCode.h"
 
 namespace Cfg::Mastery
 {
@@ -18,11 +18,7 @@ float CfgMastery::GetPosX() const
     return 0.0f;
 }
 
-void TbMastery::Check(TableChecks& checks)
-{
-    const auto& rows = checks.Rows<TbMastery>();
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        checks.RowsExist<TbMastery, TbMastery>(i, "FrontIds", rows[i].FrontIds);
-}
-
 }  // namespace Cfg::Mastery
+
+OSTRAND_CONFIG_RECORD_CODE(Cfg::Mastery::CfgMastery)
+OSTRAND_CONFIG_TABLE_CODE(MapTable, Mastery, TbMastery)

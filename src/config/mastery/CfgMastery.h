@@ -50,3 +50,6 @@ struct TbMastery final : MapTable<TbMastery, CfgMastery, &CfgMastery::Id, "Maste
 };
 
 }  // namespace Cfg::Mastery
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Mastery::CfgMastery)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Mastery::TbMastery)

@@ -60,3 +60,6 @@ struct TbActivityChest final
 };
 
 }  // namespace Cfg::Output
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Output::CfgActivityChest)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Output::TbActivityChest)

@@ -1,8 +1,7 @@
 #include "config/output/CfgAdConfig.h"
 
-#include "config/TableChecks.h"
-
 #include <stdexcept>
+#include "config/TableCode.h"
 
 namespace Cfg::Output
 {
@@ -42,14 +41,7 @@ const CfgAdConfig* TbAdConfig::GetByAdType(Cfg::AdType adType)
     return nullptr;
 }
 
-void TbAdConfig::Check(TableChecks& checks)
-{
-    if (!checks.FullSet())
-        return;
-    const auto& rows = checks.Rows<TbAdConfig>();
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].AdRewards.empty())
-            checks.Problem<TbAdConfig>(i, "AdRewards", "an ad configuration needs at least one reward step");
-}
-
 }  // namespace Cfg::Output
+
+OSTRAND_CONFIG_RECORD_CODE(Cfg::Output::CfgAdConfig)
+OSTRAND_CONFIG_TABLE_CODE(MapTable, Output, TbAdConfig)

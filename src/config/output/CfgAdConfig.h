@@ -59,3 +59,6 @@ struct TbAdConfig final : MapTable<TbAdConfig, CfgAdConfig, &CfgAdConfig::Id, "O
 };
 
 }  // namespace Cfg::Output
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Output::CfgAdConfig)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Output::TbAdConfig)

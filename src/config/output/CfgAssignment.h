@@ -46,3 +46,6 @@ struct TbAssignment final : MapTable<TbAssignment, CfgAssignment, &CfgAssignment
 };
 
 }  // namespace Cfg::Output
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Output::CfgAssignment)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Output::TbAssignment)

@@ -48,3 +48,6 @@ struct TbAssignmentBoom final
 };
 
 }  // namespace Cfg::Output
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Output::CfgAssignmentBoom)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Output::TbAssignmentBoom)

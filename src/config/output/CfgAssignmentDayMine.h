@@ -18,3 +18,6 @@ struct TbAssignmentDayMine final : MapTable<TbAssignmentDayMine, CfgAssignmentDa
 };
 
 }  // namespace Cfg::Output
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Output::CfgAssignmentDayMine)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Output::TbAssignmentDayMine)

@@ -30,3 +30,6 @@ struct TbAssignmentDiaryExtra final : MapTable<TbAssignmentDiaryExtra, CfgAssign
 };
 
 }  // namespace Cfg::Output
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Output::CfgAssignmentDiaryExtra)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Output::TbAssignmentDiaryExtra)

@@ -38,3 +38,6 @@ struct TbAssignmentGrowUp final
 };
 
 }  // namespace Cfg::Output
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Output::CfgAssignmentGrowUp)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Output::TbAssignmentGrowUp)

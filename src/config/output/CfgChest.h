@@ -31,3 +31,6 @@ struct TbChest final : MapTable<TbChest, CfgChest, &CfgChest::Id, "Output.TbChes
 };
 
 }  // namespace Cfg::Output
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Output::CfgChest)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Output::TbChest)

@@ -42,3 +42,6 @@ struct TbDogAdvGuide final
 };
 
 }  // namespace Cfg::Output
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Output::CfgDogAdvGuide)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Output::TbDogAdvGuide)

@@ -44,3 +44,6 @@ struct TbMail final : MapTable<TbMail, CfgMail, &CfgMail::Id, "Output.TbMail">
 };
 
 }  // namespace Cfg::Output
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Output::CfgMail)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Output::TbMail)

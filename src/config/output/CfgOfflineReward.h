@@ -56,3 +56,6 @@ struct TbOfflineReward final
 };
 
 }  // namespace Cfg::Output
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Output::CfgOfflineReward)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Output::TbOfflineReward)

@@ -1,8 +1,7 @@
 #include "config/output/CfgShopSummon.h"
 
-#include "config/TableChecks.h"
-
 #include <stdexcept>
+#include "config/TableCode.h"
 
 namespace Cfg::Output
 {
@@ -38,16 +37,7 @@ bool TbShopSummon::GetExpAndLv(std::int32_t exp, std::int32_t& lv, std::int32_t&
     return false;
 }
 
-void TbShopSummon::Check(TableChecks& checks)
-{
-    if (!checks.FullSet())
-        return;
-    const auto& rows = checks.Rows<TbShopSummon>();
-    const char* message = "the last summon level must be the top level, with Exp 0";
-    if (rows.empty())
-        checks.Problem<TbShopSummon>(message);
-    else if (rows.back().Exp != 0)
-        checks.Problem<TbShopSummon>(rows.size() - 1, "Exp", message);
-}
-
 }  // namespace Cfg::Output
+
+OSTRAND_CONFIG_RECORD_CODE(Cfg::Output::CfgShopSummon)
+OSTRAND_CONFIG_TABLE_CODE(MapTable, Output, TbShopSummon)

@@ -50,3 +50,6 @@ struct TbShopSummon final
 };
 
 }  // namespace Cfg::Output
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Output::CfgShopSummon)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Output::TbShopSummon)

@@ -60,3 +60,6 @@ struct TbPet final : MapTable<TbPet, CfgPet, &CfgPet::Id, "Pet.TbPet">
 };
 
 }  // namespace Cfg::Pet
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Pet::CfgPet)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Pet::TbPet)

@@ -31,3 +31,6 @@ struct TbShardsUpgrade final
 };
 
 }  // namespace Cfg::Pet
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Pet::CfgShardsUpgrade)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Pet::TbShardsUpgrade)

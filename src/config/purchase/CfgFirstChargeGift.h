@@ -37,3 +37,6 @@ struct TbFirstChargeGift final
 };
 
 }  // namespace Cfg::Purchase
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Purchase::CfgFirstChargeGift)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Purchase::TbFirstChargeGift)

@@ -29,3 +29,6 @@ struct TbIapTotal final : MapTable<TbIapTotal, CfgIapTotal, &CfgIapTotal::Day, "
 };
 
 }  // namespace Cfg::Purchase
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Purchase::CfgIapTotal)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Purchase::TbIapTotal)

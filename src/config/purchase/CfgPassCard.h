@@ -41,3 +41,6 @@ struct TbPassCard final : MapTable<TbPassCard, CfgPassCard, &CfgPassCard::Level,
 };
 
 }  // namespace Cfg::Purchase
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Purchase::CfgPassCard)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Purchase::TbPassCard)

@@ -55,3 +55,6 @@ struct TbPassCardQuest final
 };
 
 }  // namespace Cfg::Purchase
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Purchase::CfgPassCardQuest)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Purchase::TbPassCardQuest)

@@ -77,3 +77,6 @@ struct TbShopItem final : MapTable<TbShopItem, CfgShopItem, &CfgShopItem::Id, "P
 };
 
 }  // namespace Cfg::Purchase
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Purchase::CfgShopItem)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Purchase::TbShopItem)

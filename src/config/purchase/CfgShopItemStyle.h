@@ -38,3 +38,6 @@ struct TbShopItemStyle final
 };
 
 }  // namespace Cfg::Purchase
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Purchase::CfgShopItemStyle)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Purchase::TbShopItemStyle)

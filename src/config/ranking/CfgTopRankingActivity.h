@@ -60,3 +60,6 @@ struct TbTopRankingActivity final : MapTable<TbTopRankingActivity, CfgTopRanking
 };
 
 }  // namespace Cfg::Ranking
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Ranking::CfgTopRankingActivity)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Ranking::TbTopRankingActivity)

@@ -42,3 +42,6 @@ struct TbTotalChargeRewards final
 };
 
 }  // namespace Cfg::Ranking
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Ranking::CfgTotalChargeRewards)
+OSTRAND_CONFIG_EXTERN_TABLE(OneRowTable, Cfg::Ranking::TbTotalChargeRewards)

@@ -57,3 +57,6 @@ struct TbRelic final : MapTable<TbRelic, CfgRelic, &CfgRelic::Id, "Relic.TbRelic
 };
 
 }  // namespace Cfg::Relic
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Relic::CfgRelic)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Relic::TbRelic)

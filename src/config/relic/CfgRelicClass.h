@@ -46,3 +46,6 @@ struct TbRelicClass final : MapTable<TbRelicClass, CfgRelicClass, &CfgRelicClass
 };
 
 }  // namespace Cfg::Relic
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Relic::CfgRelicClass)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Relic::TbRelicClass)

@@ -40,3 +40,6 @@ struct TbRelicEnhance final : TwoKeyTable<TbRelicEnhance, CfgRelicEnhance, &CfgR
 };
 
 }  // namespace Cfg::Relic
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Relic::CfgRelicEnhance)
+OSTRAND_CONFIG_EXTERN_TABLE(TwoKeyTable, Cfg::Relic::TbRelicEnhance)

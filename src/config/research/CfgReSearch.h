@@ -54,3 +54,6 @@ struct TbReSearch final : MapTable<TbReSearch, CfgReSearch, &CfgReSearch::Id, "R
 };
 
 }  // namespace Cfg::ReSearch
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::ReSearch::CfgReSearch)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::ReSearch::TbReSearch)

@@ -20,3 +20,5 @@ struct ConsumeValue : ConfigRecord<ConsumeValue, "ConsumeValue">
 };
 
 }  // namespace Cfg
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::ConsumeValue)

@@ -26,3 +26,5 @@ struct Drops : ConfigRecord<Drops, "Drops">
 };
 
 }  // namespace Cfg
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Drops)

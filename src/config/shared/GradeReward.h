@@ -23,3 +23,5 @@ struct GradeReward : ConfigRecord<GradeReward, "GradeReward">
 };
 
 }  // namespace Cfg
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::GradeReward)

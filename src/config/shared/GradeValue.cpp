@@ -1,6 +1,7 @@
 #include "config/shared/GradeValue.h"
 
 #include <cmath>
+#include "config/TableCode.h"
 
 namespace Cfg
 {
@@ -17,3 +18,5 @@ std::int64_t GradeValue::GetValue(int level) const
 }
 
 }  // namespace Cfg
+
+OSTRAND_CONFIG_RECORD_CODE(Cfg::GradeValue)

@@ -26,3 +26,5 @@ struct GradeValue : ConfigRecord<GradeValue, "GradeValue">
 };
 
 }  // namespace Cfg
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::GradeValue)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include "config/TableCode.h"
 
 namespace Cfg
 {
@@ -40,3 +41,5 @@ std::int64_t GradeValueM::GetValue(int level) const
 }
 
 }  // namespace Cfg
+
+OSTRAND_CONFIG_RECORD_CODE(Cfg::GradeValueM)

@@ -26,3 +26,5 @@ struct GradeValueM : ConfigRecord<GradeValueM, "GradeValueM">
 };
 
 }  // namespace Cfg
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::GradeValueM)

@@ -23,3 +23,5 @@ struct GuideConfig : ConfigRecord<GuideConfig, "GuideConfig">
 };
 
 }  // namespace Cfg
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::GuideConfig)

@@ -1,5 +1,6 @@
 #include "config/shared/Interval.h"
 
+#include "config/TableCode.h"
 #include "platform/Random.h"
 
 #include <cstdint>
@@ -20,3 +21,5 @@ float Interval::FloatValue() const
 }
 
 }  // namespace Cfg
+
+OSTRAND_CONFIG_RECORD_CODE(Cfg::Interval)

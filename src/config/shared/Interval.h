@@ -27,3 +27,5 @@ struct Interval : ConfigRecord<Interval, "Interval">
 };
 
 }  // namespace Cfg
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Interval)

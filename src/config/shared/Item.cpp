@@ -1,5 +1,7 @@
 #include "config/shared/Item.h"
 
+#include "config/TableCode.h"
+
 namespace Cfg
 {
 
@@ -9,3 +11,5 @@ const Global::CfgProps& Item::CfgProps() const
 }
 
 }  // namespace Cfg
+
+OSTRAND_CONFIG_RECORD_CODE(Cfg::Item)

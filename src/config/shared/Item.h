@@ -24,3 +24,5 @@ struct Item : ConfigRecord<Item, "Item">
 };
 
 }  // namespace Cfg
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Item)

@@ -22,3 +22,5 @@ struct LayerEnemies : ConfigRecord<LayerEnemies, "LayerEnemies">
 };
 
 }  // namespace Cfg
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::LayerEnemies)

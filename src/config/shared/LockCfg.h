@@ -41,3 +41,5 @@ struct LockCfg : ConfigRecord<LockCfg, "LockCfg">
 };
 
 }  // namespace Cfg
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::LockCfg)

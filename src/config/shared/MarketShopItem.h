@@ -23,3 +23,5 @@ struct MarketShopItem : ConfigRecord<MarketShopItem, "MarketShopItem">
 };
 
 }  // namespace Cfg
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::MarketShopItem)

@@ -24,3 +24,5 @@ struct MarketShopRarityItem : ConfigRecord<MarketShopRarityItem, "MarketShopRari
 };
 
 }  // namespace Cfg
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::MarketShopRarityItem)

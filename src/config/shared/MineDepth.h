@@ -26,3 +26,5 @@ struct MineDepth : ConfigRecord<MineDepth, "MineDepth">
 };
 
 }  // namespace Cfg
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::MineDepth)

@@ -30,3 +30,5 @@ struct MineGrid : ConfigRecord<MineGrid, "MineGrid">
 };
 
 }  // namespace Cfg
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::MineGrid)

@@ -32,3 +32,5 @@ struct RollPool : ConfigRecord<RollPool, "RollPool">
 };
 
 }  // namespace Cfg
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::RollPool)

@@ -34,3 +34,5 @@ struct SceneLayer : ConfigRecord<SceneLayer, "SceneLayer">
 };
 
 }  // namespace Cfg
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::SceneLayer)

@@ -27,3 +27,5 @@ struct ShopGetStyle : ConfigRecord<ShopGetStyle, "ShopGetStyle">
 };
 
 }  // namespace Cfg
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::ShopGetStyle)

@@ -25,3 +25,5 @@ struct ShopGift : ConfigRecord<ShopGift, "ShopGift">
 };
 
 }  // namespace Cfg
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::ShopGift)

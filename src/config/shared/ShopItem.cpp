@@ -1,6 +1,7 @@
 #include "config/shared/ShopItem.h"
 
 #include "config/ConfigTexts.h"
+#include "config/TableCode.h"
 #include "config/global/CfgProps.h"
 
 namespace Cfg
@@ -15,3 +16,5 @@ std::string ShopItem::GetNumStr() const
 }
 
 }  // namespace Cfg
+
+OSTRAND_CONFIG_RECORD_CODE(Cfg::ShopItem)

@@ -31,3 +31,5 @@ struct ShopItem : ConfigRecord<ShopItem, "ShopItem">
 };
 
 }  // namespace Cfg
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::ShopItem)

@@ -21,3 +21,5 @@ struct StatsValue : ConfigRecord<StatsValue, "StatsValue">
 };
 
 }  // namespace Cfg
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::StatsValue)

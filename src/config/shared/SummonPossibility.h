@@ -21,3 +21,5 @@ struct SummonPossibility : ConfigRecord<SummonPossibility, "SummonPossibility">
 };
 
 }  // namespace Cfg
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::SummonPossibility)

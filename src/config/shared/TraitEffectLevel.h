@@ -23,3 +23,5 @@ struct TraitEffectLevel : ConfigRecord<TraitEffectLevel, "TraitEffectLevel">
 };
 
 }  // namespace Cfg
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::TraitEffectLevel)

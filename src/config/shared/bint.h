@@ -20,3 +20,5 @@ struct bint : ConfigRecord<bint, "bint">
 };
 
 }  // namespace Cfg
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::bint)

@@ -43,3 +43,6 @@ struct TbTraitEffect final
 };
 
 }  // namespace Cfg::Trait
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Trait::CfgTraitEffect)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Trait::TbTraitEffect)

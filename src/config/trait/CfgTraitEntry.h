@@ -42,3 +42,6 @@ struct TbTraitEntry final : MapTable<TbTraitEntry, CfgTraitEntry, &CfgTraitEntry
 };
 
 }  // namespace Cfg::Trait
+
+OSTRAND_CONFIG_EXTERN_RECORD(Cfg::Trait::CfgTraitEntry)
+OSTRAND_CONFIG_EXTERN_TABLE(MapTable, Cfg::Trait::TbTraitEntry)

@@ -852,4 +852,12 @@ bool RecordJson::TryFromJson(std::string_view text, T& value, std::string* error
     }
 }
 
+struct AccountData;
+
+// The player record's codec is the largest by far; it is compiled once, in AccountDataJson.cpp.
+extern template void RecordJson::Write(Platform::JsonWriter& writer, const AccountData& value);
+extern template std::string RecordJson::ToJson(const AccountData& value);
+extern template AccountData RecordJson::FromJson(std::string_view text);
+extern template bool RecordJson::TryFromJson(std::string_view text, AccountData& value, std::string* error);
+
 }  // namespace Ostrand::Game

@@ -1,0 +1,5 @@
+#include "config/global/CfgGuide.h"
+
+#include "config/TableCompiler.h"
+
+OSTRAND_CONFIG_TABLE_BUILD_CODE(Global, TbGuide)

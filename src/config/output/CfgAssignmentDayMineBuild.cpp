@@ -1,0 +1,5 @@
+#include "config/output/CfgAssignmentDayMine.h"
+
+#include "config/TableCompiler.h"
+
+OSTRAND_CONFIG_TABLE_BUILD_CODE(Output, TbAssignmentDayMine)

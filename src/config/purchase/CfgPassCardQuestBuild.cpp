@@ -1,0 +1,5 @@
+#include "config/purchase/CfgPassCardQuest.h"
+
+#include "config/TableCompiler.h"
+
+OSTRAND_CONFIG_TABLE_BUILD_CODE(Purchase, TbPassCardQuest)
