@@ -70,9 +70,10 @@ class KillGold
 {
 public:
     KillGold()
-        : dir(std::filesystem::temp_directory_path() / ("ostrand-props-bench-" + std::to_string(::getpid()))),
-          store((std::filesystem::create_directories(dir), dir), clock),
-          engine(clock)
+        : m_Dir(std::filesystem::temp_directory_path() /
+                ("ostrand-props-bench-" + std::to_string(::getpid()))),
+          m_Store((std::filesystem::create_directories(m_Dir), m_Dir), m_Clock),
+          m_Engine(m_Clock)
     {
         // As at start-up: the information lines of the login stay out of the figures.
         Ostrand::Platform::Log::SetFilter(Ostrand::Platform::LogType::Warning);
@@ -81,18 +82,18 @@ public:
             {"Id":1,"Type":"Gold","Rarity":"Common","Name":0,"Desc":0,"GetDesc":0,"Icon":"","Index":0},
             {"Id":2,"Type":"Gem","Rarity":"Common","Name":0,"Desc":0,"GetDesc":0,"Icon":"","Index":0}]})");
         builder.Build(true);
-        files = builder.TakeFiles();
-        tables = std::make_unique<::Cfg::Tables>(files.IndexLoader(), files.DataLoader());
-        auto& singletons = engine.Singletons();
+        m_Files = builder.TakeFiles();
+        m_Tables = std::make_unique<::Cfg::Tables>(m_Files.IndexLoader(), m_Files.DataLoader());
+        auto& singletons = m_Engine.Singletons();
         singletons.CreateSingleton<Ostrand::Game::LocalDataMgr>(0,
-                                                                Ostrand::Game::LocalDataMgr::Setup{&store});
+                                                                Ostrand::Game::LocalDataMgr::Setup{&m_Store});
         data = singletons.CreateSingleton<Ostrand::Game::DataMgr>();
         singletons.CreateSingleton<Ostrand::Game::TimeMgr>();
         singletons.CreateSingleton<Ostrand::Game::PropsDeltaRecordMgr>();
         data->Login(1001, "");
         for (int i = 0; i < 30; ++i)
         {
-            listeners.Add<Ostrand::Game::PropsNumUpdateEvent>(
+            m_Listeners.Add<Ostrand::Game::PropsNumUpdateEvent>(
                 [this, i](Ostrand::Game::PropsNumUpdateEvent& message)
                 {
                     if (message.Cfg->Type == static_cast<::Cfg::PropsType>(i))
@@ -104,23 +105,23 @@ public:
     }
     ~KillGold()
     {
-        listeners.RemoveAll();
-        engine.Singletons().DestroyAll();
+        m_Listeners.RemoveAll();
+        m_Engine.Singletons().DestroyAll();
         std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
+        std::filesystem::remove_all(m_Dir, ignored);
     }
 
     Ostrand::Game::DataMgr* data = nullptr;
     long heard = 0;
 
 private:
-    std::filesystem::path dir;
-    Ostrand::Platform::FakeClock clock;
-    Ostrand::Platform::DeviceStore store;
-    Ostrand::Platform::Engine engine;
-    ::Cfg::TableFiles files;
-    std::unique_ptr<::Cfg::Tables> tables;
-    Ostrand::Platform::ListenerGroup listeners;
+    std::filesystem::path m_Dir;
+    Ostrand::Platform::FakeClock m_Clock;
+    Ostrand::Platform::DeviceStore m_Store;
+    Ostrand::Platform::Engine m_Engine;
+    ::Cfg::TableFiles m_Files;
+    std::unique_ptr<::Cfg::Tables> m_Tables;
+    Ostrand::Platform::ListenerGroup m_Listeners;
 };
 
 void BM_KillGoldGain(benchmark::State& state)

@@ -69,20 +69,20 @@ class MilestoneClock final : public Game::DefaultSdk
 {
 public:
     MilestoneClock(Game::SdkMgr& owner, const Platform::IClock& clock, std::map<int, double>& at)
-        : DefaultSdk(owner), clock(clock), at(at)
+        : DefaultSdk(owner), m_Clock(clock), m_At(at)
     {
     }
     void trackEvents(const std::string& eventName, const Game::SdkDict& dictionary) override
     {
         if (eventName == "game_event" && dictionary.contains("game_event_id"))
         {
-            at[dictionary["game_event_id"].get<int>()] = clock.Realtime();
+            m_At[dictionary["game_event_id"].get<int>()] = m_Clock.Realtime();
         }
     }
 
 private:
-    const Platform::IClock& clock;
-    std::map<int, double>& at;
+    const Platform::IClock& m_Clock;
+    std::map<int, double>& m_At;
 };
 
 void BM_BootToMainPage(benchmark::State& state)

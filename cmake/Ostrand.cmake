@@ -10,7 +10,7 @@ option(OSTRAND_WERROR "Treat warnings as errors (CI builds)" ON)
 
 add_library(ostrand_options INTERFACE)
 # No fused multiply-add: the battle and the simulations give the same bits in every build type.
-target_compile_options(ostrand_options INTERFACE -Wall -Wextra -ffp-contract=off)
+target_compile_options(ostrand_options INTERFACE -Wall -Wextra -Wshadow -ffp-contract=off)
 if(OSTRAND_WERROR)
   target_compile_options(ostrand_options INTERFACE -Werror)
 endif()

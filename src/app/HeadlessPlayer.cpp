@@ -14,7 +14,7 @@ namespace Ostrand::App
 using namespace Platform;
 
 HeadlessPlayer::HeadlessPlayer(double answerDelaySeconds, Say say)
-    : delay(answerDelaySeconds), say(std::move(say))
+    : m_Delay(answerDelaySeconds), m_Say(std::move(say))
 {
 }
 
@@ -64,21 +64,21 @@ void HeadlessPlayer::Look(double now)
     std::function<void()> press;
     if (!FindWaiting(what, press))
     {
-        waitingSince = -1;
-        waitingFor.clear();
+        m_WaitingSince = -1;
+        m_WaitingFor.clear();
         return;
     }
-    if (waitingSince < 0 || what != waitingFor)
+    if (m_WaitingSince < 0 || what != m_WaitingFor)
     {
-        waitingSince = now;
-        waitingFor = what;
-        say(what);
+        m_WaitingSince = now;
+        m_WaitingFor = what;
+        m_Say(what);
         return;
     }
-    if (now - waitingSince >= delay)
+    if (now - m_WaitingSince >= m_Delay)
     {
-        waitingSince = -1;
-        waitingFor.clear();
+        m_WaitingSince = -1;
+        m_WaitingFor.clear();
         press();
     }
 }

@@ -20,16 +20,16 @@ public:
     // Looks at the screen once; call after each frame with the game time of that frame.
     void Look(double now);
     // Something on screen waits for the player.
-    bool IsWaiting() const { return waitingSince >= 0; }
+    bool IsWaiting() const { return m_WaitingSince >= 0; }
 
 private:
     // The text of what waits for the player now, and its button; none when nothing waits.
     bool FindWaiting(std::string& what, std::function<void()>& press) const;
 
-    double delay;
-    Say say;
-    double waitingSince = -1;
-    std::string waitingFor;
+    double m_Delay;
+    Say m_Say;
+    double m_WaitingSince = -1;
+    std::string m_WaitingFor;
 };
 
 }  // namespace Ostrand::App

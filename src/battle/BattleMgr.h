@@ -22,25 +22,25 @@ public:
         Platform::StandIn("BattleMgr", "OnCreate");
         if (const auto* root = std::any_cast<Platform::GameObject*>(&createParam))
         {
-            sceneRoot = *root;
+            m_SceneRoot = *root;
         }
     }
 
     void EnterCurrentMainStage()
     {
         Platform::StandIn("BattleMgr", "EnterCurrentMainStage");
-        ++mainStageEntries;
+        ++m_MainStageEntries;
     }
 
     // True while the battle runs in power-saving mode.
     bool EcoModeEnable = false;
 
-    Platform::GameObject* SceneRoot() const { return sceneRoot.Get(); }
-    int MainStageEntries() const { return mainStageEntries; }
+    Platform::GameObject* SceneRoot() const { return m_SceneRoot.Get(); }
+    int MainStageEntries() const { return m_MainStageEntries; }
 
 private:
-    Platform::ObjectRef<Platform::GameObject> sceneRoot;
-    int mainStageEntries = 0;
+    Platform::ObjectRef<Platform::GameObject> m_SceneRoot;
+    int m_MainStageEntries = 0;
 };
 
 }  // namespace Ostrand::Battle

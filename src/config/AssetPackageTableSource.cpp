@@ -12,19 +12,21 @@ namespace
 class HandleLoad final : public TableFileLoad
 {
 public:
-    explicit HandleLoad(std::shared_ptr<Ostrand::Platform::AssetHandle> handle) : handle(std::move(handle)) {}
+    explicit HandleLoad(std::shared_ptr<Ostrand::Platform::AssetHandle> handle) : m_Handle(std::move(handle))
+    {
+    }
 
-    bool IsDone() const override { return handle->IsDone(); }
+    bool IsDone() const override { return m_Handle->IsDone(); }
     std::optional<std::span<const std::byte>> Bytes() const override
     {
-        if (handle->Status() != Ostrand::Platform::EOperationStatus::Succeed || !handle->AssetObject())
+        if (m_Handle->Status() != Ostrand::Platform::EOperationStatus::Succeed || !m_Handle->AssetObject())
             return std::nullopt;
-        return handle->AssetObject()->Data();
+        return m_Handle->AssetObject()->Data();
     }
-    std::string Error() const override { return handle->Error(); }
+    std::string Error() const override { return m_Handle->Error(); }
 
 private:
-    std::shared_ptr<Ostrand::Platform::AssetHandle> handle;
+    std::shared_ptr<Ostrand::Platform::AssetHandle> m_Handle;
 };
 
 }  // namespace
@@ -32,7 +34,7 @@ private:
 std::vector<std::string> AssetPackageTableSource::AssetPathsWithTag(const std::string& tag)
 {
     std::vector<std::string> paths;
-    for (const auto& info : package.GetAssetInfos(tag))
+    for (const auto& info : m_Package.GetAssetInfos(tag))
         paths.push_back(info.AssetPath);
     return paths;
 }
@@ -40,7 +42,7 @@ std::vector<std::string> AssetPackageTableSource::AssetPathsWithTag(const std::s
 std::shared_ptr<TableFileLoad> AssetPackageTableSource::LoadBytes(const std::string& assetPath)
 {
     return std::make_shared<HandleLoad>(
-        package.LoadAssetAsync(assetPath, Ostrand::Platform::AssetKind::Text));
+        m_Package.LoadAssetAsync(assetPath, Ostrand::Platform::AssetKind::Text));
 }
 
 }  // namespace Cfg

@@ -17,13 +17,13 @@ namespace Cfg
 class AssetPackageTableSource final : public ITableFileSource
 {
 public:
-    explicit AssetPackageTableSource(Ostrand::Platform::AssetPackage& package) : package(package) {}
+    explicit AssetPackageTableSource(Ostrand::Platform::AssetPackage& package) : m_Package(package) {}
 
     std::vector<std::string> AssetPathsWithTag(const std::string& tag) override;
     std::shared_ptr<TableFileLoad> LoadBytes(const std::string& assetPath) override;
 
 private:
-    Ostrand::Platform::AssetPackage& package;
+    Ostrand::Platform::AssetPackage& m_Package;
 };
 
 }  // namespace Cfg

@@ -54,30 +54,31 @@ std::uint64_t BigEndian(const std::uint8_t* p, int count)
 
 ConfigBuffer::ConfigBuffer(std::span<const std::byte> data) : ConfigBuffer(data.data(), data.size()) {}
 
-ConfigBuffer::ConfigBuffer(const void* data, std::size_t size) : bytes(static_cast<const std::uint8_t*>(data))
+ConfigBuffer::ConfigBuffer(const void* data, std::size_t size)
+    : m_Bytes(static_cast<const std::uint8_t*>(data))
 {
     if (size > static_cast<std::size_t>(INT_MAX))
         throw ConfigFormatError("table file too large");
-    end = static_cast<int>(size);
+    m_End = static_cast<int>(size);
 }
 
 void ConfigBuffer::SetPosition(int value)
 {
-    if (value < 0 || value > end)
+    if (value < 0 || value > m_End)
         throw ConfigFormatError("row offset " + std::to_string(value) + " outside the file");
-    position = value;
+    m_Position = value;
 }
 
 void ConfigBuffer::Need(int count) const
 {
-    if (end - position < count)
+    if (m_End - m_Position < count)
         throw ConfigFormatError();
 }
 
 std::int32_t ConfigBuffer::ReadInt()
 {
     Need(1);
-    const std::uint8_t* p = bytes + position;
+    const std::uint8_t* p = m_Bytes + m_Position;
     const int length = CompactLength32(p[0]);
     Need(length);
     std::uint32_t v;
@@ -100,14 +101,14 @@ std::int32_t ConfigBuffer::ReadInt()
             v = std::uint32_t(BigEndian(p + 1, 4));
             break;
     }
-    position += length;
+    m_Position += length;
     return static_cast<std::int32_t>(v);
 }
 
 std::int64_t ConfigBuffer::ReadLong()
 {
     Need(1);
-    const std::uint8_t* p = bytes + position;
+    const std::uint8_t* p = m_Bytes + m_Position;
     const std::uint8_t b0 = p[0];
     if (b0 < 0xF0)
         return ReadInt();
@@ -132,14 +133,14 @@ std::int64_t ConfigBuffer::ReadLong()
             v = BigEndian(p + 1, 8);
             break;
     }
-    position += length;
+    m_Position += length;
     return static_cast<std::int64_t>(v);
 }
 
 std::uint32_t ConfigBuffer::ReadFloatBits()
 {
-    const std::uint8_t* p = bytes + position;
-    position += 4;
+    const std::uint8_t* p = m_Bytes + m_Position;
+    m_Position += 4;
     return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) |
            (std::uint32_t(p[3]) << 24);
 }
@@ -153,7 +154,7 @@ float ConfigBuffer::ReadFloat()
 bool ConfigBuffer::ReadBool()
 {
     Need(1);
-    return bytes[position++] != 0;
+    return m_Bytes[m_Position++] != 0;
 }
 
 std::string ConfigBuffer::ReadString()
@@ -162,8 +163,8 @@ std::string ConfigBuffer::ReadString()
     if (count <= 0)
         return {};
     Need(count);
-    std::string text = DecodeUtf8Lenient(bytes + position, static_cast<std::size_t>(count));
-    position += count;
+    std::string text = DecodeUtf8Lenient(m_Bytes + m_Position, static_cast<std::size_t>(count));
+    m_Position += count;
     return text;
 }
 

@@ -24,11 +24,11 @@ public:
     explicit ConfigBuffer(std::span<const std::byte> bytes);
     ConfigBuffer(const void* data, std::size_t size);
 
-    int Position() const { return position; }
+    int Position() const { return m_Position; }
     // Tables move to a row's offset; an offset outside the file is a format error.
     void SetPosition(int value);
-    int Remaining() const { return end - position; }
-    int Size() const { return end; }
+    int Remaining() const { return m_End - m_Position; }
+    int Size() const { return m_End; }
 
     std::int32_t ReadInt();
     // Counts use the same compact form as ints.
@@ -45,9 +45,9 @@ private:
     void Need(int count) const;
     std::uint32_t ReadFloatBits();
 
-    const std::uint8_t* bytes = nullptr;
-    int position = 0;
-    int end = 0;
+    const std::uint8_t* m_Bytes = nullptr;
+    int m_Position = 0;
+    int m_End = 0;
 };
 
 // Decodes UTF-8 the lenient way: each maximal ill-formed subsequence becomes U+FFFD.

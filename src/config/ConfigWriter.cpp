@@ -90,7 +90,7 @@ void ConfigWriter::WriteVector3(Vector3 value)
 void ConfigWriter::WriteBytes(const void* data, std::size_t size)
 {
     const auto* p = static_cast<const std::byte*>(data);
-    bytes.insert(bytes.end(), p, p + size);
+    m_Bytes.insert(m_Bytes.end(), p, p + size);
 }
 
 }  // namespace Cfg

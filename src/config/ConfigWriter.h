@@ -24,15 +24,15 @@ public:
     void WriteVector3(Vector3 value);
     void WriteBytes(const void* data, std::size_t size);
 
-    int Size() const { return static_cast<int>(bytes.size()); }
-    const std::vector<std::byte>& Bytes() const { return bytes; }
-    std::vector<std::byte> Take() { return std::move(bytes); }
+    int Size() const { return static_cast<int>(m_Bytes.size()); }
+    const std::vector<std::byte>& Bytes() const { return m_Bytes; }
+    std::vector<std::byte> Take() { return std::move(m_Bytes); }
 
 private:
-    void WriteByte(std::uint8_t b) { bytes.push_back(static_cast<std::byte>(b)); }
+    void WriteByte(std::uint8_t b) { m_Bytes.push_back(static_cast<std::byte>(b)); }
     void WriteBigEndian(std::uint64_t value, int count);
 
-    std::vector<std::byte> bytes;
+    std::vector<std::byte> m_Bytes;
 };
 
 }  // namespace Cfg

@@ -52,7 +52,7 @@ public:
 
     std::vector<TypeKey> Indexes_StatsType() const;
     std::vector<IdKey> Indexes_Id() const;
-    std::size_t Count() const { return byType.Index.size(); }
+    std::size_t Count() const { return m_ByType.Index.size(); }
 
 private:
     template <class K>
@@ -69,14 +69,14 @@ private:
     template <class K>
     const OrderedMap<K, const Record*>& ReadAll(Side<K>& side);
 
-    Side<TypeKey> byType;
-    Side<IdKey> byId;
-    RowStore<Record> rows;
-    std::optional<ConfigBuffer> dataBuffer;
-    BufferLoader dataLoader;
-    const TableRegistry* registry = nullptr;
-    bool readAllList = false;
-    std::vector<const Record*> dataList;
+    Side<TypeKey> m_ByType;
+    Side<IdKey> m_ById;
+    RowStore<Record> m_Rows;
+    std::optional<ConfigBuffer> m_DataBuffer;
+    BufferLoader m_DataLoader;
+    const TableRegistry* m_Registry = nullptr;
+    bool m_ReadAllList = false;
+    std::vector<const Record*> m_DataList;
 };
 
 // Defined apart from the class, not inline: see MapTable.h.
@@ -84,33 +84,33 @@ private:
 template <class Self, class Record, auto TypeField, auto IdField, FixedString RegistryKey>
 DualIndexTable<Self, Record, TypeField, IdField, RegistryKey>::DualIndexTable(ConfigBuffer indexBuffer,
                                                                               BufferLoader dataLoader)
-    : dataLoader(std::move(dataLoader))
+    : m_DataLoader(std::move(dataLoader))
 {
     const int count = indexBuffer.ReadSize();
     if (count > 0)
     {
         const auto room = static_cast<std::size_t>(std::min(count, indexBuffer.Remaining() / 3));
-        byType.Index.reserve(room);
-        byId.Index.reserve(room);
+        m_ByType.Index.reserve(room);
+        m_ById.Index.reserve(room);
     }
     for (int i = 0; i < count; ++i)
     {
         const auto type = ReadKey<TypeKey>(indexBuffer);
         const auto id = ReadKey<IdKey>(indexBuffer);
         const std::int32_t offset = indexBuffer.ReadInt();
-        if (!byType.Index.emplace(type, offset).second)
+        if (!m_ByType.Index.emplace(type, offset).second)
             throw std::invalid_argument("StatsType " + KeyText(type) + " is listed twice");
-        if (!byId.Index.emplace(id, offset).second)
+        if (!m_ById.Index.emplace(id, offset).second)
             throw std::invalid_argument("Id " + KeyText(id) + " is listed twice");
     }
-    byType.Slots.assign(byType.Index.size(), nullptr);
-    byId.Slots.assign(byId.Index.size(), nullptr);
+    m_ByType.Slots.assign(m_ByType.Index.size(), nullptr);
+    m_ById.Slots.assign(m_ById.Index.size(), nullptr);
 }
 
 template <class Self, class Record, auto TypeField, auto IdField, FixedString RegistryKey>
 void DualIndexTable<Self, Record, TypeField, IdField, RegistryKey>::CacheTables(const TableRegistry& tables)
 {
-    registry = &tables;
+    m_Registry = &tables;
 }
 
 template <class Self, class Record, auto TypeField, auto IdField, FixedString RegistryKey>
@@ -123,54 +123,54 @@ void DualIndexTable<Self, Record, TypeField, IdField, RegistryKey>::DumpRows(std
 template <class Self, class Record, auto TypeField, auto IdField, FixedString RegistryKey>
 const Record* DualIndexTable<Self, Record, TypeField, IdField, RegistryKey>::GetByStatsType(TypeKey type)
 {
-    return Lookup(byType, type);
+    return Lookup(m_ByType, type);
 }
 
 template <class Self, class Record, auto TypeField, auto IdField, FixedString RegistryKey>
 const Record* DualIndexTable<Self, Record, TypeField, IdField, RegistryKey>::GetById(IdKey id)
 {
-    return Lookup(byId, id);
+    return Lookup(m_ById, id);
 }
 
 template <class Self, class Record, auto TypeField, auto IdField, FixedString RegistryKey>
 auto DualIndexTable<Self, Record, TypeField, IdField, RegistryKey>::DataMap_StatsType()
     -> const OrderedMap<TypeKey, const Record*>&
 {
-    return ReadAll(byType);
+    return ReadAll(m_ByType);
 }
 
 template <class Self, class Record, auto TypeField, auto IdField, FixedString RegistryKey>
 auto DualIndexTable<Self, Record, TypeField, IdField, RegistryKey>::DataMap_Id()
     -> const OrderedMap<IdKey, const Record*>&
 {
-    return ReadAll(byId);
+    return ReadAll(m_ById);
 }
 
 template <class Self, class Record, auto TypeField, auto IdField, FixedString RegistryKey>
 const std::vector<const Record*>& DualIndexTable<Self, Record, TypeField, IdField, RegistryKey>::DataList()
 {
-    if (!readAllList)
+    if (!m_ReadAllList)
     {
-        dataList.clear();
-        dataList.reserve(byType.Index.size());
-        for (const auto& entry : byType.Index)
-            dataList.push_back(GetByStatsType(entry.first));
-        readAllList = true;
+        m_DataList.clear();
+        m_DataList.reserve(m_ByType.Index.size());
+        for (const auto& entry : m_ByType.Index)
+            m_DataList.push_back(GetByStatsType(entry.first));
+        m_ReadAllList = true;
     }
-    return dataList;
+    return m_DataList;
 }
 
 template <class Self, class Record, auto TypeField, auto IdField, FixedString RegistryKey>
 auto DualIndexTable<Self, Record, TypeField, IdField, RegistryKey>::Indexes_StatsType() const
     -> std::vector<TypeKey>
 {
-    return KeysOf(byType.Index);
+    return KeysOf(m_ByType.Index);
 }
 
 template <class Self, class Record, auto TypeField, auto IdField, FixedString RegistryKey>
 auto DualIndexTable<Self, Record, TypeField, IdField, RegistryKey>::Indexes_Id() const -> std::vector<IdKey>
 {
-    return KeysOf(byId.Index);
+    return KeysOf(m_ById.Index);
 }
 
 template <class Self, class Record, auto TypeField, auto IdField, FixedString RegistryKey>
@@ -184,12 +184,12 @@ const Record* DualIndexTable<Self, Record, TypeField, IdField, RegistryKey>::Loo
     Record*& slot = side.Slots[static_cast<std::size_t>(it - side.Index.begin())];
     if (slot)
         return slot;
-    Record& row = ReadRow(rows, dataBuffer, dataLoader, FileName(), it->second,
+    Record& row = ReadRow(m_Rows, m_DataBuffer, m_DataLoader, FileName(), it->second,
                           [&] { return FileName() + " row " + KeyText(key); });
     slot = &row;
     try
     {
-        row.Resolve(registry);
+        row.Resolve(m_Registry);
     }
     catch (...)
     {

@@ -56,7 +56,7 @@ public:
     // The index keys, in order of first occurrence in the index file.
     std::vector<KeyType> Indexes() const;
     std::size_t Count() const;
-    bool HoldsDataBuffer() const { return dataBuffer.has_value(); }
+    bool HoldsDataBuffer() const { return m_DataBuffer.has_value(); }
 
 private:
     // The index as read is hashed on first use, so that tables nobody asks for cost no more at
@@ -68,19 +68,19 @@ private:
     Record** PlaceOf(const KeyType& key);
     void ReadAll();
 
-    mutable std::vector<std::pair<KeyType, std::int32_t>> entries;  // the index file, until hashed
-    mutable IndexMap<KeyType> indexMap;
-    mutable std::vector<Record*> slots;  // the cached row of each index entry
-    mutable bool indexed = false;
-    std::unordered_map<KeyType, Record*> strays;
-    RowStore<Record> rows;
-    std::size_t cached = 0;  // rows in the data map: filled slots and strays
-    std::optional<ConfigBuffer> dataBuffer;
-    BufferLoader dataLoader;
-    const TableRegistry* registry = nullptr;
-    bool readAll = false;
-    OrderedMap<KeyType, const Record*> dataMap;
-    std::vector<const Record*> dataList;
+    mutable std::vector<std::pair<KeyType, std::int32_t>> m_Entries;  // the index file, until hashed
+    mutable IndexMap<KeyType> m_IndexMap;
+    mutable std::vector<Record*> m_Slots;  // the cached row of each index entry
+    mutable bool m_Indexed = false;
+    std::unordered_map<KeyType, Record*> m_Strays;
+    RowStore<Record> m_Rows;
+    std::size_t m_Cached = 0;  // rows in the data map: filled slots and strays
+    std::optional<ConfigBuffer> m_DataBuffer;
+    BufferLoader m_DataLoader;
+    const TableRegistry* m_Registry = nullptr;
+    bool m_ReadAll = false;
+    OrderedMap<KeyType, const Record*> m_DataMap;
+    std::vector<const Record*> m_DataList;
 };
 
 // The members are defined apart from the class, not inline, so that only a table's own source
@@ -88,26 +88,26 @@ private:
 
 template <class Self, class Record, auto KeyField, FixedString RegistryKey>
 MapTable<Self, Record, KeyField, RegistryKey>::MapTable(ConfigBuffer indexBuffer, BufferLoader dataLoader)
-    : dataLoader(std::move(dataLoader))
+    : m_DataLoader(std::move(dataLoader))
 {
     int count = indexBuffer.ReadSize();
     if (count > 0)
     {
         // Each entry takes at least two bytes, which bounds what a corrupt count may reserve.
-        entries.reserve(static_cast<std::size_t>(std::min(count, indexBuffer.Remaining() / 2)));
+        m_Entries.reserve(static_cast<std::size_t>(std::min(count, indexBuffer.Remaining() / 2)));
     }
     for (; count > 0; --count)
     {
         KeyType key = ReadKey<KeyType>(indexBuffer);
         const std::int32_t offset = indexBuffer.ReadInt();
-        entries.emplace_back(std::move(key), offset);
+        m_Entries.emplace_back(std::move(key), offset);
     }
 }
 
 template <class Self, class Record, auto KeyField, FixedString RegistryKey>
 void MapTable<Self, Record, KeyField, RegistryKey>::CacheTables(const TableRegistry& tables)
 {
-    registry = &tables;
+    m_Registry = &tables;
 }
 
 template <class Self, class Record, auto KeyField, FixedString RegistryKey>
@@ -124,13 +124,13 @@ const Record& MapTable<Self, Record, KeyField, RegistryKey>::Get(const KeyType& 
     auto it = index.find(key);
     if (it == index.end())
     {
-        if (auto stray = strays.find(key); stray != strays.end() && stray->second)
+        if (auto stray = m_Strays.find(key); stray != m_Strays.end() && stray->second)
             return *stray->second;
         throw std::out_of_range("key " + KeyText(key) + " is not in " + FileName());
     }
     const auto slot = static_cast<std::size_t>(it - index.begin());
-    if (slots[slot])
-        return *slots[slot];
+    if (m_Slots[slot])
+        return *m_Slots[slot];
     return Load(key, it->second);
 }
 
@@ -146,14 +146,14 @@ template <class Self, class Record, auto KeyField, FixedString RegistryKey>
 auto MapTable<Self, Record, KeyField, RegistryKey>::DataMap() -> const OrderedMap<KeyType, const Record*>&
 {
     ReadAll();
-    return dataMap;
+    return m_DataMap;
 }
 
 template <class Self, class Record, auto KeyField, FixedString RegistryKey>
 const std::vector<const Record*>& MapTable<Self, Record, KeyField, RegistryKey>::DataList()
 {
     ReadAll();
-    return dataList;
+    return m_DataList;
 }
 
 template <class Self, class Record, auto KeyField, FixedString RegistryKey>
@@ -171,44 +171,44 @@ std::size_t MapTable<Self, Record, KeyField, RegistryKey>::Count() const
 template <class Self, class Record, auto KeyField, FixedString RegistryKey>
 auto MapTable<Self, Record, KeyField, RegistryKey>::Index() const -> const IndexMap<KeyType>&
 {
-    if (!indexed)
+    if (!m_Indexed)
     {
-        indexMap.reserve(entries.size());
-        for (auto& [key, offset] : entries)
-            indexMap.insert_or_assign(std::move(key), offset);
-        entries = {};
-        slots.assign(indexMap.size(), nullptr);
-        indexed = true;
+        m_IndexMap.reserve(m_Entries.size());
+        for (auto& [key, offset] : m_Entries)
+            m_IndexMap.insert_or_assign(std::move(key), offset);
+        m_Entries = {};
+        m_Slots.assign(m_IndexMap.size(), nullptr);
+        m_Indexed = true;
     }
-    return indexMap;
+    return m_IndexMap;
 }
 
 template <class Self, class Record, auto KeyField, FixedString RegistryKey>
 const Record& MapTable<Self, Record, KeyField, RegistryKey>::Load(const KeyType& key, std::int32_t offset)
 {
-    Record& row = ReadRow(rows, dataBuffer, dataLoader, FileName(), offset,
+    Record& row = ReadRow(m_Rows, m_DataBuffer, m_DataLoader, FileName(), offset,
                           [&] { return FileName() + " row " + KeyText(key); });
     // Filed under its own key before it is resolved, so a chain of references that leads
     // back to it finds it.
     Record** place = PlaceOf(row.*KeyField);
     Record* previous = *place;
     if (!previous)
-        ++cached;
+        ++m_Cached;
     *place = &row;
     try
     {
-        row.Resolve(registry);
+        row.Resolve(m_Registry);
     }
     catch (...)
     {
         // Not kept half resolved: a later call reads it again.
         *place = previous;
         if (!previous)
-            --cached;
+            --m_Cached;
         throw;
     }
-    if (cached == indexMap.size())
-        dataBuffer.reset();
+    if (m_Cached == m_IndexMap.size())
+        m_DataBuffer.reset();
     return row;
 }
 
@@ -218,33 +218,33 @@ Record** MapTable<Self, Record, KeyField, RegistryKey>::PlaceOf(const KeyType& k
     const auto& index = Index();
     auto it = index.find(key);
     if (it != index.end())
-        return &slots[static_cast<std::size_t>(it - index.begin())];
-    return &strays[key];
+        return &m_Slots[static_cast<std::size_t>(it - index.begin())];
+    return &m_Strays[key];
 }
 
 template <class Self, class Record, auto KeyField, FixedString RegistryKey>
 void MapTable<Self, Record, KeyField, RegistryKey>::ReadAll()
 {
-    if (readAll)
+    if (m_ReadAll)
         return;
     const auto& index = Index();
-    dataList.clear();
-    dataMap.clear();
-    dataMap.reserve(index.size());
-    dataList.reserve(index.size());
+    m_DataList.clear();
+    m_DataMap.clear();
+    m_DataMap.reserve(index.size());
+    m_DataList.reserve(index.size());
     for (std::size_t slot = 0; slot < index.size(); ++slot)
     {
         const KeyType& key = index.nth(slot)->first;
         const Record& row = Get(key);
-        if (!slots[slot])
-            ++cached;
-        slots[slot] = const_cast<Record*>(&row);
-        dataMap.insert_or_assign(key, &row);
-        dataList.push_back(&row);
+        if (!m_Slots[slot])
+            ++m_Cached;
+        m_Slots[slot] = const_cast<Record*>(&row);
+        m_DataMap.insert_or_assign(key, &row);
+        m_DataList.push_back(&row);
     }
-    if (cached == index.size())
-        dataBuffer.reset();
-    readAll = true;
+    if (m_Cached == index.size())
+        m_DataBuffer.reset();
+    m_ReadAll = true;
 }
 
 }  // namespace Cfg

@@ -28,11 +28,11 @@ public:
     void CacheTables(const TableRegistry& tables) override;
     void DumpRows(std::string& out) override;
 
-    const Record& Data() const { return record; }
-    const Record* operator->() const { return &record; }
+    const Record& Data() const { return m_Record; }
+    const Record* operator->() const { return &m_Record; }
 
 private:
-    Record record;
+    Record m_Record;
 };
 
 // Defined apart from the class, not inline: see MapTable.h.
@@ -45,19 +45,19 @@ OneRowTable<Self, Record, RegistryKey>::OneRowTable(ConfigBuffer indexBuffer, co
     const int dataCount = data.ReadSize();
     if (indexCount != 1 || dataCount != 1)
         throw ConfigFormatError("table mode=one, but size != 1");
-    record = Record::Deserialize(data);
+    m_Record = Record::Deserialize(data);
 }
 
 template <class Self, class Record, FixedString RegistryKey>
 void OneRowTable<Self, Record, RegistryKey>::CacheTables(const TableRegistry& tables)
 {
-    record.Resolve(&tables);
+    m_Record.Resolve(&tables);
 }
 
 template <class Self, class Record, FixedString RegistryKey>
 void OneRowTable<Self, Record, RegistryKey>::DumpRows(std::string& out)
 {
-    AppendDumpLine(out, record);
+    AppendDumpLine(out, m_Record);
 }
 
 }  // namespace Cfg

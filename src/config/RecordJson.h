@@ -22,13 +22,13 @@ class SourceError : public std::runtime_error
 {
 public:
     SourceError(std::string field, const std::string& message)
-        : std::runtime_error(message), field(std::move(field))
+        : std::runtime_error(message), m_Field(std::move(field))
     {
     }
-    const std::string& Field() const { return field; }
+    const std::string& Field() const { return m_Field; }
 
 private:
-    std::string field;
+    std::string m_Field;
 };
 
 // Fills a record from its JSON source, walking the record's Visit list. A record is an object
@@ -61,14 +61,14 @@ public:
 private:
     using Path = std::vector<std::string>;
 
-    RecordJsonImport(const nlohmann::json& object, Path& path) : object(object), path(&path) {}
+    RecordJsonImport(const nlohmann::json& object, Path& path) : m_Object(object), m_Path(&path) {}
 
     template <class T>
     void Field(std::string_view name, T& field)
     {
-        seen.push_back(name);
-        ImportValue(Member(object, name, *path), field, *path);
-        path->pop_back();
+        m_Seen.push_back(name);
+        ImportValue(Member(m_Object, name, *m_Path), field, *m_Path);
+        m_Path->pop_back();
     }
 
     // The member of an object, with its name pushed on the path; raises for a missing member.
@@ -120,7 +120,7 @@ private:
             ExpectObject(j, path);
             RecordJsonImport fields(j, path);
             value.Visit(fields);
-            CheckFields(j, fields.seen, path);
+            CheckFields(j, fields.m_Seen, path);
         }
         else if constexpr (IsOptional<T>)
         {
@@ -166,9 +166,9 @@ private:
             static_assert(sizeof(T) == 0, "not a table field type");
     }
 
-    const nlohmann::json& object;
-    Path* path = nullptr;
-    std::vector<std::string_view> seen;
+    const nlohmann::json& m_Object;
+    Path* m_Path = nullptr;
+    std::vector<std::string_view> m_Seen;
 };
 
 }  // namespace Cfg

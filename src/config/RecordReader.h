@@ -16,7 +16,7 @@ namespace Cfg
 class RecordReader
 {
 public:
-    explicit RecordReader(ConfigBuffer& buffer) : buffer(buffer) {}
+    explicit RecordReader(ConfigBuffer& buffer) : m_Buffer(buffer) {}
 
     template <class T>
     void operator()(std::string_view, T& field)
@@ -34,28 +34,28 @@ public:
     void Read(T& value)
     {
         if constexpr (std::is_same_v<T, bool>)
-            value = buffer.ReadBool();
+            value = m_Buffer.ReadBool();
         else if constexpr (std::is_same_v<T, std::int32_t>)
-            value = buffer.ReadInt();
+            value = m_Buffer.ReadInt();
         else if constexpr (std::is_same_v<T, std::int64_t>)
-            value = buffer.ReadLong();
+            value = m_Buffer.ReadLong();
         else if constexpr (std::is_same_v<T, float>)
-            value = buffer.ReadFloat();
+            value = m_Buffer.ReadFloat();
         else if constexpr (std::is_same_v<T, std::string>)
-            value = buffer.ReadString();
+            value = m_Buffer.ReadString();
         else if constexpr (std::is_same_v<T, Vector2>)
-            value = buffer.ReadVector2();
+            value = m_Buffer.ReadVector2();
         else if constexpr (std::is_same_v<T, Vector3>)
-            value = buffer.ReadVector3();
+            value = m_Buffer.ReadVector3();
         else if constexpr (std::is_same_v<T, Ostrand::Platform::BigInteger>)
-            value = ExternalTypeUtil::CovertBigInt(buffer.ReadString());
+            value = ExternalTypeUtil::CovertBigInt(m_Buffer.ReadString());
         else if constexpr (std::is_enum_v<T>)
-            value = static_cast<T>(buffer.ReadInt());  // any number is kept, member or not
+            value = static_cast<T>(m_Buffer.ReadInt());  // any number is kept, member or not
         else if constexpr (IsRecord<T>)
             value.Visit(*this);
         else if constexpr (IsOptional<T>)
         {
-            if (buffer.ReadBool())
+            if (m_Buffer.ReadBool())
                 Read(value.emplace());
             else
                 value.reset();
@@ -96,14 +96,14 @@ private:
     // file could fill; a negative count cannot make a container at all.
     int ContainerCount()
     {
-        const int count = buffer.ReadSize();
-        const int n = std::min(count, buffer.Remaining());
+        const int count = m_Buffer.ReadSize();
+        const int n = std::min(count, m_Buffer.Remaining());
         if (n < 0)
             throw std::invalid_argument("negative container count");
         return n;
     }
 
-    ConfigBuffer& buffer;
+    ConfigBuffer& m_Buffer;
 };
 
 }  // namespace Cfg

@@ -40,21 +40,21 @@ public:
     template <class Table, class Target>
     void operator()(std::string_view name, std::int32_t& id, RefField<Table, Target>)
     {
-        uses.push_back({Path(name), Table::TableKey, id});
+        m_Uses.push_back({Path(name), Table::TableKey, id});
     }
     template <class Table, class Target>
     void operator()(std::string_view name, std::vector<std::int32_t>& ids, RefField<Table, Target>)
     {
         for (std::size_t i = 0; i < ids.size(); ++i)
-            uses.push_back({Path(name) + "[" + std::to_string(i) + "]", Table::TableKey, ids[i]});
+            m_Uses.push_back({Path(name) + "[" + std::to_string(i) + "]", Table::TableKey, ids[i]});
     }
 
 private:
-    RecordRefs(std::vector<RefUse>& uses, std::string prefix) : uses(uses), prefix(std::move(prefix)) {}
+    RecordRefs(std::vector<RefUse>& uses, std::string prefix) : m_Uses(uses), m_Prefix(std::move(prefix)) {}
 
     std::string Path(std::string_view name) const
     {
-        return prefix.empty() ? std::string(name) : prefix + "." + std::string(name);
+        return m_Prefix.empty() ? std::string(name) : m_Prefix + "." + std::string(name);
     }
 
     template <class T>
@@ -62,7 +62,7 @@ private:
     {
         if constexpr (IsRecord<T>)
         {
-            RecordRefs nested(uses, path);
+            RecordRefs nested(m_Uses, path);
             value.Visit(nested);
         }
         else if constexpr (IsOptional<T>)
@@ -83,8 +83,8 @@ private:
         }
     }
 
-    std::vector<RefUse>& uses;
-    std::string prefix;
+    std::vector<RefUse>& m_Uses;
+    std::string m_Prefix;
 };
 
 }  // namespace Cfg

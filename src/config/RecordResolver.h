@@ -14,7 +14,7 @@ namespace Cfg
 class RecordResolver
 {
 public:
-    explicit RecordResolver(const TableRegistry* registry) : registry(registry) {}
+    explicit RecordResolver(const TableRegistry* registry) : m_Registry(registry) {}
 
     template <class T>
     void operator()(std::string_view, T& field)
@@ -45,11 +45,11 @@ private:
     Table* Lookup() const
     {
         // Records resolved before their table holds the registry must not hold references.
-        assert(registry && "a reference resolved without a registry");
-        return registry ? registry->Find<Table>() : nullptr;
+        assert(m_Registry && "a reference resolved without a registry");
+        return m_Registry ? m_Registry->Find<Table>() : nullptr;
     }
 
-    const TableRegistry* registry;
+    const TableRegistry* m_Registry;
 };
 
 }  // namespace Cfg

@@ -26,19 +26,19 @@ public:
         Dump,
     };
 
-    RecordText(std::string& out, Style style) : out(out), style(style) {}
+    RecordText(std::string& out, Style style) : m_Out(out), m_Style(style) {}
 
     template <class T>
     void operator()(std::string_view name, T& field)
     {
-        if (style == Style::Dump && !first)
-            out += ' ';
-        first = false;
-        out += name;
-        out += style == Style::Log ? ':' : '=';
+        if (m_Style == Style::Dump && !m_First)
+            m_Out += ' ';
+        m_First = false;
+        m_Out += name;
+        m_Out += m_Style == Style::Log ? ':' : '=';
         Append(field);
-        if (style == Style::Log)
-            out += ',';
+        if (m_Style == Style::Log)
+            m_Out += ',';
     }
     template <class T, class Table, class Target>
     void operator()(std::string_view name, T& field, RefField<Table, Target>)
@@ -57,78 +57,78 @@ public:
     void Append(const T& value)
     {
         if constexpr (std::is_same_v<T, bool>)
-            out += value ? "true" : "false";
+            m_Out += value ? "true" : "false";
         else if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t>)
-            out += std::to_string(value);
+            m_Out += std::to_string(value);
         else if constexpr (std::is_same_v<T, float>)
             AppendFloat(value);
         else if constexpr (std::is_same_v<T, std::string>)
             AppendString(value);
         else if constexpr (std::is_same_v<T, Ostrand::Platform::Vector2>)
         {
-            out += '(';
+            m_Out += '(';
             AppendFloat(value.x);
-            out += ", ";
+            m_Out += ", ";
             AppendFloat(value.y);
-            out += ')';
+            m_Out += ')';
         }
         else if constexpr (std::is_same_v<T, Ostrand::Platform::Vector3>)
         {
-            out += '(';
+            m_Out += '(';
             AppendFloat(value.x);
-            out += ", ";
+            m_Out += ", ";
             AppendFloat(value.y);
-            out += ", ";
+            m_Out += ", ";
             AppendFloat(value.z);
-            out += ')';
+            m_Out += ')';
         }
         else if constexpr (std::is_same_v<T, Ostrand::Platform::BigInteger>)
-            value.AppendTo(out);
+            value.AppendTo(m_Out);
         else if constexpr (ConfigEnum<T>)
-            out += EnumToString(value);
+            m_Out += EnumToString(value);
         else if constexpr (std::is_enum_v<T>)
-            out += std::to_string(static_cast<std::int32_t>(value));
+            m_Out += std::to_string(static_cast<std::int32_t>(value));
         else if constexpr (IsRecord<T>)
         {
-            RecordText nested(out, style);
-            out += style == Style::Log ? "{ " : "{";
+            RecordText nested(m_Out, m_Style);
+            m_Out += m_Style == Style::Log ? "{ " : "{";
             nested.Fields(value);
-            out += '}';
+            m_Out += '}';
         }
         else if constexpr (IsOptional<T>)
         {
             if (value)
                 Append(*value);
             else
-                out += "null";
+                m_Out += "null";
         }
         else if constexpr (IsList<T>)
         {
-            out += '[';
+            m_Out += '[';
             bool firstItem = true;
             for (const auto& item : value)
             {
                 if (!firstItem)
-                    out += ',';
+                    m_Out += ',';
                 firstItem = false;
                 Append(static_cast<const typename T::value_type&>(item));
             }
-            out += ']';
+            m_Out += ']';
         }
         else if constexpr (IsMap<T>)
         {
-            out += '[';
+            m_Out += '[';
             bool firstItem = true;
             for (const auto& [key, item] : value)
             {
                 if (!firstItem)
-                    out += ',';
+                    m_Out += ',';
                 firstItem = false;
                 Append(key);
-                out += ':';
+                m_Out += ':';
                 Append(item);
             }
-            out += ']';
+            m_Out += ']';
         }
         else
             static_assert(sizeof(T) == 0, "not a table field type");
@@ -139,41 +139,41 @@ private:
     {
         char text[32];
         auto result = std::to_chars(text, text + sizeof text, value);
-        out.append(text, result.ptr);
+        m_Out.append(text, result.ptr);
     }
 
     void AppendString(const std::string& value)
     {
-        if (style == Style::Log)
+        if (m_Style == Style::Log)
         {
-            out += value;
+            m_Out += value;
             return;
         }
-        out += '"';
+        m_Out += '"';
         for (char c : value)
         {
             if (c == '"' || c == '\\')
             {
-                out += '\\';
-                out += c;
+                m_Out += '\\';
+                m_Out += c;
             }
             else if (c == '\n')
-                out += "\\n";
+                m_Out += "\\n";
             else if (static_cast<unsigned char>(c) < 0x20)
             {
                 char hex[8];
                 std::snprintf(hex, sizeof hex, "\\u%04x", static_cast<unsigned char>(c));
-                out += hex;
+                m_Out += hex;
             }
             else
-                out += c;
+                m_Out += c;
         }
-        out += '"';
+        m_Out += '"';
     }
 
-    std::string& out;
-    Style style;
-    bool first = true;
+    std::string& m_Out;
+    Style m_Style;
+    bool m_First = true;
 };
 
 // One line of the dump form of a record.

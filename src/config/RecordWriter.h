@@ -15,7 +15,7 @@ namespace Cfg
 class RecordWriter
 {
 public:
-    explicit RecordWriter(ConfigWriter& writer) : writer(writer) {}
+    explicit RecordWriter(ConfigWriter& writer) : m_Writer(writer) {}
 
     template <class T>
     void operator()(std::string_view, T& field)
@@ -32,40 +32,40 @@ public:
     void Write(const T& value)
     {
         if constexpr (std::is_same_v<T, bool>)
-            writer.WriteBool(value);
+            m_Writer.WriteBool(value);
         else if constexpr (std::is_same_v<T, std::int32_t>)
-            writer.WriteInt(value);
+            m_Writer.WriteInt(value);
         else if constexpr (std::is_same_v<T, std::int64_t>)
-            writer.WriteLong(value);
+            m_Writer.WriteLong(value);
         else if constexpr (std::is_same_v<T, float>)
-            writer.WriteFloat(value);
+            m_Writer.WriteFloat(value);
         else if constexpr (std::is_same_v<T, std::string>)
-            writer.WriteString(value);
+            m_Writer.WriteString(value);
         else if constexpr (std::is_same_v<T, Vector2>)
-            writer.WriteVector2(value);
+            m_Writer.WriteVector2(value);
         else if constexpr (std::is_same_v<T, Vector3>)
-            writer.WriteVector3(value);
+            m_Writer.WriteVector3(value);
         else if constexpr (std::is_same_v<T, Ostrand::Platform::BigInteger>)
-            writer.WriteString(value.ToString());
+            m_Writer.WriteString(value.ToString());
         else if constexpr (std::is_enum_v<T>)
-            writer.WriteInt(static_cast<std::int32_t>(value));
+            m_Writer.WriteInt(static_cast<std::int32_t>(value));
         else if constexpr (IsRecord<T>)
             const_cast<T&>(value).Visit(*this);
         else if constexpr (IsOptional<T>)
         {
-            writer.WriteBool(value.has_value());
+            m_Writer.WriteBool(value.has_value());
             if (value)
                 Write(*value);
         }
         else if constexpr (IsList<T>)
         {
-            writer.WriteSize(static_cast<std::int32_t>(value.size()));
+            m_Writer.WriteSize(static_cast<std::int32_t>(value.size()));
             for (const auto& item : value)
                 Write(static_cast<const typename T::value_type&>(item));
         }
         else if constexpr (IsMap<T>)
         {
-            writer.WriteSize(static_cast<std::int32_t>(value.size()));
+            m_Writer.WriteSize(static_cast<std::int32_t>(value.size()));
             for (const auto& [key, item] : value)
             {
                 Write(key);
@@ -77,7 +77,7 @@ public:
     }
 
 private:
-    ConfigWriter& writer;
+    ConfigWriter& m_Writer;
 };
 
 // The bytes of one record, as a table's data file holds it.

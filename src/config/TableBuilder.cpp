@@ -19,13 +19,13 @@ std::string BuildProblem::Text() const
 
 void TableBuilder::AddSource(const std::string& fileName, std::string text)
 {
-    sources[fileName] = std::move(text);
+    m_Sources[fileName] = std::move(text);
 }
 
 std::string TableBuilder::ProblemText() const
 {
     std::string text;
-    for (const auto& p : problems)
+    for (const auto& p : m_Problems)
         text += p.Text() + "\n";
     return text;
 }
@@ -91,14 +91,14 @@ void FinishCompile(CompileState& state)
 
 bool TableBuilder::Build(bool allowMissing)
 {
-    problems.clear();
-    files = {};
-    CompileState state{sources, allowMissing, problems, files, {}, {}, {}};
+    m_Problems.clear();
+    m_Files = {};
+    CompileState state{m_Sources, allowMissing, m_Problems, m_Files, {}, {}, {}};
     [&]<class... T>(TypeList<T...>) { (CompileTable<T>(state), ...); }(AllTables{});
     FinishCompile(state);
-    if (!problems.empty())
-        files = {};
-    return problems.empty();
+    if (!m_Problems.empty())
+        m_Files = {};
+    return m_Problems.empty();
 }
 
 }  // namespace Cfg

@@ -40,16 +40,16 @@ public:
     // is how small test fixtures are made. Returns false when there are problems.
     bool Build(bool allowMissing = false);
 
-    const std::vector<BuildProblem>& Problems() const { return problems; }
+    const std::vector<BuildProblem>& Problems() const { return m_Problems; }
     // Every problem, one per line.
     std::string ProblemText() const;
-    const TableFiles& Files() const { return files; }
-    TableFiles TakeFiles() { return std::move(files); }
+    const TableFiles& Files() const { return m_Files; }
+    TableFiles TakeFiles() { return std::move(m_Files); }
 
 private:
-    std::map<std::string, std::string> sources;
-    std::vector<BuildProblem> problems;
-    TableFiles files;
+    std::map<std::string, std::string> m_Sources;
+    std::vector<BuildProblem> m_Problems;
+    TableFiles m_Files;
 };
 
 }  // namespace Cfg

@@ -36,8 +36,8 @@ public:
     const std::vector<typename T::RecordType>& Of() const
     {
         static const std::vector<typename T::RecordType> none;
-        auto it = tables.find(T::TableKey);
-        return it == tables.end()
+        auto it = m_Tables.find(T::TableKey);
+        return it == m_Tables.end()
                    ? none
                    : *static_cast<const std::vector<typename T::RecordType>*>(it->second.Rows.get());
     }
@@ -45,8 +45,8 @@ public:
     // Whether a map table has a row of this key.
     bool HasRow(std::string_view tableKey, std::int64_t key) const
     {
-        auto it = tables.find(tableKey);
-        return it != tables.end() && it->second.Keys.contains(key);
+        auto it = m_Tables.find(tableKey);
+        return it != m_Tables.end() && it->second.Keys.contains(key);
     }
 
     // A table's own checks; they run even while the table has no source.
@@ -54,7 +54,7 @@ public:
     void AddChecks()
     {
         if constexpr (HasTableChecks<T>)
-            checks.push_back(&T::Check);
+            m_Checks.push_back(&T::Check);
     }
 
     template <class T>
@@ -69,7 +69,7 @@ public:
                     entry.Keys.insert(static_cast<std::int64_t>(row.*T::KeyMember));
         }
         entry.Rows = std::make_shared<const std::vector<typename T::RecordType>>(std::move(rows));
-        tables[T::TableKey] = std::move(entry);
+        m_Tables[T::TableKey] = std::move(entry);
     }
 
     // Runs every table's checks, in the order the tables were added.
@@ -82,8 +82,8 @@ private:
         std::unordered_set<std::int64_t> Keys;
     };
 
-    std::unordered_map<std::string_view, Entry> tables;
-    std::vector<void (*)(TableChecks&)> checks;
+    std::unordered_map<std::string_view, Entry> m_Tables;
+    std::vector<void (*)(TableChecks&)> m_Checks;
 };
 
 // The builder's checks of what the rules rely on beyond what the reader checks. A table with such
@@ -98,22 +98,22 @@ class TableChecks
 {
 public:
     TableChecks(std::vector<BuildProblem>& problems, bool fullSet, const TableRows& rows)
-        : problems(problems), fullSet(fullSet), rows(rows)
+        : m_Problems(problems), m_FullSet(fullSet), m_Rows(rows)
     {
     }
 
     // Whether every table has its source.
-    bool FullSet() const { return fullSet; }
+    bool FullSet() const { return m_FullSet; }
 
     // The rows of a table's source, in order; none when it has no source or its source is faulty.
     template <class T>
     const std::vector<typename T::RecordType>& Rows() const
     {
-        return rows.Of<T>();
+        return m_Rows.Of<T>();
     }
 
     // Whether a map table has a row of this key.
-    bool HasRow(std::string_view tableKey, std::int64_t key) const { return rows.HasRow(tableKey, key); }
+    bool HasRow(std::string_view tableKey, std::int64_t key) const { return m_Rows.HasRow(tableKey, key); }
     template <class T>
     bool HasRow(std::int64_t key) const
     {
@@ -123,8 +123,8 @@ public:
     // A fault of row `row` (the position in Rows) of a table's source, or of the source as a whole.
     void Problem(std::string_view tableKey, std::size_t row, std::string field, std::string message)
     {
-        problems.push_back({TableFileName(tableKey) + ".json", static_cast<int>(row) + 1, std::move(field),
-                            std::move(message)});
+        m_Problems.push_back({TableFileName(tableKey) + ".json", static_cast<int>(row) + 1, std::move(field),
+                              std::move(message)});
     }
     template <class T>
     void Problem(std::size_t row, std::string field, std::string message)
@@ -134,7 +134,7 @@ public:
     template <class T>
     void Problem(std::string message)
     {
-        problems.push_back({T::FileName() + ".json", 0, "", std::move(message)});
+        m_Problems.push_back({T::FileName() + ".json", 0, "", std::move(message)});
     }
 
     // An id stored in a row of one table that must name a row of the map table `targetKey`; 0 names
@@ -163,7 +163,7 @@ public:
     void RowForEveryValue(E T::RecordType::*member, const std::string& what,
                           std::type_identity_t<std::optional<E>> skip = {})
     {
-        if (!fullSet)
+        if (!m_FullSet)
             return;
         const auto& tableRows = Rows<T>();
         for (E value : EnumValues<E>)
@@ -173,15 +173,15 @@ public:
     }
 
 private:
-    std::vector<BuildProblem>& problems;
-    bool fullSet;
-    const TableRows& rows;
+    std::vector<BuildProblem>& m_Problems;
+    bool m_FullSet;
+    const TableRows& m_Rows;
 };
 
 inline void TableRows::RunChecks(std::vector<BuildProblem>& problems, bool fullSet) const
 {
     TableChecks on(problems, fullSet, *this);
-    for (auto check : checks)
+    for (auto check : m_Checks)
         check(on);
 }
 

@@ -69,10 +69,10 @@ OSTRAND_CONFIG_TABLES(OSTRAND_CONFIG_EXTERN_ADD_TABLE)
 
 // The code of a table of the registry: its base class, its construction and its accessor
 // Tables::<table>(). `kind` is the base class template, as for OSTRAND_CONFIG_EXTERN_TABLE.
-#define OSTRAND_CONFIG_TABLE_CODE(kind, ns, table)                                     \
-    template class Cfg::kind<OSTRAND_CONFIG_##kind##_ARGS(Cfg::ns::table)>;            \
-    template void Cfg::AddTable<Cfg::ns::table>(Cfg::TablesBuild&);                    \
-    Cfg::ns::table& Cfg::Tables::table() const                                         \
-    {                                                                                  \
-        return static_cast<Cfg::ns::table&>(*tables[Cfg::TableIndex<Cfg::ns::table>]); \
+#define OSTRAND_CONFIG_TABLE_CODE(kind, ns, table)                                       \
+    template class Cfg::kind<OSTRAND_CONFIG_##kind##_ARGS(Cfg::ns::table)>;              \
+    template void Cfg::AddTable<Cfg::ns::table>(Cfg::TablesBuild&);                      \
+    Cfg::ns::table& Cfg::Tables::table() const                                           \
+    {                                                                                    \
+        return static_cast<Cfg::ns::table&>(*m_Tables[Cfg::TableIndex<Cfg::ns::table>]); \
     }

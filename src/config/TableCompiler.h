@@ -115,11 +115,11 @@ class SourceCompiler
 {
 public:
     explicit SourceCompiler(CompileState& state)
-        : state(state),
-          sources(state.Sources),
-          allowMissing(state.AllowMissing),
-          problems(state.Problems),
-          files(state.Files)
+        : m_State(state),
+          m_Sources(state.Sources),
+          m_AllowMissing(state.AllowMissing),
+          m_Problems(state.Problems),
+          m_Files(state.Files)
     {
     }
 
@@ -129,15 +129,15 @@ public:
         using Record = typename T::RecordType;
         const std::string& name = T::FileName();
         const std::string file = name + ".json";
-        state.Known.insert(name);
-        state.Rows.AddChecks<T>();
+        m_State.Known.insert(name);
+        m_State.Rows.AddChecks<T>();
         std::vector<Record> rows;
-        auto source = sources.find(name);
-        if (source == sources.end())
+        auto source = m_Sources.find(name);
+        if (source == m_Sources.end())
         {
-            if (!allowMissing)
+            if (!m_AllowMissing)
             {
-                problems.push_back({file, 0, "", "missing source"});
+                m_Problems.push_back({file, 0, "", "missing source"});
                 return;
             }
             if constexpr (T::Kind == TableKind::OneRow)
@@ -146,7 +146,7 @@ public:
         else if (!Parse<Record>(file, source->second, rows))
             return;
 
-        const std::size_t before = problems.size();
+        const std::size_t before = m_Problems.size();
         if constexpr (T::Kind == TableKind::Map)
             CheckMapKeys<T>(file, rows);
         else if constexpr (T::Kind == TableKind::TwoKey)
@@ -159,28 +159,28 @@ public:
             CheckUnique(file, rows, KeyNames<T::IdMember>(), [](const Record& r) { return r.*T::IdMember; });
         }
         else if (rows.size() != 1)
-            problems.push_back(
+            m_Problems.push_back(
                 {file, 0, "", "a one-row table needs exactly one row, found " + std::to_string(rows.size())});
-        if (problems.size() == before)
+        if (m_Problems.size() == before)
         {
             for (std::size_t i = 0; i < rows.size(); ++i)
             {
                 auto uses = RecordRefs::Of(rows[i]);
                 if (!uses.empty())
-                    state.Refs.push_back({file, static_cast<int>(i) + 1, std::move(uses)});
+                    m_State.Refs.push_back({file, static_cast<int>(i) + 1, std::move(uses)});
             }
             Write<T>(rows);
         }
         // A table built empty for want of a source has no rows for the checks to look at.
-        if (source != sources.end())
-            state.Rows.Add<T>(std::move(rows));
+        if (source != m_Sources.end())
+            m_State.Rows.Add<T>(std::move(rows));
     }
 
 private:
     template <class Record>
     bool Parse(const std::string& file, const std::string& text, std::vector<Record>& rows)
     {
-        return ImportRows(file, text, problems,
+        return ImportRows(file, text, m_Problems,
                           [&](const nlohmann::json& source, std::size_t count)
                           {
                               rows.reserve(count);
@@ -205,12 +205,13 @@ private:
             ConfigWriter keyBytes;
             RecordWriter(keyBytes).Write(key);
             if (first.Bytes.Bytes() != keyBytes.Bytes())
-                problems.push_back({file, row, keyName,
-                                    "index key " + KeyText(key) + " differs from the record's first field " +
-                                        std::string(first.Name)});
+                m_Problems.push_back({file, row, keyName,
+                                      "index key " + KeyText(key) +
+                                          " differs from the record's first field " +
+                                          std::string(first.Name)});
             auto [it, inserted] = firstRow.emplace(key, row);
             if (!inserted)
-                problems.push_back(
+                m_Problems.push_back(
                     {file, row, keyName,
                      "duplicate key " + KeyText(key) + " (first in row " + std::to_string(it->second) + ")"});
         }
@@ -241,7 +242,7 @@ private:
             auto key = keyOf(rows[i]);
             auto [it, inserted] = firstRow.emplace(key, row);
             if (!inserted)
-                problems.push_back(
+                m_Problems.push_back(
                     {file, row, fields,
                      "duplicate key " + KeyText(key) + " (first in row " + std::to_string(it->second) + ")"});
         }
@@ -279,15 +280,15 @@ private:
                 WriteRecord(data, row);
             }
         }
-        files.Index[name] = index.Take();
-        files.Data[name] = data.Take();
+        m_Files.Index[name] = index.Take();
+        m_Files.Data[name] = data.Take();
     }
 
-    CompileState& state;
-    const std::map<std::string, std::string>& sources;
-    bool allowMissing;
-    std::vector<BuildProblem>& problems;
-    TableFiles& files;
+    CompileState& m_State;
+    const std::map<std::string, std::string>& m_Sources;
+    bool m_AllowMissing;
+    std::vector<BuildProblem>& m_Problems;
+    TableFiles& m_Files;
 };
 
 }  // namespace CompilerDetail
@@ -315,20 +316,20 @@ template <class... Tables>
 class TableCompiler<TypeList<Tables...>>
 {
 public:
-    explicit TableCompiler(CompileState& state) : state(state) {}
+    explicit TableCompiler(CompileState& state) : m_State(state) {}
 
     // The tables of the list only.
-    void Compile() { (CompileTable<Tables>(state), ...); }
+    void Compile() { (CompileTable<Tables>(m_State), ...); }
 
     // The tables of the list, then the checks across them.
     void Run()
     {
         Compile();
-        FinishCompile(state);
+        FinishCompile(m_State);
     }
 
 private:
-    CompileState& state;
+    CompileState& m_State;
 };
 
 }  // namespace Cfg

@@ -11,45 +11,46 @@ namespace Cfg
 class MemoryTableFileSource::Load final : public TableFileLoad
 {
 public:
-    Load(std::shared_ptr<const std::vector<std::byte>> bytes, bool done) : bytes(std::move(bytes)), done(done)
+    Load(std::shared_ptr<const std::vector<std::byte>> bytes, bool done)
+        : m_Bytes(std::move(bytes)), m_Done(done)
     {
     }
-    bool IsDone() const override { return done; }
+    bool IsDone() const override { return m_Done; }
     std::optional<std::span<const std::byte>> Bytes() const override
     {
-        if (!done || !bytes)
+        if (!m_Done || !m_Bytes)
             return std::nullopt;
-        return std::span<const std::byte>(*bytes);
+        return std::span<const std::byte>(*m_Bytes);
     }
-    std::string Error() const override { return bytes ? std::string() : "no such asset"; }
-    void Complete() { done = true; }
+    std::string Error() const override { return m_Bytes ? std::string() : "no such asset"; }
+    void Complete() { m_Done = true; }
 
 private:
-    std::shared_ptr<const std::vector<std::byte>> bytes;
-    bool done;
+    std::shared_ptr<const std::vector<std::byte>> m_Bytes;
+    bool m_Done;
 };
 
 void MemoryTableFileSource::Add(std::string assetPath, std::vector<std::string> tags,
                                 std::vector<std::byte> bytes)
 {
-    if (!assets.contains(assetPath))
-        order.push_back(assetPath);
-    assets[assetPath] = {std::move(tags), std::make_shared<const std::vector<std::byte>>(std::move(bytes))};
+    if (!m_Assets.contains(assetPath))
+        m_Order.push_back(assetPath);
+    m_Assets[assetPath] = {std::move(tags), std::make_shared<const std::vector<std::byte>>(std::move(bytes))};
 }
 
 void MemoryTableFileSource::CompleteLoads()
 {
-    for (auto& load : pending)
+    for (auto& load : m_Pending)
         load->Complete();
-    pending.clear();
+    m_Pending.clear();
 }
 
 std::vector<std::string> MemoryTableFileSource::AssetPathsWithTag(const std::string& tag)
 {
     std::vector<std::string> paths;
-    for (const auto& path : order)
+    for (const auto& path : m_Order)
     {
-        const auto& tags = assets.at(path).Tags;
+        const auto& tags = m_Assets.at(path).Tags;
         if (std::find(tags.begin(), tags.end(), tag) != tags.end())
             paths.push_back(path);
     }
@@ -58,10 +59,10 @@ std::vector<std::string> MemoryTableFileSource::AssetPathsWithTag(const std::str
 
 std::shared_ptr<TableFileLoad> MemoryTableFileSource::LoadBytes(const std::string& assetPath)
 {
-    auto it = assets.find(assetPath);
-    auto load = std::make_shared<Load>(it == assets.end() ? nullptr : it->second.Bytes, !deferLoads);
-    if (deferLoads)
-        pending.push_back(load);
+    auto it = m_Assets.find(assetPath);
+    auto load = std::make_shared<Load>(it == m_Assets.end() ? nullptr : it->second.Bytes, !m_DeferLoads);
+    if (m_DeferLoads)
+        m_Pending.push_back(load);
     return load;
 }
 

@@ -37,7 +37,7 @@ class MemoryTableFileSource final : public ITableFileSource
 {
 public:
     void Add(std::string assetPath, std::vector<std::string> tags, std::vector<std::byte> bytes);
-    void SetDeferredLoads(bool deferred) { deferLoads = deferred; }
+    void SetDeferredLoads(bool deferred) { m_DeferLoads = deferred; }
     void CompleteLoads();
 
     std::vector<std::string> AssetPathsWithTag(const std::string& tag) override;
@@ -51,10 +51,10 @@ private:
     };
     class Load;
 
-    std::vector<std::string> order;
-    std::map<std::string, Asset> assets;
-    bool deferLoads = false;
-    std::vector<std::shared_ptr<Load>> pending;
+    std::vector<std::string> m_Order;
+    std::map<std::string, Asset> m_Assets;
+    bool m_DeferLoads = false;
+    std::vector<std::shared_ptr<Load>> m_Pending;
 };
 
 struct TableFiles;

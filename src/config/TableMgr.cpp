@@ -9,15 +9,15 @@ namespace Cfg
 void TableMgr::OnCreate(const std::any& createParam)
 {
     if (const auto* given = std::any_cast<std::shared_ptr<ITableFileSource>>(&createParam))
-        source = *given;
+        m_Source = *given;
 }
 
 void TableMgr::OnDestroy()
 {
-    tables.reset();
-    tableDataBuffers.clear();
-    tableIndexBuffers.clear();
-    loaded.clear();
+    m_Tables.reset();
+    m_TableDataBuffers.clear();
+    m_TableIndexBuffers.clear();
+    m_Loaded.clear();
 }
 
 std::string TableMgr::FileNameOf(std::string_view assetPath)
@@ -31,13 +31,13 @@ std::string TableMgr::FileNameOf(std::string_view assetPath)
 
 Ostrand::Platform::Routine TableMgr::LoadAllTables()
 {
-    if (!source)
+    if (!m_Source)
         throw ConfigFormatError("no source of table files");
-    const auto paths = source->AssetPathsWithTag(std::string(TablesTag));
+    const auto paths = m_Source->AssetPathsWithTag(std::string(TablesTag));
     std::vector<std::shared_ptr<TableFileLoad>> loads;
     loads.reserve(paths.size());
     for (const auto& path : paths)
-        loads.push_back(source->LoadBytes(path));
+        loads.push_back(m_Source->LoadBytes(path));
 
     for (;;)
     {
@@ -50,8 +50,8 @@ Ostrand::Platform::Routine TableMgr::LoadAllTables()
     }
 
     StoreLoaded(paths, loads);
-    tables = std::make_unique<Tables>([this](const std::string& file) { return LoadIndexBuffer(file); },
-                                      [this](const std::string& file) { return LoadDataBuffer(file); });
+    m_Tables = std::make_unique<Tables>([this](const std::string& file) { return LoadIndexBuffer(file); },
+                                        [this](const std::string& file) { return LoadDataBuffer(file); });
 }
 
 void TableMgr::StoreLoaded(const std::vector<std::string>& paths,
@@ -68,12 +68,12 @@ void TableMgr::StoreLoaded(const std::vector<std::string>& paths,
         }
         std::unordered_map<std::string, ConfigBuffer>* target = nullptr;
         if (path.starts_with(DataFolder))
-            target = &tableDataBuffers;
+            target = &m_TableDataBuffers;
         else if (path.starts_with(IndexFolder))
-            target = &tableIndexBuffers;
+            target = &m_TableIndexBuffers;
         else
             continue;  // tagged, but not a table file
-        loaded.push_back(loads[i]);
+        m_Loaded.push_back(loads[i]);
         // A name stored twice keeps the last file.
         target->insert_or_assign(FileNameOf(path), ConfigBuffer(*bytes));
     }
@@ -81,16 +81,16 @@ void TableMgr::StoreLoaded(const std::vector<std::string>& paths,
 
 ConfigBuffer TableMgr::LoadIndexBuffer(const std::string& file) const
 {
-    auto it = tableIndexBuffers.find(file);
-    if (it == tableIndexBuffers.end())
+    auto it = m_TableIndexBuffers.find(file);
+    if (it == m_TableIndexBuffers.end())
         throw ConfigFormatError("no index file " + file + " in the package");
     return it->second;
 }
 
 ConfigBuffer TableMgr::LoadDataBuffer(const std::string& file) const
 {
-    auto it = tableDataBuffers.find(file);
-    if (it == tableDataBuffers.end())
+    auto it = m_TableDataBuffers.find(file);
+    if (it == m_TableDataBuffers.end())
         throw ConfigFormatError("no data file " + file + " in the package");
     return it->second;
 }

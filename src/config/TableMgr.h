@@ -26,11 +26,11 @@ public:
     static constexpr std::string_view IndexFolder = "Assets/Res/TableDataIndexs/";
 
     // The registry; none until loading has ended.
-    Tables* GetTables() const { return tables.get(); }
+    Tables* GetTables() const { return m_Tables.get(); }
 
     // Where the files come from. The create parameter may carry one as a
     // std::shared_ptr<ITableFileSource>.
-    void SetSource(std::shared_ptr<ITableFileSource> value) { source = std::move(value); }
+    void SetSource(std::shared_ptr<ITableFileSource> value) { m_Source = std::move(value); }
 
     // Loads every asset tagged "Tables", waiting a frame at a time until all loads are done, then
     // builds the registry. A failed load or a malformed file ends the routine with
@@ -51,11 +51,11 @@ private:
     void StoreLoaded(const std::vector<std::string>& paths,
                      const std::vector<std::shared_ptr<TableFileLoad>>& loads);
 
-    std::unique_ptr<Tables> tables;
-    std::unordered_map<std::string, ConfigBuffer> tableDataBuffers;
-    std::unordered_map<std::string, ConfigBuffer> tableIndexBuffers;
-    std::vector<std::shared_ptr<TableFileLoad>> loaded;  // their bytes stay for the whole run
-    std::shared_ptr<ITableFileSource> source;
+    std::unique_ptr<Tables> m_Tables;
+    std::unordered_map<std::string, ConfigBuffer> m_TableDataBuffers;
+    std::unordered_map<std::string, ConfigBuffer> m_TableIndexBuffers;
+    std::vector<std::shared_ptr<TableFileLoad>> m_Loaded;  // their bytes stay for the whole run
+    std::shared_ptr<ITableFileSource> m_Source;
 };
 
 }  // namespace Cfg

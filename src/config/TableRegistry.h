@@ -13,11 +13,11 @@ class TableRegistry
 {
 public:
     // Adding a key a second time replaces the earlier table.
-    void Add(Table& table) { tables[table.Key()] = &table; }
+    void Add(Table& table) { m_Tables[table.Key()] = &table; }
     Table* Find(std::string_view key) const
     {
-        auto it = tables.find(key);
-        return it == tables.end() ? nullptr : it->second;
+        auto it = m_Tables.find(key);
+        return it == m_Tables.end() ? nullptr : it->second;
     }
     // The table of a known class; none when the registry does not hold it.
     template <class T>
@@ -25,10 +25,10 @@ public:
     {
         return static_cast<T*>(Find(T::TableKey));
     }
-    std::size_t Size() const { return tables.size(); }
+    std::size_t Size() const { return m_Tables.size(); }
 
 private:
-    std::unordered_map<std::string_view, Table*> tables;
+    std::unordered_map<std::string_view, Table*> m_Tables;
 };
 
 }  // namespace Cfg

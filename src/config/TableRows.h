@@ -43,14 +43,14 @@ class RowStore
 public:
     Record& Add()
     {
-        if (!rows)
-            rows.emplace();
-        return rows->emplace_back();
+        if (!m_Rows)
+            m_Rows.emplace();
+        return m_Rows->emplace_back();
     }
-    void DropLast() { rows->pop_back(); }
+    void DropLast() { m_Rows->pop_back(); }
 
 private:
-    std::optional<std::deque<Record>> rows;
+    std::optional<std::deque<Record>> m_Rows;
 };
 
 // Reads the row at an offset of a table's data file, asking the loader for the file on first

@@ -22,9 +22,9 @@ public:
     Tables(const Tables&) = delete;
     Tables& operator=(const Tables&) = delete;
 
-    const TableRegistry& Registry() const { return registry; }
+    const TableRegistry& Registry() const { return m_Registry; }
     // Every table in registry order.
-    const std::vector<std::unique_ptr<Table>>& All() const { return tables; }
+    const std::vector<std::unique_ptr<Table>>& All() const { return m_Tables; }
 
     // One accessor per table, named as its class: `tables.TbProps().Get(1)`. Each is defined with
     // its table's code (OSTRAND_CONFIG_TABLE_CODE), so this file needs no table's header.
@@ -33,8 +33,8 @@ public:
 #undef OSTRAND_CONFIG_TABLE_ACCESSOR
 
 private:
-    std::vector<std::unique_ptr<Table>> tables;
-    TableRegistry registry;
+    std::vector<std::unique_ptr<Table>> m_Tables;
+    TableRegistry m_Registry;
 };
 
 }  // namespace Cfg

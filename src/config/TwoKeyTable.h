@@ -54,23 +54,23 @@ public:
     const std::vector<const Record*>& DataList();
 
     std::vector<KeyType> Indexes() const;
-    std::size_t Count() const { return indexMap.size(); }
-    bool HoldsDataBuffer() const { return dataBuffer.has_value(); }
+    std::size_t Count() const { return m_IndexMap.size(); }
+    bool HoldsDataBuffer() const { return m_DataBuffer.has_value(); }
 
 private:
     const Record& GetAt(std::size_t slot);
 
-    IndexMap<KeyType, PairHash> indexMap;
-    std::vector<Record*> slots;
-    RowStore<Record> rows;
-    std::size_t cached = 0;
-    std::optional<ConfigBuffer> dataBuffer;
-    BufferLoader dataLoader;
-    const TableRegistry* registry = nullptr;
-    bool readAll = false;
-    bool readAllList = false;
-    OrderedMap<KeyType, const Record*, PairHash> dataMap;
-    std::vector<const Record*> dataList;
+    IndexMap<KeyType, PairHash> m_IndexMap;
+    std::vector<Record*> m_Slots;
+    RowStore<Record> m_Rows;
+    std::size_t m_Cached = 0;
+    std::optional<ConfigBuffer> m_DataBuffer;
+    BufferLoader m_DataLoader;
+    const TableRegistry* m_Registry = nullptr;
+    bool m_ReadAll = false;
+    bool m_ReadAllList = false;
+    OrderedMap<KeyType, const Record*, PairHash> m_DataMap;
+    std::vector<const Record*> m_DataList;
 };
 
 // Defined apart from the class, not inline: see MapTable.h.
@@ -78,28 +78,28 @@ private:
 template <class Self, class Record, auto Key1Field, auto Key2Field, FixedString RegistryKey>
 TwoKeyTable<Self, Record, Key1Field, Key2Field, RegistryKey>::TwoKeyTable(ConfigBuffer indexBuffer,
                                                                           BufferLoader dataLoader)
-    : dataLoader(std::move(dataLoader))
+    : m_DataLoader(std::move(dataLoader))
 {
     int count = indexBuffer.ReadSize();
     if (count > 0)
-        indexMap.reserve(static_cast<std::size_t>(std::min(count, indexBuffer.Remaining() / 3)));
+        m_IndexMap.reserve(static_cast<std::size_t>(std::min(count, indexBuffer.Remaining() / 3)));
     for (; count > 0; --count)
     {
         Key1Type k1 = ReadKey<Key1Type>(indexBuffer);
         Key2Type k2 = ReadKey<Key2Type>(indexBuffer);
         const std::int32_t offset = indexBuffer.ReadInt();
         KeyType key(std::move(k1), std::move(k2));
-        if (indexMap.contains(key))
+        if (m_IndexMap.contains(key))
             throw std::invalid_argument("key " + KeyText(key) + " is listed twice");
-        indexMap.emplace(std::move(key), offset);
+        m_IndexMap.emplace(std::move(key), offset);
     }
-    slots.assign(indexMap.size(), nullptr);
+    m_Slots.assign(m_IndexMap.size(), nullptr);
 }
 
 template <class Self, class Record, auto Key1Field, auto Key2Field, FixedString RegistryKey>
 void TwoKeyTable<Self, Record, Key1Field, Key2Field, RegistryKey>::CacheTables(const TableRegistry& tables)
 {
-    registry = &tables;
+    m_Registry = &tables;
 }
 
 template <class Self, class Record, auto Key1Field, auto Key2Field, FixedString RegistryKey>
@@ -114,79 +114,79 @@ const Record& TwoKeyTable<Self, Record, Key1Field, Key2Field, RegistryKey>::Get(
                                                                                 const Key2Type& k2)
 {
     KeyType key(k1, k2);
-    auto it = indexMap.find(key);
-    if (it == indexMap.end())
+    auto it = m_IndexMap.find(key);
+    if (it == m_IndexMap.end())
         throw std::out_of_range("key " + KeyText(key) + " is not in " + FileName());
-    return GetAt(static_cast<std::size_t>(it - indexMap.begin()));
+    return GetAt(static_cast<std::size_t>(it - m_IndexMap.begin()));
 }
 
 template <class Self, class Record, auto Key1Field, auto Key2Field, FixedString RegistryKey>
 const Record* TwoKeyTable<Self, Record, Key1Field, Key2Field, RegistryKey>::GetOrDefault(const Key1Type& k1,
                                                                                          const Key2Type& k2)
 {
-    auto it = indexMap.find(KeyType(k1, k2));
-    if (it == indexMap.end())
+    auto it = m_IndexMap.find(KeyType(k1, k2));
+    if (it == m_IndexMap.end())
         return nullptr;
-    return &GetAt(static_cast<std::size_t>(it - indexMap.begin()));
+    return &GetAt(static_cast<std::size_t>(it - m_IndexMap.begin()));
 }
 
 template <class Self, class Record, auto Key1Field, auto Key2Field, FixedString RegistryKey>
 auto TwoKeyTable<Self, Record, Key1Field, Key2Field, RegistryKey>::DataMapUnion()
     -> const OrderedMap<KeyType, const Record*, PairHash>&
 {
-    if (!readAll)
+    if (!m_ReadAll)
     {
-        dataMap.clear();
-        dataMap.reserve(indexMap.size());
-        for (std::size_t slot = 0; slot < indexMap.size(); ++slot)
-            dataMap.insert_or_assign(indexMap.nth(slot)->first, &GetAt(slot));
-        readAll = true;
+        m_DataMap.clear();
+        m_DataMap.reserve(m_IndexMap.size());
+        for (std::size_t slot = 0; slot < m_IndexMap.size(); ++slot)
+            m_DataMap.insert_or_assign(m_IndexMap.nth(slot)->first, &GetAt(slot));
+        m_ReadAll = true;
     }
-    return dataMap;
+    return m_DataMap;
 }
 
 template <class Self, class Record, auto Key1Field, auto Key2Field, FixedString RegistryKey>
 const std::vector<const Record*>& TwoKeyTable<Self, Record, Key1Field, Key2Field, RegistryKey>::DataList()
 {
-    if (!readAllList)
+    if (!m_ReadAllList)
     {
-        dataList.clear();
-        dataList.reserve(indexMap.size());
-        for (std::size_t slot = 0; slot < indexMap.size(); ++slot)
-            dataList.push_back(&GetAt(slot));
-        readAllList = true;
+        m_DataList.clear();
+        m_DataList.reserve(m_IndexMap.size());
+        for (std::size_t slot = 0; slot < m_IndexMap.size(); ++slot)
+            m_DataList.push_back(&GetAt(slot));
+        m_ReadAllList = true;
     }
-    return dataList;
+    return m_DataList;
 }
 
 template <class Self, class Record, auto Key1Field, auto Key2Field, FixedString RegistryKey>
 auto TwoKeyTable<Self, Record, Key1Field, Key2Field, RegistryKey>::Indexes() const -> std::vector<KeyType>
 {
-    return KeysOf(indexMap);
+    return KeysOf(m_IndexMap);
 }
 
 template <class Self, class Record, auto Key1Field, auto Key2Field, FixedString RegistryKey>
 const Record& TwoKeyTable<Self, Record, Key1Field, Key2Field, RegistryKey>::GetAt(std::size_t slot)
 {
-    if (slots[slot])
-        return *slots[slot];
-    const auto& entry = *indexMap.nth(slot);
-    Record& row = ReadRow(rows, dataBuffer, dataLoader, FileName(), entry.second,
+    if (m_Slots[slot])
+        return *m_Slots[slot];
+    const auto& entry = *m_IndexMap.nth(slot);
+    Record& row = ReadRow(m_Rows, m_DataBuffer, m_DataLoader, FileName(), entry.second,
                           [&] { return FileName() + " row " + KeyText(entry.first); });
-    slots[slot] = &row;
-    ++cached;
+    m_Slots[slot] = &row;
+    ++m_Cached;
     try
     {
-        row.Resolve(registry);
+        row.Resolve(m_Registry);
     }
     catch (...)
     {
-        slots[slot] = nullptr;
-        --cached;
+        m_Slots[slot] = nullptr;
+        --m_Cached;
         throw;
     }
-    if (cached == indexMap.size())
-        dataBuffer.reset();
+    if (m_Cached == m_IndexMap.size())
+        m_DataBuffer.reset();
     return row;
 }
 

@@ -60,7 +60,7 @@ bool IsDroppedInEcoMode(Cfg::SoundType type)
 
 }  // namespace
 
-GameMgr::GameMgr() : netPresenter(std::make_unique<GameNetPresenter>()) {}
+GameMgr::GameMgr() : m_NetPresenter(std::make_unique<GameNetPresenter>()) {}
 
 GameMgr::~GameMgr() = default;
 
@@ -88,9 +88,9 @@ void GameMgr::OnCreate(const std::any&)
 
 void GameMgr::OnUpdate()
 {
-    if (machine)
+    if (m_Machine)
     {
-        machine->Update();
+        m_Machine->Update();
     }
 }
 
@@ -101,22 +101,22 @@ void GameMgr::OnDestroy()
 
 void GameMgr::Run(Platform::ObjectRef<Platform::GameObject> patchWindow, bool devMode)
 {
-    if (isRun)
+    if (m_IsRun)
     {
         Log::Warning("补丁更新已经正在进行中!");
         return;
     }
-    isRun = true;
-    isDevMode = devMode;
+    m_IsRun = true;
+    m_IsDevMode = devMode;
     Log::Info("开启游戏流程...");
-    machine = std::make_unique<Platform::StateMachine>(this);
-    machine->AddNode<FsmInitialize>();
-    machine->AddNode<FsmLogin>();
-    machine->AddNode<FsmLoading>();
-    machine->AddNode<FsmMainPage>();
-    machine->AddNode<FsmDevMode>();
-    machine->SetBlackboardValue("PatchWindow", patchWindow);
-    machine->Run<FsmInitialize>();
+    m_Machine = std::make_unique<Platform::StateMachine>(this);
+    m_Machine->AddNode<FsmInitialize>();
+    m_Machine->AddNode<FsmLogin>();
+    m_Machine->AddNode<FsmLoading>();
+    m_Machine->AddNode<FsmMainPage>();
+    m_Machine->AddNode<FsmDevMode>();
+    m_Machine->SetBlackboardValue("PatchWindow", patchWindow);
+    m_Machine->Run<FsmInitialize>();
 }
 
 }  // namespace Ostrand::Game

@@ -23,12 +23,12 @@ public:
     ~GameMgr() override;
 
     // The second argument of Run; the developer state is chosen by GlobalSetting.IsDevMode.
-    bool IsDevMode() const { return isDevMode; }
-    bool IsRun() const { return isRun; }
+    bool IsDevMode() const { return m_IsDevMode; }
+    bool IsRun() const { return m_IsRun; }
     // None before Run.
-    Platform::StateMachine* Machine() const { return machine.get(); }
+    Platform::StateMachine* Machine() const { return m_Machine.get(); }
     // The game-server client's dialogs and switches, wired to the game's events.
-    INetPresenter& NetPresenter() const { return *netPresenter; }
+    INetPresenter& NetPresenter() const { return *m_NetPresenter; }
 
     Platform::ListenerGroup eventGroup;
 
@@ -39,10 +39,10 @@ public:
     void OnDestroy() override;
 
 private:
-    bool isDevMode = false;
-    bool isRun = false;
-    std::unique_ptr<Platform::StateMachine> machine;
-    std::unique_ptr<INetPresenter> netPresenter;
+    bool m_IsDevMode = false;
+    bool m_IsRun = false;
+    std::unique_ptr<Platform::StateMachine> m_Machine;
+    std::unique_ptr<INetPresenter> m_NetPresenter;
 };
 
 }  // namespace Ostrand::Game

@@ -159,7 +159,7 @@ GameStateNode::~GameStateNode()
 {
     if (Engine* engine = Engine::Current())
     {
-        for (RoutineHandle handle : routines)
+        for (RoutineHandle handle : m_Routines)
         {
             engine->Routines().Stop(handle);
         }
@@ -168,7 +168,7 @@ GameStateNode::~GameStateNode()
 
 void GameStateNode::StartRoutine(Routine routine)
 {
-    routines.push_back(RunningEngine().Routines().Start(std::move(routine)));
+    m_Routines.push_back(RunningEngine().Routines().Start(std::move(routine)));
 }
 
 void FsmInitialize::OnEnter()
@@ -184,7 +184,7 @@ void FsmInitialize::Prepared()
         GameObject::Destroy(window->Get());
     }
 
-    mixerHandle = LoadSoundGroups();
+    m_MixerHandle = LoadSoundGroups();
 
     Engine& engine = RunningEngine();
     SingletonRegistry& registry = engine.Singletons();
@@ -393,8 +393,8 @@ Routine FsmMainPage::Prepare()
     co_await Windows().OpenWindowAsync<UI::UIMainCombine>();
     co_await Windows().OpenWindowAsync<UI::UIMainTab>();
 
-    prepared = true;
-    if (!isOpenShow || showOver)
+    m_Prepared = true;
+    if (!isOpenShow || m_ShowOver)
     {
         MainStart();
     }
@@ -404,8 +404,8 @@ void FsmMainPage::OpenShowOver()
 {
     Milestones::Send(4001);
     LocalDataMgr::Instance()->SetInt(Constants::OpenShowed, 1, false);
-    showOver = true;
-    if (prepared)
+    m_ShowOver = true;
+    if (m_Prepared)
     {
         MainStart();
     }
@@ -413,11 +413,11 @@ void FsmMainPage::OpenShowOver()
 
 void FsmMainPage::MainStart()
 {
-    if (mainStarted)
+    if (m_MainStarted)
     {
         return;
     }
-    mainStarted = true;
+    m_MainStarted = true;
     Battle::BattleMgr::Instance()->EnterCurrentMainStage();
     UIMainCutAnimEvent::SendEventMessage(UIMainCutAnimEvent::CutAnimType::FadeShow, true, nullptr,
                                         std::vector<std::any>{});

@@ -32,15 +32,15 @@ class GameStateNode : public Platform::IStateNode
 {
 public:
     ~GameStateNode() override;
-    void OnCreate(Platform::StateMachine& machine) override { _machine = &machine; }
+    void OnCreate(Platform::StateMachine& machine) override { m_Machine = &machine; }
 
 protected:
-    Platform::StateMachine& Machine() const { return *_machine; }
+    Platform::StateMachine& Machine() const { return *m_Machine; }
     void StartRoutine(Platform::Routine routine);
 
 private:
-    Platform::StateMachine* _machine = nullptr;
-    std::vector<Platform::RoutineHandle> routines;
+    Platform::StateMachine* m_Machine = nullptr;
+    std::vector<Platform::RoutineHandle> m_Routines;
 };
 
 // Loading and tips windows, sound groups, every service singleton in its fixed order, store ids.
@@ -54,7 +54,7 @@ private:
     // Once the loading and tips windows are open: the rest of the state, in one frame.
     void Prepared();
 
-    std::shared_ptr<Platform::AssetHandle> mixerHandle;
+    std::shared_ptr<Platform::AssetHandle> m_MixerHandle;
 };
 
 // Server state, platform login, game-server login and the player record.
@@ -91,16 +91,16 @@ public:
     // Whether the opening show was started in this run.
     bool isOpenShow = false;
     // Whether the main start has run (it runs once).
-    bool MainStarted() const { return mainStarted; }
+    bool MainStarted() const { return m_MainStarted; }
 
 private:
     Platform::Routine Prepare();
     void OpenShowOver();
     void MainStart();
 
-    bool prepared = false;
-    bool showOver = false;
-    bool mainStarted = false;
+    bool m_Prepared = false;
+    bool m_ShowOver = false;
+    bool m_MainStarted = false;
 };
 
 // The developer state: the battle of main stage 1's scene and the developer panel, no login.

@@ -100,11 +100,11 @@ void NetMgr::OnRequestCompleted(NetRequestOperationBase& operation)
 {
     if (operation.m_C2SPacket)
     {
-        c2sPacketPool.Return(std::move(operation.m_C2SPacket));
+        m_C2sPacketPool.Return(std::move(operation.m_C2SPacket));
     }
     if (operation.m_S2CPacket)
     {
-        s2cPacketPool.Return(std::move(operation.m_S2CPacket));
+        m_S2cPacketPool.Return(std::move(operation.m_S2CPacket));
     }
 
     std::shared_ptr<NetRequestOperationBase> self;

@@ -122,14 +122,14 @@ private:
     Platform::Random m_GuidRandom;
     std::list<std::shared_ptr<NetRequestOperationBase>> m_Requests;
     std::vector<std::shared_ptr<NetRequestOperationBase>> m_Finishing;
-    Platform::ObjectPool<std::unique_ptr<ProtoBuf::C2SPacket>> c2sPacketPool{
+    Platform::ObjectPool<std::unique_ptr<ProtoBuf::C2SPacket>> m_C2sPacketPool{
         {[] { return std::make_unique<ProtoBuf::C2SPacket>(); },
          {},
          [](auto& packet) { packet->Clear(); },
          {}},
         PoolCapacity,
         PoolMaxKept};
-    Platform::ObjectPool<std::unique_ptr<ProtoBuf::S2CPacket>> s2cPacketPool{
+    Platform::ObjectPool<std::unique_ptr<ProtoBuf::S2CPacket>> m_S2cPacketPool{
         {[] { return std::make_unique<ProtoBuf::S2CPacket>(); },
          {},
          [](auto& packet) { packet->Clear(); },
@@ -146,7 +146,7 @@ std::shared_ptr<NetRequestOperation<T>> NetMgr::Request(ProtoBuf::Msg msg,
     {
         return std::make_shared<NetRequestOperation<T>>();
     }
-    auto c2s = c2sPacketPool.Take();
+    auto c2s = m_C2sPacketPool.Take();
     c2s->set_guid(m_Services.NewGuid ? m_Services.NewGuid() : std::string());
     c2s->set_msgid(msg);
     c2s->set_data(data.SerializeAsString());
@@ -154,7 +154,7 @@ std::shared_ptr<NetRequestOperation<T>> NetMgr::Request(ProtoBuf::Msg msg,
     LogRequestSend(msg, c2s->guid(), data);
     const PacketTypeRegistry* registry = &m_Registry;
     auto operation = std::make_shared<NetRequestOperation<T>>(
-        m_ServiceAddress, std::move(c2s), s2cPacketPool.Take(),
+        m_ServiceAddress, std::move(c2s), m_S2cPacketPool.Take(),
         [registry](std::int32_t msgId, const std::string& bytes, std::string* error)
         { return registry->Convert2ProtoData<T>(msgId, bytes, error); },
         [this](NetRequestOperationBase& op) { OnRequestCompleted(op); }, RetryCount);

@@ -20,8 +20,8 @@ void TimeMgr::OnCreate(const std::any& createParam)
     {
         m_Clock = &engine->Clock();
     }
-    initClientTimestamp = m_Clock != nullptr ? static_cast<std::int64_t>(std::floor(m_Clock->UtcNow())) : 0;
-    initClientRealtimeSeconds = RealtimeSinceStartup();
+    m_InitClientTimestamp = m_Clock != nullptr ? static_cast<std::int64_t>(std::floor(m_Clock->UtcNow())) : 0;
+    m_InitClientRealtimeSeconds = RealtimeSinceStartup();
 }
 
 float TimeMgr::RealtimeSinceStartup() const
@@ -42,22 +42,22 @@ std::int64_t TimeMgr::WholeSecondsElapsed(float now, float then)
 
 std::int64_t TimeMgr::ClientTimeStamp() const
 {
-    return initClientTimestamp + WholeSecondsElapsed(RealtimeSinceStartup(), initClientRealtimeSeconds);
+    return m_InitClientTimestamp + WholeSecondsElapsed(RealtimeSinceStartup(), m_InitClientRealtimeSeconds);
 }
 
 std::int64_t TimeMgr::ServerTimeStamp() const
 {
-    if (initServerTimestamp == 0)
+    if (m_InitServerTimestamp == 0)
     {
         return -1;
     }
-    return initServerTimestamp + WholeSecondsElapsed(RealtimeSinceStartup(), initServerRealtimeSeconds);
+    return m_InitServerTimestamp + WholeSecondsElapsed(RealtimeSinceStartup(), m_InitServerRealtimeSeconds);
 }
 
 void TimeMgr::InitServerTime(std::int64_t serverTimestamp)
 {
-    initServerTimestamp = serverTimestamp;
-    initServerRealtimeSeconds = RealtimeSinceStartup();
+    m_InitServerTimestamp = serverTimestamp;
+    m_InitServerRealtimeSeconds = RealtimeSinceStartup();
     Platform::Log::Info("ServerTimestamp: " + std::to_string(serverTimestamp));
 }
 

@@ -35,10 +35,10 @@ private:
     float RealtimeSinceStartup() const;
 
     const Platform::IClock* m_Clock = nullptr;
-    std::int64_t initClientTimestamp = 0;
-    float initClientRealtimeSeconds = 0.0f;
-    std::int64_t initServerTimestamp = 0;
-    float initServerRealtimeSeconds = 0.0f;
+    std::int64_t m_InitClientTimestamp = 0;
+    float m_InitClientRealtimeSeconds = 0.0f;
+    std::int64_t m_InitServerTimestamp = 0;
+    float m_InitServerRealtimeSeconds = 0.0f;
 };
 
 }  // namespace Ostrand::Game

@@ -26,18 +26,21 @@ public:
     Asset(const Asset&) = delete;
     Asset& operator=(const Asset&) = delete;
 
-    AssetKind Kind() const { return kind_; }
-    const std::string& Path() const { return path_; }
+    AssetKind Kind() const { return m_Kind; }
+    const std::string& Path() const { return m_Path; }
     // The file name without folder and extension ("global_tbprops").
-    const std::string& Name() const { return name_; }
-    const std::string& Bytes() const { return bytes_; }
-    std::span<const std::byte> Data() const { return std::as_bytes(std::span(bytes_.data(), bytes_.size())); }
+    const std::string& Name() const { return m_Name; }
+    const std::string& Bytes() const { return m_Bytes; }
+    std::span<const std::byte> Data() const
+    {
+        return std::as_bytes(std::span(m_Bytes.data(), m_Bytes.size()));
+    }
 
 private:
-    AssetKind kind_;
-    std::string path_;
-    std::string name_;
-    std::string bytes_;
+    AssetKind m_Kind;
+    std::string m_Path;
+    std::string m_Name;
+    std::string m_Bytes;
 };
 
 class TextAsset final : public Asset

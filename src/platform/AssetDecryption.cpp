@@ -10,7 +10,7 @@ bool FileStreamDecryption::IsScrambled(const DecryptFileInfo& info) const
 
 std::unique_ptr<AssetFileStream> FileStreamDecryption::Open(const DecryptFileInfo& info, std::string* error)
 {
-    return BundleStream::Open(info.FilePath, key_, error);
+    return BundleStream::Open(info.FilePath, m_Key, error);
 }
 
 }  // namespace Ostrand::Platform

@@ -36,15 +36,15 @@ public:
     static constexpr std::uint8_t DefaultKey = 0x5A;
     static constexpr const char* ScrambledMarker = "_gameres_audio";
 
-    explicit FileStreamDecryption(std::uint8_t key = DefaultKey) : key_(key) {}
+    explicit FileStreamDecryption(std::uint8_t key = DefaultKey) : m_Key(key) {}
 
     bool IsScrambled(const DecryptFileInfo& info) const override;
     std::unique_ptr<AssetFileStream> Open(const DecryptFileInfo& info, std::string* error) override;
 
-    std::uint8_t Key() const { return key_; }
+    std::uint8_t Key() const { return m_Key; }
 
 private:
-    std::uint8_t key_;
+    std::uint8_t m_Key;
 };
 
 }  // namespace Ostrand::Platform

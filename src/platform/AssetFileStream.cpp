@@ -33,9 +33,9 @@ std::unique_ptr<AssetFileStream> AssetFileStream::Open(const std::filesystem::pa
 
 AssetFileStream::~AssetFileStream()
 {
-    if (fd_ >= 0)
+    if (m_Fd >= 0)
     {
-        ::close(fd_);
+        ::close(m_Fd);
     }
 }
 
@@ -44,7 +44,7 @@ std::ptrdiff_t AssetFileStream::Read(std::span<std::byte> buffer, std::size_t of
     assert(offset <= buffer.size() && count <= buffer.size() - offset);
     for (;;)
     {
-        auto n = ::read(fd_, buffer.data() + offset, count);
+        auto n = ::read(m_Fd, buffer.data() + offset, count);
         if (n >= 0 || errno != EINTR)
         {
             return n;
@@ -84,7 +84,7 @@ std::unique_ptr<BundleStream> BundleStream::Open(const std::filesystem::path& fi
 std::ptrdiff_t BundleStream::Read(std::span<std::byte> buffer, std::size_t offset, std::size_t count)
 {
     auto n = AssetFileStream::Read(buffer, offset, count);
-    Scramble(buffer, key_);
+    Scramble(buffer, m_Key);
     return n;
 }
 

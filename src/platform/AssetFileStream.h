@@ -30,10 +30,10 @@ public:
     bool ReadToEnd(std::string& out, std::string* error = nullptr, std::size_t blockSize = 1024);
 
 protected:
-    explicit AssetFileStream(int fd) : fd_(fd) {}
+    explicit AssetFileStream(int fd) : m_Fd(fd) {}
 
 private:
-    int fd_ = -1;
+    int m_Fd = -1;
 };
 
 // Reads a bundle stored scrambled: every byte XORed with one key byte. Its read XORs the whole buffer
@@ -50,8 +50,8 @@ public:
     static void Scramble(std::span<std::byte> bytes, std::uint8_t key);
 
 private:
-    BundleStream(int fd, std::uint8_t key) : AssetFileStream(fd), key_(key) {}
-    std::uint8_t key_;
+    BundleStream(int fd, std::uint8_t key) : AssetFileStream(fd), m_Key(key) {}
+    std::uint8_t m_Key;
 };
 
 }  // namespace Ostrand::Platform

@@ -14,18 +14,18 @@ void AssetHandle::OnUpdate()
     {
         return;
     }
-    if (released)
+    if (m_Released)
     {
-        Finish(false, "the handle of " + path + " was released before it loaded");
+        Finish(false, "the handle of " + m_Path + " was released before it loaded");
         return;
     }
     std::string error;
-    asset = p->ReadAsset(path, kind, &error);
-    if (!asset)
+    m_Asset = p->ReadAsset(m_Path, m_Kind, &error);
+    if (!m_Asset)
     {
         Log::Error("Load asset failed: " + error);
     }
-    Finish(asset != nullptr, error);
+    Finish(m_Asset != nullptr, error);
 }
 
 GameObject* AssetHandle::InstantiateSync(Transform* parent)
@@ -33,13 +33,13 @@ GameObject* AssetHandle::InstantiateSync(Transform* parent)
     auto templateAsset = GetAsset<TemplateAsset>();
     if (!templateAsset)
     {
-        Log::Error("Cannot instantiate " + path + ": no object template is loaded");
+        Log::Error("Cannot instantiate " + m_Path + ": no object template is loaded");
         return nullptr;
     }
     auto package = LockPackage();
     if (!package || !package->System().GetInstantiateHook())
     {
-        Log::Error("Cannot instantiate " + path + ": no scene hook is set");
+        Log::Error("Cannot instantiate " + m_Path + ": no scene hook is set");
         return nullptr;
     }
     return package->System().GetInstantiateHook()(*templateAsset, parent);
@@ -47,8 +47,8 @@ GameObject* AssetHandle::InstantiateSync(Transform* parent)
 
 void AssetHandle::Release()
 {
-    released = true;
-    asset.reset();
+    m_Released = true;
+    m_Asset.reset();
 }
 
 }  // namespace Ostrand::Platform

@@ -19,20 +19,20 @@ class AssetHandle final : public PackageOperation
 {
 public:
     AssetHandle(const std::shared_ptr<AssetPackage>& package, std::string path, AssetKind kind)
-        : PackageOperation(package), path(std::move(path)), kind(kind)
+        : PackageOperation(package), m_Path(std::move(path)), m_Kind(kind)
     {
     }
 
-    const std::string& AssetPath() const { return path; }
-    AssetKind Kind() const { return kind; }
+    const std::string& AssetPath() const { return m_Path; }
+    AssetKind Kind() const { return m_Kind; }
     // False once released.
-    bool IsValid() const { return !released; }
+    bool IsValid() const { return !m_Released; }
 
-    const std::shared_ptr<Asset>& AssetObject() const { return asset; }
+    const std::shared_ptr<Asset>& AssetObject() const { return m_Asset; }
     template <class T>
     std::shared_ptr<T> GetAsset() const
     {
-        return asset && asset->Kind() == T::StaticKind ? std::static_pointer_cast<T>(asset) : nullptr;
+        return m_Asset && m_Asset->Kind() == T::StaticKind ? std::static_pointer_cast<T>(m_Asset) : nullptr;
     }
 
     // A new scene object made from the loaded template under `parent`, through the package system's
@@ -46,10 +46,10 @@ protected:
     void OnUpdate() override;
 
 private:
-    std::string path;
-    AssetKind kind;
-    std::shared_ptr<Asset> asset;
-    bool released = false;
+    std::string m_Path;
+    AssetKind m_Kind;
+    std::shared_ptr<Asset> m_Asset;
+    bool m_Released = false;
 };
 
 }  // namespace Ostrand::Platform

@@ -85,19 +85,19 @@ const PackageFileEntry* AssetPackage::Index::Find(const std::string& path) const
 }
 
 AssetPackage::AssetPackage(AssetPackageSystem& system, std::string name)
-    : system(system), name(std::move(name))
+    : m_System(system), m_Name(std::move(name))
 {
 }
 
 std::string AssetPackage::GetPackageVersion() const
 {
-    return active ? active->Manifest.PackageVersion : "";
+    return m_Active ? m_Active->Manifest.PackageVersion : "";
 }
 
 std::shared_ptr<AsyncOperationBase> AssetPackage::InitializeAsync(InitializeParameters value)
 {
     auto op = std::make_shared<InitializePackageOperation>(shared_from_this(), std::move(value));
-    system.StartOperation(op);
+    m_System.StartOperation(op);
     return op;
 }
 
@@ -105,7 +105,7 @@ std::shared_ptr<RequestPackageVersionOperation> AssetPackage::RequestPackageVers
                                                                                          double timeout)
 {
     auto op = std::make_shared<RequestPackageVersionOperation>(shared_from_this(), appendTimeTicks, timeout);
-    system.StartOperation(op);
+    m_System.StartOperation(op);
     return op;
 }
 
@@ -114,7 +114,7 @@ std::shared_ptr<AsyncOperationBase> AssetPackage::UpdatePackageManifestAsync(
 {
     auto op = std::make_shared<UpdatePackageManifestOperation>(shared_from_this(), packageVersion,
                                                                savePackageVersion, timeout);
-    system.StartOperation(op);
+    m_System.StartOperation(op);
     return op;
 }
 
@@ -128,28 +128,28 @@ std::shared_ptr<PackageDownloader> AssetPackage::CreateResourceDownloader(int do
 std::shared_ptr<AsyncOperationBase> AssetPackage::ClearUnusedCacheFilesAsync()
 {
     auto op = std::make_shared<ClearUnusedCacheFilesOperation>(shared_from_this());
-    system.StartOperation(op);
+    m_System.StartOperation(op);
     return op;
 }
 
 std::shared_ptr<AssetHandle> AssetPackage::LoadAssetAsync(const std::string& path, AssetKind kind)
 {
     auto handle = std::make_shared<AssetHandle>(shared_from_this(), path, kind);
-    system.StartOperation(handle);
+    m_System.StartOperation(handle);
     return handle;
 }
 
 bool AssetPackage::Initialize(const InitializeParameters& value, std::string* error)
 {
-    if (active)
+    if (m_Active)
     {
-        *error = "package " + name + " is already initialised";
+        *error = "package " + m_Name + " is already initialised";
         return false;
     }
-    parameters = value;
-    builtinDir = parameters.BuiltinDirectory.empty() ? system.GetSettings().BuiltinRoot / name
-                                                     : parameters.BuiltinDirectory;
-    cacheDir = system.GetSettings().CacheRoot / name;
+    m_Parameters = value;
+    m_BuiltinDir = m_Parameters.BuiltinDirectory.empty() ? m_System.GetSettings().BuiltinRoot / m_Name
+                                                         : m_Parameters.BuiltinDirectory;
+    m_CacheDir = m_System.GetSettings().CacheRoot / m_Name;
 
     auto load = [&](const std::filesystem::path& dir, std::string* why) -> std::optional<Index>
     {
@@ -158,41 +158,41 @@ bool AssetPackage::Initialize(const InitializeParameters& value, std::string* er
         {
             return std::nullopt;
         }
-        if (manifest->PackageName != name)
+        if (manifest->PackageName != m_Name)
         {
             *why = "the manifest in " + dir.string() + " is of package " + manifest->PackageName + ", not " +
-                   name;
+                   m_Name;
             return std::nullopt;
         }
         return Index(std::move(*manifest));
     };
     std::string builtinError;
-    builtin = load(builtinDir, &builtinError);
+    m_Builtin = load(m_BuiltinDir, &builtinError);
     if (!IsRemote())
     {
-        if (!builtin)
+        if (!m_Builtin)
         {
             *error = builtinError;
             return false;
         }
-        active = builtin;
+        m_Active = m_Builtin;
         return true;
     }
-    if (!parameters.RemoteServices)
+    if (!m_Parameters.RemoteServices)
     {
-        *error = "package " + name + " needs remote services in host and web mode";
+        *error = "package " + m_Name + " needs remote services in host and web mode";
         return false;
     }
     std::string cacheError;
-    if (std::filesystem::exists(cacheDir / PackageManifest::FileName))
+    if (std::filesystem::exists(m_CacheDir / PackageManifest::FileName))
     {
-        active = load(cacheDir, &cacheError);
+        m_Active = load(m_CacheDir, &cacheError);
     }
-    if (!active)
+    if (!m_Active)
     {
-        active = builtin;
+        m_Active = m_Builtin;
     }
-    if (!active)
+    if (!m_Active)
     {
         *error = cacheError.empty() ? builtinError : cacheError;
         return false;
@@ -204,20 +204,20 @@ std::optional<std::filesystem::path> AssetPackage::LocalFile(const PackageFileEn
 {
     if (!IsRemote())
     {
-        return builtinDir / entry.Path;
+        return m_BuiltinDir / entry.Path;
     }
-    if (builtin)
+    if (m_Builtin)
     {
-        const auto* shipped = builtin->Find(entry.Path);
+        const auto* shipped = m_Builtin->Find(entry.Path);
         if (shipped && shipped->Size == entry.Size && shipped->CRC32 == entry.CRC32 &&
-            (!parameters.BuiltinQueryServices ||
-             parameters.BuiltinQueryServices->Query(name, entry.Path, entry.CRC32)))
+            (!m_Parameters.BuiltinQueryServices ||
+             m_Parameters.BuiltinQueryServices->Query(m_Name, entry.Path, entry.CRC32)))
         {
-            return builtinDir / entry.Path;
+            return m_BuiltinDir / entry.Path;
         }
     }
     std::error_code ec;
-    auto cached = cacheDir / entry.Path;
+    auto cached = m_CacheDir / entry.Path;
     if (std::filesystem::is_regular_file(cached, ec) &&
         std::filesystem::file_size(cached, ec) == entry.Size && !ec)
     {
@@ -230,14 +230,14 @@ bool AssetPackage::IsCachedIntact(const PackageFileEntry& entry) const
 {
     std::string bytes;
     std::string error;
-    return ReadFile(cacheDir / entry.Path, bytes) && CheckBytes(entry, bytes, &error);
+    return ReadFile(m_CacheDir / entry.Path, bytes) && CheckBytes(entry, bytes, &error);
 }
 
 std::shared_ptr<Asset> AssetPackage::ReadAsset(const std::string& path, AssetKind kind, std::string* error)
 {
-    if (!active)
+    if (!m_Active)
     {
-        *error = "package " + name + " is not initialised";
+        *error = "package " + m_Name + " is not initialised";
         return nullptr;
     }
     if (!IsSafeAssetPath(path))
@@ -245,23 +245,23 @@ std::shared_ptr<Asset> AssetPackage::ReadAsset(const std::string& path, AssetKin
         *error = "refused asset path outside the package: " + path;
         return nullptr;
     }
-    if (auto it = loaded.find({path, kind}); it != loaded.end())
+    if (auto it = m_Loaded.find({path, kind}); it != m_Loaded.end())
     {
         if (auto cached = it->second.lock())
         {
             return cached;
         }
     }
-    const auto* entry = active->Find(path);
+    const auto* entry = m_Active->Find(path);
     if (!entry)
     {
-        *error = "asset not found in package " + name + ": " + path;
+        *error = "asset not found in package " + m_Name + ": " + path;
         return nullptr;
     }
     auto file = LocalFile(*entry);
     if (!file)
     {
-        *error = "asset of package " + name + " has not been downloaded: " + path;
+        *error = "asset of package " + m_Name + " has not been downloaded: " + path;
         return nullptr;
     }
     std::string bytes;
@@ -274,10 +274,10 @@ std::shared_ptr<Asset> AssetPackage::ReadAsset(const std::string& path, AssetKin
     {
         return nullptr;
     }
-    DecryptFileInfo info{name, path, *file, entry->CRC32};
-    if (parameters.DecryptionServices && parameters.DecryptionServices->IsScrambled(info))
+    DecryptFileInfo info{m_Name, path, *file, entry->CRC32};
+    if (m_Parameters.DecryptionServices && m_Parameters.DecryptionServices->IsScrambled(info))
     {
-        auto stream = parameters.DecryptionServices->Open(info, error);
+        auto stream = m_Parameters.DecryptionServices->Open(info, error);
         if (!stream)
         {
             return nullptr;
@@ -289,7 +289,7 @@ std::shared_ptr<Asset> AssetPackage::ReadAsset(const std::string& path, AssetKin
         }
     }
     auto asset = MakeAsset(kind, path, std::move(bytes));
-    loaded[{path, kind}] = asset;
+    m_Loaded[{path, kind}] = asset;
     return asset;
 }
 
@@ -301,34 +301,34 @@ bool AssetPackage::AdoptManifest(const std::string& text, const std::string& ver
     {
         return false;
     }
-    if (manifest->PackageName != name || manifest->PackageVersion != version)
+    if (manifest->PackageName != m_Name || manifest->PackageVersion != version)
     {
         *error = "the remote manifest is of " + manifest->PackageName + " " + manifest->PackageVersion +
-                 ", not of " + name + " " + version;
+                 ", not of " + m_Name + " " + version;
         return false;
     }
-    if (save && !manifest->Save(cacheDir, error))
+    if (save && !manifest->Save(m_CacheDir, error))
     {
         return false;
     }
-    active.emplace(std::move(*manifest));
-    loaded.clear();
+    m_Active.emplace(std::move(*manifest));
+    m_Loaded.clear();
     return true;
 }
 
 std::vector<PackageFileEntry> AssetPackage::FilesToDownload() const
 {
     std::vector<PackageFileEntry> files;
-    if (!active || !IsRemote())
+    if (!m_Active || !IsRemote())
     {
         return files;
     }
-    for (const auto& [path, index] : active->ByPath)
+    for (const auto& [path, index] : m_Active->ByPath)
     {
-        const auto& entry = active->Manifest.Files[index];
+        const auto& entry = m_Active->Manifest.Files[index];
         auto local = LocalFile(entry);
         // A cached file with the right size may still be damaged; fetch it again.
-        if (!local || (*local == cacheDir / entry.Path && !IsCachedIntact(entry)))
+        if (!local || (*local == m_CacheDir / entry.Path && !IsCachedIntact(entry)))
         {
             files.push_back(entry);
         }
@@ -344,7 +344,7 @@ bool AssetPackage::StoreDownloaded(const PackageFileEntry& entry, const std::str
     {
         return false;
     }
-    auto target = cacheDir / entry.Path;
+    auto target = m_CacheDir / entry.Path;
     auto temp = target;
     temp += ".download";
     std::error_code ec;
@@ -374,23 +374,23 @@ bool AssetPackage::ClearUnusedCacheFiles(int* removed, std::string* error)
 {
     *removed = 0;
     std::error_code ec;
-    if (!active || !IsRemote() || !std::filesystem::is_directory(cacheDir, ec))
+    if (!m_Active || !IsRemote() || !std::filesystem::is_directory(m_CacheDir, ec))
     {
         return true;
     }
     std::vector<std::filesystem::path> doomed;
     std::set<std::filesystem::path, std::greater<>> dirs;
-    for (auto it = std::filesystem::recursive_directory_iterator(cacheDir, ec);
+    for (auto it = std::filesystem::recursive_directory_iterator(m_CacheDir, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
     {
-        auto relative = it->path().lexically_relative(cacheDir).generic_string();
+        auto relative = it->path().lexically_relative(m_CacheDir).generic_string();
         if (it->is_directory(ec) && !it->is_symlink(ec))
         {
             dirs.insert(it->path());
             continue;
         }
         if (relative == PackageManifest::FileName || relative == PackageManifest::VersionFileName ||
-            active->Find(relative))
+            m_Active->Find(relative))
         {
             continue;
         }
@@ -398,7 +398,7 @@ bool AssetPackage::ClearUnusedCacheFiles(int* removed, std::string* error)
     }
     if (ec)
     {
-        *error = "cannot list " + cacheDir.string() + ": " + ec.message();
+        *error = "cannot list " + m_CacheDir.string() + ": " + ec.message();
         return false;
     }
     bool ok = true;
@@ -426,24 +426,24 @@ bool AssetPackage::ClearUnusedCacheFiles(int* removed, std::string* error)
 
 std::string AssetPackage::RemoteUrl(const std::string& fileName, bool fallback) const
 {
-    if (!parameters.RemoteServices)
+    if (!m_Parameters.RemoteServices)
     {
         return {};
     }
-    return fallback ? parameters.RemoteServices->GetRemoteFallbackURL(fileName)
-                    : parameters.RemoteServices->GetRemoteMainURL(fileName);
+    return fallback ? m_Parameters.RemoteServices->GetRemoteFallbackURL(fileName)
+                    : m_Parameters.RemoteServices->GetRemoteMainURL(fileName);
 }
 
 std::vector<AssetInfo> AssetPackage::GetAssetInfos(const std::string& tag) const
 {
     std::vector<AssetInfo> infos;
-    if (!active)
+    if (!m_Active)
     {
         return infos;
     }
-    for (const auto& f : active->Manifest.Files)
+    for (const auto& f : m_Active->Manifest.Files)
     {
-        if (std::find(f.Tags.begin(), f.Tags.end(), tag) != f.Tags.end() && active->Find(f.Path) == &f)
+        if (std::find(f.Tags.begin(), f.Tags.end(), tag) != f.Tags.end() && m_Active->Find(f.Path) == &f)
         {
             infos.push_back({f.Path, f.Tags, f.Size});
         }
@@ -453,7 +453,7 @@ std::vector<AssetInfo> AssetPackage::GetAssetInfos(const std::string& tag) const
 
 bool AssetPackage::CheckLocationValid(const std::string& path) const
 {
-    return active && IsSafeAssetPath(path) && active->Find(path);
+    return m_Active && IsSafeAssetPath(path) && m_Active->Find(path);
 }
 
 }  // namespace Ostrand::Platform

@@ -41,9 +41,9 @@ public:
     AssetPackage(const AssetPackage&) = delete;
     AssetPackage& operator=(const AssetPackage&) = delete;
 
-    const std::string& PackageName() const { return name; }
-    bool IsInitialized() const { return active.has_value(); }
-    PlayMode Mode() const { return parameters.Mode; }
+    const std::string& PackageName() const { return m_Name; }
+    bool IsInitialized() const { return m_Active.has_value(); }
+    PlayMode Mode() const { return m_Parameters.Mode; }
     // The version of the manifest in use; empty before initialisation.
     std::string GetPackageVersion() const;
 
@@ -74,9 +74,9 @@ public:
         return LoadAssetAsync(path, T::StaticKind);
     }
 
-    AssetPackageSystem& System() const { return system; }
-    const std::filesystem::path& BuiltinDirectory() const { return builtinDir; }
-    const std::filesystem::path& CacheDirectory() const { return cacheDir; }
+    AssetPackageSystem& System() const { return m_System; }
+    const std::filesystem::path& BuiltinDirectory() const { return m_BuiltinDir; }
+    const std::filesystem::path& CacheDirectory() const { return m_CacheDir; }
 
     // The steps behind the operations, done on the main thread.
     bool Initialize(const InitializeParameters& parameters, std::string* error);
@@ -87,7 +87,10 @@ public:
     bool StoreDownloaded(const PackageFileEntry& entry, const std::string& bytes, std::string* error);
     bool ClearUnusedCacheFiles(int* removed, std::string* error);
     std::string RemoteUrl(const std::string& fileName, bool fallback) const;
-    bool IsRemote() const { return parameters.Mode == PlayMode::Host || parameters.Mode == PlayMode::Web; }
+    bool IsRemote() const
+    {
+        return m_Parameters.Mode == PlayMode::Host || m_Parameters.Mode == PlayMode::Web;
+    }
 
 private:
     struct Index
@@ -102,15 +105,15 @@ private:
     std::optional<std::filesystem::path> LocalFile(const PackageFileEntry& entry) const;
     bool IsCachedIntact(const PackageFileEntry& entry) const;
 
-    AssetPackageSystem& system;
-    std::string name;
-    InitializeParameters parameters;
-    std::filesystem::path builtinDir;
-    std::filesystem::path cacheDir;
-    std::optional<Index> builtin;
-    std::optional<Index> active;
+    AssetPackageSystem& m_System;
+    std::string m_Name;
+    InitializeParameters m_Parameters;
+    std::filesystem::path m_BuiltinDir;
+    std::filesystem::path m_CacheDir;
+    std::optional<Index> m_Builtin;
+    std::optional<Index> m_Active;
     // Loaded assets shared by every handle of the same path and kind while any holds them.
-    std::map<std::pair<std::string, AssetKind>, std::weak_ptr<Asset>> loaded;
+    std::map<std::pair<std::string, AssetKind>, std::weak_ptr<Asset>> m_Loaded;
 };
 
 }  // namespace Ostrand::Platform

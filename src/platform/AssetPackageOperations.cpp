@@ -26,7 +26,7 @@ std::string Trim(const std::string& text)
 
 AssetPackage* PackageOperation::Package()
 {
-    auto* p = package.lock().get();
+    auto* p = m_Package.lock().get();
     if (!p)
     {
         Finish(false, "the asset package system was shut down");
@@ -49,7 +49,7 @@ void InitializePackageOperation::OnUpdate()
     if (auto* p = Package())
     {
         std::string error;
-        bool ok = p->Initialize(parameters, &error);
+        bool ok = p->Initialize(m_Parameters, &error);
         Finish(ok, error);
     }
 }
@@ -61,13 +61,13 @@ void RemoteFileOperation::OnStart()
     {
         return;
     }
-    url = Address(*p);
-    if (url.empty())
+    m_Url = Address(*p);
+    if (m_Url.empty())
     {
         Finish(false, "package " + p->PackageName() + " has no remote address");
         return;
     }
-    request = p->System().Http().Get(url, timeout);
+    m_Request = p->System().Http().Get(m_Url, m_Timeout);
 }
 
 void RemoteFileOperation::OnUpdate()
@@ -81,19 +81,19 @@ void RemoteFileOperation::OnUpdate()
     {
         Finish(false, "package " + p->PackageName() + " is not initialised");
     }
-    else if (!request)
+    else if (!m_Request)
     {
         AnswerLocally(*p);
     }
-    else if (request->IsDone())
+    else if (m_Request->IsDone())
     {
-        if (request->Status() == EOperationStatus::Succeed)
+        if (m_Request->Status() == EOperationStatus::Succeed)
         {
-            Answer(*p, request->Response().Text(), url);
+            Answer(*p, m_Request->Response().Text(), m_Url);
         }
         else
         {
-            Finish(false, "cannot get " + what + " from " + url + ": " + request->Error());
+            Finish(false, "cannot get " + m_What + " from " + m_Url + ": " + m_Request->Error());
         }
     }
 }
@@ -101,7 +101,7 @@ void RemoteFileOperation::OnUpdate()
 std::string RequestPackageVersionOperation::Address(AssetPackage& package)
 {
     auto url = package.RemoteUrl(PackageManifest::VersionFileName, false);
-    if (appendTimeTicks && !url.empty())
+    if (m_AppendTimeTicks && !url.empty())
     {
         // A fresh address each time, so no cache between us and the server answers with an old version.
         auto ticks = static_cast<long long>(std::floor(package.System().Clock().UtcNow() * 1000.0));
@@ -112,7 +112,7 @@ std::string RequestPackageVersionOperation::Address(AssetPackage& package)
 
 void RequestPackageVersionOperation::AnswerLocally(AssetPackage& package)
 {
-    version = package.GetPackageVersion();
+    m_Version = package.GetPackageVersion();
     Finish(true);
 }
 
@@ -124,7 +124,7 @@ void RequestPackageVersionOperation::Answer(AssetPackage&, const std::string& bo
         Finish(false, "no package version in the reply from " + url);
         return;
     }
-    version = text;
+    m_Version = text;
     Finish(true);
 }
 
@@ -135,17 +135,17 @@ std::string UpdatePackageManifestOperation::Address(AssetPackage& package)
 
 void UpdatePackageManifestOperation::AnswerLocally(AssetPackage& package)
 {
-    bool same = version == package.GetPackageVersion();
+    bool same = m_Version == package.GetPackageVersion();
     Finish(same, same ? ""
                       : "package " + package.PackageName() + " has version " + package.GetPackageVersion() +
-                            " here, not " + version);
+                            " here, not " + m_Version);
 }
 
 void UpdatePackageManifestOperation::Answer(AssetPackage& package, const std::string& body,
                                             const std::string&)
 {
     std::string error;
-    bool ok = package.AdoptManifest(body, version, save, &error);
+    bool ok = package.AdoptManifest(body, m_Version, m_Save, &error);
     Finish(ok, error);
 }
 
@@ -154,7 +154,7 @@ void ClearUnusedCacheFilesOperation::OnUpdate()
     if (auto* p = Package())
     {
         std::string error;
-        bool ok = p->ClearUnusedCacheFiles(&removed, &error);
+        bool ok = p->ClearUnusedCacheFiles(&m_Removed, &error);
         Finish(ok, error);
     }
 }

@@ -17,24 +17,24 @@ class HttpOperation;
 class PackageOperation : public AsyncOperationBase
 {
 protected:
-    explicit PackageOperation(const std::shared_ptr<AssetPackage>& package) : package(package) {}
+    explicit PackageOperation(const std::shared_ptr<AssetPackage>& package) : m_Package(package) {}
     // The package, or nullptr after failing the operation when the package is gone.
     AssetPackage* Package();
     void Finish(bool succeeded, std::string error = {});
     // The package without failing anything; nullptr when it is gone.
-    std::shared_ptr<AssetPackage> LockPackage() const { return package.lock(); }
+    std::shared_ptr<AssetPackage> LockPackage() const { return m_Package.lock(); }
 
     void OnStart() override {}
 
 private:
-    std::weak_ptr<AssetPackage> package;
+    std::weak_ptr<AssetPackage> m_Package;
 };
 
 class InitializePackageOperation final : public PackageOperation
 {
 public:
     InitializePackageOperation(const std::shared_ptr<AssetPackage>& package, InitializeParameters parameters)
-        : PackageOperation(package), parameters(std::move(parameters))
+        : PackageOperation(package), m_Parameters(std::move(parameters))
     {
     }
 
@@ -42,7 +42,7 @@ protected:
     void OnUpdate() override;
 
 private:
-    InitializeParameters parameters;
+    InitializeParameters m_Parameters;
 };
 
 // Fetches one file of the package's remote directory; in the offline modes it answers locally.
@@ -50,7 +50,7 @@ class RemoteFileOperation : public PackageOperation
 {
 protected:
     RemoteFileOperation(const std::shared_ptr<AssetPackage>& package, std::string what, double timeout)
-        : PackageOperation(package), what(std::move(what)), timeout(timeout)
+        : PackageOperation(package), m_What(std::move(what)), m_Timeout(timeout)
     {
     }
 
@@ -62,10 +62,10 @@ protected:
     virtual void Answer(AssetPackage& package, const std::string& body, const std::string& url) = 0;
 
 private:
-    std::string what;
-    double timeout;
-    std::string url;
-    std::shared_ptr<HttpOperation> request;
+    std::string m_What;
+    double m_Timeout;
+    std::string m_Url;
+    std::shared_ptr<HttpOperation> m_Request;
 };
 
 class RequestPackageVersionOperation final : public RemoteFileOperation
@@ -73,11 +73,11 @@ class RequestPackageVersionOperation final : public RemoteFileOperation
 public:
     RequestPackageVersionOperation(const std::shared_ptr<AssetPackage>& package, bool appendTimeTicks,
                                    double timeout)
-        : RemoteFileOperation(package, "the package version", timeout), appendTimeTicks(appendTimeTicks)
+        : RemoteFileOperation(package, "the package version", timeout), m_AppendTimeTicks(appendTimeTicks)
     {
     }
     // The version found; empty unless the operation succeeded.
-    const std::string& PackageVersion() const { return version; }
+    const std::string& PackageVersion() const { return m_Version; }
 
 protected:
     std::string Address(AssetPackage& package) override;
@@ -85,8 +85,8 @@ protected:
     void Answer(AssetPackage& package, const std::string& body, const std::string& url) override;
 
 private:
-    bool appendTimeTicks;
-    std::string version;
+    bool m_AppendTimeTicks;
+    std::string m_Version;
 };
 
 class UpdatePackageManifestOperation final : public RemoteFileOperation
@@ -94,7 +94,7 @@ class UpdatePackageManifestOperation final : public RemoteFileOperation
 public:
     UpdatePackageManifestOperation(const std::shared_ptr<AssetPackage>& package, std::string version,
                                    bool save, double timeout)
-        : RemoteFileOperation(package, "the manifest", timeout), version(std::move(version)), save(save)
+        : RemoteFileOperation(package, "the manifest", timeout), m_Version(std::move(version)), m_Save(save)
     {
     }
 
@@ -104,8 +104,8 @@ protected:
     void Answer(AssetPackage& package, const std::string& body, const std::string& url) override;
 
 private:
-    std::string version;
-    bool save;
+    std::string m_Version;
+    bool m_Save;
 };
 
 class ClearUnusedCacheFilesOperation final : public PackageOperation
@@ -115,13 +115,13 @@ public:
         : PackageOperation(package)
     {
     }
-    int RemovedCount() const { return removed; }
+    int RemovedCount() const { return m_Removed; }
 
 protected:
     void OnUpdate() override;
 
 private:
-    int removed = 0;
+    int m_Removed = 0;
 };
 
 }  // namespace Ostrand::Platform

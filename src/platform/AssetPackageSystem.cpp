@@ -19,7 +19,7 @@ AssetPackageSystem* current = nullptr;
 
 AssetPackageSystem::AssetPackageSystem(OperationSystem& operations, HttpClient& http, const IClock& clock,
                                        AssetSystemSettings settings)
-    : operations(operations), http(http), clock(clock), settings(std::move(settings))
+    : m_Operations(operations), m_Http(http), m_Clock(clock), m_Settings(std::move(settings))
 {
     current = this;
 }
@@ -39,7 +39,7 @@ AssetPackageSystem* AssetPackageSystem::Current()
 
 AssetPackage& AssetPackageSystem::CreatePackage(const std::string& name)
 {
-    auto& slot = packages[name];
+    auto& slot = m_Packages[name];
     if (!slot)
     {
         slot = std::make_shared<AssetPackage>(*this, name);
@@ -49,13 +49,13 @@ AssetPackage& AssetPackageSystem::CreatePackage(const std::string& name)
 
 AssetPackage* AssetPackageSystem::GetPackage(const std::string& name) const
 {
-    auto it = packages.find(name);
-    return it == packages.end() ? nullptr : it->second.get();
+    auto it = m_Packages.find(name);
+    return it == m_Packages.end() ? nullptr : it->second.get();
 }
 
 void AssetPackageSystem::StartOperation(std::shared_ptr<AsyncOperationBase> operation)
 {
-    operations.StartOperation(std::move(operation));
+    m_Operations.StartOperation(std::move(operation));
 }
 
 std::optional<std::filesystem::path> AssetPackageSystem::FindBuiltin(const std::string& name) const
@@ -65,7 +65,7 @@ std::optional<std::filesystem::path> AssetPackageSystem::FindBuiltin(const std::
         return std::nullopt;
     }
     std::error_code ec;
-    auto exact = settings.ResourcesRoot / name;
+    auto exact = m_Settings.ResourcesRoot / name;
     if (std::filesystem::is_regular_file(exact, ec))
     {
         return exact;

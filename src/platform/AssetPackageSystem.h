@@ -55,8 +55,8 @@ public:
     // The package of that name, made when it does not exist.
     AssetPackage& CreatePackage(const std::string& name);
     AssetPackage* GetPackage(const std::string& name) const;
-    void SetDefaultPackage(AssetPackage& package) { defaultPackage = &package; }
-    AssetPackage* DefaultPackage() const { return defaultPackage; }
+    void SetDefaultPackage(AssetPackage& package) { m_DefaultPackage = &package; }
+    AssetPackage* DefaultPackage() const { return m_DefaultPackage; }
 
     void StartOperation(std::shared_ptr<AsyncOperationBase> operation);
 
@@ -65,23 +65,23 @@ public:
     std::optional<std::string> LoadBuiltinBytes(const std::string& name) const;
     std::shared_ptr<TemplateAsset> LoadBuiltinTemplate(const std::string& name) const;
 
-    void SetInstantiateHook(InstantiateHook hook) { instantiate = std::move(hook); }
-    const InstantiateHook& GetInstantiateHook() const { return instantiate; }
+    void SetInstantiateHook(InstantiateHook hook) { m_Instantiate = std::move(hook); }
+    const InstantiateHook& GetInstantiateHook() const { return m_Instantiate; }
 
-    HttpClient& Http() const { return http; }
-    const IClock& Clock() const { return clock; }
-    const AssetSystemSettings& GetSettings() const { return settings; }
+    HttpClient& Http() const { return m_Http; }
+    const IClock& Clock() const { return m_Clock; }
+    const AssetSystemSettings& GetSettings() const { return m_Settings; }
 
 private:
     std::optional<std::filesystem::path> FindBuiltin(const std::string& name) const;
 
-    OperationSystem& operations;
-    HttpClient& http;
-    const IClock& clock;
-    AssetSystemSettings settings;
-    std::map<std::string, std::shared_ptr<AssetPackage>> packages;
-    AssetPackage* defaultPackage = nullptr;
-    InstantiateHook instantiate;
+    OperationSystem& m_Operations;
+    HttpClient& m_Http;
+    const IClock& m_Clock;
+    AssetSystemSettings m_Settings;
+    std::map<std::string, std::shared_ptr<AssetPackage>> m_Packages;
+    AssetPackage* m_DefaultPackage = nullptr;
+    InstantiateHook m_Instantiate;
 };
 
 }  // namespace Ostrand::Platform

@@ -16,33 +16,33 @@ int AsyncOperationBase::AddCompleted(Callback callback)
     {
         return 0;
     }
-    if (finished)
+    if (m_Finished)
     {
         callback(*this);
         return 0;
     }
-    int id = nextCallbackId++;
-    completed.emplace_back(id, std::move(callback));
+    int id = m_NextCallbackId++;
+    m_Completed.emplace_back(id, std::move(callback));
     return id;
 }
 
 void AsyncOperationBase::RemoveCompleted(int id)
 {
-    std::erase_if(completed, [id](const auto& entry) { return entry.first == id; });
+    std::erase_if(m_Completed, [id](const auto& entry) { return entry.first == id; });
 }
 
 void AsyncOperationBase::Start()
 {
-    if (started)
+    if (m_Started)
     {
         return;
     }
-    started = true;
+    m_Started = true;
     if (IsDone())
     {
         return;  // built already done (for example an empty batch): nothing to start
     }
-    status = EOperationStatus::Processing;
+    m_Status = EOperationStatus::Processing;
     OnStart();
 }
 
@@ -60,34 +60,34 @@ void AsyncOperationBase::Abort()
     {
         return;
     }
-    status = EOperationStatus::Failed;
-    if (error.empty())
+    m_Status = EOperationStatus::Failed;
+    if (m_Error.empty())
     {
-        error = "user abort";
+        m_Error = "user abort";
     }
     OnAbort();
 }
 
 void AsyncOperationBase::RunCompletion()
 {
-    if (finished)
+    if (m_Finished)
     {
         return;
     }
-    finished = true;
-    progress = 1.0f;
+    m_Finished = true;
+    m_Progress = 1.0f;
     // One at a time from the list itself: a callback may remove a later one (its awaiter gone).
-    while (!completed.empty())
+    while (!m_Completed.empty())
     {
-        Callback callback = std::move(completed.front().second);
-        completed.erase(completed.begin());
+        Callback callback = std::move(m_Completed.front().second);
+        m_Completed.erase(m_Completed.begin());
         RunLogged("Operation completion callback", [&] { callback(*this); });
     }
 }
 
 void AsyncOperationBase::WaitForAsyncComplete()
 {
-    if (!finished)
+    if (!m_Finished)
     {
         Start();
         for (int poll = 0; poll < MaxSynchronousPolls && !IsDone(); ++poll)
@@ -96,8 +96,8 @@ void AsyncOperationBase::WaitForAsyncComplete()
         }
         if (!IsDone())
         {
-            status = EOperationStatus::Failed;
-            error = "operation did not complete within " + std::to_string(MaxSynchronousPolls) + " updates";
+            m_Status = EOperationStatus::Failed;
+            m_Error = "operation did not complete within " + std::to_string(MaxSynchronousPolls) + " updates";
         }
         RunCompletion();
     }

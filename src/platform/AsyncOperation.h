@@ -32,12 +32,15 @@ public:
 
     virtual ~AsyncOperationBase() = default;
 
-    EOperationStatus Status() const { return status; }
-    float Progress() const { return progress; }
-    const std::string& Error() const { return error; }
-    bool IsDone() const { return status == EOperationStatus::Succeed || status == EOperationStatus::Failed; }
+    EOperationStatus Status() const { return m_Status; }
+    float Progress() const { return m_Progress; }
+    const std::string& Error() const { return m_Error; }
+    bool IsDone() const
+    {
+        return m_Status == EOperationStatus::Succeed || m_Status == EOperationStatus::Failed;
+    }
     // True once completion callbacks and awaiters have been run.
-    bool IsFinished() const { return finished; }
+    bool IsFinished() const { return m_Finished; }
 
     // Runs when the operation finishes; at once when it already has. Returns an id for removal.
     int AddCompleted(Callback callback);
@@ -58,9 +61,9 @@ protected:
     virtual void OnUpdate() = 0;
     virtual void OnAbort() {}
 
-    void SetStatus(EOperationStatus value) { status = value; }
-    void SetProgress(float value) { progress = value; }
-    void SetError(std::string text) { error = std::move(text); }
+    void SetStatus(EOperationStatus value) { m_Status = value; }
+    void SetProgress(float value) { m_Progress = value; }
+    void SetError(std::string text) { m_Error = std::move(text); }
 
 private:
     friend class OperationSystem;
@@ -70,13 +73,13 @@ private:
     void Abort();
     void RunCompletion();
 
-    EOperationStatus status = EOperationStatus::None;
-    float progress = 0.0f;
-    std::string error;
-    bool started = false;
-    bool finished = false;
-    std::vector<std::pair<int, Callback>> completed;
-    int nextCallbackId = 1;
+    EOperationStatus m_Status = EOperationStatus::None;
+    float m_Progress = 0.0f;
+    std::string m_Error;
+    bool m_Started = false;
+    bool m_Finished = false;
+    std::vector<std::pair<int, Callback>> m_Completed;
+    int m_NextCallbackId = 1;
 };
 
 namespace detail

@@ -73,7 +73,7 @@ std::optional<BigInteger> BigInteger::TryParse(std::string_view text)
     if (text.empty() || !AllDigits(text))
         return std::nullopt;
     BigInteger result;
-    SetFromDigits(result.Value, text, negative);
+    SetFromDigits(result.m_Value, text, negative);
     return result;
 }
 
@@ -159,7 +159,7 @@ std::optional<BigInteger> BigInteger::TryParseTableText(std::string_view text)
     if (digits.size() > MaxTableTextDigits)
         return std::nullopt;
     BigInteger result;
-    SetFromDigits(result.Value, digits, negative);
+    SetFromDigits(result.m_Value, digits, negative);
     return result;
 }
 
@@ -256,7 +256,7 @@ void BigInteger::AppendTo(std::string& out) const
 BigInteger BigInteger::Abs() const&
 {
     BigInteger result;
-    mpz_abs(result.Ptr(), Value.get_mpz_t());
+    mpz_abs(result.Ptr(), m_Value.get_mpz_t());
     return result;
 }
 
@@ -274,21 +274,21 @@ double BigInteger::Log() const
     if (sign < 0)
         return std::numeric_limits<double>::quiet_NaN();
     long exponent = 0;
-    const double mantissa = mpz_get_d_2exp(&exponent, Value.get_mpz_t());
+    const double mantissa = mpz_get_d_2exp(&exponent, m_Value.get_mpz_t());
     return std::log(mantissa) + static_cast<double>(exponent) * std::log(2.0);
 }
 
 std::int32_t BigInteger::ToInt32() const
 {
     if (FitsInt32())
-        return static_cast<std::int32_t>(mpz_get_si(Value.get_mpz_t()));
+        return static_cast<std::int32_t>(mpz_get_si(m_Value.get_mpz_t()));
     return Sign() < 0 ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
 }
 
 std::int64_t BigInteger::ToInt64() const
 {
     if (FitsInt64())
-        return mpz_get_si(Value.get_mpz_t());
+        return mpz_get_si(m_Value.get_mpz_t());
     return Sign() < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
 }
 
@@ -296,21 +296,21 @@ std::optional<std::int32_t> BigInteger::TryToInt32() const
 {
     if (!FitsInt32())
         return std::nullopt;
-    return static_cast<std::int32_t>(mpz_get_si(Value.get_mpz_t()));
+    return static_cast<std::int32_t>(mpz_get_si(m_Value.get_mpz_t()));
 }
 
 std::optional<std::int64_t> BigInteger::TryToInt64() const
 {
     if (!FitsInt64())
         return std::nullopt;
-    return mpz_get_si(Value.get_mpz_t());
+    return mpz_get_si(m_Value.get_mpz_t());
 }
 
 double BigInteger::ToDouble() const
 {
     if (FitsInt64())
-        return static_cast<double>(mpz_get_si(Value.get_mpz_t()));
-    if (mpz_sizeinbase(Value.get_mpz_t(), 2) > 1024)
+        return static_cast<double>(mpz_get_si(m_Value.get_mpz_t()));
+    if (mpz_sizeinbase(m_Value.get_mpz_t(), 2) > 1024)
         return Sign() < 0 ? -std::numeric_limits<double>::infinity()
                           : std::numeric_limits<double>::infinity();
     // mpz_get_d truncates; the decimal text rounds to nearest.
@@ -328,7 +328,7 @@ float BigInteger::ToFloat() const
 
 std::size_t BigInteger::Hash() const
 {
-    const mpz_srcptr raw = Value.get_mpz_t();
+    const mpz_srcptr raw = m_Value.get_mpz_t();
     const std::size_t limbs = mpz_size(raw);
     const std::string_view bytes(reinterpret_cast<const char*>(mpz_limbs_read(raw)),
                                  limbs * sizeof(mp_limb_t));
@@ -339,7 +339,7 @@ std::size_t BigInteger::Hash() const
 BigInteger BigInteger::operator-() const&
 {
     BigInteger result;
-    mpz_neg(result.Ptr(), Value.get_mpz_t());
+    mpz_neg(result.Ptr(), m_Value.get_mpz_t());
     return result;
 }
 

@@ -40,8 +40,8 @@ public:
     {
         Assign(value);
     }
-    explicit BigInteger(const mpz_class& value) : Value(value) {}
-    explicit BigInteger(mpz_class&& value) noexcept : Value(std::move(value)) {}
+    explicit BigInteger(const mpz_class& value) : m_Value(value) {}
+    explicit BigInteger(mpz_class&& value) noexcept : m_Value(std::move(value)) {}
 
     BigInteger(const BigInteger&) = default;
     // Swapping field by field: a whole-struct copy right after GMP's stores stalls the pipeline.
@@ -68,15 +68,15 @@ public:
     std::string ToString() const;
     void AppendTo(std::string& out) const;
 
-    int Sign() const { return mpz_sgn(Value.get_mpz_t()); }
+    int Sign() const { return mpz_sgn(m_Value.get_mpz_t()); }
     bool IsZero() const { return Sign() == 0; }
     BigInteger Abs() const&;
     BigInteger Abs() &&;
     // Natural logarithm: -infinity for 0, NaN for negative values.
     double Log() const;
 
-    bool FitsInt32() const { return mpz_fits_sint_p(Value.get_mpz_t()) != 0; }
-    bool FitsInt64() const { return mpz_fits_slong_p(Value.get_mpz_t()) != 0; }
+    bool FitsInt32() const { return mpz_fits_sint_p(m_Value.get_mpz_t()) != 0; }
+    bool FitsInt64() const { return mpz_fits_slong_p(m_Value.get_mpz_t()) != 0; }
     // Values outside the range saturate at its nearer end (int32 min/max, int64 min/max).
     std::int32_t ToInt32() const;
     std::int64_t ToInt64() const;
@@ -88,8 +88,8 @@ public:
 
     std::size_t Hash() const;
 
-    const mpz_class& Raw() const { return Value; }
-    mpz_class& Raw() { return Value; }
+    const mpz_class& Raw() const { return m_Value; }
+    mpz_class& Raw() { return m_Value; }
 
     BigInteger operator-() const&;
     BigInteger operator-() &&;
@@ -187,11 +187,11 @@ public:
 
     friend bool operator==(const BigInteger& a, const BigInteger& b)
     {
-        return mpz_cmp(a.Value.get_mpz_t(), b.Value.get_mpz_t()) == 0;
+        return mpz_cmp(a.m_Value.get_mpz_t(), b.m_Value.get_mpz_t()) == 0;
     }
     friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b)
     {
-        return mpz_cmp(a.Value.get_mpz_t(), b.Value.get_mpz_t()) <=> 0;
+        return mpz_cmp(a.m_Value.get_mpz_t(), b.m_Value.get_mpz_t()) <=> 0;
     }
     template <Integer T>
     friend bool operator==(const BigInteger& a, T b)
@@ -218,9 +218,9 @@ private:
     int CompareTo(T value) const
     {
         if constexpr (std::is_signed_v<T>)
-            return mpz_cmp_si(Value.get_mpz_t(), static_cast<long>(value));
+            return mpz_cmp_si(m_Value.get_mpz_t(), static_cast<long>(value));
         else
-            return mpz_cmp_ui(Value.get_mpz_t(), static_cast<unsigned long>(value));
+            return mpz_cmp_ui(m_Value.get_mpz_t(), static_cast<unsigned long>(value));
     }
     template <Integer T>
     static constexpr bool IsNegative(T value)
@@ -321,14 +321,14 @@ private:
 
     mpz_ptr Ptr()
     {
-        return Value.get_mpz_t();
+        return m_Value.get_mpz_t();
     }
     mpz_srcptr Src() const
     {
-        return Value.get_mpz_t();
+        return m_Value.get_mpz_t();
     }
 
-    mpz_class Value;
+    mpz_class m_Value;
 };
 
 std::ostream& operator<<(std::ostream& out, const BigInteger& value);

@@ -3,7 +3,7 @@
 namespace Ostrand::Platform
 {
 
-SystemClock::SystemClock() : start(std::chrono::steady_clock::now()) {}
+SystemClock::SystemClock() : m_Start(std::chrono::steady_clock::now()) {}
 
 double SystemClock::UtcNow() const
 {
@@ -13,7 +13,7 @@ double SystemClock::UtcNow() const
 
 double SystemClock::Realtime() const
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - m_Start).count();
 }
 
 void FakeClock::Advance(double seconds)
@@ -22,13 +22,13 @@ void FakeClock::Advance(double seconds)
     {
         return;  // monotonic: time never runs backwards (also drops NaN)
     }
-    utc.store(utc.load() + seconds);
-    realtime.store(realtime.load() + seconds);
+    m_Utc.store(m_Utc.load() + seconds);
+    m_Realtime.store(m_Realtime.load() + seconds);
 }
 
 void FakeClock::JumpUtc(double seconds)
 {
-    utc.store(utc.load() + seconds);
+    m_Utc.store(m_Utc.load() + seconds);
 }
 
 }  // namespace Ostrand::Platform

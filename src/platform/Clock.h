@@ -26,27 +26,29 @@ public:
     double Realtime() const override;
 
 private:
-    std::chrono::steady_clock::time_point start;
+    std::chrono::steady_clock::time_point m_Start;
 };
 
 // A clock moved only by the test. Atomic so worker threads may read it while the test advances it.
 class FakeClock final : public IClock
 {
 public:
-    explicit FakeClock(double utc = 1'700'000'000.0, double realtime = 0.0) : utc(utc), realtime(realtime) {}
+    explicit FakeClock(double utc = 1'700'000'000.0, double realtime = 0.0) : m_Utc(utc), m_Realtime(realtime)
+    {
+    }
 
-    double UtcNow() const override { return utc.load(); }
-    double Realtime() const override { return realtime.load(); }
+    double UtcNow() const override { return m_Utc.load(); }
+    double Realtime() const override { return m_Realtime.load(); }
 
-    void SetUtc(double seconds) { utc.store(seconds); }
+    void SetUtc(double seconds) { m_Utc.store(seconds); }
     // Time passes: both clocks move.
     void Advance(double seconds);
     // The user changes the device clock: only UTC moves.
     void JumpUtc(double seconds);
 
 private:
-    std::atomic<double> utc;
-    std::atomic<double> realtime;
+    std::atomic<double> m_Utc;
+    std::atomic<double> m_Realtime;
 };
 
 }  // namespace Ostrand::Platform

@@ -97,48 +97,48 @@ std::string TimeStamp(double utc)
 }  // namespace
 
 DeviceStore::DeviceStore(const std::filesystem::path& dataDirectory, const IClock& clock)
-    : path_(dataDirectory / FileName)
+    : m_Path(dataDirectory / FileName)
 {
     std::error_code ec;
     std::filesystem::create_directories(dataDirectory, ec);
     // Create the file ourselves so it is private from the first byte; SQLite gives its journal
     // files the same mode.
-    int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    int fd = ::open(m_Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd >= 0)
     {
         ::close(fd);
     }
     // A file left with looser modes (by an older build, a copy, a restore) is narrowed too.
-    MakeStorePrivate(path_);
+    MakeStorePrivate(m_Path);
 
     std::string error;
-    OpenResult result = Open(path_, false, &error);
+    OpenResult result = Open(m_Path, false, &error);
     if (result == OpenResult::Unusable)
     {
         Close();
         std::string movedTo;
-        if (MoveAside(path_, clock, &movedTo))
+        if (MoveAside(m_Path, clock, &movedTo))
         {
-            Log::Error("Device store " + path_.string() + " is unusable (" + error + "); moved aside as " +
+            Log::Error("Device store " + m_Path.string() + " is unusable (" + error + "); moved aside as " +
                        movedTo + ", starting empty");
-            result = Open(path_, false, &error);
+            result = Open(m_Path, false, &error);
         }
         else
         {
-            Log::Error("Device store " + path_.string() + " is unusable (" + error +
+            Log::Error("Device store " + m_Path.string() + " is unusable (" + error +
                        ") and cannot be moved aside; keeping values in memory for this session");
             result = OpenResult::Failed;
         }
     }
     else if (result == OpenResult::Failed)
     {
-        Log::Error("Device store " + path_.string() + " cannot be opened (" + error +
+        Log::Error("Device store " + m_Path.string() + " cannot be opened (" + error +
                    "); keeping values in memory for this session");
     }
     if (result == OpenResult::Ok)
     {
-        persistent_ = true;
-        MakeStorePrivate(path_);
+        m_Persistent = true;
+        MakeStorePrivate(m_Path);
         return;
     }
     Close();
@@ -159,29 +159,29 @@ DeviceStore::OpenResult DeviceStore::Open(const std::filesystem::path& file, boo
 {
     auto fail = [&](int code)
     {
-        *error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+        *error = m_Db ? sqlite3_errmsg(m_Db) : sqlite3_errstr(code);
         return IsTransient(code) ? OpenResult::Failed : OpenResult::Unusable;
     };
     int flags = SQLITE_OPEN_READWRITE | (inMemory ? SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY : 0);
-    int rc = sqlite3_open_v2(inMemory ? ":memory:" : file.c_str(), &db_, flags, nullptr);
+    int rc = sqlite3_open_v2(inMemory ? ":memory:" : file.c_str(), &m_Db, flags, nullptr);
     if (rc != SQLITE_OK)
     {
         return fail(rc);
     }
-    sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 1000);
-    if (sqlite3_db_readonly(db_, "main") == 1)
+    sqlite3_extended_result_codes(m_Db, 1);
+    sqlite3_busy_timeout(m_Db, 1000);
+    if (sqlite3_db_readonly(m_Db, "main") == 1)
     {
         *error = "file is read-only";
         return OpenResult::Unusable;
     }
-    if ((rc = sqlite3_exec(db_, SetupSql, nullptr, nullptr, nullptr)) != SQLITE_OK)
+    if ((rc = sqlite3_exec(m_Db, SetupSql, nullptr, nullptr, nullptr)) != SQLITE_OK)
     {
         return fail(rc);
     }
     // A damaged page elsewhere in the file would otherwise surface as a failed read much later.
     sqlite3_stmt* check = nullptr;
-    rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr);
+    rc = sqlite3_prepare_v2(m_Db, "PRAGMA quick_check", -1, &check, nullptr);
     if (rc == SQLITE_OK)
     {
         rc = sqlite3_step(check);
@@ -204,7 +204,7 @@ DeviceStore::OpenResult DeviceStore::Open(const std::filesystem::path& file, boo
     }
     for (int i = 0; i < StatementCount; ++i)
     {
-        if ((rc = sqlite3_prepare_v3(db_, StatementSql[i], -1, SQLITE_PREPARE_PERSISTENT, &statements_[i],
+        if ((rc = sqlite3_prepare_v3(m_Db, StatementSql[i], -1, SQLITE_PREPARE_PERSISTENT, &m_Statements[i],
                                      nullptr)) != SQLITE_OK)
         {
             return fail(rc);
@@ -215,15 +215,15 @@ DeviceStore::OpenResult DeviceStore::Open(const std::filesystem::path& file, boo
 
 void DeviceStore::Close()
 {
-    for (auto*& statement : statements_)
+    for (auto*& statement : m_Statements)
     {
         sqlite3_finalize(statement);
         statement = nullptr;
     }
-    if (db_)
+    if (m_Db)
     {
-        sqlite3_close_v2(db_);
-        db_ = nullptr;
+        sqlite3_close_v2(m_Db);
+        m_Db = nullptr;
     }
 }
 
@@ -273,7 +273,7 @@ bool DeviceStore::MoveAside(const std::filesystem::path& file, const IClock& clo
 
 bool DeviceStore::Read(Statement statement, std::string_view key, std::string* value) const
 {
-    sqlite3_stmt* s = statements_[statement];
+    sqlite3_stmt* s = m_Statements[statement];
     if (!s)
     {
         return false;
@@ -298,7 +298,7 @@ bool DeviceStore::Read(Statement statement, std::string_view key, std::string* v
 
 bool DeviceStore::Write(Statement statement, std::string_view a, std::string_view b)
 {
-    sqlite3_stmt* s = statements_[statement];
+    sqlite3_stmt* s = m_Statements[statement];
     if (!s)
     {
         ReportFailure("write");
@@ -324,13 +324,13 @@ bool DeviceStore::Write(Statement statement, std::string_view a, std::string_vie
 void DeviceStore::ReportFailure(const char* what) const
 {
     // One line per run of failures, so a broken disk does not flood the log every half second.
-    if (failureReported_)
+    if (m_FailureReported)
     {
         return;
     }
-    failureReported_ = true;
+    m_FailureReported = true;
     Log::Error(std::string("Device store ") + what +
-               " failed: " + (db_ ? sqlite3_errmsg(db_) : "no database"));
+               " failed: " + (m_Db ? sqlite3_errmsg(m_Db) : "no database"));
 }
 
 std::string DeviceStore::GetString(std::string_view key, std::string_view defaultValue) const
@@ -356,15 +356,15 @@ bool DeviceStore::Remove(std::string_view key)
 
 bool DeviceStore::Flush()
 {
-    if (!db_)
+    if (!m_Db)
     {
         return false;
     }
-    if (!persistent_)
+    if (!m_Persistent)
     {
         return true;
     }
-    int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+    int rc = sqlite3_wal_checkpoint_v2(m_Db, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
     if (rc != SQLITE_OK)
     {
         ReportFailure("flush");

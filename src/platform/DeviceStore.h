@@ -44,8 +44,8 @@ public:
     bool SetCredential(std::string_view value);
     bool ClearCredential();
 
-    bool IsPersistent() const { return persistent_; }
-    const std::filesystem::path& Path() const { return path_; }
+    bool IsPersistent() const { return m_Persistent; }
+    const std::filesystem::path& Path() const { return m_Path; }
 
 private:
     enum class OpenResult
@@ -71,13 +71,13 @@ private:
     bool Write(Statement statement, std::string_view a, std::string_view b);
     bool Read(Statement statement, std::string_view key, std::string* value) const;
     void ReportFailure(const char* what) const;
-    void ReportSuccess() const { failureReported_ = false; }
+    void ReportSuccess() const { m_FailureReported = false; }
 
-    std::filesystem::path path_;
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* statements_[StatementCount] = {};
-    bool persistent_ = false;
-    mutable bool failureReported_ = false;
+    std::filesystem::path m_Path;
+    sqlite3* m_Db = nullptr;
+    sqlite3_stmt* m_Statements[StatementCount] = {};
+    bool m_Persistent = false;
+    mutable bool m_FailureReported = false;
 };
 
 }  // namespace Ostrand::Platform

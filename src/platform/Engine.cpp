@@ -21,26 +21,26 @@ std::atomic<std::uint64_t> nextSerial{1};
 }  // namespace
 
 Engine::Engine(IClock& clock, std::uint64_t randomSeed)
-    : clock(clock), serial(nextSerial++), mainThread(std::this_thread::get_id())
+    : m_Clock(clock), m_Serial(nextSerial++), m_MainThread(std::this_thread::get_id())
 {
     Random::Global().Seed(randomSeed);
     assert(current == nullptr && "only one engine at a time");
     current = this;
-    time.Start(clock.Realtime());
+    m_Time.Start(clock.Realtime());
 }
 
 Engine::~Engine()
 {
     // Singletons first: their destroy hooks may still use every other service.
-    singletons.DestroyAll();
-    routines.StopAll();
-    routines.Collect();
-    scheduler.DestroyAdopted();
-    operations.ClearAll();
-    delayed.CancelAll();
-    scheduler.Clear();
-    hooks.clear();
-    events.Clear();
+    m_Singletons.DestroyAll();
+    m_Routines.StopAll();
+    m_Routines.Collect();
+    m_Scheduler.DestroyAdopted();
+    m_Operations.ClearAll();
+    m_Delayed.CancelAll();
+    m_Scheduler.Clear();
+    m_Hooks.clear();
+    m_Events.Clear();
     if (current == this)
     {
         current = nullptr;
@@ -54,34 +54,34 @@ Engine* Engine::Current()
 
 void Engine::Tick(double deltaTime)
 {
-    if (ticking)
+    if (m_Ticking)
     {
         Log::Error("Engine::Tick called from inside a tick; ignored");
         return;
     }
-    ticking = true;
-    time.Advance(deltaTime, clock.Realtime());
+    m_Ticking = true;
+    m_Time.Advance(deltaTime, m_Clock.Realtime());
 
-    singletons.Update();
+    m_Singletons.Update();
     RunHooks(FramePhase::Singletons);
 
-    scheduler.RunRoutinePhase();
-    routines.Collect();
+    m_Scheduler.RunRoutinePhase();
+    m_Routines.Collect();
     RunHooks(FramePhase::Routines);
 
-    operations.Update();
+    m_Operations.Update();
     RunHooks(FramePhase::Operations);
 
-    delayed.Update();
+    m_Delayed.Update();
     RunHooks(FramePhase::Timers);
 
     DrainPosted();
     RunHooks(FramePhase::Posted);
 
-    scheduler.RunEndOfFramePhase();
-    routines.Collect();
+    m_Scheduler.RunEndOfFramePhase();
+    m_Routines.Collect();
     RunHooks(FramePhase::EndOfFrame);
-    ticking = false;
+    m_Ticking = false;
 }
 
 void Engine::RunFrames(int frames, double deltaTime)
@@ -95,16 +95,16 @@ void Engine::RunFrames(int frames, double deltaTime)
 void Engine::RunPaced(int frames, double framesPerSecond, const std::function<void(double)>& sleep)
 {
     double period = framesPerSecond > 0.0 && std::isfinite(framesPerSecond) ? 1.0 / framesPerSecond : 0.0;
-    double previous = clock.Realtime();
+    double previous = m_Clock.Realtime();
     double nextFrame = previous;
     for (int i = 0; i < frames; ++i)
     {
         nextFrame += period;
-        double now = clock.Realtime();
+        double now = m_Clock.Realtime();
         if (now < nextFrame && sleep)
         {
             sleep(nextFrame - now);
-            now = clock.Realtime();
+            now = m_Clock.Realtime();
         }
         if (now > nextFrame + period)
         {
@@ -121,16 +121,16 @@ void Engine::PostToMainThread(std::function<void()> work)
     {
         return;
     }
-    std::lock_guard lock(postedMutex);
-    posted.push_back(std::move(work));
+    std::lock_guard lock(m_PostedMutex);
+    m_Posted.push_back(std::move(work));
 }
 
 void Engine::DrainPosted()
 {
     std::vector<std::function<void()>> batch;
     {
-        std::lock_guard lock(postedMutex);
-        batch.swap(posted);
+        std::lock_guard lock(m_PostedMutex);
+        batch.swap(m_Posted);
     }
     for (auto& work : batch)
     {
@@ -144,20 +144,20 @@ FrameHookId Engine::AddFrameHook(FramePhase phase, std::function<void()> hook)
     {
         return 0;
     }
-    FrameHookId id = nextHookId++;
-    hooks.emplace(id, Hook{phase, std::make_shared<std::function<void()>>(std::move(hook))});
+    FrameHookId id = m_NextHookId++;
+    m_Hooks.emplace(id, Hook{phase, std::make_shared<std::function<void()>>(std::move(hook))});
     return id;
 }
 
 void Engine::RemoveFrameHook(FrameHookId id)
 {
-    hooks.erase(id);
+    m_Hooks.erase(id);
 }
 
 void Engine::RunHooks(FramePhase phase)
 {
-    const FrameHookId end = nextHookId;
-    for (auto it = hooks.begin(); it != hooks.end() && it->first < end;)
+    const FrameHookId end = m_NextHookId;
+    for (auto it = m_Hooks.begin(); it != m_Hooks.end() && it->first < end;)
     {
         if (it->second.phase != phase)
         {
@@ -168,7 +168,7 @@ void Engine::RunHooks(FramePhase phase)
         // Shared, so a hook may remove itself while it runs.
         std::shared_ptr<std::function<void()>> run = it->second.run;
         RunLogged("Frame hook", *run);
-        it = hooks.upper_bound(id);
+        it = m_Hooks.upper_bound(id);
     }
 }
 

@@ -58,52 +58,52 @@ public:
 
     // Thread-safe. Runs `work` on the main thread in the Posted phase of the next tick that reaches it.
     void PostToMainThread(std::function<void()> work);
-    bool IsMainThread() const { return std::this_thread::get_id() == mainThread; }
+    bool IsMainThread() const { return std::this_thread::get_id() == m_MainThread; }
 
     // Hooks of one phase run in the order added, after that phase's own work. A hook added while a
     // phase runs first runs from that phase's next pass; a removed hook does not run again.
     FrameHookId AddFrameHook(FramePhase phase, std::function<void()> hook);
     void RemoveFrameHook(FrameHookId id);
 
-    IClock& Clock() const { return clock; }
-    FrameTime& GetTime() { return time; }
-    const FrameTime& GetTime() const { return time; }
-    SingletonRegistry& Singletons() { return singletons; }
-    RoutineHost& Routines() { return routines; }
-    OperationSystem& Operations() { return operations; }
-    DelayedCalls& Delayed() { return delayed; }
-    Scheduler& GetScheduler() { return scheduler; }
-    EventBus& Events() { return events; }
+    IClock& Clock() const { return m_Clock; }
+    FrameTime& GetTime() { return m_Time; }
+    const FrameTime& GetTime() const { return m_Time; }
+    SingletonRegistry& Singletons() { return m_Singletons; }
+    RoutineHost& Routines() { return m_Routines; }
+    OperationSystem& Operations() { return m_Operations; }
+    DelayedCalls& Delayed() { return m_Delayed; }
+    Scheduler& GetScheduler() { return m_Scheduler; }
+    EventBus& Events() { return m_Events; }
     // Distinguishes engines made one after another at the same address.
-    std::uint64_t Serial() const { return serial; }
-    bool IsTicking() const { return ticking; }
+    std::uint64_t Serial() const { return m_Serial; }
+    bool IsTicking() const { return m_Ticking; }
 
 private:
     void RunHooks(FramePhase phase);
     void DrainPosted();
 
-    IClock& clock;
-    std::uint64_t serial;
-    std::thread::id mainThread;
-    FrameTime time;
-    EventBus events;
-    Scheduler scheduler{time};
-    RoutineHost routines{scheduler};
-    OperationSystem operations;
-    DelayedCalls delayed{time};
-    SingletonRegistry singletons;
+    IClock& m_Clock;
+    std::uint64_t m_Serial;
+    std::thread::id m_MainThread;
+    FrameTime m_Time;
+    EventBus m_Events;
+    Scheduler m_Scheduler{m_Time};
+    RoutineHost m_Routines{m_Scheduler};
+    OperationSystem m_Operations;
+    DelayedCalls m_Delayed{m_Time};
+    SingletonRegistry m_Singletons;
 
     struct Hook
     {
         FramePhase phase;
         std::shared_ptr<std::function<void()>> run;
     };
-    std::map<FrameHookId, Hook> hooks;
-    FrameHookId nextHookId = 1;
+    std::map<FrameHookId, Hook> m_Hooks;
+    FrameHookId m_NextHookId = 1;
 
-    std::mutex postedMutex;
-    std::vector<std::function<void()>> posted;
-    bool ticking = false;
+    std::mutex m_PostedMutex;
+    std::vector<std::function<void()>> m_Posted;
+    bool m_Ticking = false;
 };
 
 }  // namespace Ostrand::Platform

@@ -17,22 +17,22 @@ std::size_t EventBus::NextTypeIndex()
 
 EventBus::Channel& EventBus::ChannelOf(std::size_t type)
 {
-    while (channels.size() <= type)
+    while (m_Channels.size() <= type)
     {
-        channels.push_back(std::make_unique<Channel>());
+        m_Channels.push_back(std::make_unique<Channel>());
     }
-    return *channels[type];
+    return *m_Channels[type];
 }
 
 void EventBus::RemoveListener(ListenerId id)
 {
-    auto owner = owners.find(id);
-    if (owner == owners.end())
+    auto owner = m_Owners.find(id);
+    if (owner == m_Owners.end())
     {
         return;
     }
-    Channel& channel = *channels[owner->second];
-    owners.erase(owner);
+    Channel& channel = *m_Channels[owner->second];
+    m_Owners.erase(owner);
     for (auto it = channel.listeners.begin(); it != channel.listeners.end(); ++it)
     {
         if (it->id != id)
@@ -55,16 +55,16 @@ void EventBus::RemoveListener(ListenerId id)
 
 bool EventBus::IsRegistered(ListenerId id) const
 {
-    return owners.count(id) != 0;
+    return m_Owners.count(id) != 0;
 }
 
 std::size_t EventBus::LiveCount(std::size_t type) const
 {
-    if (type >= channels.size())
+    if (type >= m_Channels.size())
     {
         return 0;
     }
-    const auto& listeners = channels[type]->listeners;
+    const auto& listeners = m_Channels[type]->listeners;
     return static_cast<std::size_t>(
         std::count_if(listeners.begin(), listeners.end(), [](const Listener& l) { return !l.removed; }));
 }
@@ -72,8 +72,8 @@ std::size_t EventBus::LiveCount(std::size_t type) const
 void EventBus::Clear()
 {
     std::vector<ListenerId> ids;
-    ids.reserve(owners.size());
-    for (const auto& [id, type] : owners)
+    ids.reserve(m_Owners.size());
+    for (const auto& [id, type] : m_Owners)
     {
         ids.push_back(id);
     }
@@ -91,11 +91,11 @@ void EventBus::Compact(Channel& channel)
 
 void EventBus::Dispatch(std::size_t type, void* message)
 {
-    if (type >= channels.size())
+    if (type >= m_Channels.size())
     {
         return;
     }
-    Channel& channel = *channels[type];  // channels are heap objects: stable while others are added
+    Channel& channel = *m_Channels[type];  // channels are heap objects: stable while others are added
     struct DepthGuard
     {
         EventBus& bus;
@@ -142,27 +142,27 @@ EventBus& EventBus::Current()
 
 EventBus* ListenerGroup::Bus()
 {
-    if (!bus || alive.expired())
+    if (!m_Bus || m_Alive.expired())
     {
         // Unbound, or its bus is gone (and its registrations with it): take the running engine's.
-        registrations.clear();
-        bus = &EventBus::Current();
-        alive = bus->AliveToken();
+        m_Registrations.clear();
+        m_Bus = &EventBus::Current();
+        m_Alive = m_Bus->AliveToken();
     }
-    return bus;
+    return m_Bus;
 }
 
 void ListenerGroup::RemoveAll()
 {
-    std::vector<Registration> all = std::move(registrations);
-    registrations.clear();
-    if (!bus || alive.expired())
+    std::vector<Registration> all = std::move(m_Registrations);
+    m_Registrations.clear();
+    if (!m_Bus || m_Alive.expired())
     {
         return;  // the bus is gone, and its registrations with it
     }
     for (const Registration& registration : all)
     {
-        bus->RemoveListener(registration.id);
+        m_Bus->RemoveListener(registration.id);
     }
 }
 

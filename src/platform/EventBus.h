@@ -32,11 +32,11 @@ public:
     {
         static_assert(std::is_same_v<T, std::decay_t<T>>, "register for the plain message type");
         Channel& channel = ChannelOf(TypeIndex<T>());
-        ListenerId id = nextId++;
+        ListenerId id = m_NextId++;
         channel.listeners.push_back(
             {id, [handler = std::move(handler)](void* message) { handler(*static_cast<T*>(message)); },
              false});
-        owners.emplace(id, TypeIndex<T>());
+        m_Owners.emplace(id, TypeIndex<T>());
         return id;
     }
     void RemoveListener(ListenerId id);
@@ -61,7 +61,7 @@ public:
     // The running engine's bus; without an engine, one process-wide bus.
     static EventBus& Current();
     // Expires when the bus is destroyed, so registrations that outlive it do not touch it.
-    std::weak_ptr<void> AliveToken() const { return alive; }
+    std::weak_ptr<void> AliveToken() const { return m_Alive; }
 
 private:
     struct Listener
@@ -90,10 +90,10 @@ private:
     void Dispatch(std::size_t type, void* message);
     void Compact(Channel& channel);
 
-    std::vector<std::unique_ptr<Channel>> channels;
-    std::unordered_map<ListenerId, std::size_t> owners;
-    ListenerId nextId = 1;
-    std::shared_ptr<int> alive = std::make_shared<int>(0);
+    std::vector<std::unique_ptr<Channel>> m_Channels;
+    std::unordered_map<ListenerId, std::size_t> m_Owners;
+    ListenerId m_NextId = 1;
+    std::shared_ptr<int> m_Alive = std::make_shared<int>(0);
 };
 
 // The registrations of one owner (a window, a manager), removed together.
@@ -102,7 +102,7 @@ class ListenerGroup
 public:
     // Registers on the running engine's bus (bound at the first Add, and again when that bus is gone).
     ListenerGroup() = default;
-    explicit ListenerGroup(EventBus& bus) : bus(&bus), alive(bus.AliveToken()) {}
+    explicit ListenerGroup(EventBus& bus) : m_Bus(&bus), m_Alive(bus.AliveToken()) {}
     ListenerGroup(const ListenerGroup&) = delete;
     ListenerGroup& operator=(const ListenerGroup&) = delete;
     ~ListenerGroup() { RemoveAll(); }
@@ -113,20 +113,20 @@ public:
         EventBus* target = Bus();
         EventBus::ListenerId id =
             target->AddListener<T>(std::function<void(T&)>(std::forward<Handler>(handler)));
-        registrations.push_back({id, TypeKey<T>()});
+        m_Registrations.push_back({id, TypeKey<T>()});
         return id;
     }
     // Whether this group holds a registration for T.
     template <class T>
     bool IsRegistered() const
     {
-        if (!bus || alive.expired())
+        if (!m_Bus || m_Alive.expired())
         {
             return false;
         }
-        for (const Registration& registration : registrations)
+        for (const Registration& registration : m_Registrations)
         {
-            if (registration.type == TypeKey<T>() && bus->IsRegistered(registration.id))
+            if (registration.type == TypeKey<T>() && m_Bus->IsRegistered(registration.id))
             {
                 return true;
             }
@@ -134,7 +134,7 @@ public:
         return false;
     }
     void RemoveAll();
-    std::size_t Count() const { return registrations.size(); }
+    std::size_t Count() const { return m_Registrations.size(); }
 
 private:
     struct Registration
@@ -150,9 +150,9 @@ private:
     }
     EventBus* Bus();
 
-    EventBus* bus = nullptr;
-    std::weak_ptr<void> alive;
-    std::vector<Registration> registrations;
+    EventBus* m_Bus = nullptr;
+    std::weak_ptr<void> m_Alive;
+    std::vector<Registration> m_Registrations;
 };
 
 }  // namespace Ostrand::Platform

@@ -23,24 +23,24 @@ public:
         FormatArg(T value)  // NOLINT: implicit, the arguments of a composite format are plain values
     {
         if constexpr (std::is_signed_v<T>)
-            Value = static_cast<std::int64_t>(value);
+            m_Value = static_cast<std::int64_t>(value);
         else
-            Value = static_cast<std::uint64_t>(value);
+            m_Value = static_cast<std::uint64_t>(value);
     }
-    FormatArg(float value) : Value(value) {}
-    FormatArg(double value) : Value(value) {}
-    FormatArg(bool value) : Value(value) {}
-    FormatArg(const BigInteger& value) : Value(&value) {}
-    FormatArg(std::string_view value) : Value(value) {}
-    FormatArg(const std::string& value) : Value(std::string_view(value)) {}
-    FormatArg(const char* value) : Value(std::string_view(value)) {}
+    FormatArg(float value) : m_Value(value) {}
+    FormatArg(double value) : m_Value(value) {}
+    FormatArg(bool value) : m_Value(value) {}
+    FormatArg(const BigInteger& value) : m_Value(&value) {}
+    FormatArg(std::string_view value) : m_Value(value) {}
+    FormatArg(const std::string& value) : m_Value(std::string_view(value)) {}
+    FormatArg(const char* value) : m_Value(std::string_view(value)) {}
 
     using Variant =
         std::variant<std::int64_t, std::uint64_t, float, double, bool, const BigInteger*, std::string_view>;
-    const Variant& Get() const { return Value; }
+    const Variant& Get() const { return m_Value; }
 
 private:
-    Variant Value;
+    Variant m_Value;
 };
 
 // Number and text formatting under the fixed en-US culture ("." decimal point, "," groups).

@@ -9,67 +9,67 @@ namespace Ostrand::Platform
 
 void HttpOperation::OnStart()
 {
-    thread->Submit(transfer);
+    m_Thread->Submit(m_Transfer);
 }
 
 void HttpOperation::OnUpdate()
 {
-    if (!transfer->Done.load())
+    if (!m_Transfer->Done.load())
     {
         return;
     }
-    response = std::move(transfer->Response);
+    m_Response = std::move(m_Transfer->Response);
     SetProgress(1.0f);
-    if (response.IsSuccess())
+    if (m_Response.IsSuccess())
     {
         SetStatus(EOperationStatus::Succeed);
     }
     else
     {
-        SetError(response.Error);
+        SetError(m_Response.Error);
         SetStatus(EOperationStatus::Failed);
     }
 }
 
 void HttpOperation::OnAbort()
 {
-    transfer->Cancelled.store(true);
-    thread->Wake();
-    response.Error = "aborted";
-    SetError(response.Error);
+    m_Transfer->Cancelled.store(true);
+    m_Thread->Wake();
+    m_Response.Error = "aborted";
+    SetError(m_Response.Error);
 }
 
 HttpClient::HttpClient(OperationSystem& operations) : HttpClient(operations, Settings{}) {}
 
 HttpClient::HttpClient(OperationSystem& operations, Settings settings)
-    : operations(operations), settings(settings), thread(std::make_shared<HttpTransferThread>())
+    : m_Operations(operations), m_Settings(settings), m_Thread(std::make_shared<HttpTransferThread>())
 {
 }
 
 HttpClient::~HttpClient()
 {
-    thread->Shutdown();
+    m_Thread->Shutdown();
 }
 
 std::shared_ptr<HttpOperation> HttpClient::Send(HttpRequest request)
 {
     if (!(request.Timeout > 0))
     {
-        request.Timeout = settings.Timeout;
+        request.Timeout = m_Settings.Timeout;
     }
     if (!(request.ConnectTimeout > 0))
     {
-        request.ConnectTimeout = settings.ConnectTimeout;
+        request.ConnectTimeout = m_Settings.ConnectTimeout;
     }
     request.ConnectTimeout = std::min(request.ConnectTimeout, request.Timeout);
     if (request.MaxResponseBytes == 0)
     {
-        request.MaxResponseBytes = settings.MaxResponseBytes;
+        request.MaxResponseBytes = m_Settings.MaxResponseBytes;
     }
     auto transfer = std::make_shared<HttpTransfer>();
     transfer->Request = std::move(request);
-    auto operation = std::make_shared<HttpOperation>(thread, std::move(transfer));
-    operations.StartOperation(operation);
+    auto operation = std::make_shared<HttpOperation>(m_Thread, std::move(transfer));
+    m_Operations.StartOperation(operation);
     return operation;
 }
 

@@ -19,12 +19,12 @@ class OperationSystem;
 class HttpOperation final : public AsyncOperationBase
 {
 public:
-    const HttpRequest& Request() const { return transfer->Request; }
+    const HttpRequest& Request() const { return m_Transfer->Request; }
     // Filled once the operation is done.
-    const HttpResponse& Response() const { return response; }
+    const HttpResponse& Response() const { return m_Response; }
 
     HttpOperation(std::shared_ptr<HttpTransferThread> thread, std::shared_ptr<HttpTransfer> transfer)
-        : thread(std::move(thread)), transfer(std::move(transfer))
+        : m_Thread(std::move(thread)), m_Transfer(std::move(transfer))
     {
     }
 
@@ -34,9 +34,9 @@ protected:
     void OnAbort() override;
 
 private:
-    std::shared_ptr<HttpTransferThread> thread;
-    std::shared_ptr<HttpTransfer> transfer;
-    HttpResponse response;
+    std::shared_ptr<HttpTransferThread> m_Thread;
+    std::shared_ptr<HttpTransfer> m_Transfer;
+    HttpResponse m_Response;
 };
 
 // HTTP GET and POST on libcurl. Requests run on one background thread, so a slow peer never blocks
@@ -66,13 +66,13 @@ public:
                                         std::string contentType = "application/octet-stream",
                                         double timeout = 0);
 
-    const Settings& GetSettings() const { return settings; }
-    void SetSettings(const Settings& value) { settings = value; }
+    const Settings& GetSettings() const { return m_Settings; }
+    void SetSettings(const Settings& value) { m_Settings = value; }
 
 private:
-    OperationSystem& operations;
-    Settings settings;
-    std::shared_ptr<HttpTransferThread> thread;
+    OperationSystem& m_Operations;
+    Settings m_Settings;
+    std::shared_ptr<HttpTransferThread> m_Thread;
 };
 
 }  // namespace Ostrand::Platform

@@ -217,50 +217,50 @@ struct HttpTransferThread::State
     }
 };
 
-HttpTransferThread::HttpTransferThread() : state(std::make_unique<State>())
+HttpTransferThread::HttpTransferThread() : m_State(std::make_unique<State>())
 {
     static std::once_flag global;
     std::call_once(global, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    state->multi = curl_multi_init();
-    state->thread = std::thread([s = state.get()] { s->Run(); });
+    m_State->multi = curl_multi_init();
+    m_State->thread = std::thread([s = m_State.get()] { s->Run(); });
 }
 
 HttpTransferThread::~HttpTransferThread()
 {
     Shutdown();
-    curl_multi_cleanup(state->multi);
+    curl_multi_cleanup(m_State->multi);
 }
 
 void HttpTransferThread::Shutdown()
 {
     {
-        std::lock_guard lock(state->mutex);
-        state->stopping = true;
+        std::lock_guard lock(m_State->mutex);
+        m_State->stopping = true;
     }
     Wake();
-    if (state->thread.joinable())
+    if (m_State->thread.joinable())
     {
-        state->thread.join();
+        m_State->thread.join();
     }
 }
 
 void HttpTransferThread::Submit(std::shared_ptr<HttpTransfer> transfer)
 {
     {
-        std::lock_guard lock(state->mutex);
-        if (state->stopping)
+        std::lock_guard lock(m_State->mutex);
+        if (m_State->stopping)
         {
             FinishCancelled(transfer, "the HTTP client was shut down");
             return;
         }
-        state->submitted.push_back(std::move(transfer));
+        m_State->submitted.push_back(std::move(transfer));
     }
     Wake();
 }
 
 void HttpTransferThread::Wake()
 {
-    curl_multi_wakeup(state->multi);
+    curl_multi_wakeup(m_State->multi);
 }
 
 }  // namespace Ostrand::Platform

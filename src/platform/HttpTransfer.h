@@ -70,7 +70,7 @@ public:
 
 private:
     struct State;
-    std::unique_ptr<State> state;
+    std::unique_ptr<State> m_State;
 };
 
 }  // namespace Ostrand::Platform

@@ -104,13 +104,13 @@ void WarnNonFinite()
 
 void JsonWriter::BeforeValue()
 {
-    if (Scopes.empty())
+    if (m_Scopes.empty())
     {
-        assert(!WroteRoot && "a JSON text holds one root value");
-        WroteRoot = true;
+        assert(!m_WroteRoot && "a JSON text holds one root value");
+        m_WroteRoot = true;
         return;
     }
-    Scope& scope = Scopes.back();
+    Scope& scope = m_Scopes.back();
     switch (scope)
     {
         case Scope::ObjectValue:
@@ -120,7 +120,7 @@ void JsonWriter::BeforeValue()
             scope = Scope::ArrayNext;
             break;
         case Scope::ArrayNext:
-            Out.push_back(',');
+            m_Out.push_back(',');
             break;
         default:
             assert(false && "a value inside an object needs a key first");
@@ -131,91 +131,94 @@ void JsonWriter::BeforeValue()
 void JsonWriter::BeginObject()
 {
     BeforeValue();
-    Out.push_back('{');
-    Scopes.push_back(Scope::ObjectFirst);
+    m_Out.push_back('{');
+    m_Scopes.push_back(Scope::ObjectFirst);
 }
 
 void JsonWriter::EndObject()
 {
-    assert(!Scopes.empty() && (Scopes.back() == Scope::ObjectFirst || Scopes.back() == Scope::ObjectKey));
-    Scopes.pop_back();
-    Out.push_back('}');
+    assert(!m_Scopes.empty() &&
+           (m_Scopes.back() == Scope::ObjectFirst || m_Scopes.back() == Scope::ObjectKey));
+    m_Scopes.pop_back();
+    m_Out.push_back('}');
 }
 
 void JsonWriter::BeginArray()
 {
     BeforeValue();
-    Out.push_back('[');
-    Scopes.push_back(Scope::ArrayFirst);
+    m_Out.push_back('[');
+    m_Scopes.push_back(Scope::ArrayFirst);
 }
 
 void JsonWriter::EndArray()
 {
-    assert(!Scopes.empty() && (Scopes.back() == Scope::ArrayFirst || Scopes.back() == Scope::ArrayNext));
-    Scopes.pop_back();
-    Out.push_back(']');
+    assert(!m_Scopes.empty() &&
+           (m_Scopes.back() == Scope::ArrayFirst || m_Scopes.back() == Scope::ArrayNext));
+    m_Scopes.pop_back();
+    m_Out.push_back(']');
 }
 
 void JsonWriter::Key(std::string_view name)
 {
-    assert(!Scopes.empty() && (Scopes.back() == Scope::ObjectFirst || Scopes.back() == Scope::ObjectKey));
-    if (Scopes.back() == Scope::ObjectKey)
-        Out.push_back(',');
-    Scopes.back() = Scope::ObjectValue;
-    AppendEscaped(Out, name);
-    Out.push_back(':');
+    assert(!m_Scopes.empty() &&
+           (m_Scopes.back() == Scope::ObjectFirst || m_Scopes.back() == Scope::ObjectKey));
+    if (m_Scopes.back() == Scope::ObjectKey)
+        m_Out.push_back(',');
+    m_Scopes.back() = Scope::ObjectValue;
+    AppendEscaped(m_Out, name);
+    m_Out.push_back(':');
 }
 
 void JsonWriter::Null()
 {
     BeforeValue();
-    Out += "null";
+    m_Out += "null";
 }
 
 void JsonWriter::Bool(bool value)
 {
     BeforeValue();
-    Out += value ? "true" : "false";
+    m_Out += value ? "true" : "false";
 }
 
 void JsonWriter::Int(std::int64_t value)
 {
     BeforeValue();
     char buffer[24];
-    Out.append(buffer, std::to_chars(buffer, std::end(buffer), value).ptr);
+    m_Out.append(buffer, std::to_chars(buffer, std::end(buffer), value).ptr);
 }
 
 void JsonWriter::UInt(std::uint64_t value)
 {
     BeforeValue();
     char buffer[24];
-    Out.append(buffer, std::to_chars(buffer, std::end(buffer), value).ptr);
+    m_Out.append(buffer, std::to_chars(buffer, std::end(buffer), value).ptr);
 }
 
 void JsonWriter::Float(float value)
 {
     BeforeValue();
-    AppendFloat(Out, value);
+    AppendFloat(m_Out, value);
 }
 
 void JsonWriter::Double(double value)
 {
     BeforeValue();
-    AppendDouble(Out, value);
+    AppendDouble(m_Out, value);
 }
 
 void JsonWriter::String(std::string_view utf8)
 {
     BeforeValue();
-    AppendEscaped(Out, utf8);
+    AppendEscaped(m_Out, utf8);
 }
 
 void JsonWriter::BigInt(const BigInteger& value)
 {
     BeforeValue();
-    Out.push_back('"');
-    value.AppendTo(Out);
-    Out.push_back('"');
+    m_Out.push_back('"');
+    value.AppendTo(m_Out);
+    m_Out.push_back('"');
 }
 
 void JsonWriter::AppendEscaped(std::string& out, std::string_view utf8)

@@ -44,9 +44,9 @@ public:
     void BigInt(const BigInteger& value);
 
     // The text so far; complete once every container is closed.
-    const std::string& Text() const { return Out; }
-    std::string Take() { return std::move(Out); }
-    bool Complete() const { return Scopes.empty() && WroteRoot; }
+    const std::string& Text() const { return m_Out; }
+    std::string Take() { return std::move(m_Out); }
+    bool Complete() const { return m_Scopes.empty() && m_WroteRoot; }
 
     static void AppendEscaped(std::string& out, std::string_view utf8);
     static void AppendFloat(std::string& out, float value);
@@ -63,9 +63,9 @@ private:
     };
     void BeforeValue();
 
-    std::string Out;
-    std::vector<Scope> Scopes;
-    bool WroteRoot = false;
+    std::string m_Out;
+    std::vector<Scope> m_Scopes;
+    bool m_WroteRoot = false;
 };
 
 class Json

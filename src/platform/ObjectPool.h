@@ -27,9 +27,9 @@ public:
     };
 
     explicit ObjectPool(Hooks hooks, std::size_t initialCapacity = 10, std::size_t maxSize = 10000)
-        : hooks(std::move(hooks)), maxSize(maxSize)
+        : m_Hooks(std::move(hooks)), m_MaxSize(maxSize)
     {
-        kept.reserve(std::min(initialCapacity, maxSize));
+        m_Kept.reserve(std::min(initialCapacity, maxSize));
     }
     ObjectPool(const ObjectPool&) = delete;
     ObjectPool& operator=(const ObjectPool&) = delete;
@@ -38,19 +38,19 @@ public:
     T Take()
     {
         T item{};
-        if (kept.empty())
+        if (m_Kept.empty())
         {
-            item = hooks.create();
-            ++countAll;
+            item = m_Hooks.create();
+            ++m_CountAll;
         }
         else
         {
-            item = std::move(kept.back());
-            kept.pop_back();
+            item = std::move(m_Kept.back());
+            m_Kept.pop_back();
         }
-        if (hooks.onTake)
+        if (m_Hooks.onTake)
         {
-            hooks.onTake(item);
+            m_Hooks.onTake(item);
         }
         return item;
     }
@@ -58,18 +58,18 @@ public:
     // False when refused (already returned).
     bool Return(T item)
     {
-        if (std::find(kept.begin(), kept.end(), item) != kept.end())
+        if (std::find(m_Kept.begin(), m_Kept.end(), item) != m_Kept.end())
         {
             Log::Error("Trying to return an object that has already been returned to the pool.");
             return false;
         }
-        if (hooks.onReturn)
+        if (m_Hooks.onReturn)
         {
-            hooks.onReturn(item);
+            m_Hooks.onReturn(item);
         }
-        if (kept.size() < maxSize)
+        if (m_Kept.size() < m_MaxSize)
         {
-            kept.push_back(std::move(item));
+            m_Kept.push_back(std::move(item));
         }
         else
         {
@@ -81,37 +81,37 @@ public:
     // Destroys every kept instance; instances out of the pool stay with their holders.
     void Clear()
     {
-        std::vector<T> all = std::move(kept);
-        kept.clear();
+        std::vector<T> all = std::move(m_Kept);
+        m_Kept.clear();
         for (T& item : all)
         {
             Destroy(item);
         }
     }
 
-    std::size_t CountInactive() const { return kept.size(); }
+    std::size_t CountInactive() const { return m_Kept.size(); }
     // Instances made and not destroyed, in or out of the pool.
-    std::size_t CountAll() const { return countAll; }
-    std::size_t CountActive() const { return countAll >= kept.size() ? countAll - kept.size() : 0; }
-    std::size_t MaxSize() const { return maxSize; }
+    std::size_t CountAll() const { return m_CountAll; }
+    std::size_t CountActive() const { return m_CountAll >= m_Kept.size() ? m_CountAll - m_Kept.size() : 0; }
+    std::size_t MaxSize() const { return m_MaxSize; }
 
 private:
     void Destroy(T& item)
     {
-        if (countAll > 0)
+        if (m_CountAll > 0)
         {
-            --countAll;
+            --m_CountAll;
         }
-        if (hooks.onDestroy)
+        if (m_Hooks.onDestroy)
         {
-            hooks.onDestroy(item);
+            m_Hooks.onDestroy(item);
         }
     }
 
-    Hooks hooks;
-    std::size_t maxSize;
-    std::vector<T> kept;
-    std::size_t countAll = 0;
+    Hooks m_Hooks;
+    std::size_t m_MaxSize;
+    std::vector<T> m_Kept;
+    std::size_t m_CountAll = 0;
 };
 
 }  // namespace Ostrand::Platform

@@ -19,11 +19,11 @@ void OperationSystem::Fail(AsyncOperationBase& operation, std::string_view what)
 
 void OperationSystem::StartOperation(std::shared_ptr<AsyncOperationBase> operation)
 {
-    if (!operation || operation->started)
+    if (!operation || operation->m_Started)
     {
         return;
     }
-    operations.push_back(operation);
+    m_Operations.push_back(operation);
     try
     {
         operation->Start();
@@ -36,12 +36,12 @@ void OperationSystem::StartOperation(std::shared_ptr<AsyncOperationBase> operati
 
 void OperationSystem::Update()
 {
-    if (updating)
+    if (m_Updating)
     {
         return;
     }
-    updating = true;
-    std::vector<std::shared_ptr<AsyncOperationBase>> pass = operations;
+    m_Updating = true;
+    std::vector<std::shared_ptr<AsyncOperationBase>> pass = m_Operations;
     for (const auto& operation : pass)
     {
         try
@@ -54,17 +54,17 @@ void OperationSystem::Update()
         }
         if (operation->IsDone())
         {
-            std::erase(operations, operation);
+            std::erase(m_Operations, operation);
             operation->RunCompletion();
         }
     }
-    updating = false;
+    m_Updating = false;
 }
 
 void OperationSystem::ClearAll()
 {
-    std::vector<std::shared_ptr<AsyncOperationBase>> all = std::move(operations);
-    operations.clear();
+    std::vector<std::shared_ptr<AsyncOperationBase>> all = std::move(m_Operations);
+    m_Operations.clear();
     for (const auto& operation : all)
     {
         operation->Abort();

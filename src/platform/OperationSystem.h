@@ -25,13 +25,13 @@ public:
     void Update();
     // Aborts what is still running (status Failed, OnAbort) and forgets everything unfinished.
     void ClearAll();
-    std::size_t Count() const { return operations.size(); }
+    std::size_t Count() const { return m_Operations.size(); }
 
 private:
     static void Fail(AsyncOperationBase& operation, std::string_view what);
 
-    std::vector<std::shared_ptr<AsyncOperationBase>> operations;
-    bool updating = false;
+    std::vector<std::shared_ptr<AsyncOperationBase>> m_Operations;
+    bool m_Updating = false;
 };
 
 }  // namespace Ostrand::Platform

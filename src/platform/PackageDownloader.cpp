@@ -13,25 +13,25 @@ PackageDownloader::PackageDownloader(const std::shared_ptr<AssetPackage>& packag
                                      std::vector<PackageFileEntry> files, int downloadingMaxNumber,
                                      int failedTryAgain, double timeout)
     : PackageOperation(package),
-      files(std::move(files)),
-      maxConcurrent(std::max(1, downloadingMaxNumber)),
-      failedTryAgain(std::max(0, failedTryAgain)),
-      timeout(timeout)
+      m_Files(std::move(files)),
+      m_MaxConcurrent(std::max(1, downloadingMaxNumber)),
+      m_FailedTryAgain(std::max(0, failedTryAgain)),
+      m_Timeout(timeout)
 {
-    for (std::size_t i = 0; i < this->files.size(); ++i)
+    for (std::size_t i = 0; i < this->m_Files.size(); ++i)
     {
-        totalBytes += static_cast<std::int64_t>(this->files[i].Size);
-        waiting.push_back({i, 0, nullptr});
+        m_TotalBytes += static_cast<std::int64_t>(this->m_Files[i].Size);
+        m_Waiting.push_back({i, 0, nullptr});
     }
 }
 
 void PackageDownloader::BeginDownload()
 {
-    if (begun)
+    if (m_Begun)
     {
         return;
     }
-    begun = true;
+    m_Begun = true;
     if (auto* p = Package())
     {
         p->System().StartOperation(shared_from_this());
@@ -45,23 +45,23 @@ void PackageDownloader::OnUpdate()
     {
         return;
     }
-    for (auto it = running.begin(); it != running.end();)
+    for (auto it = m_Running.begin(); it != m_Running.end();)
     {
         if (!it->request->IsDone())
         {
             ++it;
             continue;
         }
-        const auto& entry = files[it->file];
+        const auto& entry = m_Files[it->file];
         std::string error;
         if (it->request->Status() == EOperationStatus::Succeed &&
             p->StoreDownloaded(entry, it->request->Response().Body, &error))
         {
-            ++currentCount;
-            currentBytes += static_cast<std::int64_t>(entry.Size);
+            ++m_CurrentCount;
+            m_CurrentBytes += static_cast<std::int64_t>(entry.Size);
             if (OnDownloadProgress)
             {
-                OnDownloadProgress(TotalDownloadCount(), currentCount, totalBytes, currentBytes);
+                OnDownloadProgress(TotalDownloadCount(), m_CurrentCount, m_TotalBytes, m_CurrentBytes);
             }
         }
         else
@@ -70,16 +70,16 @@ void PackageDownloader::OnUpdate()
             {
                 error = it->request->Error();
             }
-            if (it->tries <= failedTryAgain)
+            if (it->tries <= m_FailedTryAgain)
             {
-                waiting.push_front({it->file, it->tries, nullptr});
+                m_Waiting.push_front({it->file, it->tries, nullptr});
             }
             else
             {
-                ++failedCount;
-                if (firstError.empty())
+                ++m_FailedCount;
+                if (m_FirstError.empty())
                 {
-                    firstError = "download of " + entry.Path + " failed: " + error;
+                    m_FirstError = "download of " + entry.Path + " failed: " + error;
                 }
                 if (OnDownloadError)
                 {
@@ -87,26 +87,27 @@ void PackageDownloader::OnUpdate()
                 }
             }
         }
-        it = running.erase(it);
+        it = m_Running.erase(it);
     }
-    while (static_cast<int>(running.size()) < maxConcurrent && !waiting.empty())
+    while (static_cast<int>(m_Running.size()) < m_MaxConcurrent && !m_Waiting.empty())
     {
-        Job job = waiting.front();
-        waiting.pop_front();
-        const auto& entry = files[job.file];
+        Job job = m_Waiting.front();
+        m_Waiting.pop_front();
+        const auto& entry = m_Files[job.file];
         HttpRequest request;
         request.Url = p->RemoteUrl(entry.Path, job.tries % 2 == 1);
-        request.Timeout = timeout;
+        request.Timeout = m_Timeout;
         // A reply longer than the file is wrong anyway; stop reading it there.
         request.MaxResponseBytes = std::max<std::size_t>(1, static_cast<std::size_t>(entry.Size));
         ++job.tries;
         job.request = p->System().Http().Send(std::move(request));
-        running.push_back(std::move(job));
+        m_Running.push_back(std::move(job));
     }
-    SetProgress(totalBytes > 0 ? static_cast<float>(currentBytes) / static_cast<float>(totalBytes) : 0.0f);
-    if (running.empty() && waiting.empty())
+    SetProgress(m_TotalBytes > 0 ? static_cast<float>(m_CurrentBytes) / static_cast<float>(m_TotalBytes)
+                                 : 0.0f);
+    if (m_Running.empty() && m_Waiting.empty())
     {
-        Finish(failedCount == 0, firstError);
+        Finish(m_FailedCount == 0, m_FirstError);
     }
 }
 

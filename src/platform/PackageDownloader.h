@@ -29,11 +29,11 @@ public:
     PackageDownloader(const std::shared_ptr<AssetPackage>& package, std::vector<PackageFileEntry> files,
                       int downloadingMaxNumber, int failedTryAgain, double timeout);
 
-    int TotalDownloadCount() const { return static_cast<int>(files.size()); }
-    std::int64_t TotalDownloadBytes() const { return totalBytes; }
-    int CurrentDownloadCount() const { return currentCount; }
-    std::int64_t CurrentDownloadBytes() const { return currentBytes; }
-    const std::vector<PackageFileEntry>& Files() const { return files; }
+    int TotalDownloadCount() const { return static_cast<int>(m_Files.size()); }
+    std::int64_t TotalDownloadBytes() const { return m_TotalBytes; }
+    int CurrentDownloadCount() const { return m_CurrentCount; }
+    std::int64_t CurrentDownloadBytes() const { return m_CurrentBytes; }
+    const std::vector<PackageFileEntry>& Files() const { return m_Files; }
 
     // Called once for each file that failed all its tries.
     ErrorCallback OnDownloadError;
@@ -54,18 +54,18 @@ private:
         std::shared_ptr<HttpOperation> request;
     };
 
-    std::vector<PackageFileEntry> files;
-    int maxConcurrent;
-    int failedTryAgain;
-    double timeout;
-    std::int64_t totalBytes = 0;
-    int currentCount = 0;
-    std::int64_t currentBytes = 0;
-    std::deque<Job> waiting;
-    std::vector<Job> running;
-    int failedCount = 0;
-    std::string firstError;
-    bool begun = false;
+    std::vector<PackageFileEntry> m_Files;
+    int m_MaxConcurrent;
+    int m_FailedTryAgain;
+    double m_Timeout;
+    std::int64_t m_TotalBytes = 0;
+    int m_CurrentCount = 0;
+    std::int64_t m_CurrentBytes = 0;
+    std::deque<Job> m_Waiting;
+    std::vector<Job> m_Running;
+    int m_FailedCount = 0;
+    std::string m_FirstError;
+    bool m_Begun = false;
 };
 
 }  // namespace Ostrand::Platform

@@ -29,21 +29,21 @@ Random* InstalledSource = nullptr;
 void Random::Seed(std::uint64_t seed)
 {
     // SplitMix64 never yields an all-zero state for xoshiro.
-    for (auto& word : State)
+    for (auto& word : m_State)
         word = SplitMix64(seed);
 }
 
 std::uint64_t Random::NextUInt64()
 {
     // xoshiro256**
-    const std::uint64_t result = Rotl(State[1] * 5, 7) * 9;
-    const std::uint64_t t = State[1] << 17;
-    State[2] ^= State[0];
-    State[3] ^= State[1];
-    State[1] ^= State[2];
-    State[0] ^= State[3];
-    State[2] ^= t;
-    State[3] = Rotl(State[3], 45);
+    const std::uint64_t result = Rotl(m_State[1] * 5, 7) * 9;
+    const std::uint64_t t = m_State[1] << 17;
+    m_State[2] ^= m_State[0];
+    m_State[3] ^= m_State[1];
+    m_State[1] ^= m_State[2];
+    m_State[0] ^= m_State[3];
+    m_State[2] ^= t;
+    m_State[3] = Rotl(m_State[3], 45);
     return result;
 }
 
@@ -98,29 +98,29 @@ void Random::Install(Random* source)
 
 int ScriptedRandom::Range(int a, int b)
 {
-    if (Ints.empty())
+    if (m_Ints.empty())
         return Random::Range(a, b);
-    const int value = Ints.front();
-    Ints.pop_front();
+    const int value = m_Ints.front();
+    m_Ints.pop_front();
     assert((b <= a && value == a) || (value >= a && value < b));
     return value;
 }
 
 float ScriptedRandom::Range(float a, float b)
 {
-    if (Floats.empty())
+    if (m_Floats.empty())
         return Random::Range(a, b);
-    const float value = Floats.front();
-    Floats.pop_front();
+    const float value = m_Floats.front();
+    m_Floats.pop_front();
     return value;
 }
 
 float ScriptedRandom::Value()
 {
-    if (Floats.empty())
+    if (m_Floats.empty())
         return Random::Value();
-    const float value = Floats.front();
-    Floats.pop_front();
+    const float value = m_Floats.front();
+    m_Floats.pop_front();
     return value;
 }
 

@@ -39,7 +39,7 @@ private:
     // Uniform in [0, bound) without modulo bias; bound > 0.
     std::uint64_t Below(std::uint64_t bound);
 
-    std::uint64_t State[4];
+    std::uint64_t m_State[4];
 };
 
 // A source that answers from queued values first, then from its seeded sequence.
@@ -49,16 +49,16 @@ class ScriptedRandom : public Random
 public:
     using Random::Random;
 
-    void PushInt(int value) { Ints.push_back(value); }
-    void PushFloat(float value) { Floats.push_back(value); }
+    void PushInt(int value) { m_Ints.push_back(value); }
+    void PushFloat(float value) { m_Floats.push_back(value); }
 
     int Range(int a, int b) override;
     float Range(float a, float b) override;
     float Value() override;
 
 private:
-    std::deque<int> Ints;
-    std::deque<float> Floats;
+    std::deque<int> m_Ints;
+    std::deque<float> m_Floats;
 };
 
 }  // namespace Ostrand::Platform

@@ -9,14 +9,14 @@
 namespace Ostrand::Platform
 {
 
-RoutineHost::RoutineHost(Scheduler& scheduler) : scheduler(scheduler)
+RoutineHost::RoutineHost(Scheduler& scheduler) : m_Scheduler(scheduler)
 {
     scheduler.SetAfterResume([this] { DestroyStopped(); });
 }
 
 RoutineHost::~RoutineHost()
 {
-    scheduler.SetAfterResume({});
+    m_Scheduler.SetAfterResume({});
     StopAll();
     DestroyStopped();
 }
@@ -24,10 +24,10 @@ RoutineHost::~RoutineHost()
 void RoutineHost::DestroyStopped()
 {
     // Destroying a frame may stop further routines; keep going until none is left.
-    while (!stopped.empty())
+    while (!m_Stopped.empty())
     {
-        std::vector<Routine> doomed = std::move(stopped);
-        stopped.clear();
+        std::vector<Routine> doomed = std::move(m_Stopped);
+        m_Stopped.clear();
     }
 }
 
@@ -51,50 +51,50 @@ RoutineHandle RoutineHost::Start(Routine routine)
         Finish(routine);
         return {};
     }
-    std::uint64_t id = nextId++;
-    routines.emplace(id, std::move(routine));
+    std::uint64_t id = m_NextId++;
+    m_Routines.emplace(id, std::move(routine));
     return RoutineHandle(id);
 }
 
 void RoutineHost::Stop(RoutineHandle handle)
 {
-    auto it = routines.find(handle.Id());
-    if (it == routines.end())
+    auto it = m_Routines.find(handle.Id());
+    if (it == m_Routines.end())
     {
         return;
     }
     Routine routine = std::move(it->second);
-    routines.erase(it);
-    if (scheduler.IsResuming())
+    m_Routines.erase(it);
+    if (m_Scheduler.IsResuming())
     {
         // Some coroutine is executing and it may be this one: destroy it once it has suspended.
-        stopped.push_back(std::move(routine));
+        m_Stopped.push_back(std::move(routine));
     }
 }
 
 void RoutineHost::StopAll()
 {
-    while (!routines.empty())
+    while (!m_Routines.empty())
     {
-        Stop(RoutineHandle(routines.begin()->first));
+        Stop(RoutineHandle(m_Routines.begin()->first));
     }
 }
 
 bool RoutineHost::IsRunning(RoutineHandle handle) const
 {
-    auto it = routines.find(handle.Id());
-    return it != routines.end() && !it->second.IsDone();
+    auto it = m_Routines.find(handle.Id());
+    return it != m_Routines.end() && !it->second.IsDone();
 }
 
 void RoutineHost::Collect()
 {
     DestroyStopped();
-    for (auto it = routines.begin(); it != routines.end();)
+    for (auto it = m_Routines.begin(); it != m_Routines.end();)
     {
         if (it->second.IsDone())
         {
             Routine done = std::move(it->second);
-            it = routines.erase(it);
+            it = m_Routines.erase(it);
             Finish(done);
         }
         else

@@ -17,13 +17,13 @@ class RoutineHandle
 {
 public:
     RoutineHandle() = default;
-    explicit RoutineHandle(std::uint64_t id) : id(id) {}
-    std::uint64_t Id() const { return id; }
-    bool IsValid() const { return id != 0; }
+    explicit RoutineHandle(std::uint64_t id) : m_Id(id) {}
+    std::uint64_t Id() const { return m_Id; }
+    bool IsValid() const { return m_Id != 0; }
     friend bool operator==(RoutineHandle, RoutineHandle) = default;
 
 private:
-    std::uint64_t id = 0;
+    std::uint64_t m_Id = 0;
 };
 
 // Keeps routines alive independent of whoever started them (a window may close while its routine
@@ -44,7 +44,7 @@ public:
     void Stop(RoutineHandle handle);
     void StopAll();
     bool IsRunning(RoutineHandle handle) const;
-    std::size_t Count() const { return routines.size(); }
+    std::size_t Count() const { return m_Routines.size(); }
 
     // Drops finished routines and destroys stopped ones; the engine calls it after the routine phase.
     void Collect();
@@ -53,10 +53,10 @@ private:
     void Finish(Routine& routine);
     void DestroyStopped();
 
-    Scheduler& scheduler;
-    std::map<std::uint64_t, Routine> routines;
-    std::vector<Routine> stopped;
-    std::uint64_t nextId = 1;
+    Scheduler& m_Scheduler;
+    std::map<std::uint64_t, Routine> m_Routines;
+    std::vector<Routine> m_Stopped;
+    std::uint64_t m_NextId = 1;
 };
 
 }  // namespace Ostrand::Platform

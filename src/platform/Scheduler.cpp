@@ -13,9 +13,9 @@ namespace Ostrand::Platform
 
 Scheduler::Id Scheduler::Add(Entry entry)
 {
-    entry.frame = time.FrameCount();
-    Id id = nextId++;
-    entries.emplace(id, std::move(entry));
+    entry.frame = m_Time.FrameCount();
+    Id id = m_NextId++;
+    m_Entries.emplace(id, std::move(entry));
     return id;
 }
 
@@ -46,7 +46,7 @@ Scheduler::Id Scheduler::ResumeAtEndOfFrame(Callback callback)
 
 void Scheduler::Cancel(Id id)
 {
-    entries.erase(id);
+    m_Entries.erase(id);
 }
 
 bool Scheduler::IsDue(const Entry& entry) const
@@ -54,12 +54,12 @@ bool Scheduler::IsDue(const Entry& entry) const
     switch (entry.kind)
     {
         case Kind::NextFrame:
-            return time.FrameCount() > entry.frame;
+            return m_Time.FrameCount() > entry.frame;
         case Kind::Soon:
             return true;
         case Kind::At:
         {
-            double now = entry.base == TimeBase::Scaled ? time.Time() : time.UnscaledTime();
+            double now = entry.base == TimeBase::Scaled ? m_Time.Time() : m_Time.UnscaledTime();
             return now + TimeEpsilon >= entry.time;
         }
         case Kind::When:
@@ -78,12 +78,12 @@ bool Scheduler::IsDue(const Entry& entry) const
 void Scheduler::Run(Entry& entry)
 {
     Callback callback = std::move(entry.callback);
-    ++resumeDepth;
+    ++m_ResumeDepth;
     RunLogged("Scheduled callback", callback);
-    --resumeDepth;
-    if (resumeDepth == 0 && afterResume)
+    --m_ResumeDepth;
+    if (m_ResumeDepth == 0 && m_AfterResume)
     {
-        afterResume();
+        m_AfterResume();
     }
 }
 
@@ -100,8 +100,8 @@ void Scheduler::RunEndOfFramePhase()
 void Scheduler::RunPass(bool endOfFrame)
 {
     // Only what was scheduled before the pass began; ids grow, so the bound is the next id.
-    const Id end = nextId;
-    for (auto it = entries.begin(); it != entries.end() && it->first < end;)
+    const Id end = m_NextId;
+    for (auto it = m_Entries.begin(); it != m_Entries.end() && it->first < end;)
     {
         bool due = endOfFrame ? it->second.kind == Kind::EndOfFrame : IsDue(it->second);
         if (!due)
@@ -111,20 +111,20 @@ void Scheduler::RunPass(bool endOfFrame)
         }
         Id id = it->first;
         Entry entry = std::move(it->second);
-        entries.erase(it);
+        m_Entries.erase(it);
         Run(entry);
         // The callback may have added or cancelled entries: find the next one afresh.
-        it = entries.upper_bound(id);
+        it = m_Entries.upper_bound(id);
     }
 }
 
 void Scheduler::DestroyAdopted()
 {
     // Destroying a frame may finish or destroy others; take them one at a time.
-    while (!adopted.empty())
+    while (!m_Adopted.empty())
     {
-        void* address = *adopted.begin();
-        adopted.erase(adopted.begin());
+        void* address = *m_Adopted.begin();
+        m_Adopted.erase(m_Adopted.begin());
         std::coroutine_handle<>::from_address(address).destroy();
     }
 }

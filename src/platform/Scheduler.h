@@ -28,7 +28,7 @@ public:
     using Id = std::uint64_t;
     using Callback = std::function<void()>;
 
-    explicit Scheduler(const FrameTime& time) : time(time) {}
+    explicit Scheduler(const FrameTime& time) : m_Time(time) {}
 
     // Due in the routine phase of the next tick (never in the current one).
     Id ResumeNextFrame(Callback callback);
@@ -43,22 +43,22 @@ public:
 
     // Cancelling an id that already ran or never existed does nothing.
     void Cancel(Id id);
-    bool IsPending(Id id) const { return entries.count(id) != 0; }
-    std::size_t PendingCount() const { return entries.size(); }
+    bool IsPending(Id id) const { return m_Entries.count(id) != 0; }
+    std::size_t PendingCount() const { return m_Entries.size(); }
     // True while a scheduled callback runs (a coroutine is executing).
-    bool IsResuming() const { return resumeDepth > 0; }
+    bool IsResuming() const { return m_ResumeDepth > 0; }
     // Runs after each scheduled callback returns, when no coroutine is executing any more.
-    void SetAfterResume(std::function<void()> hook) { afterResume = std::move(hook); }
+    void SetAfterResume(std::function<void()> hook) { m_AfterResume = std::move(hook); }
 
     void RunRoutinePhase();
     void RunEndOfFramePhase();
     // Drops every pending callback without running it.
-    void Clear() { entries.clear(); }
+    void Clear() { m_Entries.clear(); }
 
     // Fire-and-forget coroutines still suspended when the engine shuts down are destroyed here.
-    void Adopt(std::coroutine_handle<> handle) { adopted.insert(handle.address()); }
-    void Release(std::coroutine_handle<> handle) { adopted.erase(handle.address()); }
-    std::size_t AdoptedCount() const { return adopted.size(); }
+    void Adopt(std::coroutine_handle<> handle) { m_Adopted.insert(handle.address()); }
+    void Release(std::coroutine_handle<> handle) { m_Adopted.erase(handle.address()); }
+    std::size_t AdoptedCount() const { return m_Adopted.size(); }
     void DestroyAdopted();
 
     // Times within this margin count as reached, so 60 steps of 1/60 s make one second.
@@ -88,12 +88,12 @@ private:
     void RunPass(bool endOfFrame);
     void Run(Entry& entry);
 
-    const FrameTime& time;
-    std::map<Id, Entry> entries;
-    Id nextId = 1;
-    tsl::ordered_set<void*> adopted;  // in adoption order
-    int resumeDepth = 0;
-    std::function<void()> afterResume;
+    const FrameTime& m_Time;
+    std::map<Id, Entry> m_Entries;
+    Id m_NextId = 1;
+    tsl::ordered_set<void*> m_Adopted;  // in adoption order
+    int m_ResumeDepth = 0;
+    std::function<void()> m_AfterResume;
 };
 
 }  // namespace Ostrand::Platform

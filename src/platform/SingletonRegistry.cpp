@@ -12,9 +12,9 @@ namespace Ostrand::Platform
 
 SingletonRegistry::BusyGuard::~BusyGuard()
 {
-    if (--registry.busy == 0)
+    if (--registry.m_Busy == 0)
     {
-        std::erase_if(registry.entries, [](const std::unique_ptr<Entry>& e) { return e->destroyed; });
+        std::erase_if(registry.m_Entries, [](const std::unique_ptr<Entry>& e) { return e->destroyed; });
     }
 }
 
@@ -46,7 +46,7 @@ void SingletonRegistry::Insert(std::unique_ptr<Entry> entry)
     if (entry->priority == 0)
     {
         long long lowest = 0;
-        for (const auto& e : entries)
+        for (const auto& e : m_Entries)
         {
             if (!e->destroyed)
             {
@@ -59,14 +59,14 @@ void SingletonRegistry::Insert(std::unique_ptr<Entry> entry)
     {
         entry->order = entry->priority;
     }
-    auto at = std::find_if(entries.begin(), entries.end(),
+    auto at = std::find_if(m_Entries.begin(), m_Entries.end(),
                            [&](const std::unique_ptr<Entry>& e) { return e->order < entry->order; });
-    entries.insert(at, std::move(entry));
+    m_Entries.insert(at, std::move(entry));
 }
 
 SingletonRegistry::Entry* SingletonRegistry::Find(std::type_index type) const
 {
-    for (const auto& e : entries)
+    for (const auto& e : m_Entries)
     {
         if (!e->destroyed && e->type == type)
         {
@@ -97,8 +97,8 @@ void SingletonRegistry::Update()
     BusyGuard busyGuard(*this);
     // Entries stay allocated while busy, so a snapshot of them stays valid through the pass.
     std::vector<Entry*> pass;
-    pass.reserve(entries.size());
-    for (const auto& e : entries)
+    pass.reserve(m_Entries.size());
+    for (const auto& e : m_Entries)
     {
         if (!e->destroyed)
         {
@@ -121,8 +121,9 @@ void SingletonRegistry::DestroyAll()
     // Newest first; a destroy hook that creates a singleton gets that one destroyed too.
     while (true)
     {
-        auto it = std::find_if(entries.rbegin(), entries.rend(), [](const auto& e) { return !e->destroyed; });
-        if (it == entries.rend())
+        auto it =
+            std::find_if(m_Entries.rbegin(), m_Entries.rend(), [](const auto& e) { return !e->destroyed; });
+        if (it == m_Entries.rend())
         {
             break;
         }
@@ -133,7 +134,7 @@ void SingletonRegistry::DestroyAll()
 std::size_t SingletonRegistry::Count() const
 {
     return static_cast<std::size_t>(
-        std::count_if(entries.begin(), entries.end(), [](const auto& e) { return !e->destroyed; }));
+        std::count_if(m_Entries.begin(), m_Entries.end(), [](const auto& e) { return !e->destroyed; }));
 }
 
 }  // namespace Ostrand::Platform

@@ -124,7 +124,7 @@ private:
     struct BusyGuard
     {
         SingletonRegistry& registry;
-        explicit BusyGuard(SingletonRegistry& r) : registry(r) { ++registry.busy; }
+        explicit BusyGuard(SingletonRegistry& r) : registry(r) { ++registry.m_Busy; }
         ~BusyGuard();
     };
 
@@ -135,8 +135,8 @@ private:
     void Remove(std::type_index type, bool runHook);
     Entry* Find(std::type_index type) const;
 
-    std::vector<std::unique_ptr<Entry>> entries;
-    int busy = 0;
+    std::vector<std::unique_ptr<Entry>> m_Entries;
+    int m_Busy = 0;
 };
 
 }  // namespace Ostrand::Platform

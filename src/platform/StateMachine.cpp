@@ -11,21 +11,21 @@ bool StateMachine::AddNode(std::string name, std::unique_ptr<IStateNode> node)
     {
         return false;
     }
-    if (nodes.find(name) != nodes.end())
+    if (m_Nodes.find(name) != m_Nodes.end())
     {
         Log::Error("State node already exists: " + name);
         return false;
     }
     IStateNode* raw = node.get();
-    nodes.emplace(std::move(name), std::move(node));
+    m_Nodes.emplace(std::move(name), std::move(node));
     raw->OnCreate(*this);
     return true;
 }
 
 IStateNode* StateMachine::Find(std::string_view name) const
 {
-    auto it = nodes.find(name);
-    return it == nodes.end() ? nullptr : it->second.get();
+    auto it = m_Nodes.find(name);
+    return it == m_Nodes.end() ? nullptr : it->second.get();
 }
 
 bool StateMachine::Run(std::string_view name)
@@ -36,15 +36,15 @@ bool StateMachine::Run(std::string_view name)
         Log::Error("State node not found: " + std::string(name));
         return false;
     }
-    current = std::string(name);
-    previous = current;
+    m_Current = std::string(name);
+    m_Previous = m_Current;
     node->OnEnter();
     return true;
 }
 
 void StateMachine::Update()
 {
-    if (IStateNode* node = Find(current))
+    if (IStateNode* node = Find(m_Current))
     {
         node->OnUpdate();
     }
@@ -58,20 +58,20 @@ bool StateMachine::ChangeState(std::string_view name)
         Log::Warning("State node not found: " + std::string(name));
         return false;
     }
-    if (IStateNode* old = Find(current))
+    if (IStateNode* old = Find(m_Current))
     {
         old->OnExit();
     }
-    previous = current;
-    current = std::string(name);
+    m_Previous = m_Current;
+    m_Current = std::string(name);
     next->OnEnter();
     return true;
 }
 
 const std::any* StateMachine::GetBlackboardValue(std::string_view key) const
 {
-    auto it = blackboard.find(key);
-    return it == blackboard.end() ? nullptr : &it->second;
+    auto it = m_Blackboard.find(key);
+    return it == m_Blackboard.end() ? nullptr : &it->second;
 }
 
 }  // namespace Ostrand::Platform

@@ -32,7 +32,7 @@ class StateMachine
 public:
     // `owner` is any pointer the states may ask for (Owner<T>()).
     template <class OwnerType>
-    explicit StateMachine(OwnerType* ownerObject) : owner(ownerObject)
+    explicit StateMachine(OwnerType* ownerObject) : m_Owner(ownerObject)
     {
     }
     StateMachine() = default;
@@ -42,7 +42,7 @@ public:
     template <class T>
     T* Owner() const
     {
-        T* const* p = std::any_cast<T*>(&owner);
+        T* const* p = std::any_cast<T*>(&m_Owner);
         return p ? *p : nullptr;
     }
 
@@ -74,11 +74,11 @@ public:
     }
 
     // Empty before Run.
-    const std::string& CurrentNode() const { return current; }
-    const std::string& PreviousNode() const { return previous; }
-    bool HasNode(std::string_view name) const { return nodes.find(name) != nodes.end(); }
+    const std::string& CurrentNode() const { return m_Current; }
+    const std::string& PreviousNode() const { return m_Previous; }
+    bool HasNode(std::string_view name) const { return m_Nodes.find(name) != m_Nodes.end(); }
 
-    void SetBlackboardValue(const std::string& key, std::any value) { blackboard[key] = std::move(value); }
+    void SetBlackboardValue(const std::string& key, std::any value) { m_Blackboard[key] = std::move(value); }
     // None when the key is missing.
     const std::any* GetBlackboardValue(std::string_view key) const;
     // None when the key is missing or holds another type.
@@ -92,11 +92,11 @@ public:
 private:
     IStateNode* Find(std::string_view name) const;
 
-    std::any owner;
-    std::map<std::string, std::unique_ptr<IStateNode>, std::less<>> nodes;
-    std::map<std::string, std::any, std::less<>> blackboard;
-    std::string current;
-    std::string previous;
+    std::any m_Owner;
+    std::map<std::string, std::unique_ptr<IStateNode>, std::less<>> m_Nodes;
+    std::map<std::string, std::any, std::less<>> m_Blackboard;
+    std::string m_Current;
+    std::string m_Previous;
 };
 
 }  // namespace Ostrand::Platform

@@ -37,23 +37,23 @@ public:
     template <class Schedule>
     void Park(Schedule&& schedule)
     {
-        scheduler = CurrentScheduler();
-        serial = CurrentEngineSerial();
-        id = schedule(*scheduler);
+        m_Scheduler = CurrentScheduler();
+        m_Serial = CurrentEngineSerial();
+        m_Id = schedule(*m_Scheduler);
     }
     void Cancel()
     {
-        if (scheduler && CurrentScheduler() == scheduler && CurrentEngineSerial() == serial)
+        if (m_Scheduler && CurrentScheduler() == m_Scheduler && CurrentEngineSerial() == m_Serial)
         {
-            scheduler->Cancel(id);
+            m_Scheduler->Cancel(m_Id);
         }
-        scheduler = nullptr;
+        m_Scheduler = nullptr;
     }
 
 private:
-    Scheduler* scheduler = nullptr;
-    std::uint64_t serial = 0;
-    Scheduler::Id id = 0;
+    Scheduler* m_Scheduler = nullptr;
+    std::uint64_t m_Serial = 0;
+    Scheduler::Id m_Id = 0;
 };
 
 struct TaskPromiseBase
@@ -144,13 +144,13 @@ public:
     using Handle = std::coroutine_handle<promise_type>;
 
     Task() = default;
-    Task(Task&& other) noexcept : handle(std::exchange(other.handle, {})) {}
+    Task(Task&& other) noexcept : m_Handle(std::exchange(other.m_Handle, {})) {}
     Task& operator=(Task&& other) noexcept
     {
         if (this != &other)
         {
             Reset();
-            handle = std::exchange(other.handle, {});
+            m_Handle = std::exchange(other.m_Handle, {});
         }
         return *this;
     }
@@ -158,24 +158,24 @@ public:
     Task& operator=(const Task&) = delete;
     ~Task() { Reset(); }
 
-    bool IsValid() const { return static_cast<bool>(handle); }
-    bool IsDone() const { return handle && handle.done(); }
-    bool IsFaulted() const { return IsDone() && handle.promise().exception; }
+    bool IsValid() const { return static_cast<bool>(m_Handle); }
+    bool IsDone() const { return m_Handle && m_Handle.done(); }
+    bool IsFaulted() const { return IsDone() && m_Handle.promise().exception; }
     // The result of a finished task (rethrows its exception). Only valid once, and only when done.
     T Result()
     {
         assert(IsDone());
-        return handle.promise().TakeResult();
+        return m_Handle.promise().TakeResult();
     }
 
     // Fire and forget: the coroutine runs on by itself and an exception it ends with is logged.
     void Forget()
     {
-        if (!handle)
+        if (!m_Handle)
         {
             return;
         }
-        Handle h = std::exchange(handle, {});
+        Handle h = std::exchange(m_Handle, {});
         if (h.done())
         {
             if (h.promise().exception)
@@ -192,16 +192,16 @@ public:
         }
     }
 
-    auto operator co_await() & noexcept { return Awaiter{handle}; }
-    auto operator co_await() && noexcept { return Awaiter{handle}; }
+    auto operator co_await() & noexcept { return Awaiter{m_Handle}; }
+    auto operator co_await() && noexcept { return Awaiter{m_Handle}; }
 
 private:
-    explicit Task(Handle h) : handle(h) {}
+    explicit Task(Handle h) : m_Handle(h) {}
     void Reset()
     {
-        if (handle)
+        if (m_Handle)
         {
-            std::exchange(handle, {}).destroy();
+            std::exchange(m_Handle, {}).destroy();
         }
     }
 
@@ -221,7 +221,7 @@ private:
         }
     };
 
-    Handle handle;
+    Handle m_Handle;
 };
 
 // Completed by a callback (a dialog button, a server reply) and awaited by coroutines. Main thread
@@ -240,24 +240,24 @@ class CompletionSource
     };
 
 public:
-    CompletionSource() : state(std::make_shared<State>()) {}
+    CompletionSource() : m_State(std::make_shared<State>()) {}
 
-    bool IsCompleted() const { return state->done; }
+    bool IsCompleted() const { return m_State->done; }
 
     template <class U = T>
     requires(!std::is_void_v<U>) bool TrySetResult(U result)
     {
-        if (state->done)
+        if (m_State->done)
         {
             return false;
         }
-        state->value.emplace(std::move(result));
+        m_State->value.emplace(std::move(result));
         Complete();
         return true;
     }
     bool TrySetResult() requires std::is_void_v<T>
     {
-        if (state->done)
+        if (m_State->done)
         {
             return false;
         }
@@ -266,16 +266,16 @@ public:
     }
     bool TrySetException(std::exception_ptr error)
     {
-        if (state->done)
+        if (m_State->done)
         {
             return false;
         }
-        state->exception = std::move(error);
+        m_State->exception = std::move(error);
         Complete();
         return true;
     }
 
-    auto operator co_await() const noexcept { return Waiter{state}; }
+    auto operator co_await() const noexcept { return Waiter{m_State}; }
 
 private:
     struct Waiter
@@ -321,17 +321,17 @@ private:
 
     void Complete()
     {
-        state->done = true;
+        m_State->done = true;
         // One at a time: waking one may destroy another waiter, which then leaves the list itself.
-        while (!state->waiters.empty())
+        while (!m_State->waiters.empty())
         {
-            Waiter* waiter = state->waiters.front();
-            state->waiters.erase(state->waiters.begin());
+            Waiter* waiter = m_State->waiters.front();
+            m_State->waiters.erase(m_State->waiters.begin());
             waiter->Wake();
         }
     }
 
-    std::shared_ptr<State> state;
+    std::shared_ptr<State> m_State;
 };
 
 namespace detail

@@ -12,7 +12,7 @@ namespace Ostrand::Platform
 void FrameTime::Start(double clockRealtime)
 {
     *this = FrameTime{};
-    startRealtime = clockRealtime;
+    m_StartRealtime = clockRealtime;
 }
 
 void FrameTime::Advance(double unscaledDelta, double clockRealtime)
@@ -21,16 +21,16 @@ void FrameTime::Advance(double unscaledDelta, double clockRealtime)
     {
         unscaledDelta = 0.0;
     }
-    ++frameCount;
-    unscaledDeltaTime = unscaledDelta;
-    deltaTime = unscaledDelta * timeScale;
-    unscaledTime += unscaledDeltaTime;
-    time += deltaTime;
+    ++m_FrameCount;
+    m_UnscaledDeltaTime = unscaledDelta;
+    m_DeltaTime = unscaledDelta * m_TimeScale;
+    m_UnscaledTime += m_UnscaledDeltaTime;
+    m_Time += m_DeltaTime;
     // The clock is monotonic, but never let a misbehaving one move real time backwards.
-    double real = clockRealtime - startRealtime;
-    if (std::isfinite(real) && real > realtimeSinceStartup)
+    double real = clockRealtime - m_StartRealtime;
+    if (std::isfinite(real) && real > m_RealtimeSinceStartup)
     {
-        realtimeSinceStartup = real;
+        m_RealtimeSinceStartup = real;
     }
 }
 
@@ -41,7 +41,7 @@ bool FrameTime::SetTimeScale(double scale)
         Log::Error("Time scale must be a finite value of 0 or more: " + std::to_string(scale));
         return false;
     }
-    timeScale = scale;
+    m_TimeScale = scale;
     return true;
 }
 

@@ -14,25 +14,25 @@ public:
     void Start(double clockRealtime);
     void Advance(double unscaledDelta, double clockRealtime);
 
-    double DeltaTime() const { return deltaTime; }
-    double UnscaledDeltaTime() const { return unscaledDeltaTime; }
-    double TimeScale() const { return timeScale; }
+    double DeltaTime() const { return m_DeltaTime; }
+    double UnscaledDeltaTime() const { return m_UnscaledDeltaTime; }
+    double TimeScale() const { return m_TimeScale; }
     // Negative or non-finite scales are refused (logged) and the scale stays as it was.
     bool SetTimeScale(double scale);
-    double Time() const { return time; }
-    double UnscaledTime() const { return unscaledTime; }
-    double RealtimeSinceStartup() const { return realtimeSinceStartup; }
-    std::int64_t FrameCount() const { return frameCount; }
+    double Time() const { return m_Time; }
+    double UnscaledTime() const { return m_UnscaledTime; }
+    double RealtimeSinceStartup() const { return m_RealtimeSinceStartup; }
+    std::int64_t FrameCount() const { return m_FrameCount; }
 
 private:
-    double deltaTime = 0.0;
-    double unscaledDeltaTime = 0.0;
-    double timeScale = 1.0;
-    double time = 0.0;
-    double unscaledTime = 0.0;
-    double startRealtime = 0.0;
-    double realtimeSinceStartup = 0.0;
-    std::int64_t frameCount = 0;
+    double m_DeltaTime = 0.0;
+    double m_UnscaledDeltaTime = 0.0;
+    double m_TimeScale = 1.0;
+    double m_Time = 0.0;
+    double m_UnscaledTime = 0.0;
+    double m_StartRealtime = 0.0;
+    double m_RealtimeSinceStartup = 0.0;
+    std::int64_t m_FrameCount = 0;
 };
 
 // The current engine's frame clock, read the way game code reads the engine's time. Without a

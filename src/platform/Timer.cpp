@@ -13,7 +13,7 @@ namespace Ostrand::Platform
 {
 
 Timer::Timer(float delay, float interval, float duration, int maxTriggerCount)
-    : delay(delay), interval(interval), duration(duration), maxTriggerCount(maxTriggerCount)
+    : m_Delay(delay), m_Interval(interval), m_Duration(duration), m_MaxTriggerCount(maxTriggerCount)
 {
 }
 
@@ -34,7 +34,7 @@ Timer Timer::OneShot(float delay)
 
 bool Timer::Update(float deltaTime)
 {
-    if (over)
+    if (m_Over)
     {
         return false;
     }
@@ -42,33 +42,33 @@ bool Timer::Update(float deltaTime)
     {
         deltaTime = 0.0f;  // a negative or NaN step would corrupt the gathered time for good
     }
-    if (delayGathered < delay)
+    if (m_DelayGathered < m_Delay)
     {
-        delayGathered += deltaTime;
-        if (delayGathered < delay)
+        m_DelayGathered += deltaTime;
+        if (m_DelayGathered < m_Delay)
         {
             return false;
         }
-        deltaTime = delayGathered - delay;
+        deltaTime = m_DelayGathered - m_Delay;
     }
-    elapsed += deltaTime;
+    m_Elapsed += deltaTime;
     bool triggered = true;
-    if (interval > 0.0f)
+    if (m_Interval > 0.0f)
     {
-        intervalGathered += deltaTime;
-        triggered = intervalGathered >= interval;
+        m_IntervalGathered += deltaTime;
+        triggered = m_IntervalGathered >= m_Interval;
         if (triggered)
         {
-            intervalGathered = 0.0f;
+            m_IntervalGathered = 0.0f;
         }
     }
     if (triggered)
     {
-        ++triggerCount;
-        if ((maxTriggerCount > 0 && triggerCount >= maxTriggerCount) ||
-            (duration > 0.0f && elapsed >= duration))
+        ++m_TriggerCount;
+        if ((m_MaxTriggerCount > 0 && m_TriggerCount >= m_MaxTriggerCount) ||
+            (m_Duration > 0.0f && m_Elapsed >= m_Duration))
         {
-            over = true;
+            m_Over = true;
         }
     }
     return triggered;
@@ -76,22 +76,22 @@ bool Timer::Update(float deltaTime)
 
 void Timer::Reset()
 {
-    delayGathered = 0.0f;
-    intervalGathered = 0.0f;
-    elapsed = 0.0f;
-    triggerCount = 0;
-    over = false;
+    m_DelayGathered = 0.0f;
+    m_IntervalGathered = 0.0f;
+    m_Elapsed = 0.0f;
+    m_TriggerCount = 0;
+    m_Over = false;
 }
 
 double DelayedCalls::Now(bool unscaled) const
 {
-    return unscaled ? time.UnscaledTime() : time.Time();
+    return unscaled ? m_Time.UnscaledTime() : m_Time.Time();
 }
 
 DelayedCallHandle DelayedCalls::Add(Call_ call)
 {
-    std::uint64_t id = nextId++;
-    calls.emplace(id, std::move(call));
+    std::uint64_t id = m_NextId++;
+    m_Calls.emplace(id, std::move(call));
     return DelayedCallHandle(id);
 }
 
@@ -120,17 +120,17 @@ DelayedCallHandle DelayedCalls::Repeat(double interval, std::function<void()> ca
 
 bool DelayedCalls::Cancel(DelayedCallHandle handle)
 {
-    return calls.erase(handle.Id()) != 0;
+    return m_Calls.erase(handle.Id()) != 0;
 }
 
 int DelayedCalls::Cancel(std::string_view id)
 {
     int cancelled = 0;
-    for (auto it = calls.begin(); it != calls.end();)
+    for (auto it = m_Calls.begin(); it != m_Calls.end();)
     {
         if (it->second.id == id)
         {
-            it = calls.erase(it);
+            it = m_Calls.erase(it);
             ++cancelled;
         }
         else
@@ -143,7 +143,7 @@ int DelayedCalls::Cancel(std::string_view id)
 
 bool DelayedCalls::IsActive(std::string_view id) const
 {
-    for (const auto& [key, call] : calls)
+    for (const auto& [key, call] : m_Calls)
     {
         if (call.id == id)
         {
@@ -155,8 +155,8 @@ bool DelayedCalls::IsActive(std::string_view id) const
 
 void DelayedCalls::Update()
 {
-    const std::uint64_t end = nextId;  // calls made during this pass wait for the next one
-    for (auto it = calls.begin(); it != calls.end() && it->first < end;)
+    const std::uint64_t end = m_NextId;  // calls made during this pass wait for the next one
+    for (auto it = m_Calls.begin(); it != m_Calls.end() && it->first < end;)
     {
         std::uint64_t key = it->first;
         Call_& call = it->second;
@@ -170,7 +170,7 @@ void DelayedCalls::Update()
         bool last = call.remaining == 1;
         if (last)
         {
-            calls.erase(it);
+            m_Calls.erase(it);
         }
         else
         {
@@ -182,15 +182,15 @@ void DelayedCalls::Update()
         }
         RunLogged("Delayed call", callback);
         // A repeating call that is due again (a long frame) is called again before moving on.
-        auto next = calls.find(key);
-        if (next != calls.end() && next->second.interval > 0.0 &&
+        auto next = m_Calls.find(key);
+        if (next != m_Calls.end() && next->second.interval > 0.0 &&
             Now(next->second.unscaled) + Scheduler::TimeEpsilon >= next->second.due)
         {
             it = next;
         }
         else
         {
-            it = calls.upper_bound(key);
+            it = m_Calls.upper_bound(key);
         }
     }
 }

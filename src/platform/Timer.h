@@ -32,38 +32,38 @@ public:
     // Back to the start: nothing gathered, not over.
     void Reset();
 
-    bool IsOver() const { return over; }
-    float Elapsed() const { return elapsed; }
-    int TriggerCount() const { return triggerCount; }
-    float Delay() const { return delay; }
-    float Interval() const { return interval; }
-    float DurationLimit() const { return duration; }
+    bool IsOver() const { return m_Over; }
+    float Elapsed() const { return m_Elapsed; }
+    int TriggerCount() const { return m_TriggerCount; }
+    float Delay() const { return m_Delay; }
+    float Interval() const { return m_Interval; }
+    float DurationLimit() const { return m_Duration; }
 
 private:
     Timer(float delay, float interval, float duration, int maxTriggerCount);
 
-    float delay;
-    float interval;
-    float duration;
-    int maxTriggerCount;
-    float delayGathered = 0.0f;
-    float intervalGathered = 0.0f;
-    float elapsed = 0.0f;
-    int triggerCount = 0;
-    bool over = false;
+    float m_Delay;
+    float m_Interval;
+    float m_Duration;
+    int m_MaxTriggerCount;
+    float m_DelayGathered = 0.0f;
+    float m_IntervalGathered = 0.0f;
+    float m_Elapsed = 0.0f;
+    int m_TriggerCount = 0;
+    bool m_Over = false;
 };
 
 class DelayedCallHandle
 {
 public:
     DelayedCallHandle() = default;
-    explicit DelayedCallHandle(std::uint64_t id) : id(id) {}
-    std::uint64_t Id() const { return id; }
-    bool IsValid() const { return id != 0; }
+    explicit DelayedCallHandle(std::uint64_t id) : m_Id(id) {}
+    std::uint64_t Id() const { return m_Id; }
+    bool IsValid() const { return m_Id != 0; }
     friend bool operator==(DelayedCallHandle, DelayedCallHandle) = default;
 
 private:
-    std::uint64_t id = 0;
+    std::uint64_t m_Id = 0;
 };
 
 // Calls run later on the engine's scaled or unscaled time, fired in the timers phase of the tick.
@@ -72,7 +72,7 @@ private:
 class DelayedCalls
 {
 public:
-    explicit DelayedCalls(const FrameTime& time) : time(time) {}
+    explicit DelayedCalls(const FrameTime& time) : m_Time(time) {}
 
     DelayedCallHandle Call(double delay, std::function<void()> callback, bool ignoreTimeScale = false,
                            std::string id = {});
@@ -84,11 +84,11 @@ public:
     bool Cancel(DelayedCallHandle handle);
     // Cancels every call made with this id; returns how many.
     int Cancel(std::string_view id);
-    void CancelAll() { calls.clear(); }
+    void CancelAll() { m_Calls.clear(); }
     // False for a finished one-shot call, also inside its own callback.
-    bool IsActive(DelayedCallHandle handle) const { return calls.count(handle.Id()) != 0; }
+    bool IsActive(DelayedCallHandle handle) const { return m_Calls.count(handle.Id()) != 0; }
     bool IsActive(std::string_view id) const;
-    std::size_t Count() const { return calls.size(); }
+    std::size_t Count() const { return m_Calls.size(); }
 
     void Update();
 
@@ -105,9 +105,9 @@ private:
     double Now(bool unscaled) const;
     DelayedCallHandle Add(Call_ call);
 
-    const FrameTime& time;
-    std::map<std::uint64_t, Call_> calls;
-    std::uint64_t nextId = 1;
+    const FrameTime& m_Time;
+    std::map<std::uint64_t, Call_> m_Calls;
+    std::uint64_t m_NextId = 1;
 };
 
 }  // namespace Ostrand::Platform

@@ -5,7 +5,7 @@ namespace Ostrand::Platform
 
 void WaitOperationHandle::OnStart()
 {
-    step = ESteps::Waiting;
+    m_Step = ESteps::Waiting;
     SetStatus(EOperationStatus::Processing);
     SetProgress(0.0f);
 }
@@ -17,7 +17,7 @@ void WaitOperationHandle::Finish(EOperationStatus result)
         return;
     }
     SetStatus(result);
-    step = ESteps::Done;
+    m_Step = ESteps::Done;
     SetProgress(1.0f);
 }
 

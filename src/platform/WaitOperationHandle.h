@@ -16,7 +16,7 @@ public:
         Done = 2,
     };
 
-    ESteps Step() const { return step; }
+    ESteps Step() const { return m_Step; }
     // Accepts only Succeed or Failed (anything else is ignored); sets progress 1. Completion
     // callbacks run when the operation system next steps it (or at once in a synchronous wait).
     void Finish(EOperationStatus result);
@@ -27,7 +27,7 @@ protected:
     void OnAbort() override {}
 
 private:
-    ESteps step = ESteps::None;
+    ESteps m_Step = ESteps::None;
 };
 
 }  // namespace Ostrand::Platform

@@ -10,25 +10,28 @@ void AdjustEventHelp::OnCreate(const std::any& createParam)
 {
     if (const auto* options = std::any_cast<Options>(&createParam))
     {
-        token = options->Token;
+        m_Token = options->Token;
         if (options->BindStagePassed)
         {
-            options->BindStagePassed(eventGroup, *this);
+            options->BindStagePassed(m_EventGroup, *this);
         }
     }
 }
 
-void AdjustEventHelp::OnDestroy() { eventGroup.RemoveAll(); }
+void AdjustEventHelp::OnDestroy()
+{
+    m_EventGroup.RemoveAll();
+}
 
 void AdjustEventHelp::AdjustEvent(Cfg::AdjustPointType type)
 {
     Platform::Log::Info("AdjustEvent: " + Cfg::EnumToString(type));
-    if (!token)
+    if (!m_Token)
     {
         Platform::Log::Error("AdjustEvent: no attribution table is wired");
         return;
     }
-    std::string key = token(type);
+    std::string key = m_Token(type);
     if (SdkMgr::Exists())
     {
         SdkMgr::Instance()->adjustEvent(key);

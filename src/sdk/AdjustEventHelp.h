@@ -48,8 +48,8 @@ public:
     }
 
 private:
-    TokenLookup token;
-    Platform::ListenerGroup eventGroup;
+    TokenLookup m_Token;
+    Platform::ListenerGroup m_EventGroup;
 };
 
 }  // namespace Ostrand::Game

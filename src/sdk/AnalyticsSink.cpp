@@ -10,37 +10,37 @@
 namespace Ostrand::Game
 {
 
-AnalyticsSink::AnalyticsSink(std::filesystem::path file) : file(std::move(file)) {}
+AnalyticsSink::AnalyticsSink(std::filesystem::path file) : m_File(std::move(file)) {}
 
 AnalyticsSink::~AnalyticsSink()
 {
-    if (stream != nullptr)
+    if (m_Stream != nullptr)
     {
-        std::fclose(stream);
+        std::fclose(m_Stream);
     }
 }
 
 void AnalyticsSink::Fail(const std::string& what)
 {
-    failed = true;
-    Platform::Log::Error("analytics sink " + file.string() + ": " + what + "; further events are dropped");
+    m_Failed = true;
+    Platform::Log::Error("analytics sink " + m_File.string() + ": " + what + "; further events are dropped");
 }
 
 void AnalyticsSink::Write(const std::string& eventName, const SdkDict& params)
 {
-    if (failed)
+    if (m_Failed)
     {
         return;
     }
-    if (stream == nullptr)
+    if (m_Stream == nullptr)
     {
         std::error_code ec;
-        if (file.has_parent_path())
+        if (m_File.has_parent_path())
         {
-            std::filesystem::create_directories(file.parent_path(), ec);
+            std::filesystem::create_directories(m_File.parent_path(), ec);
         }
-        stream = std::fopen(file.c_str(), "a");
-        if (stream == nullptr)
+        m_Stream = std::fopen(m_File.c_str(), "a");
+        if (m_Stream == nullptr)
         {
             Fail(std::strerror(errno));
             return;
@@ -51,7 +51,7 @@ void AnalyticsSink::Write(const std::string& eventName, const SdkDict& params)
     line["params"] = params.is_null() ? SdkDict::object() : params;
     std::string text = SdkDictToJson(line);
     text += '\n';
-    if (std::fwrite(text.data(), 1, text.size(), stream) != text.size() || std::fflush(stream) != 0)
+    if (std::fwrite(text.data(), 1, text.size(), m_Stream) != text.size() || std::fflush(m_Stream) != 0)
     {
         Fail(std::strerror(errno));
     }

@@ -24,7 +24,7 @@ public:
     // cannot be opened or written is reported once; the events are then dropped.
     void Write(const std::string& eventName, const SdkDict& params);
 
-    const std::filesystem::path& File() const { return file; }
+    const std::filesystem::path& File() const { return m_File; }
 
     // The file name inside the data directory.
     static constexpr const char* DefaultFileName = "analytics.jsonl";
@@ -32,9 +32,9 @@ public:
 private:
     void Fail(const std::string& what);
 
-    std::filesystem::path file;
-    std::FILE* stream = nullptr;
-    bool failed = false;
+    std::filesystem::path m_File;
+    std::FILE* m_Stream = nullptr;
+    bool m_Failed = false;
 };
 
 }  // namespace Ostrand::Game

@@ -108,16 +108,16 @@ void AndoridInterface2::ReSetupPay(bool isReset)
 {
     if (isReset)
     {
-        _retryCount = 0;
+        m_RetryCount = 0;
     }
-    else if (_retryCount > 3)
+    else if (m_RetryCount > 3)
     {
         return;
     }
     auto& sdk = RequireFacade();
     sdk.IsInitBili = false;
     sdk.InitBilling();
-    ++_retryCount;
+    ++m_RetryCount;
 }
 
 // A pending callback is taken before it runs, so it answers once, and a request it makes from

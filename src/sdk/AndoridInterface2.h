@@ -60,10 +60,10 @@ public:
     // Shared by the callbacks that have no effect in the game.
     void Ignore(const A2UProto&) {}
 
-    int RetryCount() const { return _retryCount; }
+    int RetryCount() const { return m_RetryCount; }
 
 private:
-    int _retryCount = 0;
+    int m_RetryCount = 0;
 };
 
 }  // namespace Ostrand::Game

@@ -11,11 +11,11 @@ using Platform::Log;
 
 void AndroidMessageReceiver::Start()
 {
-    methodDict.clear();
-    r1 = std::make_unique<AndoridInterface2>();
+    m_MethodDict.clear();
+    m_R1 = std::make_unique<AndoridInterface2>();
     for (const auto& handler : AndoridInterface2::Handlers())
     {
-        methodDict[handler.name] = handler;
+        m_MethodDict[handler.name] = handler;
     }
 }
 
@@ -24,19 +24,19 @@ void AndroidMessageReceiver::OnHandJson(std::string_view json)
     std::string description;
     try
     {
-        if (!r1)
+        if (!m_R1)
         {
             Start();
         }
         auto message = A2UProto::FromJson(json);
-        auto it = methodDict.find(message.OpMethod);
-        if (it == methodDict.end())
+        auto it = m_MethodDict.find(message.OpMethod);
+        if (it == m_MethodDict.end())
         {
             Log::Error("Err : " + message.OpMethod + " Not Exist! ");
             return;
         }
         description = std::string(it->second.name) + "(A2UProto)";
-        (r1.get()->*(it->second.method))(message);
+        (m_R1.get()->*(it->second.method))(message);
     }
     catch (const std::exception& e)
     {

@@ -31,11 +31,11 @@ public:
 
     void OnHandJson(std::string_view json);
 
-    AndoridInterface2* Handlers() { return r1.get(); }
+    AndoridInterface2* Handlers() { return m_R1.get(); }
 
 private:
-    std::unordered_map<std::string, AndoridInterface2::Handler> methodDict;
-    std::unique_ptr<AndoridInterface2> r1;
+    std::unordered_map<std::string, AndoridInterface2::Handler> m_MethodDict;
+    std::unique_ptr<AndoridInterface2> m_R1;
 };
 
 }  // namespace Ostrand::Game

@@ -5,24 +5,27 @@
 namespace Ostrand::Game
 {
 
-AndroidSdk::AndroidSdk(IJavaHost* host, std::string className) : host(host), className(std::move(className)) {}
+AndroidSdk::AndroidSdk(IJavaHost* host, std::string className)
+    : m_Host(host), m_ClassName(std::move(className))
+{
+}
 
 JavaObjectPtr AndroidSdk::PluginObject()
 {
-    if (_pluginObject || host == nullptr)
+    if (m_PluginObject || m_Host == nullptr)
     {
-        return _pluginObject;
+        return m_PluginObject;
     }
     try
     {
-        _pluginObject = host->GetStaticInstance(className);
+        m_PluginObject = m_Host->GetStaticInstance(m_ClassName);
     }
     catch (...)
     {
         // A missing host class is not an error of the game: the call is skipped and retried later.
-        _pluginObject = nullptr;
+        m_PluginObject = nullptr;
     }
-    return _pluginObject;
+    return m_PluginObject;
 }
 
 void AndroidSdk::Call(const std::string& method, const JavaArgs& args)
@@ -85,7 +88,7 @@ bool AndroidSdk::initVerifyPurchaseUtil(int verifyTime)
 
 JavaObjectPtr AndroidSdk::NewArrayList(const std::vector<std::string>& items)
 {
-    auto list = host->NewObject("java.util.ArrayList");
+    auto list = m_Host->NewObject("java.util.ArrayList");
     if (list)
     {
         for (const auto& item : items)

@@ -72,9 +72,9 @@ private:
     void Call(const std::string& method, const JavaArgs& args);
     JavaObjectPtr NewArrayList(const std::vector<std::string>& items);
 
-    IJavaHost* host;
-    std::string className;
-    JavaObjectPtr _pluginObject;
+    IJavaHost* m_Host;
+    std::string m_ClassName;
+    JavaObjectPtr m_PluginObject;
 };
 
 }  // namespace Ostrand::Game

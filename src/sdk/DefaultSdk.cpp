@@ -11,7 +11,10 @@ namespace Ostrand::Game
 
 using Platform::Log;
 
-DefaultSdk::DefaultSdk(SdkMgr& owner, std::unique_ptr<AnalyticsSink> sink) : owner(owner), sink(std::move(sink)) {}
+DefaultSdk::DefaultSdk(SdkMgr& owner, std::unique_ptr<AnalyticsSink> sink)
+    : m_Owner(owner), m_Sink(std::move(sink))
+{
+}
 
 bool DefaultSdk::hasVideo(const std::string& type)
 {
@@ -22,19 +25,19 @@ bool DefaultSdk::hasVideo(const std::string& type)
 void DefaultSdk::showVideo(const std::string& type)
 {
     Log::Info("Win showVideo = " + type);
-    owner.RunAdRewarded("");
+    m_Owner.RunAdRewarded("");
 }
 
 void DefaultSdk::showVideo(const std::string& type, const std::string& pos)
 {
     Log::Info("Win showVideo = " + type + " pos = " + pos);
-    owner.RunAdRewarded(pos);
+    m_Owner.RunAdRewarded(pos);
 }
 
 void DefaultSdk::showVideo(const std::string& type, const std::string& pos, const std::string& cusData)
 {
     Log::Info("Win showVideo = " + type + " pos = " + pos + " cusData = " + cusData);
-    owner.RunAdRewarded(pos);
+    m_Owner.RunAdRewarded(pos);
 }
 
 void DefaultSdk::createAd(const std::string& type, const std::string& adId)
@@ -44,9 +47,9 @@ void DefaultSdk::createAd(const std::string& type, const std::string& adId)
 
 void DefaultSdk::trackEvents(const std::string& eventName, const SdkDict& dictionary)
 {
-    if (sink)
+    if (m_Sink)
     {
-        sink->Write(eventName, dictionary);
+        m_Sink->Write(eventName, dictionary);
     }
 }
 
@@ -74,7 +77,7 @@ void DefaultSdk::setExitTime(int seconds) { Log::Info("Win setExitTime :seconds=
 
 void DefaultSdk::initBilling(const std::vector<std::string>&, const std::vector<std::string>&)
 {
-    owner.IsInitBili = true;
+    m_Owner.IsInitBili = true;
     Log::Info("Win initGoogleBillingUtil");
 }
 
@@ -83,15 +86,15 @@ void DefaultSdk::setSkuId(const std::string& sku) { Log::Info("Win setSkuId sku=
 void DefaultSdk::purchaseInApp(const std::string& skuid)
 {
     Log::Info("Win purchaseInApp skuid=" + skuid);
-    owner.RunIapCallBack(IapBuyType::ConsumeSuccess, 0, "");
+    m_Owner.RunIapCallBack(IapBuyType::ConsumeSuccess, 0, "");
 }
 
 void DefaultSdk::purchaseInAppByObfuscated(const std::string& skuid, const std::string&, const std::string&)
 {
     GooglePurchaseProto record;
     record.purchaseToken = skuid;
-    owner.AddGooglePurchaseProto(skuid, record);
-    owner.RunIapCallBack(IapBuyType::ConsumeSuccess, 0, skuid);
+    m_Owner.AddGooglePurchaseProto(skuid, record);
+    m_Owner.RunIapCallBack(IapBuyType::ConsumeSuccess, 0, skuid);
 }
 
 void DefaultSdk::purchaseSubs(const std::string& skuid) { Log::Info("Win purchaseSubs skuid=" + skuid); }
@@ -103,9 +106,9 @@ void DefaultSdk::purchaseSubsByObfuscated(const std::string&, const std::string&
 
 void DefaultSdk::queryPurchasesInApp()
 {
-    if (owner.QueryOverAction)
+    if (m_Owner.QueryOverAction)
     {
-        owner.QueryOverAction();
+        m_Owner.QueryOverAction();
     }
     Log::Info("Win queryPurchasesInApp");
 }
@@ -159,7 +162,7 @@ void DefaultSdk::adjustEvent(const std::string& token) { Log::Info("Win adjustEv
 void DefaultSdk::tqSdkLogin()
 {
     // The callback stays pending; a copy runs so that it may ask again from inside.
-    if (auto cb = owner.tqloginSuccessCb)
+    if (auto cb = m_Owner.tqloginSuccessCb)
     {
         cb({""});
     }
@@ -167,7 +170,7 @@ void DefaultSdk::tqSdkLogin()
 
 void DefaultSdk::tqSdkLogout()
 {
-    if (auto cb = owner.tqlogoutCb)
+    if (auto cb = m_Owner.tqlogoutCb)
     {
         cb(true);
     }
@@ -178,13 +181,15 @@ void DefaultSdk::tqSdkPay(const std::string&, const std::string&, const std::str
 {
     Log::Info("Win tqSdkPay orderId=" + orderId + " answered unpaid");
     // Taken now, so a second request before the answer gets its own answer.
-    auto cb = std::exchange(owner.tqPayCb, nullptr);
-    owner.RunWithCor([cb = std::move(cb)] {
-        if (cb)
+    auto cb = std::exchange(m_Owner.tqPayCb, nullptr);
+    m_Owner.RunWithCor(
+        [cb = std::move(cb)]
         {
-            cb(false, {});
-        }
-    });
+            if (cb)
+            {
+                cb(false, {});
+            }
+        });
 }
 
 }  // namespace Ostrand::Game

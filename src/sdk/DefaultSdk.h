@@ -70,8 +70,8 @@ public:
     }
 
 private:
-    SdkMgr& owner;
-    std::unique_ptr<AnalyticsSink> sink;
+    SdkMgr& m_Owner;
+    std::unique_ptr<AnalyticsSink> m_Sink;
 };
 
 }  // namespace Ostrand::Game

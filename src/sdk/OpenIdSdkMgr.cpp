@@ -46,8 +46,8 @@ void OpenIdSdkMgr::OnCreate(const std::any& createParam)
     mErrCnt = 0;
     if (const auto* options = std::any_cast<Options>(&createParam))
     {
-        endpoint = options->Endpoint;
-        client = options->Client;
+        m_Endpoint = options->Endpoint;
+        m_Client = options->Client;
     }
 }
 
@@ -55,12 +55,12 @@ void OpenIdSdkMgr::OnDestroy()
 {
     if (auto* engine = Platform::Engine::Current())
     {
-        for (auto handle : lookups)
+        for (auto handle : m_Lookups)
         {
             engine->Routines().Stop(handle);
         }
     }
-    lookups.clear();
+    m_Lookups.clear();
 }
 
 std::string OpenIdSdkMgr::RequestUrl(std::string_view endpoint, std::string_view code)
@@ -71,14 +71,14 @@ std::string OpenIdSdkMgr::RequestUrl(std::string_view endpoint, std::string_view
 
 Platform::HttpClient& OpenIdSdkMgr::Client()
 {
-    if (client == nullptr)
+    if (m_Client == nullptr)
     {
         auto* engine = Platform::Engine::Current();
         assert(engine != nullptr && "lookups run inside the engine");
-        ownClient = std::make_unique<Platform::HttpClient>(engine->Operations());
-        client = ownClient.get();
+        m_OwnClient = std::make_unique<Platform::HttpClient>(engine->Operations());
+        m_Client = m_OwnClient.get();
     }
-    return *client;
+    return *m_Client;
 }
 
 void OpenIdSdkMgr::GetWxOpenId(const std::string& code)
@@ -86,8 +86,8 @@ void OpenIdSdkMgr::GetWxOpenId(const std::string& code)
     // Neither the code nor the address carrying it goes to the log.
     Log::Info("GetWxOpenId: lookup starts");
     auto& routines = Platform::Engine::Current()->Routines();
-    std::erase_if(lookups, [&](auto handle) { return !routines.IsRunning(handle); });
-    lookups.push_back(routines.Start(LookUp(RequestUrl(endpoint, code))));
+    std::erase_if(m_Lookups, [&](auto handle) { return !routines.IsRunning(handle); });
+    m_Lookups.push_back(routines.Start(LookUp(RequestUrl(m_Endpoint, code))));
 }
 
 Platform::Routine OpenIdSdkMgr::LookUp(std::string url)

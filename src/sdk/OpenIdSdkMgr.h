@@ -47,10 +47,10 @@ private:
     Platform::Routine LookUp(std::string url);
     Platform::HttpClient& Client();
 
-    std::string endpoint;
-    Platform::HttpClient* client = nullptr;
-    std::unique_ptr<Platform::HttpClient> ownClient;
-    std::vector<Platform::RoutineHandle> lookups;
+    std::string m_Endpoint;
+    Platform::HttpClient* m_Client = nullptr;
+    std::unique_ptr<Platform::HttpClient> m_OwnClient;
+    std::vector<Platform::RoutineHandle> m_Lookups;
 };
 
 }  // namespace Ostrand::Game

@@ -55,7 +55,7 @@ public:
     void game_market_time(int totalSecond);
 
     // The map every event is built in; emptied at the start of each.
-    const SdkDict& DataDict() const { return dataDict; }
+    const SdkDict& DataDict() const { return m_DataDict; }
 
 private:
     void PushCommonData();
@@ -63,8 +63,8 @@ private:
     void PushStatsData();
     void Send(const std::string& eventName);
 
-    SdkDict dataDict = SdkDict::object();
-    std::shared_ptr<SdkEventSource> source;
+    SdkDict m_DataDict = SdkDict::object();
+    std::shared_ptr<SdkEventSource> m_Source;
 };
 
 }  // namespace Ostrand::Game

@@ -69,7 +69,7 @@ void SdkMgr::RunWithCor(std::function<void()> action)
 {
     auto* engine = Platform::Engine::Current();
     assert(engine != nullptr && "the facade runs inside the engine");
-    engine->Routines().Start(AfterOneFrame(alive, std::move(action)));
+    engine->Routines().Start(AfterOneFrame(m_Alive, std::move(action)));
 }
 
 void SdkMgr::PrintLog(const std::string& str, bool isClear)

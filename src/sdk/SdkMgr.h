@@ -155,7 +155,7 @@ public:
 
 private:
     // Deferred actions check it, so none runs once the facade is gone.
-    std::shared_ptr<int> alive = std::make_shared<int>(0);
+    std::shared_ptr<int> m_Alive = std::make_shared<int>(0);
 };
 
 }  // namespace Ostrand::Game

@@ -60,14 +60,14 @@ protected:
     static constexpr double Frame = 1.0 / 60.0;
     static constexpr const char* PackageName = "DefaultPackage";
 
-    AssetTest() : dir(AssetTestDir()) {}
+    AssetTest() : m_Dir(AssetTestDir()) {}
     // The cache goes while the scene and the package system still exist, as in the game.
-    void TearDown() override { engine.Singletons().DestroyAll(); }
+    void TearDown() override { m_Engine.Singletons().DestroyAll(); }
 
     // Writes the package's files and manifest and makes it the default package.
     void UsePackage(const std::vector<std::pair<std::string, std::string>>& files)
     {
-        const std::filesystem::path packageDir = dir / "builtin" / PackageName;
+        const std::filesystem::path packageDir = m_Dir / "builtin" / PackageName;
         Platform::PackageManifest manifest{PackageName, "1", {}};
         for (const auto& [path, bytes] : files)
         {
@@ -76,31 +76,31 @@ protected:
             ASSERT_TRUE(manifest.AddFile(packageDir, path, {}));
         }
         ASSERT_TRUE(manifest.Save(packageDir));
-        UsePackageDirectory(dir / "builtin");
+        UsePackageDirectory(m_Dir / "builtin");
     }
 
     // Uses "<root>/DefaultPackage" as it is, or the package in `builtinDirectory` when one is given.
     void UsePackageDirectory(const std::filesystem::path& root,
                              const std::filesystem::path& builtinDirectory = {})
     {
-        system = std::make_unique<Platform::AssetPackageSystem>(
-            engine.Operations(), http, clock,
-            Platform::AssetSystemSettings{root, dir / "resources", dir / "cache"});
-        system->SetInstantiateHook([](const Platform::TemplateAsset& asset, Platform::Transform* parent)
-                                   { return Platform::LayoutJson::Instantiate(asset.Bytes(), parent); });
-        Platform::AssetPackage& package = system->CreatePackage(PackageName);
+        m_System = std::make_unique<Platform::AssetPackageSystem>(
+            m_Engine.Operations(), m_Http, m_Clock,
+            Platform::AssetSystemSettings{root, m_Dir / "resources", m_Dir / "cache"});
+        m_System->SetInstantiateHook([](const Platform::TemplateAsset& asset, Platform::Transform* parent)
+                                     { return Platform::LayoutJson::Instantiate(asset.Bytes(), parent); });
+        Platform::AssetPackage& package = m_System->CreatePackage(PackageName);
         Platform::InitializeParameters parameters;
         parameters.BuiltinDirectory = builtinDirectory;
         std::string error;
         ASSERT_TRUE(package.Initialize(parameters, &error)) << error;
-        system->SetDefaultPackage(package);
+        m_System->SetDefaultPackage(package);
     }
 
     AssetMgr& Assets()
     {
         if (!AssetMgr::Exists())
         {
-            engine.Singletons().CreateSingleton<AssetMgr>();
+            m_Engine.Singletons().CreateSingleton<AssetMgr>();
         }
         return *AssetMgr::Instance();
     }
@@ -109,8 +109,8 @@ protected:
     {
         for (int i = 0; i < frames; ++i)
         {
-            clock.Advance(Frame);
-            engine.Tick(Frame);
+            m_Clock.Advance(Frame);
+            m_Engine.Tick(Frame);
         }
     }
     // Steps until `done` holds; false when `maxFrames` went by first.
@@ -125,15 +125,15 @@ protected:
 
     static std::string Template(const std::string& name) { return R"({"name": ")" + name + R"("})"; }
 
-    Platform::Testing::CapturedLog log;
-    std::filesystem::path dir;
-    Platform::FakeClock clock;
-    Platform::Engine engine{clock, 11};
-    Platform::Scene scene{"Main"};
-    Platform::SceneLoop loop{engine, scene};
-    Platform::AudioMixer mixer;
-    Platform::HttpClient http{engine.Operations()};
-    std::unique_ptr<Platform::AssetPackageSystem> system;
+    Platform::Testing::CapturedLog m_Log;
+    std::filesystem::path m_Dir;
+    Platform::FakeClock m_Clock;
+    Platform::Engine m_Engine{m_Clock, 11};
+    Platform::Scene m_Scene{"Main"};
+    Platform::SceneLoop m_Loop{m_Engine, m_Scene};
+    Platform::AudioMixer m_Mixer;
+    Platform::HttpClient m_Http{m_Engine.Operations()};
+    std::unique_ptr<Platform::AssetPackageSystem> m_System;
 };
 
 }  // namespace Ostrand::Game::Testing

@@ -54,7 +54,7 @@ TEST_F(AssetMgrTest, ABatchSucceedsOnceNothingIsPendingAndCachesOnlyWhatLoaded)
     EXPECT_FALSE(Assets().IsCached(Missing));
     EXPECT_FALSE(Assets().IsCaching(Missing));
     // One load and three retries of the missing file, each a logged failure; nothing for "".
-    EXPECT_EQ(log.Texts(LogType::Error).size(), 4u);
+    EXPECT_EQ(m_Log.Texts(LogType::Error).size(), 4u);
     EXPECT_EQ(operation->AssetPaths(), (std::vector<std::string>{Unit, Missing}));
 }
 
@@ -90,9 +90,9 @@ TEST_F(AssetMgrTest, GetSceneObjectOfAnUncachedPathStartsOneLoadAndGivesNoneUnti
 {
     EXPECT_EQ(Assets().GetSceneObject(Unit, 10), nullptr);
     EXPECT_TRUE(Assets().IsCaching(Unit));
-    const std::size_t running = engine.Operations().Count();
+    const std::size_t running = m_Engine.Operations().Count();
     EXPECT_EQ(Assets().GetSceneObject(Unit, 10), nullptr);
-    EXPECT_EQ(engine.Operations().Count(), running) << "no second load while the first runs";
+    EXPECT_EQ(m_Engine.Operations().Count(), running) << "no second load while the first runs";
     EXPECT_EQ(Assets().GetSceneObject("", 10), nullptr);
 
     ASSERT_TRUE(StepUntil([&] { return Assets().IsCached(Unit); }));
@@ -122,18 +122,18 @@ TEST_F(AssetMgrTest, PooledInstancesAreReusedAndAReturnBeyondTheMaximumDestroysO
     EXPECT_EQ(Assets().FindPool(Unit)->CountInactive(), 1u);
 
     Assets().ReturnSceneObject(Unit, first);
-    EXPECT_TRUE(log.Contains(LogType::Error, "already been returned"));
+    EXPECT_TRUE(m_Log.Contains(LogType::Error, "already been returned"));
     EXPECT_EQ(Assets().GetSceneObject(Unit, 1), first) << "taken again, not made again";
     EXPECT_EQ(Assets().FindPool(Unit)->CountAll(), 1u);
 
     Assets().ReturnSceneObject(Missing, first);
-    EXPECT_TRUE(log.Contains(LogType::Error, "No object pool for " + Missing));
+    EXPECT_TRUE(m_Log.Contains(LogType::Error, "No object pool for " + Missing));
 }
 
 TEST_F(AssetMgrTest, CreateAndPreloadNeedACachedTemplate)
 {
     EXPECT_EQ(Assets().CreateSceneObject(Unit), nullptr);
-    EXPECT_TRUE(log.Contains(LogType::Error, "Not Cahced Assets before Create"));
+    EXPECT_TRUE(m_Log.Contains(LogType::Error, "Not Cahced Assets before Create"));
     Assets().PreloadSceneObject(Unit, 3, 5);
     EXPECT_EQ(Assets().FindPool(Unit), nullptr);
 
@@ -175,7 +175,7 @@ TEST_F(AssetMgrTest, KindsOfPropsFlyTheirOwnIcons)
         EXPECT_EQ(AssetMgr::FloatItemPath(c.type), c.path) << Cfg::EnumToString(c.type);
     }
     EXPECT_EQ(Assets().GetFloatItem(PropsType::Leader), nullptr);
-    EXPECT_FALSE(log.Contains(LogType::Error, "")) << "a kind without an icon loads nothing";
+    EXPECT_FALSE(m_Log.Contains(LogType::Error, "")) << "a kind without an icon loads nothing";
 }
 
 TEST_F(AssetMgrTest, FloatingViewsComeFromTheirPools)
@@ -231,7 +231,7 @@ TEST_F(AssetMgrTest, AnEffectWithoutItsViewGoesBackAtOnce)
     bool over = false;
     EXPECT_EQ(Assets().CreateUIEffect(Unit, nullptr, {}, {}, [&] { over = true; }), nullptr);
     EXPECT_TRUE(over);
-    EXPECT_TRUE(log.Contains(LogType::Error, "has no UIEffectView"));
+    EXPECT_TRUE(m_Log.Contains(LogType::Error, "has no UIEffectView"));
     EXPECT_EQ(Assets().FindPool(Unit)->CountInactive(), 1u);
 }
 

@@ -56,13 +56,13 @@ BattleFixture::Sources Sources()
     auto layer = [](std::vector<int> models) { return Json{{"List", models}}; };
     auto scene = [](int id)
     {
-        const Json layer = {{"AnchorHeight", 0},
-                            {"Order", 0},
-                            {"Rate", 100},
-                            {"IsRandom", false},
-                            {"ItemGap", {{"Min", 0}, {"Max", 0}}},
-                            {"Items", {SceneItem(id)}}};
-        return Row("battle_tbscene", {{"Id", id}, {"Layers", Json::array({layer})}});
+        const Json row = {{"AnchorHeight", 0},
+                          {"Order", 0},
+                          {"Rate", 100},
+                          {"IsRandom", false},
+                          {"ItemGap", {{"Min", 0}, {"Max", 0}}},
+                          {"Items", {SceneItem(id)}}};
+        return Row("battle_tbscene", {{"Id", id}, {"Layers", Json::array({row})}});
     };
     return {
         {"battle_tbunitstyle",
@@ -115,7 +115,7 @@ BattleFixture::Sources Sources()
 class AssetPreloadTest : public Ostrand::Game::Testing::AssetTest
 {
 protected:
-    BattleFixture::Built tables{Sources()};
+    BattleFixture::Built m_Tables{Sources()};
 };
 
 TEST_F(AssetPreloadTest, StageSetsByStageType)

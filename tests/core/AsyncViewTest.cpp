@@ -56,7 +56,7 @@ TEST_F(AsyncViewTest, AFailingLoadIsTriedAsOftenAsAllowedThenGivenUp)
     EXPECT_FALSE(view.IsLoaded());
     EXPECT_EQ(view.RetryCounter(), 3);
     EXPECT_EQ(view.loadOvers, 0);
-    EXPECT_EQ(log.Texts(LogType::Error).size(), 3u);
+    EXPECT_EQ(m_Log.Texts(LogType::Error).size(), 3u);
 }
 
 TEST_F(AsyncViewTest, AViewTakenDownBeforeItsLoadArrivesMakesNothing)
@@ -73,7 +73,7 @@ TEST_F(AsyncViewTest, AViewTakenDownBeforeItsLoadArrivesMakesNothing)
     other.InitView(Panel, 1);
     GameObject::DestroyImmediate(&other.GetGameObject());
     Step(5);
-    EXPECT_TRUE(log.Texts(LogType::Error).empty());
+    EXPECT_TRUE(m_Log.Texts(LogType::Error).empty());
 }
 
 }  // namespace

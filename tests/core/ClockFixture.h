@@ -24,7 +24,7 @@ inline std::int64_t DayClock(int year, int month, int day, int hour = 0, int min
 class ClockFixture : public testing::Test
 {
 protected:
-    ClockFixture() { engine.Singletons().CreateSingleton<TimeMgr>(); }
+    ClockFixture() { m_Engine.Singletons().CreateSingleton<TimeMgr>(); }
     ~ClockFixture() override { TimeHelper::SetDeviceUtcOffset(std::nullopt); }
 
     // Now, as the login's server time.
@@ -35,14 +35,14 @@ protected:
         while (seconds > 0)
         {
             const double step = seconds < frame ? seconds : frame;
-            clock.Advance(step);
-            engine.Tick(step);
+            m_Clock.Advance(step);
+            m_Engine.Tick(step);
             seconds -= step;
         }
     }
 
-    Platform::FakeClock clock{1'700'000'000.0, 100.0};
-    Platform::Engine engine{clock, 7};
+    Platform::FakeClock m_Clock{1'700'000'000.0, 100.0};
+    Platform::Engine m_Engine{m_Clock, 7};
 };
 
 }  // namespace Ostrand::Game::Testing

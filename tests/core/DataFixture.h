@@ -41,36 +41,36 @@ class DataTest : public ::testing::Test
 protected:
     static constexpr double Frame = 0.25;
 
-    DataTest() : dir(FreshDir(TestName())) {}
+    DataTest() : m_Dir(FreshDir(TestName())) {}
 
     void SetUp() override
     {
-        store = std::make_unique<Platform::DeviceStore>(dir, clock);
-        engine = std::make_unique<Platform::Engine>(clock);
-        auto& singletons = engine->Singletons();
-        local = singletons.CreateSingleton<LocalDataMgr>(0, LocalDataMgr::Setup{store.get()});
-        data = singletons.CreateSingleton<DataMgr>(0, DataMgr::Setup{regionUrl});
+        m_Store = std::make_unique<Platform::DeviceStore>(m_Dir, m_Clock);
+        m_Engine = std::make_unique<Platform::Engine>(m_Clock);
+        auto& singletons = m_Engine->Singletons();
+        m_Local = singletons.CreateSingleton<LocalDataMgr>(0, LocalDataMgr::Setup{m_Store.get()});
+        m_Data = singletons.CreateSingleton<DataMgr>(0, DataMgr::Setup{m_RegionUrl});
         NetMgr::Setup net;
         net.Settings = {"http://127.0.0.1:9/game", 5.0, "1.0.0"};
-        net.Services.Transport = &transport;
-        net.Services.Presenter = &presenter;
-        net.Services.Realtime = [this] { return clock.Realtime(); };
+        net.Services.Transport = &m_Transport;
+        net.Services.Presenter = &m_Presenter;
+        net.Services.Realtime = [this] { return m_Clock.Realtime(); };
         net.Services.DeviceUId = [] { return std::string("device-1"); };
-        net.Services.StoredAuth = [this] { return local->GetString("AuthKey", "", true); };
-        this->net = singletons.CreateSingleton<NetMgr>(0, net);
-        time = singletons.CreateSingleton<TimeMgr>(0, static_cast<const Platform::IClock*>(&clock));
+        net.Services.StoredAuth = [this] { return m_Local->GetString("AuthKey", "", true); };
+        this->m_Net = singletons.CreateSingleton<NetMgr>(0, net);
+        m_Time = singletons.CreateSingleton<TimeMgr>(0, static_cast<const Platform::IClock*>(&m_Clock));
     }
 
     void TearDown() override
     {
-        engine.reset();
-        store.reset();
+        m_Engine.reset();
+        m_Store.reset();
     }
 
     void Step(double seconds = Frame)
     {
-        clock.Advance(seconds);
-        engine->Tick(seconds);
+        m_Clock.Advance(seconds);
+        m_Engine->Tick(seconds);
     }
     void Steps(int count, double seconds = Frame)
     {
@@ -81,13 +81,13 @@ protected:
     }
 
     // The record text the device store holds for a player, empty when none.
-    std::string StoredRecord(int uid) const { return local->GetString(DataMgr::RecordKey(uid), "", true); }
+    std::string StoredRecord(int uid) const { return m_Local->GetString(DataMgr::RecordKey(uid), "", true); }
 
     // Messages of a kind that went to the server, in order.
     std::vector<ProtoBuf::C2SPacket> Sent(int msgId) const
     {
         std::vector<ProtoBuf::C2SPacket> packets;
-        for (const auto& post : transport.Posts)
+        for (const auto& post : m_Transport.Posts)
         {
             ProtoBuf::C2SPacket packet;
             if (packet.ParseFromString(post.Body) && packet.msgid() == msgId)
@@ -98,17 +98,17 @@ protected:
         return packets;
     }
 
-    std::filesystem::path dir;
-    std::string regionUrl;
-    Platform::FakeClock clock;
-    FakeTransport transport;
-    FakePresenter presenter;
-    std::unique_ptr<Platform::DeviceStore> store;
-    std::unique_ptr<Platform::Engine> engine;
-    LocalDataMgr* local = nullptr;
-    DataMgr* data = nullptr;
-    NetMgr* net = nullptr;
-    TimeMgr* time = nullptr;
+    std::filesystem::path m_Dir;
+    std::string m_RegionUrl;
+    Platform::FakeClock m_Clock;
+    FakeTransport m_Transport;
+    FakePresenter m_Presenter;
+    std::unique_ptr<Platform::DeviceStore> m_Store;
+    std::unique_ptr<Platform::Engine> m_Engine;
+    LocalDataMgr* m_Local = nullptr;
+    DataMgr* m_Data = nullptr;
+    NetMgr* m_Net = nullptr;
+    TimeMgr* m_Time = nullptr;
 };
 
 }  // namespace Ostrand::Game::Testing

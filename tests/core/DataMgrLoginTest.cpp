@@ -42,7 +42,7 @@ ProtoBuf::S2CLogin LoginReply(const std::string& serverRecord, const std::string
 class DataMgrLoginTest : public DataTest
 {
 protected:
-    LogCapture logs;
+    LogCapture m_Logs;
 };
 
 TEST_F(DataMgrLoginTest, PicksTheCopyToLoad)
@@ -70,70 +70,70 @@ TEST_F(DataMgrLoginTest, PicksTheCopyToLoad)
     {
         SCOPED_TRACE(c.name);
         TearDown();
-        dir = FreshDir(TestName());
+        m_Dir = FreshDir(TestName());
         SetUp();
         if (c.device)
         {
-            local->SetString(DataMgr::RecordKey(Uid), *c.device, true);
+            m_Local->SetString(DataMgr::RecordKey(Uid), *c.device, true);
         }
-        const int errorsBefore = logs.Count(LogType::Error, "kept as \"42.corrupt\"");
-        data->Login(LoginReply(c.server));
-        ASSERT_NE(data->Data(), nullptr);
-        EXPECT_EQ(data->Data()->UId, Uid);
-        EXPECT_EQ(data->Data()->NickName, c.expectedName);
+        const int errorsBefore = m_Logs.Count(LogType::Error, "kept as \"42.corrupt\"");
+        m_Data->Login(LoginReply(c.server));
+        ASSERT_NE(m_Data->Data(), nullptr);
+        EXPECT_EQ(m_Data->Data()->UId, Uid);
+        EXPECT_EQ(m_Data->Data()->NickName, c.expectedName);
         if (c.expectedName.empty())
         {
-            EXPECT_EQ(data->Data()->MainStageId, 1);
-            EXPECT_EQ(data->Data()->MaxGemStageId, 1);
-            EXPECT_TRUE(data->Data()->SettingData);
+            EXPECT_EQ(m_Data->Data()->MainStageId, 1);
+            EXPECT_EQ(m_Data->Data()->MaxGemStageId, 1);
+            EXPECT_TRUE(m_Data->Data()->SettingData);
         }
         // The record is saved at the next frame, and a broken device copy is still on the device.
         Step();
         EXPECT_NE(StoredRecord(Uid).find("\"UId\":42"), std::string::npos);
-        const std::string aside = local->GetString("42.corrupt", "", true);
+        const std::string aside = m_Local->GetString("42.corrupt", "", true);
         EXPECT_EQ(!aside.empty(), c.keptAside);
         if (c.keptAside)
         {
             EXPECT_EQ(aside, *c.device);
-            EXPECT_EQ(logs.Count(LogType::Error, "kept as \"42.corrupt\""), errorsBefore + 1);
+            EXPECT_EQ(m_Logs.Count(LogType::Error, "kept as \"42.corrupt\""), errorsBefore + 1);
         }
     }
 }
 
 TEST_F(DataMgrLoginTest, SecondBrokenCopyIsKeptBesideTheFirst)
 {
-    local->SetString("42.corrupt", "first", true);
-    local->SetString("42", "second", true);
-    data->Login(LoginReply(RecordNamed("server")));
-    EXPECT_EQ(local->GetString("42.corrupt", "", true), "first");
-    EXPECT_EQ(local->GetString("42.corrupt-1", "", true), "second");
+    m_Local->SetString("42.corrupt", "first", true);
+    m_Local->SetString("42", "second", true);
+    m_Data->Login(LoginReply(RecordNamed("server")));
+    EXPECT_EQ(m_Local->GetString("42.corrupt", "", true), "first");
+    EXPECT_EQ(m_Local->GetString("42.corrupt-1", "", true), "second");
 }
 
 TEST_F(DataMgrLoginTest, ServerCopyThatDoesNotReadFailsTheLogin)
 {
-    EXPECT_THROW(data->Login(LoginReply("{\"PetData\":[]}")), RecordJsonError);
+    EXPECT_THROW(m_Data->Login(LoginReply("{\"PetData\":[]}")), RecordJsonError);
 }
 
 TEST_F(DataMgrLoginTest, RecordWithoutTokenToUnmaskItFailsTheLogin)
 {
     ProtoBuf::S2CLogin reply = LoginReply(RecordNamed("server"));
     reply.mutable_logindata()->clear_token();
-    EXPECT_THROW(data->Login(reply), DataLoginError);
+    EXPECT_THROW(m_Data->Login(reply), DataLoginError);
 }
 
 TEST_F(DataMgrLoginTest, CredentialIsKeptProtectedAndNeverLogged)
 {
-    local->SetString(DataMgr::RecordKey(Uid), RecordNamed("device"), true);
-    data->Login(LoginReply(RecordNamed("server")));
-    EXPECT_EQ(time->ServerTimeStamp(), 1700000000);
+    m_Local->SetString(DataMgr::RecordKey(Uid), RecordNamed("device"), true);
+    m_Data->Login(LoginReply(RecordNamed("server")));
+    EXPECT_EQ(m_Time->ServerTimeStamp(), 1700000000);
     Steps(4);
-    local->Save();
-    EXPECT_EQ(store->GetCredential(), Auth);
-    EXPECT_EQ(local->GetString("AuthKey", "", true), Auth);
-    EXPECT_EQ(store->GetString("GlobalData").find(Auth), std::string::npos);
-    EXPECT_TRUE(logs.Contains("AccountData: "));
-    EXPECT_TRUE(logs.Contains("AccountD:"));
-    for (const auto& line : logs.Lines)
+    m_Local->Save();
+    EXPECT_EQ(m_Store->GetCredential(), Auth);
+    EXPECT_EQ(m_Local->GetString("AuthKey", "", true), Auth);
+    EXPECT_EQ(m_Store->GetString("GlobalData").find(Auth), std::string::npos);
+    EXPECT_TRUE(m_Logs.Contains("AccountData: "));
+    EXPECT_TRUE(m_Logs.Contains("AccountD:"));
+    for (const auto& line : m_Logs.Lines)
     {
         EXPECT_EQ(line.Text.find(Token), std::string::npos) << line.Text;
         EXPECT_EQ(line.Text.find(Auth), std::string::npos) << line.Text;
@@ -147,27 +147,27 @@ TEST_F(DataMgrLoginTest, CredentialIsKeptProtectedAndNeverLogged)
 
 TEST_F(DataMgrLoginTest, LoginSetsUpTheAccountScopeAndTheSettings)
 {
-    local->SetString(DataMgr::RecordKey(Uid), RecordNamed("device"), true);
-    store->SetString("42", R"({"IntDatas":{"OpenShowed":1},"FloatDatas":{},"StringDatas":{}})");
-    data->Login(LoginReply(""));
-    EXPECT_EQ(local->AccountDataKey(), std::optional<std::string>("42"));
-    EXPECT_EQ(local->GetInt("OpenShowed", 0, false), 1);
+    m_Local->SetString(DataMgr::RecordKey(Uid), RecordNamed("device"), true);
+    m_Store->SetString("42", R"({"IntDatas":{"OpenShowed":1},"FloatDatas":{},"StringDatas":{}})");
+    m_Data->Login(LoginReply(""));
+    EXPECT_EQ(m_Local->AccountDataKey(), std::optional<std::string>("42"));
+    EXPECT_EQ(m_Local->GetInt("OpenShowed", 0, false), 1);
     // A record saved without settings gets the defaults at login.
-    ASSERT_TRUE(data->Data()->SettingData);
-    EXPECT_TRUE(data->IsShake() && data->IsPlayMusic() && data->IsPlaySound() && data->IsPower());
+    ASSERT_TRUE(m_Data->Data()->SettingData);
+    EXPECT_TRUE(m_Data->IsShake() && m_Data->IsPlayMusic() && m_Data->IsPlaySound() && m_Data->IsPower());
 }
 
 TEST_F(DataMgrLoginTest, LoginNetAsksTheServerAndKeepsTheToken)
 {
-    transport.Script.push_back(Testing::Reply(10101, LoginReply(RecordNamed("server"))));
-    auto task = data->LoginNet();
+    m_Transport.Script.push_back(Testing::Reply(10101, LoginReply(RecordNamed("server"))));
+    auto task = m_Data->LoginNet();
     Steps(5);
     ASSERT_TRUE(task.IsDone());
     task.Result();
-    EXPECT_EQ(net->Token(), Token);
-    EXPECT_EQ(data->Data()->NickName, "server");
-    ASSERT_TRUE(data->LoginData);
-    EXPECT_EQ(data->LoginData->uid(), Uid);
+    EXPECT_EQ(m_Net->Token(), Token);
+    EXPECT_EQ(m_Data->Data()->NickName, "server");
+    ASSERT_TRUE(m_Data->LoginData);
+    EXPECT_EQ(m_Data->LoginData->uid(), Uid);
 }
 
 TEST_F(DataMgrLoginTest, NewPlayerRecordMatchesGoldenText)
@@ -184,7 +184,7 @@ TEST_F(DataMgrLoginTest, NewPlayerRecordMatchesGoldenText)
         "InitialStats": [["ATK", "10"], ["HP", "100"]], "InitialPickaxe": 20, "MaxPickaxe": 50,
         "InitialDrill": 1, "InitialBomb": 1,
         "InitialEquipments": [["Weapon", 1], ["Shield", 1], ["Necklace", 0], ["Ring", 0]]})"})}});
-    data->Login(1001, "");
+    m_Data->Login(1001, "");
     std::ifstream in(std::string(OSTRAND_TEST_SOURCE_DIR) + "/golden/new_player.json", std::ios::binary);
     std::string golden((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     while (!golden.empty() && golden.back() == '\n')
@@ -192,13 +192,13 @@ TEST_F(DataMgrLoginTest, NewPlayerRecordMatchesGoldenText)
         golden.pop_back();
     }
     ASSERT_FALSE(golden.empty());
-    EXPECT_EQ(RecordJson::ToJson(*data->Data()), golden);
+    EXPECT_EQ(RecordJson::ToJson(*m_Data->Data()), golden);
 }
 
 class DataMgrRegionTest : public DataTest
 {
 protected:
-    DataMgrRegionTest() { regionUrl = "http://127.0.0.1:9/region"; }
+    DataMgrRegionTest() { m_RegionUrl = "http://127.0.0.1:9/region"; }
 };
 
 TEST_F(DataMgrRegionTest, NewPlayerStoresTheCleanedCity)
@@ -224,18 +224,18 @@ TEST_F(DataMgrRegionTest, NewPlayerStoresTheCleanedCity)
     int uid = 100;
     for (const Case& c : cases)
     {
-        data->Login(++uid, "");
-        ASSERT_FALSE(transport.GetStates.empty()) << c.name;
-        EXPECT_EQ(transport.Gets.back(), "http://127.0.0.1:9/region");
-        transport.GetStates.back()->Result = {c.code == 200, c.code, c.body, ""};
-        transport.GetStates.back()->Done = true;
+        m_Data->Login(++uid, "");
+        ASSERT_FALSE(m_Transport.GetStates.empty()) << c.name;
+        EXPECT_EQ(m_Transport.Gets.back(), "http://127.0.0.1:9/region");
+        m_Transport.GetStates.back()->Result = {c.code == 200, c.code, c.body, ""};
+        m_Transport.GetStates.back()->Done = true;
         Steps(2);
-        EXPECT_EQ(data->Data()->Region, c.region) << c.name;
+        EXPECT_EQ(m_Data->Data()->Region, c.region) << c.name;
     }
     // A loaded record does not look its region up again.
-    const std::size_t gets = transport.Gets.size();
-    data->Login(uid, RecordJson::ToJson(*data->Data()));
-    EXPECT_EQ(transport.Gets.size(), gets);
+    const std::size_t gets = m_Transport.Gets.size();
+    m_Data->Login(uid, RecordJson::ToJson(*m_Data->Data()));
+    EXPECT_EQ(m_Transport.Gets.size(), gets);
 }
 
 }  // namespace

@@ -20,8 +20,8 @@ protected:
         reply.mutable_logindata()->set_uid(Uid);
         reply.mutable_logindata()->set_token("tok-123");
         reply.mutable_logindata()->set_auth("auth-1");
-        net->SetToken("tok-123");
-        data->Login(reply);
+        m_Net->SetToken("tok-123");
+        m_Data->Login(reply);
         Step();
     }
 
@@ -30,16 +30,16 @@ protected:
     std::vector<int> SavedFrames(const std::vector<std::pair<int, bool>>& marks, int frames)
     {
         std::vector<int> saved;
-        ++run;
+        ++m_Run;
         for (int frame = 1; frame <= frames; ++frame)
         {
-            const std::string name = "run-" + std::to_string(run) + "-frame-" + std::to_string(frame);
-            data->Data()->NickName = name;
+            const std::string name = "run-" + std::to_string(m_Run) + "-frame-" + std::to_string(frame);
+            m_Data->Data()->NickName = name;
             for (const auto& [at, delayed] : marks)
             {
                 if (at == frame)
                 {
-                    data->SaveData(delayed);
+                    m_Data->SaveData(delayed);
                 }
             }
             Step();
@@ -54,7 +54,7 @@ protected:
     int Uploads() const { return static_cast<int>(Sent(ProtoBuf::Msg_C2S_UploadData).size()); }
 
     static constexpr int Uid = 42;
-    int run = 0;
+    int m_Run = 0;
 };
 
 TEST_F(DataMgrSaveTest, MarksSaveAtTheRightFrame)
@@ -87,7 +87,7 @@ TEST_F(DataMgrSaveTest, MarksSaveAtTheRightFrame)
         {"no mark, no save", {}, {}},
     };
     LoginWithToken();
-    transport.Script.push_back(Testing::Reply(10201, ProtoBuf::S2CUploadData()));
+    m_Transport.Script.push_back(Testing::Reply(10201, ProtoBuf::S2CUploadData()));
     for (const Case& c : cases)
     {
         EXPECT_EQ(SavedFrames(c.marks, 50), c.saved) << c.name;
@@ -100,23 +100,23 @@ TEST_F(DataMgrSaveTest, ChangeAfterAnUploadRidesOnTheNextSave)
     Steps(24);  // more than 5 s since the upload timer started at creation
     for (int i = 0; i < 3; ++i)
     {
-        transport.Script.push_back(Testing::Reply(10201, ProtoBuf::S2CUploadData()));
+        m_Transport.Script.push_back(Testing::Reply(10201, ProtoBuf::S2CUploadData()));
     }
-    data->SaveData(false);
+    m_Data->SaveData(false);
     Step();
     Steps(2);
     ASSERT_EQ(Uploads(), 1);
-    EXPECT_EQ(data->syncNetTimer, DataMgr::TimerIdle);
+    EXPECT_EQ(m_Data->syncNetTimer, DataMgr::TimerIdle);
 
     // One change arms both timers together: its own save finds exactly 5 s and does not upload.
-    data->SaveData(true);
+    m_Data->SaveData(true);
     Steps(21);
-    EXPECT_EQ(data->syncTimer, DataMgr::TimerIdle);
+    EXPECT_EQ(m_Data->syncTimer, DataMgr::TimerIdle);
     Steps(40);
     EXPECT_EQ(Uploads(), 1);
 
     // The next save for any reason carries the upload.
-    data->SaveData(false);
+    m_Data->SaveData(false);
     Steps(2);
     EXPECT_EQ(Uploads(), 2);
 
@@ -126,46 +126,46 @@ TEST_F(DataMgrSaveTest, ChangeAfterAnUploadRidesOnTheNextSave)
     ASSERT_TRUE(upload.ParseFromString(body));
     std::string text = upload.data();
     DataMgr::EnDecrypt(text, "tok-123");
-    EXPECT_EQ(text, RecordJson::ToJson(*data->Data()));
+    EXPECT_EQ(text, RecordJson::ToJson(*m_Data->Data()));
 }
 
 TEST_F(DataMgrSaveTest, FailedUploadAsksThePlayerThenRetriesAndUploadsGoOnAfterwards)
 {
-    Platform::ListenerGroup listeners(engine->Events());
+    Platform::ListenerGroup listeners(m_Engine->Events());
     std::vector<bool> battle;
     listeners.Add<BattleRunSwitchEvent>([&](BattleRunSwitchEvent& e) { battle.push_back(e.Run); });
     LoginWithToken();
     Steps(24);
-    transport.Script.push_back(
+    m_Transport.Script.push_back(
         Testing::Reply(10201, ProtoBuf::S2CUploadData(), ProtoBuf::ErrorCode_Server_Error));
-    data->SaveData(false);
+    m_Data->SaveData(false);
     Steps(3);
-    ASSERT_EQ(presenter.Tips.size(), 1u);
-    EXPECT_EQ(presenter.Tips[0].TitleId, 20101);
-    EXPECT_EQ(presenter.Tips[0].TipsId, 20102);
-    EXPECT_TRUE(presenter.Tips[0].MaskIsConfirm);
-    EXPECT_FALSE(presenter.Tips[0].ShowClose);
-    EXPECT_FALSE(net->enable);
+    ASSERT_EQ(m_Presenter.Tips.size(), 1u);
+    EXPECT_EQ(m_Presenter.Tips[0].TitleId, 20101);
+    EXPECT_EQ(m_Presenter.Tips[0].TipsId, 20102);
+    EXPECT_TRUE(m_Presenter.Tips[0].MaskIsConfirm);
+    EXPECT_FALSE(m_Presenter.Tips[0].ShowClose);
+    EXPECT_FALSE(m_Net->enable);
     EXPECT_EQ(battle, std::vector<bool>{false});
-    EXPECT_EQ(data->syncNetTimer, DataMgr::TimerBlocked);
+    EXPECT_EQ(m_Data->syncNetTimer, DataMgr::TimerBlocked);
 
     // While the player is asked, further changes start no second upload.
-    data->SaveData(false);
+    m_Data->SaveData(false);
     Steps(30);
     EXPECT_EQ(Uploads(), 1);
 
-    transport.Script.push_back(Testing::Reply(10201, ProtoBuf::S2CUploadData()));
-    presenter.Tips[0].OnConfirm();
+    m_Transport.Script.push_back(Testing::Reply(10201, ProtoBuf::S2CUploadData()));
+    m_Presenter.Tips[0].OnConfirm();
     Steps(3);
     EXPECT_EQ(Uploads(), 2);
-    EXPECT_TRUE(net->enable);
+    EXPECT_TRUE(m_Net->enable);
     EXPECT_EQ(battle, (std::vector<bool>{false, true}));
 
     // Uploads did not stop for the rest of the run.
-    transport.Script.push_back(Testing::Reply(10201, ProtoBuf::S2CUploadData()));
-    data->SaveData(true);
+    m_Transport.Script.push_back(Testing::Reply(10201, ProtoBuf::S2CUploadData()));
+    m_Data->SaveData(true);
     Steps(22);
-    data->SaveData(false);
+    m_Data->SaveData(false);
     Steps(2);
     EXPECT_EQ(Uploads(), 3);
 }
@@ -174,18 +174,18 @@ TEST_F(DataMgrSaveTest, TokenErrorEndsTheUploadWithoutARetryLoop)
 {
     LoginWithToken();
     Steps(24);
-    transport.Script.push_back(
+    m_Transport.Script.push_back(
         Testing::Reply(10201, ProtoBuf::S2CUploadData(), ProtoBuf::ErrorCode_Token_Error));
-    data->SaveData(false);
+    m_Data->SaveData(false);
     Steps(3);
     // Only the client's own quit dialog shows; the data manager does not ask for a retry.
-    for (const ConfirmTips& tips : presenter.Tips)
+    for (const ConfirmTips& tips : m_Presenter.Tips)
     {
         EXPECT_NE(tips.TitleId, 20101);
     }
-    EXPECT_TRUE(net->Token().empty());
-    EXPECT_EQ(data->syncNetTimer, DataMgr::TimerIdle);
-    data->SaveData(false);
+    EXPECT_TRUE(m_Net->Token().empty());
+    EXPECT_EQ(m_Data->syncNetTimer, DataMgr::TimerIdle);
+    m_Data->SaveData(false);
     Steps(30);
     EXPECT_EQ(Uploads(), 1);
 }
@@ -193,8 +193,8 @@ TEST_F(DataMgrSaveTest, TokenErrorEndsTheUploadWithoutARetryLoop)
 TEST_F(DataMgrSaveTest, NoRecordNoSave)
 {
     Steps(30);
-    EXPECT_EQ(data->syncTimer, DataMgr::TimerIdle);
-    EXPECT_TRUE(local->GlobalData().StringDatas.empty());
+    EXPECT_EQ(m_Data->syncTimer, DataMgr::TimerIdle);
+    EXPECT_TRUE(m_Local->GlobalData().StringDatas.empty());
 }
 
 TEST_F(DataMgrSaveTest, GuideListsAndSettingsMarkSaves)
@@ -207,42 +207,42 @@ TEST_F(DataMgrSaveTest, GuideListsAndSettingsMarkSaves)
         bool marks;
     };
     const Case cases[] = {
-        {"new running guide", [&] { data->AddDoingGuides(7); }, true},
-        {"running guide again", [&] { data->AddDoingGuides(7); }, false},
-        {"remove running guide", [&] { data->RemoveDoingGuides(7); }, true},
-        {"remove absent guide", [&] { data->RemoveDoingGuides(99); }, true},
-        {"completed guide", [&] { data->SetCompletedGuide(3); }, true},
-        {"completed guide again", [&] { data->SetCompletedGuide(3); }, false},
-        {"shake", [&] { data->SetShake(false); }, true},
-        {"music", [&] { data->SetPlayMusic(false); }, true},
-        {"sound", [&] { data->SetPlaySound(false); }, true},
-        {"power", [&] { data->SetPower(false); }, true},
-        {"name", [&] { data->SetCustomName("Rook"); }, false},
+        {"new running guide", [&] { m_Data->AddDoingGuides(7); }, true},
+        {"running guide again", [&] { m_Data->AddDoingGuides(7); }, false},
+        {"remove running guide", [&] { m_Data->RemoveDoingGuides(7); }, true},
+        {"remove absent guide", [&] { m_Data->RemoveDoingGuides(99); }, true},
+        {"completed guide", [&] { m_Data->SetCompletedGuide(3); }, true},
+        {"completed guide again", [&] { m_Data->SetCompletedGuide(3); }, false},
+        {"shake", [&] { m_Data->SetShake(false); }, true},
+        {"music", [&] { m_Data->SetPlayMusic(false); }, true},
+        {"sound", [&] { m_Data->SetPlaySound(false); }, true},
+        {"power", [&] { m_Data->SetPower(false); }, true},
+        {"name", [&] { m_Data->SetCustomName("Rook"); }, false},
     };
     for (const Case& c : cases)
     {
         Step();
-        ASSERT_EQ(data->syncTimer, DataMgr::TimerIdle) << c.name;
+        ASSERT_EQ(m_Data->syncTimer, DataMgr::TimerIdle) << c.name;
         c.change();
-        EXPECT_EQ(data->syncTimer == DataMgr::TimerNow, c.marks) << c.name;
+        EXPECT_EQ(m_Data->syncTimer == DataMgr::TimerNow, c.marks) << c.name;
     }
-    EXPECT_EQ(data->Data()->DoingGuides, std::vector<int>{});
-    EXPECT_EQ(data->Data()->DoneGuides, std::vector<int>{3});
-    EXPECT_FALSE(data->IsShake() || data->IsPlayMusic() || data->IsPlaySound() || data->IsPower());
+    EXPECT_EQ(m_Data->Data()->DoingGuides, std::vector<int>{});
+    EXPECT_EQ(m_Data->Data()->DoneGuides, std::vector<int>{3});
+    EXPECT_FALSE(m_Data->IsShake() || m_Data->IsPlayMusic() || m_Data->IsPlaySound() || m_Data->IsPower());
 }
 
 TEST_F(DataMgrSaveTest, PauseAndQuitSaveTheRecordAndBothScopes)
 {
     LoginWithToken();
-    data->Data()->NickName = "before-pause";
-    local->Saver().OnApplicationPause(false);
-    EXPECT_EQ(store->GetString("GlobalData").find("before-pause"), std::string::npos);
-    local->Saver().OnApplicationPause(true);
-    EXPECT_NE(store->GetString("GlobalData").find("before-pause"), std::string::npos);
-    data->Data()->NickName = "before-quit";
-    local->Saver().OnApplicationQuit();
-    EXPECT_NE(store->GetString("GlobalData").find("before-quit"), std::string::npos);
-    EXPECT_EQ(store->GetString("42"), R"({"IntDatas":{},"FloatDatas":{},"StringDatas":{}})");
+    m_Data->Data()->NickName = "before-pause";
+    m_Local->Saver().OnApplicationPause(false);
+    EXPECT_EQ(m_Store->GetString("GlobalData").find("before-pause"), std::string::npos);
+    m_Local->Saver().OnApplicationPause(true);
+    EXPECT_NE(m_Store->GetString("GlobalData").find("before-pause"), std::string::npos);
+    m_Data->Data()->NickName = "before-quit";
+    m_Local->Saver().OnApplicationQuit();
+    EXPECT_NE(m_Store->GetString("GlobalData").find("before-quit"), std::string::npos);
+    EXPECT_EQ(m_Store->GetString("42"), R"({"IntDatas":{},"FloatDatas":{},"StringDatas":{}})");
 }
 
 TEST(DataMgrMaskTest, MaskingIsItsOwnInverse)

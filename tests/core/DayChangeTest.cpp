@@ -25,15 +25,15 @@ class DayChangeTest : public PropsTest
 {
 protected:
     // 2024-03-06 is a Wednesday.
-    std::int64_t loginTime = DayClock(2024, 3, 6, 10);
+    std::int64_t m_LoginTime = DayClock(2024, 3, 6, 10);
 
     void LogIn() override
     {
-        time->InitServerTime(loginTime);
-        data->Login(Uid, "");
+        m_Time->InitServerTime(m_LoginTime);
+        m_Data->Login(Uid, "");
         Step();
     }
-    void SetNow(std::int64_t now) { time->InitServerTime(now); }
+    void SetNow(std::int64_t now) { m_Time->InitServerTime(now); }
 
     // Counters of every period, so a test sees which periods a day change started again.
     void FillCounters()
@@ -47,18 +47,18 @@ protected:
         record.ShopData->ShopWeeks = Platform::OrderedMap<int, int>{{2, 1}};
         record.ShopData->ShopMonths = Platform::OrderedMap<int, int>{{3, 1}};
     }
-    bool DaysCleared() const { return data->Data()->ShopData->ShopDays->empty(); }
-    bool WeeksCleared() const { return data->Data()->ShopData->ShopWeeks->empty(); }
-    bool MonthsCleared() const { return data->Data()->ShopData->ShopMonths->empty(); }
+    bool DaysCleared() const { return m_Data->Data()->ShopData->ShopDays->empty(); }
+    bool WeeksCleared() const { return m_Data->Data()->ShopData->ShopWeeks->empty(); }
+    bool MonthsCleared() const { return m_Data->Data()->ShopData->ShopMonths->empty(); }
 };
 
 TEST_F(DayChangeTest, FirstLoginOfANewPlayerRunsTheDayChange)
 {
     LogCapture log;
-    data->Data()->DayResetTime = 0;
+    m_Data->Data()->DayResetTime = 0;
     FillCounters();
-    data->LoginCheck();
-    EXPECT_EQ(data->Data()->DayResetTime, loginTime);
+    m_Data->LoginCheck();
+    EXPECT_EQ(m_Data->Data()->DayResetTime, m_LoginTime);
     EXPECT_TRUE(DaysCleared());
     EXPECT_TRUE(WeeksCleared());
     EXPECT_TRUE(MonthsCleared());
@@ -66,21 +66,21 @@ TEST_F(DayChangeTest, FirstLoginOfANewPlayerRunsTheDayChange)
     EXPECT_EQ(log.Count(Platform::LogType::Log,
                         "<color=green>[LoginCheck]距离明天还有 dayInterval = 50400 秒</color>"),
               1);
-    EXPECT_EQ(data->syncTimer, DataMgr::TimerNow);
+    EXPECT_EQ(m_Data->syncTimer, DataMgr::TimerNow);
 }
 
 TEST_F(DayChangeTest, SecondCheckOnTheSameDayOnlyRearms)
 {
     LogCapture log;
     FillCounters();
-    SetNow(loginTime + 3600);
-    data->LoginCheck();
-    EXPECT_EQ(data->Data()->DayResetTime, loginTime);
+    SetNow(m_LoginTime + 3600);
+    m_Data->LoginCheck();
+    EXPECT_EQ(m_Data->Data()->DayResetTime, m_LoginTime);
     EXPECT_FALSE(DaysCleared());
     EXPECT_EQ(log.Count(Platform::LogType::Log, DayResetLine), 0);
     EXPECT_EQ(log.Count(Platform::LogType::Log, "dayInterval = 46800 秒"), 1);
-    EXPECT_EQ(data->syncTimer, DataMgr::TimerIdle);
-    EXPECT_EQ(engine->Delayed().Cancel(DayChangeCall), 1);
+    EXPECT_EQ(m_Data->syncTimer, DataMgr::TimerIdle);
+    EXPECT_EQ(m_Engine->Delayed().Cancel(DayChangeCall), 1);
 }
 
 TEST_F(DayChangeTest, DailyResetsClearTheDaysCountersAndExpiredCards)
@@ -108,7 +108,7 @@ TEST_F(DayChangeTest, DailyResetsClearTheDaysCountersAndExpiredCards)
     record.ShopData->Shops = Platform::OrderedMap<int, int>{{90102, 1}, {90304, 1}, {90303, 1}, {5, 1}};
 
     SetNow(tomorrow);
-    data->LoginCheck();
+    m_Data->LoginCheck();
     EXPECT_TRUE(record.AssignmentDaily->empty());
     EXPECT_TRUE(record.AssignmentDailyReceives->empty());
     EXPECT_TRUE(record.AssignmentMineDaily->empty());
@@ -147,7 +147,7 @@ TEST_P(LoginGapTest, WeekAndMonthResetsFollowTheLastReset)
     Record().DayResetTime = static_cast<int>(GetParam().lastReset);
     FillCounters();
     SetNow(GetParam().now);
-    data->LoginCheck();
+    m_Data->LoginCheck();
     EXPECT_TRUE(DaysCleared());
     EXPECT_EQ(WeeksCleared(), GetParam().weekReset);
     EXPECT_EQ(MonthsCleared(), GetParam().monthReset);
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoginGapCase{"SameWeekdayAYearLater", DayClock(2023, 3, 9, 8), DayClock(2024, 3, 7, 8), true, true},
         LoginGapCase{"OneSecondPastMidnightUtcPlus8", DayClock(2024, 3, 31, 23, 59, 59),
                      DayClock(2024, 4, 1, 0, 0, 1), true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct PayingDaysCase
 {
@@ -190,7 +190,7 @@ TEST_P(PayingDaysTest, CountStartsAgainFromFifteenDays)
     record.SecretShopData->IapTotalRecordTime = static_cast<int>(GetParam().recordTime);
     record.SecretShopData->IapTotalRewards = std::vector<int>{1, 2};
     SetNow(tomorrow);
-    data->LoginCheck();
+    m_Data->LoginCheck();
     EXPECT_EQ(record.SecretShopData->IapTotal6Cnt, GetParam().reset ? 0 : GetParam().paidDays);
     EXPECT_EQ(record.SecretShopData->IapTotalRewards->empty(), GetParam().reset);
     EXPECT_EQ(log.Count(Platform::LogType::Log, PayingDaysLine), GetParam().reset ? 1 : 0);
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PayingDaysCase{"FourteenDays", 14, DayClock(2024, 3, 6, 9), false},
                     PayingDaysCase{"FifteenDaysLastPaidYesterday", 15, DayClock(2024, 3, 6, 9), true},
                     PayingDaysCase{"FifteenDaysPaidToday", 15, DayClock(2024, 3, 7, 1), false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The game left running for ten weeks over three month ends: the day change runs once at every
 // UTC+8 midnight, the weekly one only at Monday's and the monthly one only at the 1st's.
@@ -237,12 +237,12 @@ TEST_F(DayChangeTest, RunningGameChangesTheDayOncePerDayForWeeksAndMonths)
     EXPECT_EQ(changes.front(), DateTime::FromCivil(2024, 3, 7));
     EXPECT_EQ(log.Count(Platform::LogType::Log, DayResetLine), 70);
     EXPECT_EQ(log.Count(Platform::LogType::Log, WeekResetLine), 10);
-    EXPECT_EQ(engine->Delayed().Cancel(DayChangeCall), 1);
+    EXPECT_EQ(m_Engine->Delayed().Cancel(DayChangeCall), 1);
 }
 
 TEST_F(DayChangeTest, DayBoundaryRunsOnRealTimeWhateverTheTimeScale)
 {
-    engine->GetTime().SetTimeScale(0.0);
+    m_Engine->GetTime().SetTimeScale(0.0);
     FillCounters();
     Step(14 * 3600.0 + 60.0);
     EXPECT_EQ(TimeHelper::GetDateTimeCn(Record().DayResetTime).Date(), DateTime::FromCivil(2024, 3, 7));

@@ -46,7 +46,7 @@ protected:
         const auto initial = nlohmann::json::parse(DefaultTable("global_tbinitial"), nullptr, false);
         if (!initial.is_discarded() && initial.contains("rows") && !initial["rows"].empty())
         {
-            InitialGuide = initial["rows"][0].value("InitialGuide", 0);
+            m_InitialGuide = initial["rows"][0].value("InitialGuide", 0);
         }
     }
 
@@ -61,42 +61,43 @@ protected:
         GuideTest::SetUp();
         // The guide window and the task bar that shows push-task steps: the player does what a step
         // shows once it is on screen.
-        group.Add<GuideStepStartEvent>([this](GuideStepStartEvent& e) { shown.push_back(e.GuideStepId); });
+        m_Group.Add<GuideStepStartEvent>([this](GuideStepStartEvent& e)
+                                         { m_Shown.push_back(e.GuideStepId); });
     }
 
     // Plays every main guide that runs until none is left; false when they do not come to an end.
     bool PlayMainGuides()
     {
-        for (int frame = 0; frame < 200 && !guides->IsMainGuidesOver(); ++frame)
+        for (int frame = 0; frame < 200 && !m_Guides->IsMainGuidesOver(); ++frame)
         {
             Step(0.1);
-            for (int step : std::exchange(shown, {}))
+            for (int step : std::exchange(m_Shown, {}))
             {
                 StepDone(step);
             }
         }
-        return guides->IsMainGuidesOver();
+        return m_Guides->IsMainGuidesOver();
     }
 
-    Platform::ListenerGroup group;
-    Ints shown;
+    Platform::ListenerGroup m_Group;
+    Ints m_Shown;
 };
 
 TEST_F(DefaultGuidesTest, ANewAccountsFirstGuideRunsToItsEndAndIsRecordedDone)
 {
-    ASSERT_NE(InitialGuide, 0);
-    EXPECT_EQ(Record().DoingGuides, Ints{InitialGuide});
+    ASSERT_NE(m_InitialGuide, 0);
+    EXPECT_EQ(Record().DoingGuides, Ints{m_InitialGuide});
     StartMainPage();
     Step();
-    EXPECT_EQ(guides->currentMainGuide, InitialGuide);
+    EXPECT_EQ(m_Guides->currentMainGuide, m_InitialGuide);
 
     ASSERT_TRUE(PlayMainGuides());
     // The first guide's end and its last step queue the guides that follow it.
-    EXPECT_EQ(Record().DoneGuides, (Ints{InitialGuide, 2, 11}));
+    EXPECT_EQ(Record().DoneGuides, (Ints{m_InitialGuide, 2, 11}));
     EXPECT_TRUE(Record().DoingGuides.empty());
-    ASSERT_GE(analytics.size(), 4u);
-    EXPECT_EQ(analytics.front(), "guide_start " + std::to_string(InitialGuide) + "/0");
-    EXPECT_EQ(analytics.back(), "guide_over 11/0");
+    ASSERT_GE(m_Analytics.size(), 4u);
+    EXPECT_EQ(m_Analytics.front(), "guide_start " + std::to_string(m_InitialGuide) + "/0");
+    EXPECT_EQ(m_Analytics.back(), "guide_over 11/0");
     Step();  // the save asked for goes out
     EXPECT_NE(StoredRecord(Uid).find("\"DoneGuides\":[1,2,11]"), std::string::npos);
 }
@@ -115,7 +116,7 @@ TEST_F(DefaultGuidesTest, EveryTriggerKindQueuesItsGuide)
 
     Cfg::Global::CfgProps skillTicket;
     skillTicket.Id = 21;
-    guides->Init();
+    m_Guides->Init();
     // Guide 6 done lets the rewards guide queue; done after Init, it still queues itself.
     Record().DoneGuides.push_back(6);
     struct Case
@@ -125,8 +126,8 @@ TEST_F(DefaultGuidesTest, EveryTriggerKindQueuesItsGuide)
         int guide;
     };
     const Case cases[] = {
-        {"guide 1 ends", [this] { guides->TryTriggerGuide(GuideMgr::GuideFinished, 1); }, 2},
-        {"step 201 ends", [this] { guides->TryTriggerGuide(GuideMgr::GuideStepOver, 201); }, 11},
+        {"guide 1 ends", [this] { m_Guides->TryTriggerGuide(GuideMgr::GuideFinished, 1); }, 2},
+        {"step 201 ends", [this] { m_Guides->TryTriggerGuide(GuideMgr::GuideStepOver, 201); }, 11},
         {"the dungeons open", [this] { Opened("Ostrand.UI.UIDungeons"); }, 6},
         {"the dungeon rewards close", [this] { Closed("Ostrand.UI.UIDungeonRewards"); }, 7},
         {"task 1 completed", [] { AssignmentChange::SendEventMessage(1, true, 1); }, 8},
@@ -141,12 +142,12 @@ TEST_F(DefaultGuidesTest, EveryTriggerKindQueuesItsGuide)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        guides->MainGuides.clear();
-        guides->WeakGuides.clear();
+        m_Guides->MainGuides.clear();
+        m_Guides->WeakGuides.clear();
         c.send();
         const bool weak = Cfg::Global::TbGuide::Instance()->GetOrDefault(c.guide)->IsWeak;
-        EXPECT_EQ(weak ? guides->WeakGuides : guides->MainGuides, Ints{c.guide});
-        EXPECT_EQ(weak ? guides->MainGuides : guides->WeakGuides, Ints{});
+        EXPECT_EQ(weak ? m_Guides->WeakGuides : m_Guides->MainGuides, Ints{c.guide});
+        EXPECT_EQ(weak ? m_Guides->MainGuides : m_Guides->WeakGuides, Ints{});
     }
 }
 

@@ -42,8 +42,8 @@ class FirstGuideTest : public GuideTest
 protected:
     FirstGuideTest()
     {
-        InitialGuide = 1;
-        MainStages = {3};
+        m_InitialGuide = 1;
+        m_MainStages = {3};
     }
 
     std::map<std::string, std::string> Sources() const override
@@ -59,58 +59,60 @@ protected:
 
     void BeforeServices() override
     {
-        scene = std::make_unique<Platform::Scene>("FirstGuide");
+        m_Scene = std::make_unique<Platform::Scene>("FirstGuide");
         Platform::GameObject& canvas = Platform::GameObject::CreateUI("Canvas");
         canvas.AddComponent<Platform::Canvas>();
         Platform::GameObject::CreateUI("Desktop", &canvas.GetTransform());
         Platform::GameObject::CreateUI("DesktopCache", &canvas.GetTransform()).SetActive(false);
-        stack = std::make_unique<Platform::WindowStack>(*engine);
-        ASSERT_TRUE(stack->Initialize(canvas));
-        stack->Register<UI::UITestGift>();
-        stack->Register<UI::UIGuide>();
-        stack->Register<UI::UIWaiting>();
+        m_Stack = std::make_unique<Platform::WindowStack>(*m_Engine);
+        ASSERT_TRUE(m_Stack->Initialize(canvas));
+        m_Stack->Register<UI::UITestGift>();
+        m_Stack->Register<UI::UIGuide>();
+        m_Stack->Register<UI::UIWaiting>();
     }
     UIWindowHost* Host() override { return nullptr; }
 
     void TearDown() override
     {
-        stack.reset();
+        m_Stack.reset();
         GuideTest::TearDown();
-        scene.reset();
+        m_Scene.reset();
     }
 
     std::size_t Position(const std::string& entry) const
     {
-        return static_cast<std::size_t>(std::find(journal.begin(), journal.end(), entry) - journal.begin());
+        return static_cast<std::size_t>(std::find(m_Journal.begin(), m_Journal.end(), entry) -
+                                        m_Journal.begin());
     }
 
-    std::unique_ptr<Platform::Scene> scene;
-    std::unique_ptr<Platform::WindowStack> stack;
-    Platform::ListenerGroup group;
-    Texts journal;
+    std::unique_ptr<Platform::Scene> m_Scene;
+    std::unique_ptr<Platform::WindowStack> m_Stack;
+    Platform::ListenerGroup m_Group;
+    Texts m_Journal;
 };
 
 TEST_F(FirstGuideTest, ANewAccountsFirstGuideRunsToItsEndBeforeThePopUps)
 {
     EXPECT_EQ(Record().DoingGuides, std::vector<int>{1});
-    group.Add<Platform::UIWindowOpened>([this](Platform::UIWindowOpened& e)
-                                        { journal.push_back("opened " + FakeWindows::Short(e.WindowName)); });
-    group.Add<GuideOverEvent>([this](GuideOverEvent& e)
-                              { journal.push_back("over " + std::to_string(e.GuideId)); });
+    m_Group.Add<Platform::UIWindowOpened>(
+        [this](Platform::UIWindowOpened& e)
+        { m_Journal.push_back("opened " + FakeWindows::Short(e.WindowName)); });
+    m_Group.Add<GuideOverEvent>([this](GuideOverEvent& e)
+                                { m_Journal.push_back("over " + std::to_string(e.GuideId)); });
 
     StartMainPage();
-    popups->PushWindow<UI::UITestGift>();
+    m_Popups->PushWindow<UI::UITestGift>();
     Steps(12);
 
     EXPECT_TRUE(Record().DoingGuides.empty());
     EXPECT_EQ(Record().DoneGuides, std::vector<int>{1});
-    EXPECT_TRUE(guides->IsMainGuidesOver());
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), "opened UIGuide"), 2);
+    EXPECT_TRUE(m_Guides->IsMainGuidesOver());
+    EXPECT_EQ(std::count(m_Journal.begin(), m_Journal.end(), "opened UIGuide"), 2);
     EXPECT_LT(Position("over 1"), Position("opened UITestGift"));
-    EXPECT_TRUE(stack->HasWindow("Ostrand.UI.UITestGift"));
-    EXPECT_FALSE(stack->HasWindow("Ostrand.UI.UIWaiting"));
-    EXPECT_EQ(analytics, (Texts{"guide_start 1/0", "guide_start 1/101", "guide_over 1/101",
-                                "guide_start 1/102", "guide_over 1/102", "guide_over 1/0"}));
+    EXPECT_TRUE(m_Stack->HasWindow("Ostrand.UI.UITestGift"));
+    EXPECT_FALSE(m_Stack->HasWindow("Ostrand.UI.UIWaiting"));
+    EXPECT_EQ(m_Analytics, (Texts{"guide_start 1/0", "guide_start 1/101", "guide_over 1/101",
+                                  "guide_start 1/102", "guide_over 1/102", "guide_over 1/0"}));
     // Saved with the guide done.
     EXPECT_NE(StoredRecord(Uid).find("\"DoneGuides\":[1]"), std::string::npos);
 }
@@ -119,24 +121,24 @@ TEST_F(FirstGuideTest, AFeatureOpenedByAStageLightsItsBadgeOnce)
 {
     // The pets' tab lights its badge when the feature opens, as the screens do.
     int announced = 0;
-    group.Add<SystemUnLockChange>(
+    m_Group.Add<SystemUnLockChange>(
         [this, &announced](SystemUnLockChange& e)
         {
             ++announced;
             if (e.SystemUnLockType == Cfg::SystemUnLockType::Pet)
             {
-                redDots->ShowRedDotNode(RedDotMgr::PetUnlock);
+                m_RedDots->ShowRedDotNode(RedDotMgr::PetUnlock);
             }
         });
-    EXPECT_TRUE(unlocks->CheckSystemIsLocked(Cfg::SystemUnLockType::Pet));
+    EXPECT_TRUE(m_Unlocks->CheckSystemIsLocked(Cfg::SystemUnLockType::Pet));
     Record().MaxMainStageId = 3;
     Battle::StagePassedEvent::SendEventMessage(Cfg::StageType::Main, 3, 3);
     Record().MaxMainStageId = 4;
     Battle::StagePassedEvent::SendEventMessage(Cfg::StageType::Main, 4, 4);
     EXPECT_EQ(announced, 1);
-    EXPECT_FALSE(unlocks->CheckSystemIsLocked(Cfg::SystemUnLockType::Pet));
-    EXPECT_TRUE(redDots->IsLogicAlreadyShow(RedDotMgr::PetUnlock));
-    EXPECT_EQ(redDots->GetRedDotCount(RedDotMgr::Root), 1);
+    EXPECT_FALSE(m_Unlocks->CheckSystemIsLocked(Cfg::SystemUnLockType::Pet));
+    EXPECT_TRUE(m_RedDots->IsLogicAlreadyShow(RedDotMgr::PetUnlock));
+    EXPECT_EQ(m_RedDots->GetRedDotCount(RedDotMgr::Root), 1);
 }
 
 }  // namespace

@@ -182,14 +182,14 @@ protected:
         }
         Cfg::TableFiles files = TestCfg::BuildFiles(sources);
         Cfg::Global::CfgCommon common;
-        common.GuideEnable = GuideEnable;
+        common.GuideEnable = m_GuideEnable;
         EditCommon(common);
         TestCfg::WriteTable<Cfg::Global::TbCommon>(files, {common});
         Cfg::Global::CfgInitial initial;
-        initial.InitialGuide = InitialGuide;
+        initial.InitialGuide = m_InitialGuide;
         TestCfg::WriteTable<Cfg::Global::TbInitial>(files, {initial});
         std::vector<Cfg::Battle::CfgMainStage> stages;
-        for (int id : MainStages)
+        for (int id : m_MainStages)
         {
             // Chapter and level from the id: stage 1010 is 10-10.
             Cfg::Battle::CfgMainStage stage = TestCfg::KeyOnly<Cfg::Battle::TbMainStage>(id);
@@ -199,11 +199,11 @@ protected:
             stages.push_back(stage);
         }
         TestCfg::WriteTable<Cfg::Battle::TbMainStage>(files, stages);
-        tables = std::make_unique<TestCfg::LoadedTables>(std::move(files));
+        m_Tables = std::make_unique<TestCfg::LoadedTables>(std::move(files));
 
         DataTest::SetUp();
         BeforeServices();
-        auto& singletons = engine->Singletons();
+        auto& singletons = m_Engine->Singletons();
         singletons.CreateSingleton<PropsDeltaRecordMgr>();
         singletons.CreateSingleton<SdkMgr>(
             0, std::any(SdkMgr::SdkFactory(
@@ -216,18 +216,18 @@ protected:
                        return sdk;
                    })));
         singletons.CreateSingleton<SdkEventHelp>();
-        redDots = singletons.CreateSingleton<RedDotMgr>();
-        unlocks = singletons.CreateSingleton<SystemUnLockMgr>();
-        guides = singletons.CreateSingleton<GuideMgr>(0, GuideMgr::Setup{Host()});
-        popups = singletons.CreateSingleton<WindowPopupMgr>(0, WindowPopupMgr::Setup{Host()});
+        m_RedDots = singletons.CreateSingleton<RedDotMgr>();
+        m_Unlocks = singletons.CreateSingleton<SystemUnLockMgr>();
+        m_Guides = singletons.CreateSingleton<GuideMgr>(0, GuideMgr::Setup{Host()});
+        m_Popups = singletons.CreateSingleton<WindowPopupMgr>(0, WindowPopupMgr::Setup{Host()});
         Prepare();
-        data->Login(Uid, "");
+        m_Data->Login(Uid, "");
         Step();
     }
     void TearDown() override
     {
         DataTest::TearDown();
-        tables.reset();
+        m_Tables.reset();
     }
 
     // Table sources beside the props; a test's own rows.
@@ -236,15 +236,15 @@ protected:
     // Once the engine runs, before the services are made.
     virtual void BeforeServices() {}
     // Where the services open windows; null: the current window stack.
-    virtual UIWindowHost* Host() { return &windows; }
+    virtual UIWindowHost* Host() { return &m_Windows; }
     // Before the login: the record is not loaded yet.
     virtual void Prepare() {}
 
     // Starts the guides as the main page does.
     void StartMainPage()
     {
-        guides->Init();
-        guides->SwitchRunning(true);
+        m_Guides->Init();
+        m_Guides->SwitchRunning(true);
     }
     void Opened(const std::string& name)
     {
@@ -257,29 +257,29 @@ protected:
     // Stands for the guide window: the player does what the step shows.
     void StepDone(int stepId) { GuideStepOverEvent::SendEventMessage(stepId); }
 
-    AccountData& Record() { return *data->Data(); }
+    AccountData& Record() { return *m_Data->Data(); }
     void Hold(int propsId, int amount) { Record().PropsPackage[propsId] = Platform::BigInteger(amount); }
 
     void Track(const std::string& name, const SdkDict& dict)
     {
         if (name == "guide_start" || name == "guide_over")
         {
-            analytics.push_back(name + " " + std::to_string(dict.at("guide_id").get<int>()) + "/" +
-                                std::to_string(dict.at("guide_step_id").get<int>()));
+            m_Analytics.push_back(name + " " + std::to_string(dict.at("guide_id").get<int>()) + "/" +
+                                  std::to_string(dict.at("guide_step_id").get<int>()));
         }
     }
 
-    bool GuideEnable = true;
-    int InitialGuide = 0;
-    std::vector<int> MainStages;
-    Platform::Testing::CapturedLog log;
-    FakeWindows windows;
-    std::unique_ptr<TestCfg::LoadedTables> tables;
-    RedDotMgr* redDots = nullptr;
-    SystemUnLockMgr* unlocks = nullptr;
-    GuideMgr* guides = nullptr;
-    WindowPopupMgr* popups = nullptr;
-    std::vector<std::string> analytics;
+    bool m_GuideEnable = true;
+    int m_InitialGuide = 0;
+    std::vector<int> m_MainStages;
+    Platform::Testing::CapturedLog m_Log;
+    FakeWindows m_Windows;
+    std::unique_ptr<TestCfg::LoadedTables> m_Tables;
+    RedDotMgr* m_RedDots = nullptr;
+    SystemUnLockMgr* m_Unlocks = nullptr;
+    GuideMgr* m_Guides = nullptr;
+    WindowPopupMgr* m_Popups = nullptr;
+    std::vector<std::string> m_Analytics;
 };
 
 }  // namespace Ostrand::Game::Testing

@@ -115,70 +115,70 @@ protected:
     void SetUp() override
     {
         GuideTest::SetUp();
-        group.Add<GuideStartEvent>([this](GuideStartEvent& e)
-                                   { Note("start " + std::to_string(e.GuideId)); });
-        group.Add<GuideStepStartEvent>([this](GuideStepStartEvent& e)
-                                       { Note("step " + std::to_string(e.GuideStepId)); });
-        group.Add<GuideOverEvent>([this](GuideOverEvent& e) { Note("over " + std::to_string(e.GuideId)); });
-        group.Add<BattleRunSwitchEvent>([this](BattleRunSwitchEvent& e)
-                                        { Note(e.Run ? "battle on" : "battle off"); });
-        group.Add<MarketGameRunSwitchEvent>([this](MarketGameRunSwitchEvent& e)
-                                            { Note(e.Enable ? "market on" : "market off"); });
+        m_Group.Add<GuideStartEvent>([this](GuideStartEvent& e)
+                                     { Note("start " + std::to_string(e.GuideId)); });
+        m_Group.Add<GuideStepStartEvent>([this](GuideStepStartEvent& e)
+                                         { Note("step " + std::to_string(e.GuideStepId)); });
+        m_Group.Add<GuideOverEvent>([this](GuideOverEvent& e) { Note("over " + std::to_string(e.GuideId)); });
+        m_Group.Add<BattleRunSwitchEvent>([this](BattleRunSwitchEvent& e)
+                                          { Note(e.Run ? "battle on" : "battle off"); });
+        m_Group.Add<MarketGameRunSwitchEvent>([this](MarketGameRunSwitchEvent& e)
+                                              { Note(e.Enable ? "market on" : "market off"); });
     }
 
-    void Note(const std::string& text) { events.push_back(text); }
-    Texts TakeEvents() { return std::exchange(events, {}); }
+    void Note(const std::string& text) { m_Events.push_back(text); }
+    Texts TakeEvents() { return std::exchange(m_Events, {}); }
     // Queues the guides that claiming a task starts.
     void Claim(int task) { AssignmentComplete::SendEventMessage(task); }
     static int Now() { return static_cast<int>(TimeHelper::GetTimeStamp()); }
 
-    Platform::ListenerGroup group;
-    Texts events;
+    Platform::ListenerGroup m_Group;
+    Texts m_Events;
 };
 
 TEST_F(GuideMgrTest, StepsShowThroughTheGuideWindowAndTheGuideEndsDone)
 {
     Record().DoingGuides = {1};
     StartMainPage();
-    EXPECT_EQ(guides->currentMainGuide, 1);
-    EXPECT_EQ(guides->currentMainGuideStep, 101);
-    EXPECT_TRUE(guides->IsMainGuiding());
-    EXPECT_EQ(windows.Take(), Texts{"open UIWaiting"});
+    EXPECT_EQ(m_Guides->currentMainGuide, 1);
+    EXPECT_EQ(m_Guides->currentMainGuideStep, 101);
+    EXPECT_TRUE(m_Guides->IsMainGuiding());
+    EXPECT_EQ(m_Windows.Take(), Texts{"open UIWaiting"});
     Step();  // the action's delay of 0 s passes
-    EXPECT_EQ(windows.Take(), (Texts{"close UIWaiting", "open UIGuide"}));
-    ASSERT_FALSE(windows.Data.empty());
-    const auto* shown = windows.Data.back().Get<const Cfg::Global::CfgGuideStep*>(0, nullptr);
+    EXPECT_EQ(m_Windows.Take(), (Texts{"close UIWaiting", "open UIGuide"}));
+    ASSERT_FALSE(m_Windows.Data.empty());
+    const auto* shown = m_Windows.Data.back().Get<const Cfg::Global::CfgGuideStep*>(0, nullptr);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->Id, 101);
 
     StepDone(101);
     // The next step waits for the shop: the waiting window and nothing else.
-    EXPECT_EQ(guides->currentMainGuideStep, 102);
+    EXPECT_EQ(m_Guides->currentMainGuideStep, 102);
     Steps(3);
-    EXPECT_EQ(windows.Take(), Texts{"open UIWaiting"});
+    EXPECT_EQ(m_Windows.Take(), Texts{"open UIWaiting"});
     Opened("Ostrand.UI.UIMain");
     Step();
-    EXPECT_TRUE(windows.Take().empty());
+    EXPECT_TRUE(m_Windows.Take().empty());
     Opened(Shop);
     Step();
-    EXPECT_EQ(windows.Take(), (Texts{"close UIWaiting", "open UIGuide"}));
+    EXPECT_EQ(m_Windows.Take(), (Texts{"close UIWaiting", "open UIGuide"}));
 
     StepDone(102);
-    EXPECT_FALSE(guides->IsMainGuiding());
-    EXPECT_TRUE(guides->IsMainGuidesOver());
+    EXPECT_FALSE(m_Guides->IsMainGuiding());
+    EXPECT_TRUE(m_Guides->IsMainGuidesOver());
     EXPECT_EQ(Record().DoingGuides, Ints{});
     EXPECT_EQ(Record().DoneGuides, Ints{1});
     EXPECT_EQ(TakeEvents(), (Texts{"start 1", "step 101", "step 102", "over 1"}));
-    EXPECT_EQ(analytics, (Texts{"guide_start 1/0", "guide_start 1/101", "guide_over 1/101",
-                                "guide_start 1/102", "guide_over 1/102", "guide_over 1/0"}));
-    EXPECT_TRUE(log.Contains(LogType::Log, "Add Togo Guide: 1 CurrentGuideId:0 Step:0"));
-    EXPECT_TRUE(log.Contains(LogType::Log, "Start Guide:1"));
-    EXPECT_TRUE(log.Contains(LogType::Log, "StartGuide Step 102"));
-    EXPECT_TRUE(log.Contains(LogType::Log, "FinishGuide 1 Weak:False"));
+    EXPECT_EQ(m_Analytics, (Texts{"guide_start 1/0", "guide_start 1/101", "guide_over 1/101",
+                                  "guide_start 1/102", "guide_over 1/102", "guide_over 1/0"}));
+    EXPECT_TRUE(m_Log.Contains(LogType::Log, "Add Togo Guide: 1 CurrentGuideId:0 Step:0"));
+    EXPECT_TRUE(m_Log.Contains(LogType::Log, "Start Guide:1"));
+    EXPECT_TRUE(m_Log.Contains(LogType::Log, "StartGuide Step 102"));
+    EXPECT_TRUE(m_Log.Contains(LogType::Log, "FinishGuide 1 Weak:False"));
 
     // Done guides are not opened again after a restart.
-    guides->Init();
-    for (const auto* open : guides->openGuides)
+    m_Guides->Init();
+    for (const auto* open : m_Guides->openGuides)
     {
         EXPECT_NE(open->Id, 1);
     }
@@ -188,59 +188,59 @@ TEST_F(GuideMgrTest, AGuideWaitingForItsWindowLetsTheNextStart)
 {
     StartMainPage();
     Battle::StagePassedEvent::SendEventMessage(Cfg::StageType::Gem, 5, 0);
-    EXPECT_EQ(guides->MainGuides, (Ints{2, 3}));
+    EXPECT_EQ(m_Guides->MainGuides, (Ints{2, 3}));
     Step();
-    EXPECT_EQ(guides->currentMainGuide, 3);
+    EXPECT_EQ(m_Guides->currentMainGuide, 3);
     Step();
     StepDone(301);
     Steps(2);
-    EXPECT_EQ(guides->currentMainGuide, 0);
-    EXPECT_EQ(guides->MainGuides, Ints{2});
-    EXPECT_FALSE(guides->IsMainGuidesOver());
-    windows.Top = Shop;
+    EXPECT_EQ(m_Guides->currentMainGuide, 0);
+    EXPECT_EQ(m_Guides->MainGuides, Ints{2});
+    EXPECT_FALSE(m_Guides->IsMainGuidesOver());
+    m_Windows.Top = Shop;
     Step();
-    EXPECT_EQ(guides->currentMainGuide, 2);
+    EXPECT_EQ(m_Guides->currentMainGuide, 2);
 }
 
 TEST_F(GuideMgrTest, QueuedGuidesWhoseConditionsFailAreDropped)
 {
     Hold(Props::Gold, 10);
     StartMainPage();
-    guides->SwitchRunning(false);
+    m_Guides->SwitchRunning(false);
     Claim(4);
     Claim(6);
-    EXPECT_EQ(guides->MainGuides, (Ints{4, 5}));
-    EXPECT_EQ(guides->WeakGuides, (Ints{6, 7}));
+    EXPECT_EQ(m_Guides->MainGuides, (Ints{4, 5}));
+    EXPECT_EQ(m_Guides->WeakGuides, (Ints{6, 7}));
     Hold(Props::Gold, 9);
-    guides->SwitchRunning(true);
+    m_Guides->SwitchRunning(true);
     // In the same frame: main guide 4 dropped and 5 started; weak 6 dropped, 7 running.
-    EXPECT_EQ(guides->currentMainGuide, 5);
-    EXPECT_EQ(guides->MainGuides, Ints{5});
-    EXPECT_EQ(guides->WeakGuides, Ints{7});
-    EXPECT_EQ(guides->WeakGuidesCurrentStep, (std::map<int, int>{{7, 701}}));
+    EXPECT_EQ(m_Guides->currentMainGuide, 5);
+    EXPECT_EQ(m_Guides->MainGuides, Ints{5});
+    EXPECT_EQ(m_Guides->WeakGuides, Ints{7});
+    EXPECT_EQ(m_Guides->WeakGuidesCurrentStep, (std::map<int, int>{{7, 701}}));
     // Dropped guides stay in progress until the next start refuses them.
     EXPECT_EQ(Record().DoingGuides, (Ints{4, 5, 6, 7}));
 
     Step();
     StepDone(701);
-    EXPECT_EQ(guides->WeakGuides, Ints{});
+    EXPECT_EQ(m_Guides->WeakGuides, Ints{});
     EXPECT_EQ(Record().DoneGuides, Ints{7});
-    EXPECT_TRUE(log.Contains(LogType::Log, "FinishGuide 7 Weak:True"));
-    EXPECT_EQ(guides->currentMainGuide, 5);  // a weak guide runs beside the main one
+    EXPECT_TRUE(m_Log.Contains(LogType::Log, "FinishGuide 7 Weak:True"));
+    EXPECT_EQ(m_Guides->currentMainGuide, 5);  // a weak guide runs beside the main one
 }
 
 TEST_F(GuideMgrTest, InitQueuesTheGuidesInProgressFromTheLast)
 {
     Hold(Props::Gold, 0);
     Record().DoingGuides = {3, 4, 5};
-    guides->Init();
-    EXPECT_EQ(guides->MainGuides, (Ints{5, 3}));
+    m_Guides->Init();
+    EXPECT_EQ(m_Guides->MainGuides, (Ints{5, 3}));
     EXPECT_EQ(Record().DoingGuides, (Ints{3, 5}));
 }
 
 TEST_F(GuideMgrTest, ConditionsHoldByTheirRules)
 {
-    guides->Init();
+    m_Guides->Init();
     struct Case
     {
         const char* name;
@@ -254,13 +254,13 @@ TEST_F(GuideMgrTest, ConditionsHoldByTheirRules)
         {"guide 3 done", 1201, [this] { Record().DoneGuides = {3}; }, false},
         {"task below 5", 1202, [this] { Record().AssignmentData.emplace().Id = 4; }, true},
         {"task 5", 1202, [this] { Record().AssignmentData.emplace().Id = 5; }, false},
-        {"shown gems 100", 1203, [this] { data->UIGemNum = Platform::BigInteger(100); }, true},
-        {"shown gems 99", 1203, [this] { data->UIGemNum = Platform::BigInteger(99); }, false},
+        {"shown gems 100", 1203, [this] { m_Data->UIGemNum = Platform::BigInteger(100); }, true},
+        {"shown gems 99", 1203, [this] { m_Data->UIGemNum = Platform::BigInteger(99); }, false},
         {"no mine map yet", 1204, [] {}, true},
         {"mine depth 10", 1204, [&] { mineRows(11); }, true},
         {"mine depth 11", 1204, [&] { mineRows(12); }, false},
-        {"shop on top", 1205, [this] { windows.Top = Shop; }, true},
-        {"another window on top", 1205, [this] { windows.Top = "Ostrand.UI.UIMain"; }, false},
+        {"shop on top", 1205, [this] { m_Windows.Top = Shop; }, true},
+        {"another window on top", 1205, [this] { m_Windows.Top = "Ostrand.UI.UIMain"; }, false},
         {"50 gold", 1206, [this] { Hold(Props::Gold, 50); }, true},
         {"49 gold", 1206, [this] { Hold(Props::Gold, 49); }, false},
         {"guide 3 done", 1207, [this] { Record().DoneGuides = {3}; }, true},
@@ -272,8 +272,8 @@ TEST_F(GuideMgrTest, ConditionsHoldByTheirRules)
         {"bomb task not set", 1209, [this] { Record().AssignmentBoomTaskEndTime = -1; }, false},
         {"mine depth 10 reached", 1210, [&] { mineRows(11); }, true},
         {"mine depth 9", 1210, [&] { mineRows(10); }, false},
-        {"server day 3", 1211, [this] { data->LoginData->set_serverdays(3); }, true},
-        {"server day 2", 1211, [this] { data->LoginData->set_serverdays(2); }, false},
+        {"server day 3", 1211, [this] { m_Data->LoginData->set_serverdays(3); }, true},
+        {"server day 2", 1211, [this] { m_Data->LoginData->set_serverdays(2); }, false},
         {"unknown kind", 1212, [] {}, true},
     };
     const AccountData fresh = Record();
@@ -281,12 +281,12 @@ TEST_F(GuideMgrTest, ConditionsHoldByTheirRules)
     {
         SCOPED_TRACE(c.name);
         Record() = fresh;
-        data->UIGemNum = Platform::BigInteger(0);
-        windows.Top.clear();
-        data->LoginData = std::make_shared<ProtoBuf::LoginData>();
-        guides->MainGuides.clear();
+        m_Data->UIGemNum = Platform::BigInteger(0);
+        m_Windows.Top.clear();
+        m_Data->LoginData = std::make_shared<ProtoBuf::LoginData>();
+        m_Guides->MainGuides.clear();
         c.set();
-        EXPECT_EQ(guides->TryAddTodoGuide(c.guide), c.holds);
+        EXPECT_EQ(m_Guides->TryAddTodoGuide(c.guide), c.holds);
     }
 }
 
@@ -294,7 +294,7 @@ TEST_F(GuideMgrTest, TriggersMatchTheirEvents)
 {
     Hold(Props::PetShard, 1);
     StartMainPage();
-    guides->SwitchRunning(false);
+    m_Guides->SwitchRunning(false);
     const auto* gold = Cfg::Global::TbProps::Instance()->GetOrDefault(Props::Gold);
     struct Case
     {
@@ -335,10 +335,10 @@ TEST_F(GuideMgrTest, TriggersMatchTheirEvents)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        guides->MainGuides.clear();
+        m_Guides->MainGuides.clear();
         c.send();
         std::set<int> queued;
-        for (int id : guides->MainGuides)
+        for (int id : m_Guides->MainGuides)
         {
             if (id > 1300)
             {
@@ -348,7 +348,7 @@ TEST_F(GuideMgrTest, TriggersMatchTheirEvents)
         EXPECT_EQ(queued, c.queued);
     }
     EXPECT_TRUE(
-        log.Contains(LogType::Log, "CheckTriggers True: {\"Type\":3,\"Params\":[\"Ostrand.UI.UIShop\"]}"));
+        m_Log.Contains(LogType::Log, "CheckTriggers True: {\"Type\":3,\"Params\":[\"Ostrand.UI.UIShop\"]}"));
 }
 
 TEST_F(GuideMgrTest, StepAndGuideEndsTrigger)
@@ -359,7 +359,7 @@ TEST_F(GuideMgrTest, StepAndGuideEndsTrigger)
     Steps(2);
     StepDone(501);
     // The guide's end queues first, then the step's.
-    EXPECT_EQ(guides->MainGuides, (Ints{1311, 1310}));
+    EXPECT_EQ(m_Guides->MainGuides, (Ints{1311, 1310}));
 }
 
 TEST_F(GuideMgrTest, PausingStepsHoldTheBattleAndTheMarket)
@@ -391,15 +391,15 @@ TEST_F(GuideMgrTest, StepsWhoseConditionsFailAreSkipped)
     StartMainPage();
     Claim(9);
     Step();
-    EXPECT_EQ(guides->currentMainGuideStep, 902);
-    EXPECT_TRUE(log.Contains(LogType::Warning, "9 901 条件不满足，跳过该引导步"));
+    EXPECT_EQ(m_Guides->currentMainGuideStep, 902);
+    EXPECT_TRUE(m_Log.Contains(LogType::Warning, "9 901 条件不满足，跳过该引导步"));
     StepDone(902);  // the last step fails: the guide ends
     EXPECT_EQ(Record().DoneGuides, Ints{9});
 
     Claim(10);  // every step fails: done at once
     Step();
     EXPECT_EQ(Record().DoneGuides, (Ints{9, 10}));
-    EXPECT_TRUE(guides->IsMainGuidesOver());
+    EXPECT_TRUE(m_Guides->IsMainGuidesOver());
 }
 
 TEST_F(GuideMgrTest, AStepAbove899999OpensNoGuideWindow)
@@ -408,7 +408,7 @@ TEST_F(GuideMgrTest, AStepAbove899999OpensNoGuideWindow)
     Claim(11);
     Steps(2);
     EXPECT_EQ(TakeEvents(), (Texts{"start 11", "step 900001"}));
-    for (const std::string& call : windows.Take())
+    for (const std::string& call : m_Windows.Take())
     {
         EXPECT_NE(call, "open UIGuide");
     }
@@ -423,7 +423,7 @@ TEST_F(GuideMgrTest, TheActionDelayRunsOnRealTime)
     Platform::Time::SetTimeScale(0);
     Step(0.5);
     Platform::Time::SetTimeScale(1);
-    EXPECT_EQ(guides->currentMainGuideStep, 802);
+    EXPECT_EQ(m_Guides->currentMainGuideStep, 802);
     EXPECT_EQ(TakeEvents().back(), "step 802");
 }
 
@@ -431,26 +431,26 @@ TEST_F(GuideMgrTest, NothingStartsWhileSwitchedOff)
 {
     StartMainPage();
     Battle::EcoModeSwitchEvent::SendEventMessage(true);
-    EXPECT_FALSE(guides->IsRunning());
+    EXPECT_FALSE(m_Guides->IsRunning());
     Claim(4);
     Steps(2);
-    EXPECT_EQ(guides->currentMainGuide, 0);
+    EXPECT_EQ(m_Guides->currentMainGuide, 0);
     Battle::EcoModeSwitchEvent::SendEventMessage(false);
-    EXPECT_EQ(guides->currentMainGuide, 5);
+    EXPECT_EQ(m_Guides->currentMainGuide, 5);
 }
 
 TEST_F(GuideMgrTest, ShowFailedTipsFollowsTheRunningGuide)
 {
     StartMainPage();
-    EXPECT_TRUE(guides->IsMainGuidingShowFailedTips());
+    EXPECT_TRUE(m_Guides->IsMainGuidingShowFailedTips());
     Claim(4);
     Step();
-    EXPECT_FALSE(guides->IsMainGuidingShowFailedTips());
+    EXPECT_FALSE(m_Guides->IsMainGuidingShowFailedTips());
     StepDone(501);
     Battle::StagePassedEvent::SendEventMessage(Cfg::StageType::Main, 2, 2);
     Step();
-    EXPECT_EQ(guides->currentMainGuide, 3);
-    EXPECT_TRUE(guides->IsMainGuidingShowFailedTips());
+    EXPECT_EQ(m_Guides->currentMainGuide, 3);
+    EXPECT_TRUE(m_Guides->IsMainGuidingShowFailedTips());
 }
 
 TEST_F(GuideMgrTest, FinishingAGuideThatIsNotRunningIsRefused)
@@ -460,7 +460,7 @@ TEST_F(GuideMgrTest, FinishingAGuideThatIsNotRunningIsRefused)
         {
             try
             {
-                guides->FinishGuide(5);
+                m_Guides->FinishGuide(5);
             }
             catch (const std::logic_error& e)
             {
@@ -469,17 +469,17 @@ TEST_F(GuideMgrTest, FinishingAGuideThatIsNotRunningIsRefused)
             }
         },
         std::logic_error);
-    EXPECT_THROW(guides->FinishGuide(7), std::logic_error);  // a weak guide not queued
+    EXPECT_THROW(m_Guides->FinishGuide(7), std::logic_error);  // a weak guide not queued
     // A step report of no running step changes nothing.
     StepDone(501);
     EXPECT_TRUE(Record().DoneGuides.empty());
-    EXPECT_TRUE(log.Contains(LogType::Warning, "GuideStepOver of a step that is not running: 501"));
+    EXPECT_TRUE(m_Log.Contains(LogType::Warning, "GuideStepOver of a step that is not running: 501"));
 }
 
 class GuidesSwitchedOffTest : public GuideMgrTest
 {
 protected:
-    GuidesSwitchedOffTest() { GuideEnable = false; }
+    GuidesSwitchedOffTest() { m_GuideEnable = false; }
 };
 
 TEST_F(GuidesSwitchedOffTest, GuidesAreQueuedAndSavedButNeverStart)
@@ -487,9 +487,9 @@ TEST_F(GuidesSwitchedOffTest, GuidesAreQueuedAndSavedButNeverStart)
     StartMainPage();
     Claim(4);
     Steps(3);
-    EXPECT_FALSE(guides->IsRunning());
-    EXPECT_EQ(guides->currentMainGuide, 0);
-    EXPECT_EQ(guides->MainGuides, Ints{5});
+    EXPECT_FALSE(m_Guides->IsRunning());
+    EXPECT_EQ(m_Guides->currentMainGuide, 0);
+    EXPECT_EQ(m_Guides->MainGuides, Ints{5});
     EXPECT_EQ(Record().DoingGuides, Ints{5});
 }
 

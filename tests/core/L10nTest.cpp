@@ -47,8 +47,8 @@ TEST_F(L10nTest, WithoutASettingTheDeviceLanguageWhenSpokenElseEnglish)
 TEST_F(L10nTest, SettingIsStoredAtOnceAndOnlyForSpokenLanguages)
 {
     L10nHelper::SetLanguage(static_cast<SystemLanguage>(6));
-    EXPECT_EQ(local->GetInt("SettingLanguage", 0, false), 10);
-    EXPECT_FALSE(local->IsChanged());  // written to the device store already
+    EXPECT_EQ(m_Local->GetInt("SettingLanguage", 0, false), 10);
+    EXPECT_FALSE(m_Local->IsChanged());  // written to the device store already
     L10nHelper::SetLanguage(SystemLanguage::Korean);
     EXPECT_EQ(L10nHelper::Language(), SystemLanguage::Korean);
 }

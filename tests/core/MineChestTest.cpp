@@ -69,7 +69,7 @@ protected:
     void SetUp() override
     {
         RewardTest::SetUp();
-        engine->Singletons().CreateSingleton<SystemUnLockMgr>(0);
+        m_Engine->Singletons().CreateSingleton<SystemUnLockMgr>(0);
     }
     const Cfg::Output::CfgChest& Chest(int id) { return Cfg::Output::TbChest::Instance()->Get(id); }
 };
@@ -116,7 +116,7 @@ TEST_F(MineChestTest, OnlyOwnedItemsUnlessNew)
 TEST_F(MineChestTest, UnsuitableDataEndsTheDrawWithWhatItHas)
 {
     EXPECT_TRUE(CfgChestExt::GetProp(PropsType::Gold, RarityWeights({{1, 1}}), 1, 1, true).empty());
-    EXPECT_TRUE(log.Contains(Platform::LogType::Error, "未处理类型=Gold"));
+    EXPECT_TRUE(m_Log.Contains(Platform::LogType::Error, "未处理类型=Gold"));
 
     // Only two pets of rarities 1 and 2, three asked for.
     const PropCounts few = CfgChestExt::GetProp(PropsType::Pet, RarityWeights({{1, 1}, {2, 1}}), 3, 5, true);
@@ -129,7 +129,7 @@ TEST_F(MineChestTest, UnsuitableDataEndsTheDrawWithWhatItHas)
         CfgChestExt::GetProp(PropsType::Pet, RarityWeights({{1, 1}, {2, 1}, {3, 1}, {5, 1}}), 4, 2, true);
     EXPECT_EQ(limited.size(), 3u);
     int bounded = 0;
-    for (const std::string& text : log.Texts(Platform::LogType::Error))
+    for (const std::string& text : m_Log.Texts(Platform::LogType::Error))
         bounded += text.find("distinct props drawn within the tries") != std::string::npos;
     EXPECT_EQ(bounded, 3);
 }
@@ -156,7 +156,7 @@ TEST_F(MineChestTest, OpenChestDrawsAPoolThenItsProps)
     EXPECT_NEAR(gemPools / double(Opens), 0.25, 0.03);
 
     EXPECT_TRUE(CfgChestExt::OpenChest(Chest(2)).empty());
-    EXPECT_TRUE(log.Contains(Platform::LogType::Error, "no pool weight"));
+    EXPECT_TRUE(m_Log.Contains(Platform::LogType::Error, "no pool weight"));
 }
 
 // Rarity shares follow the weights: within 1.5 points over 40000 single draws (over 5 standard

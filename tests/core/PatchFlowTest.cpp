@@ -40,7 +40,7 @@ struct ContentServer
         std::string Body;
     };
 
-    explicit ContentServer(std::filesystem::path root) : root(std::move(root))
+    explicit ContentServer(std::filesystem::path contentRoot) : root(std::move(contentRoot))
     {
         server.Server.Get(".*",
                           [this](const httplib::Request& request, httplib::Response& response)
@@ -78,9 +78,9 @@ class PatchFlowTest : public StartupFixture
 protected:
     PatchFlowTest()
     {
-        states.Add<PatchEventDefine::PatchStatesChange>(
+        m_States.Add<PatchEventDefine::PatchStatesChange>(
             [this](PatchEventDefine::PatchStatesChange& message)
-            { changes.push_back(std::to_string(static_cast<int>(message.State)) + " " + message.Tips); });
+            { m_Changes.push_back(std::to_string(static_cast<int>(message.State)) + " " + message.Tips); });
     }
 
     const Platform::StateMachine& Patch() const { return Boot::Boot::Current()->Patch()->Machine(); }
@@ -113,18 +113,19 @@ protected:
         return texts;
     }
 
-    Platform::ListenerGroup states;
-    std::vector<std::string> changes;
+    Platform::ListenerGroup m_States;
+    std::vector<std::string> m_Changes;
 };
 
 TEST_F(PatchFlowTest, OfflineModeSkipsTheVersionCheckLoadsTheTablesAndStartsTheGame)
 {
-    Boot::MakeFirstScene(settings);
+    Boot::MakeFirstScene(m_Settings);
     ASSERT_TRUE(StepUntil([&] { return Platform::GameObject::Find("GameStarter") != nullptr; }));
 
     EXPECT_TRUE(PatchDone());
-    EXPECT_EQ(changes, (std::vector<std::string>{"0 初始化资源包！", "1 获取最新的资源版本 !",
-                                                 "2 更新资源清单！", "3 创建补丁下载器！", "6 开始游戏！"}));
+    EXPECT_EQ(m_Changes,
+              (std::vector<std::string>{"0 初始化资源包！", "1 获取最新的资源版本 !", "2 更新资源清单！",
+                                        "3 创建补丁下载器！", "6 开始游戏！"}));
     ASSERT_NE(Cfg::TableMgr::Instance(), nullptr);
     EXPECT_NE(Cfg::TableMgr::Instance()->GetTables(), nullptr);
     const std::vector<int> milestones(Milestones::Sent().begin(), Milestones::Sent().begin() + 3);
@@ -133,7 +134,7 @@ TEST_F(PatchFlowTest, OfflineModeSkipsTheVersionCheckLoadsTheTablesAndStartsTheG
     EXPECT_EQ(Patch().GetBlackboard<std::string>("HostServerURL")
                   ? *Patch().GetBlackboard<std::string>("HostServerURL")
                   : "",
-              settings.CDN + "/CDN/PC");
+              m_Settings.CDN + "/CDN/PC");
 }
 
 TEST_F(PatchFlowTest, HostModeStopsAtTheFirstAnswerItCannotUse)
@@ -147,13 +148,13 @@ TEST_F(PatchFlowTest, HostModeStopsAtTheFirstAnswerItCannotUse)
     };
     const std::string tableFile = [&]
     {
-        auto manifest = Platform::PackageManifest::Load(settings.PackageRoot / settings.PackageName);
+        auto manifest = Platform::PackageManifest::Load(m_Settings.PackageRoot / m_Settings.PackageName);
         return manifest && !manifest->Files.empty() ? manifest->Files.front().Path : std::string();
     }();
     ASSERT_FALSE(tableFile.empty());
     std::string changedManifest;
     {
-        auto manifest = Platform::PackageManifest::Load(settings.PackageRoot / settings.PackageName);
+        auto manifest = Platform::PackageManifest::Load(m_Settings.PackageRoot / m_Settings.PackageName);
         manifest->PackageVersion = "9.9.9";
         manifest->Files.front().CRC32 ^= 1u;
         changedManifest = manifest->ToJson();
@@ -188,12 +189,12 @@ TEST_F(PatchFlowTest, HostModeStopsAtTheFirstAnswerItCannotUse)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        ContentServer content(settings.PackageRoot);
+        ContentServer content(m_Settings.PackageRoot);
         content.answers = c.answers;
-        Boot::StartupSettings host = settings;
+        Boot::StartupSettings host = m_Settings;
         host.PlayMode = 2;
         host.CDN = content.server.Url();
-        host.DataDir = dir / c.name;
+        host.DataDir = m_Dir / c.name;
         Platform::Application::Reset();
         Platform::GameObject& boot = Boot::MakeFirstScene(host);
         const bool ends = StepUntil([&] { return PatchDone() || !ShownBoxes().empty(); }, 600);
@@ -218,8 +219,8 @@ TEST_F(PatchFlowTest, HostModeStopsAtTheFirstAnswerItCannotUse)
 
 TEST_F(PatchFlowTest, APackageThatCannotBeReadEndsInTheInitialiseBox)
 {
-    settings.PackageRoot = dir / "empty";
-    Boot::MakeFirstScene(settings);
+    m_Settings.PackageRoot = m_Dir / "empty";
+    Boot::MakeFirstScene(m_Settings);
     ASSERT_TRUE(StepUntil([&] { return !ShownBoxes().empty(); }, 600));
     EXPECT_EQ(Patch().CurrentNode(), "FsmInitialize");
     EXPECT_EQ(ShownBoxes(), std::vector<std::string>{"初始化失败，请重启游戏."});

@@ -29,18 +29,18 @@ protected:
     PatchWindowTest()
     {
         PatchWindow::RegisterLayoutKind();
-        std::ifstream in(settings.ResourcesRoot / "PatchWindow.json");
+        std::ifstream in(m_Settings.ResourcesRoot / "PatchWindow.json");
         const std::string layout((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::string error;
-        root = Platform::LayoutJson::Instantiate(layout, nullptr, &error);
-        EXPECT_NE(root, nullptr) << error;
-        window = root ? root->GetComponent<PatchWindow>() : nullptr;
+        m_Root = Platform::LayoutJson::Instantiate(layout, nullptr, &error);
+        EXPECT_NE(m_Root, nullptr) << error;
+        m_Window = m_Root ? m_Root->GetComponent<PatchWindow>() : nullptr;
     }
 
     std::vector<std::string> ShownBoxes() const
     {
         std::vector<std::string> texts;
-        for (const auto& box : window->MessageBoxes())
+        for (const auto& box : m_Window->MessageBoxes())
         {
             if (box->ActiveSelf())
             {
@@ -50,13 +50,13 @@ protected:
         return texts;
     }
 
-    Platform::GameObject* root = nullptr;
-    PatchWindow* window = nullptr;
+    Platform::GameObject* m_Root = nullptr;
+    PatchWindow* m_Window = nullptr;
 };
 
 TEST_F(PatchWindowTest, EveryFailureShowsItsQuitBox)
 {
-    ASSERT_NE(window, nullptr);
+    ASSERT_NE(m_Window, nullptr);
     struct Case
     {
         std::function<void()> send;
@@ -81,52 +81,52 @@ TEST_F(PatchWindowTest, EveryFailureShowsItsQuitBox)
         Platform::Application::Reset();
         c.send();
         ASSERT_EQ(ShownBoxes(), std::vector<std::string>{c.text});
-        Platform::Button* ok = window->MessageBoxes().back()->ButtonOK();
+        Platform::Button* ok = m_Window->MessageBoxes().back()->ButtonOK();
         ASSERT_NE(ok, nullptr);
         ok->OnClick().Invoke();
         EXPECT_TRUE(Platform::Application::IsQuitRequested());
         EXPECT_EQ(Platform::Application::ExitCode(), PatchWindow::QuitExitCode);
         EXPECT_TRUE(ShownBoxes().empty()) << "the button hides its box";
     }
-    EXPECT_EQ(window->MessageBoxes().size(), 1u) << "a hidden box is used again";
+    EXPECT_EQ(m_Window->MessageBoxes().size(), 1u) << "a hidden box is used again";
 }
 
 TEST_F(PatchWindowTest, TwoFailuresInARowShowTwoBoxesTheSecondOnTop)
 {
-    ASSERT_NE(window, nullptr);
+    ASSERT_NE(m_Window, nullptr);
     PatchEventDefine::CheckVersionFailed::SendEventMessage();
     PatchEventDefine::WebFileDownloadFailed::SendEventMessage("b.bytes", "time-out");
-    ASSERT_EQ(window->MessageBoxes().size(), 2u);
+    ASSERT_EQ(m_Window->MessageBoxes().size(), 2u);
     EXPECT_EQ(ShownBoxes(),
               (std::vector<std::string>{"版本检测失败，请重启游戏.", "下载文件失败，请重启游戏."}));
-    const auto& first = window->MessageBoxes()[0]->Object()->GetTransform();
-    const auto& second = window->MessageBoxes()[1]->Object()->GetTransform();
+    const auto& first = m_Window->MessageBoxes()[0]->Object()->GetTransform();
+    const auto& second = m_Window->MessageBoxes()[1]->Object()->GetTransform();
     EXPECT_GT(second.GetSiblingIndex(), first.GetSiblingIndex());
 }
 
 TEST_F(PatchWindowTest, ProgressShowsCountsAndMegabytes)
 {
-    ASSERT_NE(window, nullptr);
+    ASSERT_NE(m_Window, nullptr);
     PatchEventDefine::DownloadProgressUpdate::SendEventMessage(10, 3, 10485760, 1572864);
-    EXPECT_EQ(window->Tips()->GetText(), "3/10 1.5MB/10.0MB");
-    EXPECT_FLOAT_EQ(window->ProgressSlider()->Value(), 0.3f);
+    EXPECT_EQ(m_Window->Tips()->GetText(), "3/10 1.5MB/10.0MB");
+    EXPECT_FLOAT_EQ(m_Window->ProgressSlider()->Value(), 0.3f);
 }
 
 TEST_F(PatchWindowTest, EachStateChangeAddsADotAndMovesTheSliderTowardsTheEnd)
 {
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->Tips()->GetText(), "");
+    ASSERT_NE(m_Window, nullptr);
+    EXPECT_EQ(m_Window->Tips()->GetText(), "");
     for (int i = 0; i < 5; ++i)
     {
         PatchEventDefine::PatchStatesChange::SendEventMessage(PatchState::Init, "初始化资源包！");
     }
-    EXPECT_EQ(window->Tips()->GetText(), ".....");
+    EXPECT_EQ(m_Window->Tips()->GetText(), ".....");
     Step();
     Step();
-    const float early = window->ProgressSlider()->Value();
+    const float early = m_Window->ProgressSlider()->Value();
     EXPECT_GT(early, 0.0f);
     EXPECT_LT(early, 1.0f);
-    EXPECT_TRUE(StepUntil([&] { return window->ProgressSlider()->Value() > 0.999f; }, 5000));
+    EXPECT_TRUE(StepUntil([&] { return m_Window->ProgressSlider()->Value() > 0.999f; }, 5000));
 }
 
 }  // namespace

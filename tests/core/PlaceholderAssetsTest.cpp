@@ -53,25 +53,25 @@ class PlaceholderUpdate : public testing::Test
 protected:
     void SetUp() override
     {
-        package = Ostrand::Game::Testing::AssetTestDir();
-        std::ofstream(package / "real.txt") << "x";
-        fs::create_directories(package / "Assets/Res/Textures");
-        std::ofstream(package / "Assets/Res/Textures/Real.png", std::ios::binary) << "real picture";
+        m_Package = Ostrand::Game::Testing::AssetTestDir();
+        std::ofstream(m_Package / "real.txt") << "x";
+        fs::create_directories(m_Package / "Assets/Res/Textures");
+        std::ofstream(m_Package / "Assets/Res/Textures/Real.png", std::ios::binary) << "real picture";
         PackageManifest manifest{"DefaultPackage", "1", {}};
-        ASSERT_TRUE(manifest.AddFile(package, "Assets/Res/Textures/Real.png", {}));
-        ASSERT_TRUE(manifest.Save(package));
+        ASSERT_TRUE(manifest.AddFile(m_Package, "Assets/Res/Textures/Real.png", {}));
+        ASSERT_TRUE(manifest.Save(m_Package));
     }
 
     PlaceholderReport Update(const std::set<std::string>& paths)
     {
         PlaceholderReport report;
         std::string error;
-        EXPECT_TRUE(UpdatePlaceholders(package, paths, report, error)) << error;
+        EXPECT_TRUE(UpdatePlaceholders(m_Package, paths, report, error)) << error;
         return report;
     }
-    PackageManifest Manifest() const { return *PackageManifest::Load(package); }
+    PackageManifest Manifest() const { return *PackageManifest::Load(m_Package); }
 
-    fs::path package;
+    fs::path m_Package;
 };
 
 TEST_F(PlaceholderUpdate, WritesWhatIsMissingKeepsRealAssetsAndDropsWhatIsNoLongerNamed)
@@ -83,13 +83,13 @@ TEST_F(PlaceholderUpdate, WritesWhatIsMissingKeepsRealAssetsAndDropsWhatIsNoLong
     EXPECT_EQ(first.Written, 2);
     EXPECT_EQ(first.Kept, 1);
     EXPECT_EQ(first.Refused, std::vector<std::string>{"Assets/../../outside.png"});
-    EXPECT_FALSE(fs::exists(package.parent_path() / "outside.png"));
+    EXPECT_FALSE(fs::exists(m_Package.parent_path() / "outside.png"));
 
     PackageManifest manifest = Manifest();
     ASSERT_NE(manifest.Find(icon), nullptr);
     EXPECT_EQ(manifest.Find(icon)->Tags, std::vector<std::string>{PlaceholderTag});
     EXPECT_TRUE(manifest.Find(real)->Tags.empty());
-    std::ifstream in(package / real);
+    std::ifstream in(m_Package / real);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "real picture");
 
     PlaceholderReport again = Update({real, icon, unit});
@@ -99,7 +99,7 @@ TEST_F(PlaceholderUpdate, WritesWhatIsMissingKeepsRealAssetsAndDropsWhatIsNoLong
     PlaceholderReport fewer = Update({real, icon});
     EXPECT_EQ(fewer.Removed, 1);
     EXPECT_EQ(Manifest().Find(unit), nullptr);
-    EXPECT_FALSE(fs::exists(package / unit));
+    EXPECT_FALSE(fs::exists(m_Package / unit));
     EXPECT_NE(Manifest().Find(real), nullptr) << "a real asset stays even when nothing names it";
 }
 
@@ -130,16 +130,16 @@ TEST_F(BuiltPackage, HoldsAFileForEveryNamedAssetPath)
     }
 
     // The loading phase over the built package, as the game's asset package reads it.
-    UsePackageDirectory(dir / "builtin", root);
+    UsePackageDirectory(m_Dir / "builtin", root);
     bool loaded = false;
-    engine.Routines().Start(
+    m_Engine.Routines().Start(
         [](AssetMgr& assets, bool& done) -> Routine
         {
             co_await assets.Init();
             done = true;
         }(Assets(), loaded));
     ASSERT_TRUE(StepUntil([&] { return loaded; }));
-    EXPECT_TRUE(log.Texts(LogType::Error).empty()) << log.Texts(LogType::Error).front();
+    EXPECT_TRUE(m_Log.Texts(LogType::Error).empty()) << m_Log.Texts(LogType::Error).front();
     for (const std::string& path : AssetMgr::MainUIAssetPaths)
     {
         EXPECT_TRUE(Assets().IsCached(path)) << path;

@@ -29,13 +29,13 @@ public:
         }
         const bool built = builder.Build(true);
         EXPECT_TRUE(built) << builder.ProblemText();
-        files = builder.TakeFiles();
-        tables = std::make_unique<Cfg::Tables>(files.IndexLoader(), files.DataLoader());
+        m_Files = builder.TakeFiles();
+        m_Tables = std::make_unique<Cfg::Tables>(m_Files.IndexLoader(), m_Files.DataLoader());
     }
 
 private:
-    Cfg::TableFiles files;
-    std::unique_ptr<Cfg::Tables> tables;
+    Cfg::TableFiles m_Files;
+    std::unique_ptr<Cfg::Tables> m_Tables;
 };
 
 inline std::string PropsRow(int id, const std::string& type, int index, int name = 0)
@@ -103,17 +103,17 @@ protected:
 
     void SetUp() override
     {
-        tables = std::make_unique<GameTables>(Sources());
+        m_Tables = std::make_unique<GameTables>(Sources());
         // The texts do not depend on the machine's locale.
         L10nHelper::SetDeviceLanguage(SystemLanguage::English);
         DataTest::SetUp();
-        records = engine->Singletons().CreateSingleton<PropsDeltaRecordMgr>();
+        m_Records = m_Engine->Singletons().CreateSingleton<PropsDeltaRecordMgr>();
         LogIn();
     }
     void TearDown() override
     {
         DataTest::TearDown();
-        tables.reset();
+        m_Tables.reset();
         L10nHelper::SetDeviceLanguage(std::nullopt);
     }
 
@@ -121,18 +121,18 @@ protected:
     // Before the login, so the day change sees this time.
     virtual void LogIn()
     {
-        data->Login(Uid, "");
+        m_Data->Login(Uid, "");
         Step();
     }
 
-    AccountData& Record() { return *data->Data(); }
+    AccountData& Record() { return *m_Data->Data(); }
     void Hold(int propsId, Platform::BigInteger amount)
     {
         Record().PropsPackage[propsId] = std::move(amount);
     }
 
-    std::unique_ptr<GameTables> tables;
-    PropsDeltaRecordMgr* records = nullptr;
+    std::unique_ptr<GameTables> m_Tables;
+    PropsDeltaRecordMgr* m_Records = nullptr;
 };
 
 // The prop events in the order they were sent, with copies of the messages.

@@ -22,7 +22,7 @@ using Platform::LogType;
 class RedDotTest : public testing::Test
 {
 protected:
-    RedDotTest() { mgr = registry.CreateSingleton<RedDotMgr>(); }
+    RedDotTest() { m_Mgr = m_Registry.CreateSingleton<RedDotMgr>(); }
 
     // A badge object laid out from its binding holder, as a window's layout carries it.
     RedDotMonoView& Badge(const std::string& name, bool arrow = false)
@@ -56,17 +56,17 @@ protected:
     }
     int Count(const std::string& node, RedDotType type = RedDotType::RedDot) const
     {
-        return mgr->GetRedDotCount(node, type);
+        return m_Mgr->GetRedDotCount(node, type);
     }
 
-    Platform::Scene scene{"RedDot"};
-    Platform::SingletonRegistry registry;
-    RedDotMgr* mgr = nullptr;
+    Platform::Scene m_Scene{"RedDot"};
+    Platform::SingletonRegistry m_Registry;
+    RedDotMgr* m_Mgr = nullptr;
 };
 
 TEST_F(RedDotTest, StaticTreeHangsSeventyFiveNodesUnderRoot)
 {
-    const RedDotComponent& tree = *mgr->redDotComponent;
+    const RedDotComponent& tree = *m_Mgr->redDotComponent;
     EXPECT_EQ(tree.ParentOfNode.size(), 74u);
     EXPECT_EQ(tree.NodeRedDotCount.size(), 75u);
     for (const auto& [node, parent] : tree.ParentOfNode)
@@ -93,35 +93,35 @@ TEST_F(RedDotTest, StaticTreeHangsSeventyFiveNodesUnderRoot)
 
 TEST_F(RedDotTest, LitLeavesAreCountedByEveryAncestorOncePerLeaf)
 {
-    EXPECT_TRUE(mgr->ShowRedDotNode("ShopDay", RedDotType::RedDot));
+    EXPECT_TRUE(m_Mgr->ShowRedDotNode("ShopDay", RedDotType::RedDot));
     for (const char* node : {"ShopDay", "Shop", "Main", "Root"})
     {
         EXPECT_EQ(Count(node), 1) << node;
     }
-    EXPECT_FALSE(mgr->ShowRedDotNode("ShopDay", RedDotType::RedDot));
+    EXPECT_FALSE(m_Mgr->ShowRedDotNode("ShopDay", RedDotType::RedDot));
     EXPECT_EQ(Count("Shop"), 1);
-    EXPECT_TRUE(mgr->ShowRedDotNode("ShopGetAd", RedDotType::RedDot));
+    EXPECT_TRUE(m_Mgr->ShowRedDotNode("ShopGetAd", RedDotType::RedDot));
     EXPECT_EQ(Count("Shop"), 2);
-    EXPECT_TRUE(mgr->HideRedDotNode("ShopDay", RedDotType::RedDot));
+    EXPECT_TRUE(m_Mgr->HideRedDotNode("ShopDay", RedDotType::RedDot));
     EXPECT_EQ(Count("Shop"), 1);
-    EXPECT_FALSE(mgr->HideRedDotNode("ShopDay", RedDotType::RedDot));
+    EXPECT_FALSE(m_Mgr->HideRedDotNode("ShopDay", RedDotType::RedDot));
     EXPECT_EQ(Count("Root"), 1);
     // Types count apart.
-    EXPECT_TRUE(mgr->ShowRedDotNode("PetUnlock", RedDotType::Ad));
+    EXPECT_TRUE(m_Mgr->ShowRedDotNode("PetUnlock", RedDotType::Ad));
     EXPECT_EQ(Count("Main", RedDotType::Ad), 1);
     EXPECT_EQ(Count("Main", RedDotType::RedDot), 1);
-    EXPECT_TRUE(mgr->IsLogicAlreadyShow("Pet", RedDotType::Ad));
-    EXPECT_FALSE(mgr->IsLogicAlreadyShow("Pet", RedDotType::RedDot));
+    EXPECT_TRUE(m_Mgr->IsLogicAlreadyShow("Pet", RedDotType::Ad));
+    EXPECT_FALSE(m_Mgr->IsLogicAlreadyShow("Pet", RedDotType::RedDot));
 }
 
 TEST_F(RedDotTest, ResetClearsEveryTypeOfALeafUpToRoot)
 {
-    mgr->ShowRedDotNode("SkillUnlock", RedDotType::RedDot);
-    mgr->ShowRedDotNode("SkillUnlock", RedDotType::Package);
-    mgr->ShowRedDotNode("SlimeSkillUpgradeAll", RedDotType::Package);
-    mgr->ResetRedDotNode("SkillUnlock");
-    EXPECT_FALSE(mgr->IsLogicAlreadyShow("SkillUnlock", RedDotType::RedDot));
-    EXPECT_FALSE(mgr->IsLogicAlreadyShow("SkillUnlock", RedDotType::Package));
+    m_Mgr->ShowRedDotNode("SkillUnlock", RedDotType::RedDot);
+    m_Mgr->ShowRedDotNode("SkillUnlock", RedDotType::Package);
+    m_Mgr->ShowRedDotNode("SlimeSkillUpgradeAll", RedDotType::Package);
+    m_Mgr->ResetRedDotNode("SkillUnlock");
+    EXPECT_FALSE(m_Mgr->IsLogicAlreadyShow("SkillUnlock", RedDotType::RedDot));
+    EXPECT_FALSE(m_Mgr->IsLogicAlreadyShow("SkillUnlock", RedDotType::Package));
     for (const char* node : {"SlimeTabSkill", "Leader", "Main", "Root"})
     {
         EXPECT_EQ(Count(node, RedDotType::RedDot), 0) << node;
@@ -133,64 +133,64 @@ TEST_F(RedDotTest, MisuseIsLoggedAndChangesNothing)
 {
     Platform::Testing::CapturedLog log;
 
-    EXPECT_FALSE(mgr->ShowRedDotNode("Shop", RedDotType::RedDot));
+    EXPECT_FALSE(m_Mgr->ShowRedDotNode("Shop", RedDotType::RedDot));
     EXPECT_TRUE(log.Contains(LogType::Error, "can not show parent node : Shop"));
-    mgr->ShowRedDotNode("ShopDay");
+    m_Mgr->ShowRedDotNode("ShopDay");
     log.lines.clear();
-    EXPECT_FALSE(mgr->ShowRedDotNode("Shop", RedDotType::RedDot));  // counts already: no log
+    EXPECT_FALSE(m_Mgr->ShowRedDotNode("Shop", RedDotType::RedDot));  // counts already: no log
     EXPECT_TRUE(log.lines.empty());
-    EXPECT_FALSE(mgr->HideRedDotNode("Shop", RedDotType::RedDot));
+    EXPECT_FALSE(m_Mgr->HideRedDotNode("Shop", RedDotType::RedDot));
     EXPECT_TRUE(log.Contains(LogType::Error, "can not hide parent node!Shop"));
     EXPECT_EQ(Count("Shop"), 1);
 
-    EXPECT_FALSE(mgr->ShowRedDotNode("NoSuchNode"));
+    EXPECT_FALSE(m_Mgr->ShowRedDotNode("NoSuchNode"));
     EXPECT_TRUE(log.Contains(LogType::Error, "redDot logic node NoSuchNode is not exist!"));
-    EXPECT_FALSE(mgr->HasRedDotNode("NoSuchNode"));
+    EXPECT_FALSE(m_Mgr->HasRedDotNode("NoSuchNode"));
 
-    mgr->AddRedDotNode("Root", "Main", false);
+    m_Mgr->AddRedDotNode("Root", "Main", false);
     EXPECT_TRUE(log.Contains(LogType::Warning, "Main is already exist!"));
-    EXPECT_EQ(mgr->redDotComponent->ChildNodesOfNode.at("Root"), std::vector<std::string>{"Main"});
-    mgr->AddRedDotNode("Main", "", false);
+    EXPECT_EQ(m_Mgr->redDotComponent->ChildNodesOfNode.at("Root"), std::vector<std::string>{"Main"});
+    m_Mgr->AddRedDotNode("Main", "", false);
     EXPECT_TRUE(log.Contains(LogType::Error, "target is null"));
-    mgr->AddRedDotNode("", "Orphan", false);
+    m_Mgr->AddRedDotNode("", "Orphan", false);
     EXPECT_TRUE(log.Contains(LogType::Error, "parent is null"));
 
-    mgr->RemoveRedDotNode("Shop", true);
+    m_Mgr->RemoveRedDotNode("Shop", true);
     EXPECT_TRUE(log.Contains(LogType::Error, "can not remove parent node!"));
-    mgr->RemoveRedDotNode("NoSuchNode", true);
+    m_Mgr->RemoveRedDotNode("NoSuchNode", true);
 
-    mgr->AddRedDotNodeView("NoSuchNode", &Badge("Stray").GetGameObject());
+    m_Mgr->AddRedDotNodeView("NoSuchNode", &Badge("Stray").GetGameObject());
     EXPECT_TRUE(log.Contains(LogType::Error, "redDot Node never added :NoSuchNode"));
-    EXPECT_TRUE(mgr->redDotComponent->Views.empty());
+    EXPECT_TRUE(m_Mgr->redDotComponent->Views.empty());
 
     // An edge out of a node's own subtree is refused: counting would walk the loop forever.
-    mgr->AddRedDotNode("ShopDay", "Root", false);
-    mgr->AddRedDotNode("Leaf", "Leaf", false);
-    EXPECT_FALSE(mgr->HasRedDotNode("Root"));
-    EXPECT_FALSE(mgr->HasRedDotNode("Leaf"));
-    EXPECT_TRUE(mgr->ShowRedDotNode("ShopGetAd"));
+    m_Mgr->AddRedDotNode("ShopDay", "Root", false);
+    m_Mgr->AddRedDotNode("Leaf", "Leaf", false);
+    EXPECT_FALSE(m_Mgr->HasRedDotNode("Root"));
+    EXPECT_FALSE(m_Mgr->HasRedDotNode("Leaf"));
+    EXPECT_TRUE(m_Mgr->ShowRedDotNode("ShopGetAd"));
     EXPECT_EQ(Count("Root"), 2);
 }
 
 TEST_F(RedDotTest, DynamicNodesJoinBelowTheirParentAndLeaveTheirCountsBehindWhenRemoved)
 {
-    mgr->AddRedDotNode("ActivityTotalRecharge", "TotalRechargeRewards_100", true);
-    mgr->AddRedDotNode("ActivityTotalRecharge", "TotalRechargeRewards_300", true);
-    EXPECT_TRUE(mgr->redDotComponent->ShowNumNodes.contains("ActivityTotalRecharge"));
-    mgr->ShowRedDotNode("TotalRechargeRewards_100");
-    mgr->ShowRedDotNode("TotalRechargeRewards_300", RedDotType::Ad);
+    m_Mgr->AddRedDotNode("ActivityTotalRecharge", "TotalRechargeRewards_100", true);
+    m_Mgr->AddRedDotNode("ActivityTotalRecharge", "TotalRechargeRewards_300", true);
+    EXPECT_TRUE(m_Mgr->redDotComponent->ShowNumNodes.contains("ActivityTotalRecharge"));
+    m_Mgr->ShowRedDotNode("TotalRechargeRewards_100");
+    m_Mgr->ShowRedDotNode("TotalRechargeRewards_300", RedDotType::Ad);
     EXPECT_EQ(Count("Activity"), 1);
 
-    mgr->RemoveRedDotNode("TotalRechargeRewards_300", false);
-    EXPECT_FALSE(mgr->HasRedDotNode("TotalRechargeRewards_300"));
+    m_Mgr->RemoveRedDotNode("TotalRechargeRewards_300", false);
+    EXPECT_FALSE(m_Mgr->HasRedDotNode("TotalRechargeRewards_300"));
     EXPECT_EQ(Count("Root", RedDotType::Ad), 0);
     EXPECT_EQ(Count("Root", RedDotType::RedDot), 1);
 
     // A leaf that got a child is an inner node; when its last child goes it is a leaf again.
-    mgr->AddRedDotNode("LeaderAd", "LeaderAd_1", false);
-    EXPECT_FALSE(mgr->ShowRedDotNode("LeaderAd"));
-    mgr->RemoveRedDotNode("LeaderAd_1", false);
-    EXPECT_TRUE(mgr->ShowRedDotNode("LeaderAd"));
+    m_Mgr->AddRedDotNode("LeaderAd", "LeaderAd_1", false);
+    EXPECT_FALSE(m_Mgr->ShowRedDotNode("LeaderAd"));
+    m_Mgr->RemoveRedDotNode("LeaderAd_1", false);
+    EXPECT_TRUE(m_Mgr->ShowRedDotNode("LeaderAd"));
 }
 
 struct MarkCase
@@ -231,41 +231,41 @@ TEST_F(RedDotTest, AttachedBadgeFollowsItsNode)
     for (const auto* leader : {&leaderA, &leaderB})
     {
         const std::string name = RedDotMgr::GetPropsRedDotName(*leader);
-        mgr->AddRedDotNode(RedDotMgr::LeaderChange, name, false);
-        mgr->ShowRedDotNode(name);
+        m_Mgr->AddRedDotNode(RedDotMgr::LeaderChange, name, false);
+        m_Mgr->ShowRedDotNode(name);
     }
     EXPECT_EQ(RedDotMgr::GetPropsRedDotName(leaderA), "Leader_30001");
 
     RedDotMonoView& badge = Badge("LeaderChangeBadge");
-    mgr->AddRedDotNodeView("LeaderChange", &badge.GetGameObject());
+    m_Mgr->AddRedDotNodeView("LeaderChange", &badge.GetGameObject());
     EXPECT_EQ(Marks(badge), "red");
-    mgr->HideRedDotNode("Leader_30001");
+    m_Mgr->HideRedDotNode("Leader_30001");
     EXPECT_EQ(Marks(badge), "red");
-    mgr->HideRedDotNode("Leader_30002");
+    m_Mgr->HideRedDotNode("Leader_30002");
     EXPECT_EQ(Marks(badge), "");
-    mgr->ShowRedDotNode("LeaderUpgrade", RedDotType::RedDot);
+    m_Mgr->ShowRedDotNode("LeaderUpgrade", RedDotType::RedDot);
     EXPECT_EQ(Marks(badge), "red");
 
-    EXPECT_EQ(mgr->RemoveRedDotView("LeaderChange"), &badge);
+    EXPECT_EQ(m_Mgr->RemoveRedDotView("LeaderChange"), &badge);
     EXPECT_EQ(Marks(badge), "-");
-    mgr->HideRedDotNode("LeaderUpgrade");
+    m_Mgr->HideRedDotNode("LeaderUpgrade");
     EXPECT_EQ(Marks(badge), "-");  // detached: no longer follows
-    EXPECT_EQ(mgr->RemoveRedDotView("LeaderChange"), nullptr);
+    EXPECT_EQ(m_Mgr->RemoveRedDotView("LeaderChange"), nullptr);
 }
 
 TEST_F(RedDotTest, ABadgeWhoseObjectIsGoneIsDetachedWithALog)
 {
     Platform::Testing::CapturedLog log;
     RedDotMonoView& first = Badge("GoneBadge");
-    mgr->AddRedDotNodeView("Mail", &first.GetGameObject());
+    m_Mgr->AddRedDotNodeView("Mail", &first.GetGameObject());
     // A second view replaces the first without hiding it.
     Platform::GameObject& second = Platform::LayoutBuilder::Build<RedPointComps>("MailBadge", nullptr);
-    mgr->AddRedDotNodeView("Mail", &second);
+    m_Mgr->AddRedDotNodeView("Mail", &second);
     ASSERT_NE(second.GetComponent<RedDotMonoView>(), nullptr);
     Platform::GameObject::DestroyImmediate(&second);
-    mgr->ShowRedDotNode("Mail");
+    m_Mgr->ShowRedDotNode("Mail");
     EXPECT_TRUE(log.Contains(LogType::Error, "RedDotMonoView Is Null!"));
-    EXPECT_FALSE(mgr->redDotComponent->Views.contains("Mail"));
+    EXPECT_FALSE(m_Mgr->redDotComponent->Views.contains("Mail"));
     EXPECT_EQ(Count("Menu"), 1);
     EXPECT_EQ(Marks(first), "");
 }

@@ -148,16 +148,16 @@ public:
     {
     };
 
-    explicit RewardWindows(Platform::Engine& engine) : stack(engine)
+    explicit RewardWindows(Platform::Engine& engine) : m_Stack(engine)
     {
         Platform::GameObject& canvas = Platform::GameObject::CreateUI("Canvas");
         Platform::GameObject::CreateUI("Desktop", &canvas.GetTransform());
         Platform::GameObject::CreateUI("DesktopCache", &canvas.GetTransform()).SetActive(false);
-        EXPECT_TRUE(stack.Initialize(canvas));
+        EXPECT_TRUE(m_Stack.Initialize(canvas));
         for (const char* name :
              {CfgPropsExt::LeaderNewObtainWindow, CfgPropsExt::CommGetWindow, CfgPropsExt::PropChestWindow})
         {
-            stack.Register({name, 100, false, [] { return std::make_unique<Window>(); }});
+            m_Stack.Register({name, 100, false, [] { return std::make_unique<Window>(); }});
         }
     }
 
@@ -165,7 +165,7 @@ public:
     template <class T>
     const T* Opened(const std::string& name) const
     {
-        const Platform::UIWindow* window = stack.GetWindow(name);
+        const Platform::UIWindow* window = m_Stack.GetWindow(name);
         return window ? window->UserDatas().template GetIf<T>(0) : nullptr;
     }
     void CloseAll()
@@ -173,12 +173,12 @@ public:
         for (const char* name :
              {CfgPropsExt::LeaderNewObtainWindow, CfgPropsExt::CommGetWindow, CfgPropsExt::PropChestWindow})
         {
-            stack.CloseWindow(name);
+            m_Stack.CloseWindow(name);
         }
     }
 
 private:
-    Platform::WindowStack stack;
+    Platform::WindowStack m_Stack;
 };
 
 // A logged-in new player with the reward fixture's tables on a fixed random seed, and the reward
@@ -189,13 +189,13 @@ protected:
     void SetUp() override
     {
         PropsTest::SetUp();
-        windows.emplace(*engine);
+        m_Windows.emplace(*m_Engine);
         Platform::Random::Global().Seed(20261231);
         Step();
     }
     void TearDown() override
     {
-        windows.reset();
+        m_Windows.reset();
         PropsTest::TearDown();
     }
 
@@ -232,9 +232,9 @@ protected:
         }
     }
 
-    Platform::Testing::CapturedLog log;
-    Platform::Scene scene{"Main"};
-    std::optional<RewardWindows> windows;
+    Platform::Testing::CapturedLog m_Log;
+    Platform::Scene m_Scene{"Main"};
+    std::optional<RewardWindows> m_Windows;
 };
 
 }  // namespace Ostrand::Game::Testing

@@ -75,13 +75,13 @@ TEST_F(RewardOpeningTest, GrantsSendFlyingIconsOnlyFromAPlace)
         std::vector<FloatItemEvent> flights;
         Platform::ListenerGroup group;
         group.Add<FloatItemEvent>([&](FloatItemEvent& m) { flights.push_back(m); });
-        const BigInteger shown = data->UIGoldNum;
+        const BigInteger shown = m_Data->UIGoldNum;
 
         CfgPropsExt::Handler(Props(Gold), c.num, c.fromPlace ? &place : nullptr, PropsDeltaType::None);
         held += c.num;
-        EXPECT_EQ(data->GetPropsNum(Gold), held);
+        EXPECT_EQ(m_Data->GetPropsNum(Gold), held);
         // Gains raise the displayed counter when their icons arrive, not before.
-        EXPECT_EQ(data->UIGoldNum, shown);
+        EXPECT_EQ(m_Data->UIGoldNum, shown);
         if (c.icons < 0)
         {
             EXPECT_TRUE(flights.empty());
@@ -101,35 +101,35 @@ TEST_F(RewardOpeningTest, LeadersIdleGoldAndDropsGoTheirOwnWays)
 {
     CfgPropsExt::Handler(Props(Leader), 1, nullptr, PropsDeltaType::None);
     Step();
-    EXPECT_EQ(data->GetPropsNum(Leader), 1);
-    const int* shown = windows->Opened<int>(CfgPropsExt::LeaderNewObtainWindow);
+    EXPECT_EQ(m_Data->GetPropsNum(Leader), 1);
+    const int* shown = m_Windows->Opened<int>(CfgPropsExt::LeaderNewObtainWindow);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(*shown, 3) << "the leader's index";
 
     // 2 hours of idle income at 10 gold a minute; the idle-gold prop itself is not held.
     CfgPropsExt::Handler(Props(IdleGold), 2, nullptr, PropsDeltaType::None);
-    EXPECT_EQ(data->GetPropsNum(Gold), 1200);
-    EXPECT_EQ(data->GetPropsNum(IdleGold), 0);
+    EXPECT_EQ(m_Data->GetPropsNum(Gold), 1200);
+    EXPECT_EQ(m_Data->GetPropsNum(IdleGold), 0);
 
     Cfg::Drops drops;
     drops.DropsId = Gem;
     drops.Num = 4;
     DropsExt::Handler(drops, PropsDeltaType::None);
     DropsExt::Handler(drops, 6, PropsDeltaType::None);
-    EXPECT_EQ(data->GetPropsNum(Gem), 10);
+    EXPECT_EQ(m_Data->GetPropsNum(Gem), 10);
     drops.DropsId = 999;  // no such props row: logged, nothing granted
     DropsExt::Handler(drops, PropsDeltaType::None);
-    EXPECT_TRUE(log.Contains(LogType::Error, "999"));
+    EXPECT_TRUE(m_Log.Contains(LogType::Error, "999"));
 }
 
 TEST_F(RewardOpeningTest, ActivityChestsOpenAsManyTimesAsGranted)
 {
     CfgPropsExt::Handler(Props(DropChest), 3, nullptr, PropsDeltaType::None);
     Step();
-    EXPECT_EQ(data->GetPropsNum(Gold), 30);
-    EXPECT_EQ(data->GetPropsNum(Gem), 9);
-    EXPECT_EQ(data->GetPropsNum(DropChest), 0);
-    const RewardList* listed = windows->Opened<RewardList>(CfgPropsExt::CommGetWindow);
+    EXPECT_EQ(m_Data->GetPropsNum(Gold), 30);
+    EXPECT_EQ(m_Data->GetPropsNum(Gem), 9);
+    EXPECT_EQ(m_Data->GetPropsNum(DropChest), 0);
+    const RewardList* listed = m_Windows->Opened<RewardList>(CfgPropsExt::CommGetWindow);
     ASSERT_NE(listed, nullptr);
     ASSERT_EQ(listed->size(), 6u) << "one list of the three openings";
     for (std::size_t i = 0; i < listed->size(); ++i)
@@ -141,7 +141,7 @@ TEST_F(RewardOpeningTest, ActivityChestsOpenAsManyTimesAsGranted)
     CfgPropsExt::Handler(Props(CalChest), 2, nullptr, PropsDeltaType::None);
     Step();
     const auto* drawnRows =
-        windows->Opened<std::vector<const Cfg::Global::CfgProps*>>(CfgPropsExt::PropChestWindow);
+        m_Windows->Opened<std::vector<const Cfg::Global::CfgProps*>>(CfgPropsExt::PropChestWindow);
     ASSERT_NE(drawnRows, nullptr);
     EXPECT_EQ(drawnRows->size(), 4u) << "two openings of two props";
     BigInteger drawn = 0;
@@ -149,7 +149,7 @@ TEST_F(RewardOpeningTest, ActivityChestsOpenAsManyTimesAsGranted)
     {
         if (row->Index != 0 && row->Type != Cfg::PropsType::ActivityChest &&
             row->Type != Cfg::PropsType::Leader)
-            drawn += data->GetPropsNum(row->Id);
+            drawn += m_Data->GetPropsNum(row->Id);
     }
     EXPECT_EQ(drawn, 4);
 }
@@ -176,7 +176,7 @@ TEST_F(RewardOpeningTest, EachOpeningRefusesAChestOfAnotherKind)
             EXPECT_STREQ(e.what(), "调用错误的打开方法");
         }
     }
-    EXPECT_EQ(data->GetPropsNum(Gold), 0);
+    EXPECT_EQ(m_Data->GetPropsNum(Gold), 0);
 }
 
 TEST_F(RewardOpeningTest, DropChestListsAndGrantsEveryEntryAndSavesNextFrame)
@@ -186,8 +186,8 @@ TEST_F(RewardOpeningTest, DropChestListsAndGrantsEveryEntryAndSavesNextFrame)
     EXPECT_EQ(list[0].first->Id, Gold);
     EXPECT_EQ(list[0].second, 10);
     EXPECT_EQ(list[1].first->Id, Gem);
-    EXPECT_EQ(data->GetPropsNum(Gem), 3);
-    EXPECT_EQ(data->syncTimer, DataMgr::TimerNow);
+    EXPECT_EQ(m_Data->GetPropsNum(Gem), 3);
+    EXPECT_EQ(m_Data->syncTimer, DataMgr::TimerNow);
 }
 
 TEST_F(RewardOpeningTest, DropRandPicksByWeightAndGrantsNothing)
@@ -199,11 +199,11 @@ TEST_F(RewardOpeningTest, DropRandPicksByWeightAndGrantsNothing)
         EXPECT_EQ(drop->DropsId, Gem);  // the gold entry weighs 0
         EXPECT_EQ(ad, 12);
     }
-    EXPECT_EQ(data->GetPropsNum(Gem), 0);
+    EXPECT_EQ(m_Data->GetPropsNum(Gem), 0);
 
     const auto [none, noAd] = CfgActivityChestExt::OpenDropRand(Chest(5));
     EXPECT_EQ(none, nullptr);
-    EXPECT_TRUE(log.Contains(LogType::Error, "no drop weight"));
+    EXPECT_TRUE(m_Log.Contains(LogType::Error, "no drop weight"));
 }
 
 TEST_F(RewardOpeningTest, CalculatedChestCapsEachKindAtItsOwnHighestRarity)
@@ -217,12 +217,13 @@ TEST_F(RewardOpeningTest, CalculatedChestCapsEachKindAtItsOwnHighestRarity)
     // Pets of rarity 5 are above the chest's Epic cap; the weapon of rarity 5 too. Skills stop at their
     // own highest, 3, which the cap does not touch.
     EXPECT_EQ(seen, (std::set<int>{Pet(1), Pet(2), Pet(3), Pet(4), Skill(11), Skill(12), Weapon(21)}));
-    EXPECT_TRUE(log.Contains(LogType::Log,
-                             "[Rarity] maxWeaponRarity=Legendary maxArmorRarity=Common maxPetRarity=Legendary "
-                             "maxSkillRarity=Rare"));
-    EXPECT_TRUE(log.Contains(LogType::Log,
-                             "[Rarity] cfgMax maxWeaponRarity=Epic maxArmorRarity=Common maxPetRarity=Epic "
-                             "maxSkillRarity=Rare"));
+    EXPECT_TRUE(
+        m_Log.Contains(LogType::Log,
+                       "[Rarity] maxWeaponRarity=Legendary maxArmorRarity=Common maxPetRarity=Legendary "
+                       "maxSkillRarity=Rare"));
+    EXPECT_TRUE(m_Log.Contains(LogType::Log,
+                               "[Rarity] cfgMax maxWeaponRarity=Epic maxArmorRarity=Common maxPetRarity=Epic "
+                               "maxSkillRarity=Rare"));
 }
 
 TEST_F(RewardOpeningTest, AlreadyGotChestDrawsOwnedItemsOnly)
@@ -234,17 +235,17 @@ TEST_F(RewardOpeningTest, AlreadyGotChestDrawsOwnedItemsOnly)
     for (const auto* row : rows)
         ++counts[row->Id];
     EXPECT_EQ(counts.size(), 2u);
-    EXPECT_EQ(data->GetPropsNum(Pet(2)) + data->GetPropsNum(Pet(5)), 30);
+    EXPECT_EQ(m_Data->GetPropsNum(Pet(2)) + m_Data->GetPropsNum(Pet(5)), 30);
 }
 
 TEST_F(RewardOpeningTest, CalculatedChestWithoutUsableDrawsEndsWithAnError)
 {
     // No candidate: nothing owned.
     EXPECT_TRUE(CfgActivityChestExt::OpenCalAndHandlerReward(Chest(4), PropsDeltaType::None).empty());
-    EXPECT_TRUE(log.Contains(LogType::Error, "没有存在已有的道具，装备，宠物、技能"));
+    EXPECT_TRUE(m_Log.Contains(LogType::Error, "没有存在已有的道具，装备，宠物、技能"));
     // Candidates, but the only weighted rarity has none: the draw gives up instead of looping.
     EXPECT_TRUE(CfgActivityChestExt::OpenCalAndHandlerReward(Chest(6), PropsDeltaType::None).empty());
-    EXPECT_TRUE(log.Contains(LogType::Error, "0 of 3 props drawn"));
+    EXPECT_TRUE(m_Log.Contains(LogType::Error, "0 of 3 props drawn"));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         PropsTest::SetUp();
-        net->SetToken("token-1");
+        m_Net->SetToken("token-1");
         Hold(Props::PetShard, 1000);
         Hold(Props::Gold, BigInteger::Parse("100000000000000000000000"));
     }
@@ -48,22 +48,22 @@ protected:
     // Answers the n-th post (0 first) that is still waiting.
     void Answer(std::size_t post, ProtoBuf::ErrorCode error)
     {
-        transport.Posts.at(post).State->Result =
+        m_Transport.Posts.at(post).State->Result =
             Reply(ProtoBuf::Msg_S2C_PropsCostUpdate, ProtoBuf::S2CPropsCostUpdate(), error);
-        transport.Posts.at(post).State->Done = true;
+        m_Transport.Posts.at(post).State->Done = true;
     }
-    std::string StoredRecords() const { return local->GetString("CostRecords", "", false); }
+    std::string StoredRecords() const { return m_Local->GetString("CostRecords", "", false); }
 };
 
 TEST_F(SpendingRecordsTest, OnlyCostsAreKeptOnTheDevice)
 {
-    data->HandlePropsDelta(Props::PetShard, 5, false, PropsDeltaType::Drop_AdPet);
-    data->HandlePropsDelta(Props::PetShard, -5, false, PropsDeltaType::None);
-    EXPECT_TRUE(records->DeltaRecordEvents.empty());
+    m_Data->HandlePropsDelta(Props::PetShard, 5, false, PropsDeltaType::Drop_AdPet);
+    m_Data->HandlePropsDelta(Props::PetShard, -5, false, PropsDeltaType::None);
+    EXPECT_TRUE(m_Records->DeltaRecordEvents.empty());
 
-    data->HandlePropsDelta(Props::PetShard, -500, false, PropsDeltaType::Cost_PetUpgrade);
-    ASSERT_EQ(records->DeltaRecordEvents.size(), 1u);
-    const PropsDeltaRecordEvent& record = records->DeltaRecordEvents[0];
+    m_Data->HandlePropsDelta(Props::PetShard, -500, false, PropsDeltaType::Cost_PetUpgrade);
+    ASSERT_EQ(m_Records->DeltaRecordEvents.size(), 1u);
+    const PropsDeltaRecordEvent& record = m_Records->DeltaRecordEvents[0];
     EXPECT_EQ(StoredRecords(), "[{\"Type\":61,\"PropsId\":20001,\"DeltaNum\":\"-500\",\"Time\":" +
                                    std::to_string(record.Time) + ",\"Guid\":\"" + record.Guid + "\"}]");
 }
@@ -72,12 +72,12 @@ TEST_F(SpendingRecordsTest, CostsOfTwoSecondsGoTogetherInOneRequest)
 {
     for (int i = 0; i < 3; ++i)
     {
-        data->HandlePropsDelta(Props::PetShard, -100 * (i + 1), false, PropsDeltaType::Cost_PetUpgrade);
+        m_Data->HandlePropsDelta(Props::PetShard, -100 * (i + 1), false, PropsDeltaType::Cost_PetUpgrade);
     }
     // Beyond 64 bits the amount still goes as its full decimal text.
-    data->HandlePropsDelta(Props::Gold, BigInteger::Parse("-12345678901234567890123"), false,
-                           PropsDeltaType::Cost_ShopItemBuy);
-    transport.Script.push_back(Reply(ProtoBuf::Msg_S2C_PropsCostUpdate, ProtoBuf::S2CPropsCostUpdate()));
+    m_Data->HandlePropsDelta(Props::Gold, BigInteger::Parse("-12345678901234567890123"), false,
+                             PropsDeltaType::Cost_ShopItemBuy);
+    m_Transport.Script.push_back(Reply(ProtoBuf::Msg_S2C_PropsCostUpdate, ProtoBuf::S2CPropsCostUpdate()));
     Steps(8);  // two seconds
 
     const auto requests = CostRequests();
@@ -89,42 +89,42 @@ TEST_F(SpendingRecordsTest, CostsOfTwoSecondsGoTogetherInOneRequest)
     EXPECT_EQ(first.id(), Props::PetShard);
     EXPECT_EQ(requests[0].costdatas(3).event(), "Cost_ShopItemBuy");
     EXPECT_EQ(requests[0].costdatas(3).cost(), "-12345678901234567890123");
-    EXPECT_TRUE(records->DeltaRecordEvents.empty());
+    EXPECT_TRUE(m_Records->DeltaRecordEvents.empty());
     EXPECT_EQ(StoredRecords(), "[]");
 }
 
 TEST_F(SpendingRecordsTest, RefusedRequestIsSentAgainWithTheSameGuids)
 {
-    data->HandlePropsDelta(Props::PetShard, -1, false, PropsDeltaType::Cost_PetUpgrade);
-    transport.Script.push_back(Reply(ProtoBuf::Msg_S2C_PropsCostUpdate, ProtoBuf::S2CPropsCostUpdate(),
-                                     ProtoBuf::ErrorCode_Server_Error));
+    m_Data->HandlePropsDelta(Props::PetShard, -1, false, PropsDeltaType::Cost_PetUpgrade);
+    m_Transport.Script.push_back(Reply(ProtoBuf::Msg_S2C_PropsCostUpdate, ProtoBuf::S2CPropsCostUpdate(),
+                                       ProtoBuf::ErrorCode_Server_Error));
     Steps(8);
-    ASSERT_EQ(records->DeltaRecordEvents.size(), 1u);
-    transport.Script.push_back(Reply(ProtoBuf::Msg_S2C_PropsCostUpdate, ProtoBuf::S2CPropsCostUpdate()));
+    ASSERT_EQ(m_Records->DeltaRecordEvents.size(), 1u);
+    m_Transport.Script.push_back(Reply(ProtoBuf::Msg_S2C_PropsCostUpdate, ProtoBuf::S2CPropsCostUpdate()));
     Steps(8);
     const auto requests = CostRequests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(Guids(requests[0]), Guids(requests[1]));
-    EXPECT_TRUE(records->DeltaRecordEvents.empty());
+    EXPECT_TRUE(m_Records->DeltaRecordEvents.empty());
 }
 
 // A slow request is still in flight when the next tick sends its records again with a newer one.
 // The first request's success removes only what it carried; the newer record waits for its own.
 TEST_F(SpendingRecordsTest, SuccessRemovesOnlyTheRecordsOfThatRequest)
 {
-    data->HandlePropsDelta(Props::PetShard, -1, false, PropsDeltaType::Cost_PetUpgrade);
+    m_Data->HandlePropsDelta(Props::PetShard, -1, false, PropsDeltaType::Cost_PetUpgrade);
     Steps(8);
-    data->HandlePropsDelta(Props::PetShard, -2, false, PropsDeltaType::Cost_PetUpgrade);
+    m_Data->HandlePropsDelta(Props::PetShard, -2, false, PropsDeltaType::Cost_PetUpgrade);
     Steps(8);
-    ASSERT_EQ(records->DeltaRecordEvents.size(), 2u);
-    const std::string older = records->DeltaRecordEvents[0].Guid;
-    const std::string newer = records->DeltaRecordEvents[1].Guid;
+    ASSERT_EQ(m_Records->DeltaRecordEvents.size(), 2u);
+    const std::string older = m_Records->DeltaRecordEvents[0].Guid;
+    const std::string newer = m_Records->DeltaRecordEvents[1].Guid;
 
     Answer(0, ProtoBuf::ErrorCode_None);
     Steps(2);
-    ASSERT_EQ(records->DeltaRecordEvents.size(), 1u);
-    EXPECT_EQ(records->DeltaRecordEvents[0].Guid, newer);
-    EXPECT_EQ(records->updatingReacordGuids, (std::vector<std::string>{newer}));
+    ASSERT_EQ(m_Records->DeltaRecordEvents.size(), 1u);
+    EXPECT_EQ(m_Records->DeltaRecordEvents[0].Guid, newer);
+    EXPECT_EQ(m_Records->updatingReacordGuids, (std::vector<std::string>{newer}));
 
     // The second request, queued behind the first, carried both and is refused: the newer record
     // stays pending and goes out again.
@@ -133,20 +133,20 @@ TEST_F(SpendingRecordsTest, SuccessRemovesOnlyTheRecordsOfThatRequest)
     EXPECT_EQ(Guids(requests[1]), (std::vector<std::string>{older, newer}));
     Answer(1, ProtoBuf::ErrorCode_Server_Error);
     Steps(2);
-    ASSERT_EQ(records->DeltaRecordEvents.size(), 1u);
+    ASSERT_EQ(m_Records->DeltaRecordEvents.size(), 1u);
     EXPECT_NE(StoredRecords().find(newer), std::string::npos);
 }
 
 TEST_F(SpendingRecordsTest, UnreadableStoredRecordsAreKeptAside)
 {
     LogCapture log;
-    local->SetString("CostRecords", "[{\"Type\":", false);
-    records->DeltaRecordEvents.clear();
-    records->Init();
-    EXPECT_TRUE(records->DeltaRecordEvents.empty());
+    m_Local->SetString("CostRecords", "[{\"Type\":", false);
+    m_Records->DeltaRecordEvents.clear();
+    m_Records->Init();
+    EXPECT_TRUE(m_Records->DeltaRecordEvents.empty());
     EXPECT_EQ(log.Count(Platform::LogType::Error, "CostRecords unreadable"), 1);
     EXPECT_EQ(StoredRecords(), "");
-    EXPECT_EQ(store->GetString("4242.CostRecords.corrupt-1", ""), "[{\"Type\":");
+    EXPECT_EQ(m_Store->GetString("4242.CostRecords.corrupt-1", ""), "[{\"Type\":");
 }
 
 }  // namespace

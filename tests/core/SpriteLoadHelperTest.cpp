@@ -70,7 +70,7 @@ TEST_F(SpriteLoadHelperTest, AMissingSpriteLeavesTheImageShownWithoutOne)
     Step(5);
     EXPECT_TRUE(image.Enabled());
     EXPECT_EQ(image.GetSprite(), nullptr);
-    EXPECT_TRUE(log.Contains(LogType::Error, "nothing.png"));
+    EXPECT_TRUE(m_Log.Contains(LogType::Error, "nothing.png"));
 }
 
 TEST_F(SpriteLoadHelperTest, RarityFramesGoByRarityNumber)
@@ -82,7 +82,7 @@ TEST_F(SpriteLoadHelperTest, RarityFramesGoByRarityNumber)
     EXPECT_EQ(SpriteLoadHelper::RarityR10BgPath(Cfg::RarityType::Legendary),
               "Assets/Res/Textures/UI/Common/box_item_legendary_r10.png");
     EXPECT_EQ(SpriteLoadHelper::RarityBgPath(static_cast<Cfg::RarityType>(9)), Common);
-    EXPECT_TRUE(log.Contains(LogType::Error, "No rarity frame for rarity 9"));
+    EXPECT_TRUE(m_Log.Contains(LogType::Error, "No rarity frame for rarity 9"));
 
     Image& image = MakeImage();
     SpriteLoadHelper::LoadRarityBg(image, Cfg::RarityType::None);

@@ -34,20 +34,20 @@ class StartupFixture : public ::testing::Test
 protected:
     static constexpr double Frame = 1.0 / 60.0;
 
-    StartupFixture() : dir(FreshDir(TestName()))
+    StartupFixture() : m_Dir(FreshDir(TestName()))
     {
         Platform::Application::Reset();
         Milestones::Reset();
-        settings.PackageRoot = std::filesystem::path(OSTRAND_BINARY_DIR) / "content";
-        settings.ResourcesRoot = std::filesystem::path(OSTRAND_BINARY_DIR) / "resources";
-        settings.DataDir = dir / "data";
+        m_Settings.PackageRoot = std::filesystem::path(OSTRAND_BINARY_DIR) / "content";
+        m_Settings.ResourcesRoot = std::filesystem::path(OSTRAND_BINARY_DIR) / "resources";
+        m_Settings.DataDir = m_Dir / "data";
     }
     ~StartupFixture() override { Platform::Application::Reset(); }
 
     void Step()
     {
-        clock.Advance(Frame);
-        engine.Tick(Frame);
+        m_Clock.Advance(Frame);
+        m_Engine.Tick(Frame);
     }
     // Steps until `done` holds; frames with requests in flight also pass in real time, so replies of
     // real peers arrive. False when `maxFrames` went by first.
@@ -60,7 +60,7 @@ protected:
                 return true;
             }
             Step();
-            if (engine.Operations().Count() > 0)
+            if (m_Engine.Operations().Count() > 0)
             {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
@@ -72,7 +72,7 @@ protected:
     std::vector<nlohmann::ordered_json> Analytics() const
     {
         std::vector<nlohmann::ordered_json> events;
-        std::ifstream in(settings.DataDir / "analytics.jsonl");
+        std::ifstream in(m_Settings.DataDir / "analytics.jsonl");
         for (std::string line; std::getline(in, line);)
         {
             if (auto json = Platform::Json::Parse(line))
@@ -83,15 +83,15 @@ protected:
         return events;
     }
 
-    Platform::Testing::CapturedLog log;
-    std::filesystem::path dir;
-    Boot::StartupSettings settings;
-    Platform::FakeClock clock;
-    Platform::Engine engine{clock, 7};
-    Platform::Scene scene{"Main"};
-    Platform::SceneLoop loop{engine, scene};
-    Platform::TweenEngine tweens;
-    Platform::AudioMixer mixer;
+    Platform::Testing::CapturedLog m_Log;
+    std::filesystem::path m_Dir;
+    Boot::StartupSettings m_Settings;
+    Platform::FakeClock m_Clock;
+    Platform::Engine m_Engine{m_Clock, 7};
+    Platform::Scene m_Scene{"Main"};
+    Platform::SceneLoop m_Loop{m_Engine, m_Scene};
+    Platform::TweenEngine m_Tweens;
+    Platform::AudioMixer m_Mixer;
 };
 
 }  // namespace Ostrand::Game::Testing

@@ -49,7 +49,7 @@ TEST_F(StartupTest, ASecondGlobalSettingRemovesItselfAndTheFirstStays)
     Step();
 
     EXPECT_EQ(GlobalSetting::Instance(), &kept);
-    EXPECT_EQ(log.Texts(LogType::Error),
+    EXPECT_EQ(m_Log.Texts(LogType::Error),
               std::vector<std::string>{"Duplicate Instance: Ostrand.Base.GlobalSetting Go:Copy"});
     EXPECT_EQ(GameObject::Find("Copy"), nullptr);
     GameObject::DestroyImmediate(&first);
@@ -68,11 +68,11 @@ TEST_F(StartupTest, GlobalSettingKeepsItsOwnDefaults)
 
 TEST_F(StartupTest, BootReadsTheVersionAndKeepsOnlyWarningsAndAboveInTheLog)
 {
-    std::ifstream versionFile(settings.ResourcesRoot / "Version.txt");
+    std::ifstream versionFile(m_Settings.ResourcesRoot / "Version.txt");
     const std::string version((std::istreambuf_iterator<char>(versionFile)),
                               std::istreambuf_iterator<char>());
     ASSERT_FALSE(version.empty());
-    Boot::MakeFirstScene(settings);
+    Boot::MakeFirstScene(m_Settings);
     EXPECT_EQ(GlobalSetting::Instance()->AppVersion, version);
     EXPECT_EQ(Platform::Log::Filter(), LogType::Warning);
     EXPECT_EQ(Platform::Application::TargetFrameRate(), 60);
@@ -84,8 +84,8 @@ TEST_F(StartupTest, BootReadsTheVersionAndKeepsOnlyWarningsAndAboveInTheLog)
 
 TEST_F(StartupTest, BootStopsTheRunWhenTheVersionTextIsMissing)
 {
-    settings.VersionFileName = "NoSuchVersion";
-    Boot::MakeFirstScene(settings);
+    m_Settings.VersionFileName = "NoSuchVersion";
+    Boot::MakeFirstScene(m_Settings);
     Step();
     EXPECT_TRUE(Platform::Application::IsQuitRequested());
     EXPECT_EQ(Platform::Application::ExitCode(), Boot::Boot::StartFailedExitCode);
@@ -105,7 +105,7 @@ TEST_F(StartupTest, NumbersUseAPointWhateverTheDeviceLanguage)
     before << 1.5;
     EXPECT_EQ(before.str(), "1,5");
 
-    Boot::MakeFirstScene(settings);
+    Boot::MakeFirstScene(m_Settings);
     std::ostringstream after;
     after << 1.5;
     EXPECT_EQ(after.str(), "1.5");
@@ -120,7 +120,7 @@ TEST_F(StartupTest, OnlyExceptionsAreReportedOnceWithTheirStackTrace)
     // Before the SDK exists nothing is sent.
     Boot::Boot::ApplicationOnLogMessageReceived("early", "at start", LogType::Exception);
 
-    Boot::MakeFirstScene(settings);
+    Boot::MakeFirstScene(m_Settings);
     Step();
     ASSERT_NE(SdkMgr::Instance(), nullptr);
     Platform::Log::Error("an error line");
@@ -133,7 +133,7 @@ TEST_F(StartupTest, OnlyExceptionsAreReportedOnceWithTheirStackTrace)
     EXPECT_EQ(Milestones::Sent(), (std::vector<int>{1000, -1}));
 
     // Once the singletons are gone, nothing is sent any more.
-    engine.Singletons().DestroyAll();
+    m_Engine.Singletons().DestroyAll();
     Platform::Log::Exception("late", "at end");
     EXPECT_EQ(ExceptionReports().size(), 1u);
 }
@@ -180,12 +180,12 @@ TEST_F(StartupTest, SettingsFileEntriesAreCheckedBeforeAnyIsTaken)
 
 TEST_F(StartupTest, ASettingsFileThatIsNoJsonIsNamedInTheError)
 {
-    std::ofstream(dir / "settings.json") << "{ not json";
+    std::ofstream(m_Dir / "settings.json") << "{ not json";
     Boot::StartupSettings read;
     std::string error;
-    EXPECT_FALSE(read.LoadFile(dir / "settings.json", &error));
+    EXPECT_FALSE(read.LoadFile(m_Dir / "settings.json", &error));
     EXPECT_NE(error.find("settings.json is not JSON"), std::string::npos) << error;
-    EXPECT_FALSE(read.LoadFile(dir / "missing.json", &error));
+    EXPECT_FALSE(read.LoadFile(m_Dir / "missing.json", &error));
     EXPECT_NE(error.find("cannot read the settings file"), std::string::npos) << error;
 }
 

@@ -27,7 +27,7 @@ std::string Text(int id, const std::string& text)
 class SystemUnLockTest : public GuideTest
 {
 protected:
-    SystemUnLockTest() { MainStages = {20, 30, 1010}; }
+    SystemUnLockTest() { m_MainStages = {20, 30, 1010}; }
 
     std::map<std::string, std::string> Sources() const override
     {
@@ -54,18 +54,18 @@ protected:
         Record().MaxMainStageId = stage;
         Record().MineData.emplace().TileMapData.emplace().Row = mineRows;
         Record().GameMarketData.emplace().WorkbenchDatas[0] = {workbench, 0};
-        data->LoginData = std::make_shared<ProtoBuf::LoginData>();
-        data->LoginData->set_serverdays(serverDays);
-        data->LoginData->set_logindays(loginDays);
+        m_Data->LoginData = std::make_shared<ProtoBuf::LoginData>();
+        m_Data->LoginData->set_serverdays(serverDays);
+        m_Data->LoginData->set_logindays(loginDays);
     }
 
-    std::vector<SystemUnLockType> Announced;
-    Platform::ListenerGroup group;
+    std::vector<SystemUnLockType> m_Announced;
+    Platform::ListenerGroup m_Group;
 
     void Listen()
     {
-        group.Add<SystemUnLockChange>([this](SystemUnLockChange& e)
-                                      { Announced.push_back(e.SystemUnLockType); });
+        m_Group.Add<SystemUnLockChange>([this](SystemUnLockChange& e)
+                                        { m_Announced.push_back(e.SystemUnLockType); });
     }
 };
 
@@ -127,7 +127,7 @@ TEST_F(SystemUnLockTest, LockedAndItsTipFollowEachCondition)
         SetProgress(p[0], p[1], p[2], p[3], p[4], p[5]);
         std::string tip;
         int guideIndex = -1;
-        EXPECT_EQ(unlocks->CheckSystemIsLocked(c.type, tip, guideIndex), c.locked);
+        EXPECT_EQ(m_Unlocks->CheckSystemIsLocked(c.type, tip, guideIndex), c.locked);
         EXPECT_EQ(tip, c.tip);
         EXPECT_EQ(guideIndex, 0);
     }
@@ -135,11 +135,11 @@ TEST_F(SystemUnLockTest, LockedAndItsTipFollowEachCondition)
 
 TEST_F(SystemUnLockTest, NamesAndRows)
 {
-    EXPECT_EQ(unlocks->GetSystemName(SystemUnLockType::PetSummon), "Pets");
-    EXPECT_EQ(unlocks->GetSystemName(SystemUnLockType::DailyQuest), "未配置");
-    ASSERT_NE(unlocks->GetCfg(SystemUnLockType::Mail), nullptr);
-    EXPECT_EQ(unlocks->GetCfg(SystemUnLockType::Mail)->Id, 10);
-    EXPECT_EQ(unlocks->GetCfg(SystemUnLockType::DailyQuest), nullptr);
+    EXPECT_EQ(m_Unlocks->GetSystemName(SystemUnLockType::PetSummon), "Pets");
+    EXPECT_EQ(m_Unlocks->GetSystemName(SystemUnLockType::DailyQuest), "未配置");
+    ASSERT_NE(m_Unlocks->GetCfg(SystemUnLockType::Mail), nullptr);
+    EXPECT_EQ(m_Unlocks->GetCfg(SystemUnLockType::Mail)->Id, 10);
+    EXPECT_EQ(m_Unlocks->GetCfg(SystemUnLockType::DailyQuest), nullptr);
 }
 
 TEST_F(SystemUnLockTest, ItemLocksOpenByTotalViewsAndPurchases)
@@ -170,40 +170,40 @@ TEST_F(SystemUnLockTest, ItemLocksOpenByTotalViewsAndPurchases)
         Cfg::LockCfg lock;
         lock.LockType = c.type;
         lock.LockParams = c.params;
-        EXPECT_EQ(unlocks->CheckItemIsUnlocked(lock), c.open);
+        EXPECT_EQ(m_Unlocks->CheckItemIsUnlocked(lock), c.open);
     }
-    EXPECT_TRUE(log.Contains(Platform::LogType::Error, "without LockParams"));
+    EXPECT_TRUE(m_Log.Contains(Platform::LogType::Error, "without LockParams"));
 }
 
 TEST_F(SystemUnLockTest, MainStagePassAnnouncesOnceAndIgnoresTheDayRules)
 {
     SetProgress(0, 1009, 0, 0, 2, 0);
-    unlocks->Init();
+    m_Unlocks->Init();
     Listen();
     Record().MaxMainStageId = 1010;
     Battle::StagePassedEvent::SendEventMessage(Cfg::StageType::Main, 1009, 1010);
-    EXPECT_EQ(Announced, std::vector<SystemUnLockType>{SystemUnLockType::GemStage});
-    EXPECT_TRUE(unlocks->CheckSystemIsLocked(SystemUnLockType::GemStage));  // server day 2 of 3
+    EXPECT_EQ(m_Announced, std::vector<SystemUnLockType>{SystemUnLockType::GemStage});
+    EXPECT_TRUE(m_Unlocks->CheckSystemIsLocked(SystemUnLockType::GemStage));  // server day 2 of 3
 
     Battle::StagePassedEvent::SendEventMessage(Cfg::StageType::Main, 1010, 1011);
-    EXPECT_EQ(Announced.size(), 1u);
+    EXPECT_EQ(m_Announced.size(), 1u);
 }
 
 TEST_F(SystemUnLockTest, OnlyItsThreeEventsCheck)
 {
     SetProgress(0, 0, 0, 0, 0, 0);
-    unlocks->Init();
+    m_Unlocks->Init();
     Listen();
     Record().MaxMainStageId = 30;
     Record().MineData->TileMapData->Row = 11;
     // A dungeon pass, and a main pass that set no new best, check nothing.
     Battle::StagePassedEvent::SendEventMessage(Cfg::StageType::Gem, 4, 4);
     Battle::StagePassedEvent::SendEventMessage(Cfg::StageType::Main, 30, 0);
-    EXPECT_TRUE(Announced.empty());
+    EXPECT_TRUE(m_Announced.empty());
     // The next task claim notices the stage and the mine; the rows crossed go in table order, the
     // earlier row of a feature named again too.
     AssignmentComplete::SendEventMessage(1);
-    EXPECT_EQ(Announced,
+    EXPECT_EQ(m_Announced,
               (std::vector<SystemUnLockType>{SystemUnLockType::Skill, SystemUnLockType::CoinStage,
                                              SystemUnLockType::RelicStage, SystemUnLockType::Mail}));
 }
@@ -211,26 +211,27 @@ TEST_F(SystemUnLockTest, OnlyItsThreeEventsCheck)
 TEST_F(SystemUnLockTest, WorkbenchUpgradeAnnouncesEveryTypeOfItsRowOnce)
 {
     SetProgress(0, 0, 0, 2, 0, 0);
-    unlocks->Init();
+    m_Unlocks->Init();
     Listen();
     Record().GameMarketData->WorkbenchDatas[0] = {3, 0};
     MarketWorkbenchUpgradeEvent::SendEventMessage(0, 2, 3);
     Record().GameMarketData->WorkbenchDatas[0] = {4, 0};
     MarketWorkbenchUpgradeEvent::SendEventMessage(0, 3, 4);
-    EXPECT_EQ(Announced, (std::vector<SystemUnLockType>{SystemUnLockType::Pet, SystemUnLockType::PetSummon}));
+    EXPECT_EQ(m_Announced,
+              (std::vector<SystemUnLockType>{SystemUnLockType::Pet, SystemUnLockType::PetSummon}));
 }
 
 TEST_F(SystemUnLockTest, LoadedProgressCountsAsAnnounced)
 {
     // The data manager's start took the new player's progress.
-    EXPECT_EQ(unlocks->checkedConditions.size(), 4u);
+    EXPECT_EQ(m_Unlocks->checkedConditions.size(), 4u);
     // Stage 1010 reached before the restart.
     SetProgress(0, 1010, 0, 0, 0, 0);
-    unlocks->Init();
+    m_Unlocks->Init();
     Listen();
     AssignmentComplete::SendEventMessage(1);
-    EXPECT_TRUE(Announced.empty());
-    EXPECT_EQ(unlocks->checkedConditions.at(Cfg::SystemUnLockConditionType::Stage), 1010);
+    EXPECT_TRUE(m_Announced.empty());
+    EXPECT_EQ(m_Unlocks->checkedConditions.at(Cfg::SystemUnLockConditionType::Stage), 1010);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST_F(TimeHelperTest, NowIsTheServerClockOnceKnown)
     EXPECT_EQ(TimeHelper::GetTimeStamp(), 1'700'000'003);
     SetNow(1'800'000'000);
     Pass(2);
-    clock.JumpUtc(-86400);  // the player moves the device's date back
+    m_Clock.JumpUtc(-86400);  // the player moves the device's date back
     EXPECT_EQ(TimeHelper::GetTimeStamp(), 1'800'000'002);
 }
 
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DayClockCase{"MondayMidnight", DayClock(2024, 3, 4), 86400, 604799},
                     DayClockCase{"LastSecondOfSunday", DayClock(2024, 3, 3, 23, 59, 59), 1, 0},
                     DayClockCase{"LastSecondOfMonday", DayClock(2024, 3, 4, 23, 59, 59), 1, 518400}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TimeHelperTest, TheDayBeginsAtMidnightUtcPlus8OnEveryDevice)
 {

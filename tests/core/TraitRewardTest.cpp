@@ -69,12 +69,12 @@ TEST_F(TraitRewardTest, TheWaveReachedPicksTheEntriesClampedIntoTheLists)
     for (const Case& c : cases)
     {
         RewardList drops;
-        const BigInteger coinsBefore = data->GetPropsNum(TraitCoin);
+        const BigInteger coinsBefore = m_Data->GetPropsNum(TraitCoin);
         TbTraitStageExt::GetRewardAndHandler(c.passedId, drops);
         ASSERT_FALSE(drops.empty());
         EXPECT_EQ(drops[0].first->Id, TraitCoin);
         EXPECT_EQ(drops[0].second, c.coins) << c.passedId;
-        EXPECT_EQ(data->GetPropsNum(TraitCoin) - coinsBefore, c.coins);
+        EXPECT_EQ(m_Data->GetPropsNum(TraitCoin) - coinsBefore, c.coins);
         std::vector<int> items;
         for (std::size_t i = 1; i < drops.size(); ++i)
             items.push_back(drops[i].first->Id);
@@ -125,8 +125,8 @@ TEST_F(TraitRewardTest, GrantsOneListWithTheTraitPassReason)
     ASSERT_EQ(events.multi[0].PropsDeltaList->size(), 2u);
     for (const auto& record : events.records)
         EXPECT_EQ(record.Type, PropsDeltaType::Drop_DungeonTraitPass);
-    EXPECT_EQ(data->GetPropsNum(Pet(2)), 5);
-    EXPECT_EQ(data->syncTimer, DataMgr::TimerNow);
+    EXPECT_EQ(m_Data->GetPropsNum(Pet(2)), 5);
+    EXPECT_EQ(m_Data->syncTimer, DataMgr::TimerNow);
 }
 
 TEST_F(TraitRewardTest, WithoutOwnedItemsOnlyTheCoinsCome)
@@ -134,7 +134,7 @@ TEST_F(TraitRewardTest, WithoutOwnedItemsOnlyTheCoinsCome)
     RewardList drops;
     TbTraitStageExt::GetRewardAndHandler(2, drops);
     EXPECT_EQ(Granted(drops), (std::map<int, BigInteger>{{TraitCoin, 200}}));
-    EXPECT_TRUE(log.Contains(Platform::LogType::Warning, "拥有的道具数量为0 或者 配置为0"));
+    EXPECT_TRUE(m_Log.Contains(Platform::LogType::Warning, "拥有的道具数量为0 或者 配置为0"));
 }
 
 }  // namespace

@@ -30,13 +30,14 @@ protected:
     {
         const std::string clip = Ostrand::Tools::PlaceholderBytes(Touch);
         UsePackage({{Touch, clip}, {Music, clip}});
-        mixer.Initialize("Assets/Res/Sound/Mixer.mixer", {{"Bgm", 1}, {"UI", 4}});
+        m_Mixer.Initialize("Assets/Res/Sound/Mixer.mixer", {{"Bgm", 1}, {"UI", 4}});
         Assets();  // installs the clip loader
     }
 
-    GameTables tables{{{"global_tbsound", Rows({SoundRow("CommonTouch", "UI", 0.5f, true, Touch),
-                                                SoundRow("BGMMain", "Bgm", 0.8f, false, Music),
-                                                SoundRow("CommonClose", "BattleNormal", 1, false, Touch)})}}};
+    GameTables m_Tables{
+        {{"global_tbsound", Rows({SoundRow("CommonTouch", "UI", 0.5f, true, Touch),
+                                  SoundRow("BGMMain", "Bgm", 0.8f, false, Music),
+                                  SoundRow("CommonClose", "BattleNormal", 1, false, Touch)})}}};
 };
 
 TEST_F(UniSoundHelperTest, ACachedClipStartsInTheSameFrameWithTheRowsGroupAndVolume)
@@ -45,10 +46,10 @@ TEST_F(UniSoundHelperTest, ACachedClipStartsInTheSameFrameWithTheRowsGroupAndVol
     ASSERT_TRUE(StepUntil([&] { return operation->IsFinished(); }));
 
     const int serial = UniSoundHelper::PlaySound(Cfg::SoundType::CommonTouch, 77, true);
-    const SoundState state = mixer.State(serial);
+    const SoundState state = m_Mixer.State(serial);
     ASSERT_NE(serial, 0);
     EXPECT_FALSE(state.Pending);
-    EXPECT_TRUE(mixer.IsPlaying(serial));
+    EXPECT_TRUE(m_Mixer.IsPlaying(serial));
     EXPECT_EQ(state.Group, "UI");
     EXPECT_EQ(state.Priority, 77);
     EXPECT_TRUE(state.Loop);
@@ -61,16 +62,16 @@ TEST_F(UniSoundHelperTest, AnUncachedClipStartsOnceLoadedAndCanBeStoppedBefore)
     const int serial = UniSoundHelper::PlaySound(Cfg::SoundType::BGMMain, UniSoundHelper::MusicPriority, true,
                                                  [&](bool finished) { overs.push_back(finished); });
     ASSERT_NE(serial, 0);
-    EXPECT_TRUE(mixer.State(serial).Pending);
-    ASSERT_TRUE(StepUntil([&] { return !mixer.State(serial).Pending; }));
-    EXPECT_TRUE(mixer.IsPlaying(serial));
-    EXPECT_EQ(mixer.State(serial).Group, "Bgm");
+    EXPECT_TRUE(m_Mixer.State(serial).Pending);
+    ASSERT_TRUE(StepUntil([&] { return !m_Mixer.State(serial).Pending; }));
+    EXPECT_TRUE(m_Mixer.IsPlaying(serial));
+    EXPECT_EQ(m_Mixer.State(serial).Group, "Bgm");
 
     const int waiting = UniSoundHelper::PlaySound(Cfg::SoundType::BGMMain, 1, false,
                                                   [&](bool finished) { overs.push_back(finished); });
     UniSoundHelper::StopSound(waiting);
     Step(10);
-    EXPECT_EQ(mixer.State(waiting).Serial, 0);
+    EXPECT_EQ(m_Mixer.State(waiting).Serial, 0);
     EXPECT_EQ(overs, std::vector<bool>{false});
 }
 
@@ -78,10 +79,10 @@ TEST_F(UniSoundHelperTest, SoundsThatCannotPlayGiveSerialZero)
 {
     EXPECT_EQ(UniSoundHelper::PlaySound(Cfg::SoundType::None, 128, false), 0);
     EXPECT_EQ(UniSoundHelper::PlaySound(Cfg::SoundType::EnemyHit, 128, false), 0);
-    EXPECT_TRUE(log.Contains(LogType::Error, "No sound row"));
+    EXPECT_TRUE(m_Log.Contains(LogType::Error, "No sound row"));
     // A row whose group the mixer lacks.
     EXPECT_EQ(UniSoundHelper::PlaySound(Cfg::SoundType::CommonClose, 128, false), 0);
-    EXPECT_TRUE(mixer.Sounds("UI").empty());
+    EXPECT_TRUE(m_Mixer.Sounds("UI").empty());
 }
 
 }  // namespace

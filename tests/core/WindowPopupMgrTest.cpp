@@ -49,7 +49,7 @@ protected:
     std::vector<std::string> Queue() const
     {
         std::vector<std::string> names;
-        for (const auto& item : popups->windowQueue)
+        for (const auto& item : m_Popups->windowQueue)
         {
             names.push_back(FakeWindows::Short(item.WindowName));
         }
@@ -59,44 +59,44 @@ protected:
 
 TEST_F(WindowPopupMgrTest, WindowsOpenOneAtATimeInTheirOrder)
 {
-    popups->PushWindow<UI::UITestRewardA>({7});
-    popups->PushWindow<UI::UITestRewardB>();
-    EXPECT_EQ(windows.Take(), Texts{"open UITestRewardA"});
-    EXPECT_EQ(windows.Data.back().Get<int>(0), 7);
+    m_Popups->PushWindow<UI::UITestRewardA>({7});
+    m_Popups->PushWindow<UI::UITestRewardB>();
+    EXPECT_EQ(m_Windows.Take(), Texts{"open UITestRewardA"});
+    EXPECT_EQ(m_Windows.Data.back().Get<int>(0), 7);
     Step();
     Closed("Ostrand.UI.UIShop");  // not the head: nothing changes
     EXPECT_EQ(Queue(), (Texts{"UITestRewardA", "UITestRewardB"}));
-    EXPECT_TRUE(windows.Take().empty());
+    EXPECT_TRUE(m_Windows.Take().empty());
     Closed(RewardA);
-    EXPECT_EQ(windows.Take(), Texts{"open UITestRewardB"});
+    EXPECT_EQ(m_Windows.Take(), Texts{"open UITestRewardB"});
     EXPECT_EQ(Queue(), Texts{"UITestRewardB"});
     // The same window twice: the second after the first.
-    popups->PushWindow<UI::UITestRewardB>();
+    m_Popups->PushWindow<UI::UITestRewardB>();
     Closed("Ostrand.UI.UITestRewardB");
-    EXPECT_EQ(windows.Take(), Texts{"open UITestRewardB"});
+    EXPECT_EQ(m_Windows.Take(), Texts{"open UITestRewardB"});
     Closed("Ostrand.UI.UITestRewardB");
-    EXPECT_TRUE(popups->windowQueue.empty());
-    EXPECT_EQ(popups->curWindowOperation, nullptr);
+    EXPECT_TRUE(m_Popups->windowQueue.empty());
+    EXPECT_EQ(m_Popups->curWindowOperation, nullptr);
 }
 
 TEST_F(WindowPopupMgrTest, AMainGuideQueuedOrRunningHoldsTheQueue)
 {
     StartMainPage();
     AssignmentComplete::SendEventMessage(1);  // queued, not started before the next frame
-    popups->PushWindow<UI::UITestRewardA>();
-    EXPECT_TRUE(windows.Take().empty());
+    m_Popups->PushWindow<UI::UITestRewardA>();
+    EXPECT_TRUE(m_Windows.Take().empty());
     Step();
-    EXPECT_TRUE(guides->IsMainGuiding());
+    EXPECT_TRUE(m_Guides->IsMainGuiding());
     // A window of the head's type opened by someone else and closed does not take the head's turn.
     Closed(RewardA);
     EXPECT_EQ(Queue(), Texts{"UITestRewardA"});
     Step();
-    for (const std::string& call : windows.Take())
+    for (const std::string& call : m_Windows.Take())
     {
         EXPECT_EQ(call.find("UITestReward"), std::string::npos) << call;
     }
     StepDone(101);
-    EXPECT_EQ(windows.Take(), Texts{"open UITestRewardA"});
+    EXPECT_EQ(m_Windows.Take(), Texts{"open UITestRewardA"});
 }
 
 // The first guide of a new player stays queued while the guides are switched off.
@@ -105,8 +105,8 @@ class WindowPopupMgrGuidesOffTest : public WindowPopupMgrTest
 protected:
     WindowPopupMgrGuidesOffTest()
     {
-        GuideEnable = false;
-        InitialGuide = 1;
+        m_GuideEnable = false;
+        m_InitialGuide = 1;
     }
 };
 
@@ -114,37 +114,37 @@ TEST_F(WindowPopupMgrGuidesOffTest, AGuideThatCannotStartHoldsNothingBack)
 {
     StartMainPage();
     Step();
-    ASSERT_FALSE(guides->IsMainGuidesOver());
-    popups->PushWindow<UI::UITestRewardA>();
-    EXPECT_EQ(windows.Take(), Texts{"open UITestRewardA"});
+    ASSERT_FALSE(m_Guides->IsMainGuidesOver());
+    m_Popups->PushWindow<UI::UITestRewardA>();
+    EXPECT_EQ(m_Windows.Take(), Texts{"open UITestRewardA"});
 }
 
 TEST_F(WindowPopupMgrTest, AWindowThatCannotOpenGivesWayToTheNext)
 {
-    windows.Refuse = {RewardA};
-    popups->PushWindow<UI::UITestRewardA>();
-    popups->PushWindow<UI::UITestRewardB>();
+    m_Windows.Refuse = {RewardA};
+    m_Popups->PushWindow<UI::UITestRewardA>();
+    m_Popups->PushWindow<UI::UITestRewardB>();
     Step();
-    EXPECT_EQ(windows.Take(), (Texts{"open UITestRewardA", "open UITestRewardB"}));
+    EXPECT_EQ(m_Windows.Take(), (Texts{"open UITestRewardA", "open UITestRewardB"}));
     EXPECT_EQ(Queue(), Texts{"UITestRewardB"});
     EXPECT_TRUE(
-        log.Contains(Platform::LogType::Error, "Pop-up window Ostrand.UI.UITestRewardA did not open"));
+        m_Log.Contains(Platform::LogType::Error, "Pop-up window Ostrand.UI.UITestRewardA did not open"));
 }
 
 TEST_F(WindowPopupMgrTest, TheMainPageQueuesItsOffersInOrder)
 {
-    popups->TryPushPopupWindows();
+    m_Popups->TryPushPopupWindows();
     EXPECT_EQ(Queue(), (Texts{"UIDaily", "UIAutoMergeAdvPack"}));
-    EXPECT_EQ(windows.Take(), Texts{"open UIDaily"});
+    EXPECT_EQ(m_Windows.Take(), Texts{"open UIDaily"});
 }
 
 TEST_F(WindowPopupMgrTest, TheDailyGiftWaitsForTomorrowOnceTakenToday)
 {
     Record().Daily7 = std::vector<int>{static_cast<int>(TimeHelper::GetTimeStamp())};
-    popups->TryPushPopupWindows();
+    m_Popups->TryPushPopupWindows();
     EXPECT_EQ(Queue(), Texts{"UIAutoMergeAdvPack"});
     Record().Daily7 = std::vector<int>(7, 1);  // every day taken
-    EXPECT_FALSE(data->IsShowDaily7());
+    EXPECT_FALSE(m_Data->IsShowDaily7());
 }
 
 }  // namespace

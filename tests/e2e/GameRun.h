@@ -51,16 +51,16 @@ class Server
 {
 public:
     Server(const std::filesystem::path& dataDir, const std::filesystem::path& content, int port = 0)
-        : process(dataDir, {"--package", content.string()}, port)
+        : m_Process(dataDir, {"--package", content.string()}, port)
     {
     }
 
-    int Port() const { return process.Port(); }
-    std::string Root() const { return process.Root(); }
-    std::string GameUrl() const { return process.Url(); }
+    int Port() const { return m_Process.Port(); }
+    std::string Root() const { return m_Process.Root(); }
+    std::string GameUrl() const { return m_Process.Url(); }
 
 private:
-    Game::Testing::ServerProcess process;
+    Game::Testing::ServerProcess m_Process;
 };
 
 struct GameResult

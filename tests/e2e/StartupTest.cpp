@@ -53,21 +53,21 @@ std::string SomeTableFile(const std::filesystem::path& packageDir)
 class StartupEndToEnd : public ::testing::Test
 {
 protected:
-    std::filesystem::path dir = FreshDir(TestName());
+    std::filesystem::path m_Dir = FreshDir(TestName());
 };
 
 TEST_F(StartupEndToEnd, ANewDeviceReachesTheMainPageAndComesBackToTheSameAccount)
 {
-    Server server(dir / "server", BuildPath("content"));
+    Server server(m_Dir / "server", BuildPath("content"));
     ASSERT_NE(server.Port(), 0);
 
-    const GameResult first = RunGame(dir / "client", {"--server", server.GameUrl(), "--seconds", "10"});
+    const GameResult first = RunGame(m_Dir / "client", {"--server", server.GameUrl(), "--seconds", "10"});
     EXPECT_EQ(first.ExitCode, 0) << first.Output;
     EXPECT_EQ(first["state"], "FsmMainPage") << first.Output;
     EXPECT_NE(first["uid"], "0");
     EXPECT_EQ(first["milestones"], MainPageMilestones);
 
-    const GameResult second = RunGame(dir / "client", {"--server", server.GameUrl(), "--seconds", "10"});
+    const GameResult second = RunGame(m_Dir / "client", {"--server", server.GameUrl(), "--seconds", "10"});
     EXPECT_EQ(second.ExitCode, 0) << second.Output;
     EXPECT_EQ(second["state"], "FsmMainPage") << second.Output;
     EXPECT_EQ(second["uid"], first["uid"]);
@@ -75,12 +75,12 @@ TEST_F(StartupEndToEnd, ANewDeviceReachesTheMainPageAndComesBackToTheSameAccount
 
 TEST_F(StartupEndToEnd, GameplayAnalyticsCarryTheAccountsUidAndTheServerTime)
 {
-    Server server(dir / "server", BuildPath("content"));
+    Server server(m_Dir / "server", BuildPath("content"));
     ASSERT_NE(server.Port(), 0);
-    const GameResult run = RunGame(dir / "client", {"--server", server.GameUrl(), "--seconds", "5"});
+    const GameResult run = RunGame(m_Dir / "client", {"--server", server.GameUrl(), "--seconds", "5"});
     ASSERT_EQ(run["state"], "FsmMainPage") << run.Output;
 
-    std::ifstream analytics(dir / "client" / "analytics.jsonl");
+    std::ifstream analytics(m_Dir / "client" / "analytics.jsonl");
     ASSERT_TRUE(analytics) << "no analytics.jsonl";
     int withCommonBlock = 0;
     for (std::string line; std::getline(analytics, line);)
@@ -101,7 +101,7 @@ TEST_F(StartupEndToEnd, GameplayAnalyticsCarryTheAccountsUidAndTheServerTime)
 
 TEST_F(StartupEndToEnd, DeveloperModeReachesItsStateWithoutLogin)
 {
-    const GameResult run = RunGame(dir / "client", {"--dev-mode", "--seconds", "5"});
+    const GameResult run = RunGame(m_Dir / "client", {"--dev-mode", "--seconds", "5"});
     EXPECT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_EQ(run["state"], "FsmDevMode") << run.Output;
     EXPECT_EQ(run["uid"], "0");
@@ -111,10 +111,10 @@ TEST_F(StartupEndToEnd, DeveloperModeReachesItsStateWithoutLogin)
 
 TEST_F(StartupEndToEnd, HostModeStartsWhenTheContentServerHoldsTheShippedPackage)
 {
-    Server server(dir / "server", BuildPath("content"));
+    Server server(m_Dir / "server", BuildPath("content"));
     ASSERT_NE(server.Port(), 0);
-    const GameResult run = RunGame(dir / "client", {"--play-mode", "2", "--cdn", server.Root(), "--server",
-                                                    server.GameUrl(), "--seconds", "10"});
+    const GameResult run = RunGame(m_Dir / "client", {"--play-mode", "2", "--cdn", server.Root(), "--server",
+                                                      server.GameUrl(), "--seconds", "10"});
     EXPECT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_EQ(run["state"], "FsmMainPage") << run.Output;
 }
@@ -143,12 +143,12 @@ TEST_F(StartupEndToEnd, HostModeQuitsFromTheUpdateBoxWhenTheContentServerIsNewer
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        const auto content = CopyContent(dir / c.name / "content");
+        const auto content = CopyContent(m_Dir / c.name / "content");
         c.change(content);
-        Server server(dir / c.name / "server", content);
+        Server server(m_Dir / c.name / "server", content);
         ASSERT_NE(server.Port(), 0);
         const GameResult run = RunGame(
-            dir / c.name / "client",
+            m_Dir / c.name / "client",
             {"--play-mode", "2", "--cdn", server.Root(), "--server", server.GameUrl(), "--seconds", "30"});
         EXPECT_EQ(run.ExitCode, 3) << run.Output;
         EXPECT_TRUE(run.Says(c.box)) << run.Output;
@@ -160,10 +160,10 @@ TEST_F(StartupEndToEnd, HostModeQuitsFromTheUpdateBoxWhenTheContentServerIsNewer
 TEST_F(StartupEndToEnd, AServerDownAtStartIsAskedAgainUntilItComesUp)
 {
     const int port = FreePort();
-    auto game = StartGame(dir / "client", {"--server", "http://127.0.0.1:" + std::to_string(port) + "/game",
-                                           "--seconds", "60"});
+    auto game = StartGame(m_Dir / "client", {"--server", "http://127.0.0.1:" + std::to_string(port) + "/game",
+                                             "--seconds", "60"});
     ASSERT_TRUE(game->WaitForOutput("confirm: ", 60)) << game->Output();
-    Server server(dir / "server", BuildPath("content"), port);
+    Server server(m_Dir / "server", BuildPath("content"), port);
     ASSERT_EQ(server.Port(), port);
     const GameResult run = Finish(*game);
     EXPECT_EQ(run.ExitCode, 0) << run.Output;
@@ -173,12 +173,12 @@ TEST_F(StartupEndToEnd, AServerDownAtStartIsAskedAgainUntilItComesUp)
 
 TEST_F(StartupEndToEnd, ACorruptTableFileStopsLoadingWithAClearError)
 {
-    const auto content = CopyContent(dir / "content");
+    const auto content = CopyContent(m_Dir / "content");
     const auto package = content / "DefaultPackage";
     const std::string file = SomeTableFile(package);
     ASSERT_FALSE(file.empty());
     ChangePackageFile(package, file, std::string("\xff\xff\xff\xff\xff\xff", 6), "1.0.0");
-    const GameResult run = RunGame(dir / "client", {"--package-root", content.string(), "--seconds", "10"});
+    const GameResult run = RunGame(m_Dir / "client", {"--package-root", content.string(), "--seconds", "10"});
     EXPECT_EQ(run.ExitCode, 4) << run.Output;
     EXPECT_TRUE(run.Says("Table loading failed")) << run.Output;
     EXPECT_EQ(run["milestones"], "1000,1010,-1");

@@ -70,38 +70,38 @@ protected:
         ASSERT_TRUE(builder.Build(true)) << builder.ProblemText();
         auto source = std::make_shared<Cfg::MemoryTableFileSource>();
         Cfg::AddTableFiles(*source, builder.Files());
-        auto* tables = engine.Singletons().CreateSingleton<Cfg::TableMgr>(
+        auto* tables = m_Engine.Singletons().CreateSingleton<Cfg::TableMgr>(
             0, std::shared_ptr<Cfg::ITableFileSource>(source));
-        engine.Routines().Start(tables->LoadAllTables());
+        m_Engine.Routines().Start(tables->LoadAllTables());
         for (int i = 0; i < 10 && tables->GetTables() == nullptr; ++i)
         {
-            engine.Tick(0.1);
+            m_Engine.Tick(0.1);
         }
         ASSERT_NE(tables->GetTables(), nullptr);
-        mixer.Initialize("Assets/Res/Sound/Master.mixer",
-                         {{"Bgm", 1}, {"UI", 10}, {"BattleNormal", 10}, {"BattleStress", 10}});
-        mixer.SetClipLoader([](const std::string&, std::function<void(Platform::AudioClipPtr)>) {});
-        engine.Singletons().CreateSingleton<GameMgr>(0);
+        m_Mixer.Initialize("Assets/Res/Sound/Master.mixer",
+                           {{"Bgm", 1}, {"UI", 10}, {"BattleNormal", 10}, {"BattleStress", 10}});
+        m_Mixer.SetClipLoader([](const std::string&, std::function<void(Platform::AudioClipPtr)>) {});
+        m_Engine.Singletons().CreateSingleton<GameMgr>(0);
     }
 
     // The sounds asked for since the last call, of every group.
     std::vector<Platform::SoundState> TakeSounds()
     {
         std::vector<Platform::SoundState> sounds;
-        for (const std::string& group : mixer.GroupNames())
+        for (const std::string& group : m_Mixer.GroupNames())
         {
-            for (const auto& sound : mixer.Sounds(group))
+            for (const auto& sound : m_Mixer.Sounds(group))
             {
                 sounds.push_back(sound);
             }
         }
-        mixer.StopAll();
+        m_Mixer.StopAll();
         return sounds;
     }
 
-    Platform::FakeClock clock;
-    Platform::Engine engine{clock};
-    Platform::AudioMixer mixer;
+    Platform::FakeClock m_Clock;
+    Platform::Engine m_Engine{m_Clock};
+    Platform::AudioMixer m_Mixer;
 };
 
 TEST_F(GameMgrSoundTest, ButtonSoundsPlayByMemberNameOrNumberAndNothingElse)
@@ -148,14 +148,14 @@ TEST_F(GameMgrSoundTest, ButtonSoundsPlayByMemberNameOrNumberAndNothingElse)
     EXPECT_EQ(sounds[0].Priority, 300);
     EXPECT_TRUE(sounds[0].Loop);
 
-    engine.Singletons().DestroySingleton<GameMgr>();
+    m_Engine.Singletons().DestroySingleton<GameMgr>();
     ButtongSoundPlayEvent::SendEventMessage("CommonTouch");
     EXPECT_TRUE(TakeSounds().empty()) << "a destroyed GameMgr hears nothing";
 }
 
 TEST_F(GameMgrSoundTest, BattleSoundsAreDroppedWhileTheBattleSavesPowerAndOtherSoundsPlay)
 {
-    auto* battle = engine.Singletons().CreateSingleton<Battle::BattleMgr>(0);
+    auto* battle = m_Engine.Singletons().CreateSingleton<Battle::BattleMgr>(0);
     auto played = [this](Cfg::SoundType type)
     {
         SounndPlayEvent::SendEventMessage(type, 128, false, nullptr);
@@ -208,10 +208,10 @@ protected:
 
 TEST_F(GameFlowTest, ANewPlayerGoesFromTheLoadingScreenToTheRunningMainPage)
 {
-    ServerProcess server(dir / "server");
+    ServerProcess server(m_Dir / "server");
     ASSERT_NE(server.Port(), 0);
-    settings.GameServer = server.Url();
-    Boot::MakeFirstScene(settings);
+    m_Settings.GameServer = server.Url();
+    Boot::MakeFirstScene(m_Settings);
     ASSERT_TRUE(StepUntil(
         [&] {
             return InState("FsmMainPage") && !Milestones::Sent().empty() &&
@@ -243,14 +243,14 @@ TEST_F(GameFlowTest, ANewPlayerGoesFromTheLoadingScreenToTheRunningMainPage)
     EXPECT_EQ(GuideMgr::Instance()->IsRunning(), Cfg::Global::TbCommon::Instance()->Data().GuideEnable);
     EXPECT_TRUE(WindowPopupMgr::Instance()->windowQueue.empty())
         << "a new player's run starts with no pop-up";
-    const auto music = mixer.Sounds("Bgm");
+    const auto music = m_Mixer.Sounds("Bgm");
     ASSERT_EQ(music.size(), 1u) << "the sound module has its groups once the mixer has loaded";
     const auto* row = Cfg::Global::TbSound::Instance()->GetOrDefault(Cfg::SoundType::BGMMain);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(music[0].Path, row->Path);
     EXPECT_EQ(music[0].Priority, 256);
     EXPECT_TRUE(music[0].Loop);
-    EXPECT_FALSE(log.Contains(LogType::Error, "Master.mixer"));
+    EXPECT_FALSE(m_Log.Contains(LogType::Error, "Master.mixer"));
     // The loading phase cached the first battle's templates from the build's package and filled the
     // damage pool.
     const auto* assets = AssetMgr::Instance();
@@ -266,18 +266,18 @@ TEST_F(GameFlowTest, ANewPlayerGoesFromTheLoadingScreenToTheRunningMainPage)
 
     // The flow runs once.
     GameMgr::Instance()->Run({}, true);
-    EXPECT_TRUE(log.Contains(LogType::Warning, "补丁更新已经正在进行中!"));
+    EXPECT_TRUE(m_Log.Contains(LogType::Warning, "补丁更新已经正在进行中!"));
     EXPECT_TRUE(InState("FsmMainPage"));
     EXPECT_FALSE(GameMgr::Instance()->IsDevMode());
 }
 
 TEST_F(GameFlowTest, DeveloperModeOpensItsPanelOverTheBattleWithoutLogin)
 {
-    settings.IsDevMode = true;
-    Boot::MakeFirstScene(settings);
+    m_Settings.IsDevMode = true;
+    Boot::MakeFirstScene(m_Settings);
     ASSERT_TRUE(StepUntil([&] { return InState("FsmDevMode") && Windows().HasWindow<UI::UIDevMode>(); }));
     Step();
-    EXPECT_TRUE(log.Contains(LogType::Warning, "This is Dev Mode!"));
+    EXPECT_TRUE(m_Log.Contains(LogType::Warning, "This is Dev Mode!"));
     EXPECT_FALSE(Windows().HasWindow<UI::UILoading>());
     EXPECT_NE(Battle::BattleMgr::Instance(), nullptr);
     EXPECT_EQ(DataMgr::Instance()->Data(), nullptr);

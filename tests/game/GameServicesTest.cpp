@@ -28,29 +28,29 @@ protected:
         ASSERT_TRUE(builder.Build(true)) << builder.ProblemText();
         auto source = std::make_shared<Cfg::MemoryTableFileSource>();
         Cfg::AddTableFiles(*source, builder.Files());
-        auto* tables = engine.Singletons().CreateSingleton<Cfg::TableMgr>(
+        auto* tables = m_Engine.Singletons().CreateSingleton<Cfg::TableMgr>(
             0, std::shared_ptr<Cfg::ITableFileSource>(source));
-        engine.Routines().Start(tables->LoadAllTables());
+        m_Engine.Routines().Start(tables->LoadAllTables());
         for (int i = 0; i < 10 && tables->GetTables() == nullptr; ++i)
         {
             Frame();
         }
         ASSERT_NE(tables->GetTables(), nullptr);
         CreateMockedSdk();
-        ON_CALL(*mock, adjustEvent(::testing::An<const std::string&>()))
-            .WillByDefault([this](const std::string& token) { tokens.push_back(token); });
+        ON_CALL(*m_Mock, adjustEvent(::testing::An<const std::string&>()))
+            .WillByDefault([this](const std::string& token) { m_Tokens.push_back(token); });
     }
 
-    std::vector<std::string> tokens;
+    std::vector<std::string> m_Tokens;
 };
 
 TEST_F(GameServicesTest, AttributionSendsTheProgressPointsOfTheBattlesStagePasses)
 {
-    engine.Singletons().CreateSingleton<AdjustEventHelp>(0, GameServices::AdjustSetup());
+    m_Engine.Singletons().CreateSingleton<AdjustEventHelp>(0, GameServices::AdjustSetup());
     Battle::StagePassedEvent::SendEventMessage(Cfg::StageType::Main, 5, 5);
     Battle::StagePassedEvent::SendEventMessage(Cfg::StageType::Main, 6, 6);
     Battle::StagePassedEvent::SendEventMessage(Cfg::StageType::Gem, 10, 10);
-    EXPECT_THAT(tokens, ::testing::ElementsAre("five", "ten"));
+    EXPECT_THAT(m_Tokens, ::testing::ElementsAre("five", "ten"));
 }
 
 }  // namespace

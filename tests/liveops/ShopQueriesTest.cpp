@@ -43,26 +43,26 @@ TEST_F(ShopQueriesTest, TheBuyCountIsTheCounterOfTheItemsLimitPeriod)
         Cfg::Purchase::CfgShopItem item;
         item.Id = 7;
         item.ShopLimitType = c.limit;
-        EXPECT_EQ(data->GetShopBuyCnt(item), c.count) << Cfg::EnumToString(c.limit);
+        EXPECT_EQ(m_Data->GetShopBuyCnt(item), c.count) << Cfg::EnumToString(c.limit);
     }
 }
 
 TEST_F(ShopQueriesTest, TheWeekCardEndsWithItsTimeAndTheVipCardNever)
 {
-    EXPECT_FALSE(data->IsBuyWeekCard());
-    EXPECT_FALSE(data->IsBuyVipCard());
+    EXPECT_FALSE(m_Data->IsBuyWeekCard());
+    EXPECT_FALSE(m_Data->IsBuyVipCard());
     const std::int64_t now = TimeHelper::GetTimeStamp();
     Shop().Shops.emplace();
     Shop().ShopTimes.emplace();
     (*Shop().Shops)[DataMgrShop::VipCardId] = 1;
     (*Shop().Shops)[DataMgrShop::WeekCardId] = 1;
     (*Shop().ShopTimes)[DataMgrShop::WeekCardId] = static_cast<int>(now + 60);
-    EXPECT_TRUE(data->IsBuyWeekCard());
-    EXPECT_TRUE(data->IsBuyVipCard());
+    EXPECT_TRUE(m_Data->IsBuyWeekCard());
+    EXPECT_TRUE(m_Data->IsBuyVipCard());
     (*Shop().ShopTimes)[DataMgrShop::WeekCardId] = static_cast<int>(now - 1);
-    EXPECT_FALSE(data->IsBuyWeekCard());
+    EXPECT_FALSE(m_Data->IsBuyWeekCard());
     EXPECT_FALSE(Shop().Shops->contains(DataMgrShop::WeekCardId));
-    EXPECT_TRUE(data->IsBuyVipCard());
+    EXPECT_TRUE(m_Data->IsBuyVipCard());
 }
 
 TEST_F(ShopQueriesTest, ATimedItemIsHeldOnceAndOthersWithinTheirLimit)
@@ -77,16 +77,16 @@ TEST_F(ShopQueriesTest, ATimedItemIsHeldOnceAndOthersWithinTheirLimit)
     weekCard.Id = DataMgrShop::WeekCardId;
     weekCard.PurchaseLimit = 0;
 
-    EXPECT_TRUE(data->ShopAllowBuy(limited));
+    EXPECT_TRUE(m_Data->ShopAllowBuy(limited));
     Shop().ShopDays.emplace();
     (*Shop().ShopDays)[7] = 2;
-    EXPECT_FALSE(data->ShopAllowBuy(limited));
-    EXPECT_TRUE(data->ShopAllowBuy(unlimited));
+    EXPECT_FALSE(m_Data->ShopAllowBuy(limited));
+    EXPECT_TRUE(m_Data->ShopAllowBuy(unlimited));
 
-    EXPECT_TRUE(data->ShopAllowBuy(weekCard));
+    EXPECT_TRUE(m_Data->ShopAllowBuy(weekCard));
     Shop().ShopTimes.emplace();
     (*Shop().ShopTimes)[DataMgrShop::WeekCardId] = static_cast<int>(TimeHelper::GetTimeStamp() + 60);
-    EXPECT_FALSE(data->ShopAllowBuy(weekCard));
+    EXPECT_FALSE(m_Data->ShopAllowBuy(weekCard));
 }
 
 }  // namespace

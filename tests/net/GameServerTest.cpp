@@ -34,9 +34,9 @@ protected:
 
     void Start(GameServerSettings settings)
     {
-        server = std::make_unique<GameServer>(settings, [this] { return now; });
+        m_Server = std::make_unique<GameServer>(settings, [this] { return m_Now; });
         std::string error;
-        ASSERT_TRUE(server->Open(dir, &error)) << error;
+        ASSERT_TRUE(m_Server->Open(m_Dir, &error)) << error;
     }
 
     // Every request gets its own Guid unless one is given, as the client's do.
@@ -46,7 +46,7 @@ protected:
         if (guid.empty())
         {
             char text[37];
-            std::snprintf(text, sizeof text, "00000000-0000-0000-0000-%012d", ++guids);
+            std::snprintf(text, sizeof text, "00000000-0000-0000-0000-%012d", ++m_Guids);
             guid = text;
         }
         ProtoBuf::C2SPacket packet;
@@ -55,7 +55,7 @@ protected:
         packet.set_data(data.SerializeAsString());
         packet.set_token(token);
         ProtoBuf::S2CPacket reply;
-        EXPECT_TRUE(reply.ParseFromString(server->HandlePacket(packet.SerializeAsString())));
+        EXPECT_TRUE(reply.ParseFromString(m_Server->HandlePacket(packet.SerializeAsString())));
         return reply;
     }
 
@@ -90,10 +90,10 @@ protected:
         return data;
     }
 
-    int guids = 0;
-    std::int64_t now = 1'700'000'000;
-    fs::path dir = FreshDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::unique_ptr<GameServer> server;
+    int m_Guids = 0;
+    std::int64_t m_Now = 1'700'000'000;
+    fs::path m_Dir = FreshDir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::unique_ptr<GameServer> m_Server;
 };
 
 TEST_F(GameServerTest, BadRequestsGetErrorReplies)
@@ -120,7 +120,7 @@ TEST_F(GameServerTest, BadRequestsGetErrorReplies)
     for (const Case& c : cases)
     {
         ProtoBuf::S2CPacket reply;
-        ASSERT_TRUE(reply.ParseFromString(server->HandlePacket(c.body)));
+        ASSERT_TRUE(reply.ParseFromString(m_Server->HandlePacket(c.body)));
         EXPECT_EQ(reply.error(), c.error) << reply.ShortDebugString();
         EXPECT_EQ(reply.msgid(), c.replyId);
         EXPECT_EQ(reply.data(), "");
@@ -130,13 +130,13 @@ TEST_F(GameServerTest, BadRequestsGetErrorReplies)
 
 TEST_F(GameServerTest, DatabaseIsReadableOnlyByItsOwner)
 {
-    const auto perms = fs::status(dir / "server.db").permissions();
+    const auto perms = fs::status(m_Dir / "server.db").permissions();
     EXPECT_EQ(perms & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
 }
 
 TEST_F(GameServerTest, ServerStateReportsTheSettingAndTheOpeningTime)
 {
-    EXPECT_EQ(server->OpenTime(), now);
+    EXPECT_EQ(m_Server->OpenTime(), m_Now);
     ProtoBuf::S2CServerState state;
     ASSERT_TRUE(
         state.ParseFromString(Send(ProtoBuf::Msg_C2S_ServerState, ProtoBuf::C2SServerState()).data()));
@@ -161,14 +161,14 @@ TEST_F(GameServerTest, NewAndReturningDevices)
     EXPECT_EQ(a.auth().size(), 32u);
     EXPECT_EQ(a.logindays(), 1);
     EXPECT_EQ(a.serverdays(), 1);
-    EXPECT_EQ(a.servertime(), now);
+    EXPECT_EQ(a.servertime(), m_Now);
     EXPECT_EQ(a.initialversion(), "1.0.0");
     EXPECT_EQ(a.serverid(), 1);
     EXPECT_EQ(first.data(), "");
 
     EXPECT_NE(Login("device-b").logindata().uid(), a.uid());
 
-    now += 3600;  // same day: the login days stay
+    m_Now += 3600;  // same day: the login days stay
     const auto again = Login("device-a", a.auth()).logindata();
     EXPECT_FALSE(again.isnew());
     EXPECT_EQ(again.uid(), a.uid());
@@ -176,7 +176,7 @@ TEST_F(GameServerTest, NewAndReturningDevices)
     EXPECT_EQ(again.logindays(), 1);
     EXPECT_EQ(again.lastlogintimestamp(), a.servertime());
 
-    now += 86400;  // next day, by credential
+    m_Now += 86400;  // next day, by credential
     const auto byAuth = Login("another-device", a.auth()).logindata();
     EXPECT_EQ(byAuth.uid(), a.uid());
     EXPECT_EQ(byAuth.logindays(), 2);
@@ -238,7 +238,7 @@ TEST_F(GameServerTest, UploadGuidsKeptPerAccountStayBounded)
         ASSERT_EQ(Upload("r" + std::to_string(i), login.token()).error(), ProtoBuf::ErrorCode_None);
     }
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2((dir / "server.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open_v2((m_Dir / "server.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     sqlite3_stmt* count = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM uploads", -1, &count, nullptr), SQLITE_OK);
     ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
@@ -278,7 +278,7 @@ TEST_F(GameServerTest, ADeviceIdAloneDoesNotOpenAnAccountThatHasACredential)
     EXPECT_EQ(again.logindata().auth(), a.auth());
     EXPECT_TRUE(again.logindata().isnew());
     EXPECT_EQ(again.logindata().lastlogintimestamp(), 0);
-    now += GameServer::CreateRetrySeconds + 1;
+    m_Now += GameServer::CreateRetrySeconds + 1;
     EXPECT_EQ(Send(ProtoBuf::Msg_C2S_Login, login, {}, creating).error(), ProtoBuf::ErrorCode_Param_Error);
 
     EXPECT_EQ(Login("device-a", a.auth()).logindata().uid(), a.uid());
@@ -308,7 +308,7 @@ TEST_F(GameServerTest, OverlongTextsAreRefusedBeforeTheyAreStored)
         login.set_code(c.code);
         EXPECT_EQ(Send(ProtoBuf::Msg_C2S_Login, login).error(), ProtoBuf::ErrorCode_Param_Error) << c.what;
     }
-    EXPECT_FALSE(server->Store().FindByDevice(longText, 1));
+    EXPECT_FALSE(m_Server->Store().FindByDevice(longText, 1));
     ProtoBuf::C2SLogin fits;
     fits.set_deviceuid(std::string(TextLimits::DeviceUId, 'd'));
     fits.set_version(std::string(TextLimits::Version, 'v'));
@@ -324,7 +324,7 @@ TEST_F(GameServerTest, TheLargestMessageIdGetsAnErrorReplyWithoutAnId)
     ProtoBuf::C2SPacket packet;
     packet.set_msgid(std::numeric_limits<std::int32_t>::max());
     ProtoBuf::S2CPacket reply;
-    ASSERT_TRUE(reply.ParseFromString(server->HandlePacket(packet.SerializeAsString())));
+    ASSERT_TRUE(reply.ParseFromString(m_Server->HandlePacket(packet.SerializeAsString())));
     EXPECT_EQ(reply.error(), ProtoBuf::ErrorCode_Server_Error);
     EXPECT_EQ(reply.msgid(), 0);
 }
@@ -337,7 +337,7 @@ TEST_F(GameServerTest, SpendingRecordsAreStoredOncePerGuidOfTheirAccount)
     {
         auto* cost = update.add_costdatas();
         cost->set_guid(guid);
-        cost->set_time(now);
+        cost->set_time(m_Now);
         cost->set_event("Cost_PetUpgrade");
         cost->set_id(3);
         cost->set_cost("10");
@@ -349,7 +349,7 @@ TEST_F(GameServerTest, SpendingRecordsAreStoredOncePerGuidOfTheirAccount)
     EXPECT_EQ(Send(ProtoBuf::Msg_C2S_PropsCostUpdate, update, login.token()).error(),
               ProtoBuf::ErrorCode_None);
     EXPECT_EQ(Send(ProtoBuf::Msg_C2S_PropsCostUpdate, update, login.token()).msgid(), 11002);
-    const auto costs = server->Store().Costs(login.uid());
+    const auto costs = m_Server->Store().Costs(login.uid());
     ASSERT_EQ(costs.size(), 2u);
     EXPECT_EQ(costs[0].Guid, "g1");
     EXPECT_EQ(costs[0].Event, "Cost_PetUpgrade");
@@ -360,10 +360,10 @@ TEST_F(GameServerTest, SpendingRecordsAreStoredOncePerGuidOfTheirAccount)
     const auto other = Login("device-b").logindata();
     update.mutable_costdatas(0)->set_cost("7");
     EXPECT_EQ(Send(ProtoBuf::Msg_C2S_PropsCostUpdate, update, other.token()).error(), ProtoBuf::ErrorCode_None);
-    const auto otherCosts = server->Store().Costs(other.uid());
+    const auto otherCosts = m_Server->Store().Costs(other.uid());
     ASSERT_EQ(otherCosts.size(), 2u);
     EXPECT_EQ(otherCosts[0].Cost, "7");
-    EXPECT_EQ(server->Store().Costs(login.uid()).size(), 2u);
+    EXPECT_EQ(m_Server->Store().Costs(login.uid()).size(), 2u);
 }
 
 TEST_F(GameServerTest, ADatabaseOfTheFirstLayoutIsCarriedOver)
@@ -388,17 +388,17 @@ TEST_F(GameServerTest, ADatabaseOfTheFirstLayoutIsCarriedOver)
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);
-    dir = old;
+    m_Dir = old;
     Start({});
     EXPECT_EQ(RecordAfterLogin("device-a", "the-auth"), "the record");
-    const auto costs = server->Store().Costs(7);
+    const auto costs = m_Server->Store().Costs(7);
     ASSERT_EQ(costs.size(), 1u);
     EXPECT_EQ(costs[0].Cost, "10");
     CostRecord same{"g1", 8, 5, "Cost_PetUpgrade", 3, "20"};
-    EXPECT_EQ(server->Store().AddCosts({same}), 1);
+    EXPECT_EQ(m_Server->Store().AddCosts({same}), 1);
     Start({});  // opening again changes nothing
-    EXPECT_EQ(server->Store().Costs(7).size(), 1u);
-    EXPECT_EQ(server->Store().Costs(8).size(), 1u);
+    EXPECT_EQ(m_Server->Store().Costs(7).size(), 1u);
+    EXPECT_EQ(m_Server->Store().Costs(8).size(), 1u);
 }
 
 TEST(ServerStoreFiles, DamageIsRefusedAtOpenAndLooseModesAreNarrowed)

@@ -21,15 +21,15 @@ protected:
     {
         NetMgr::Setup setup{
             {"http://game.test/", 15.0, "2.1.0"},
-            {&transport, &presenter, [this] { return NextGuid(); }, [this] { return clock.Realtime(); },
+            {&m_Transport, &m_Presenter, [this] { return NextGuid(); }, [this] { return m_Clock.Realtime(); },
              [] { return std::string("device-1"); }, [] { return std::string("stored-cred"); }}};
-        mgr = engine.Singletons().CreateSingleton<NetMgr>(0, setup);
+        m_Mgr = m_Engine.Singletons().CreateSingleton<NetMgr>(0, setup);
     }
 
     std::string NextGuid()
     {
         char text[37];
-        std::snprintf(text, sizeof text, "00000000-0000-0000-0000-%012d", ++guids);
+        std::snprintf(text, sizeof text, "00000000-0000-0000-0000-%012d", ++m_Guids);
         return text;
     }
 
@@ -37,8 +37,8 @@ protected:
     {
         for (int i = 0; i < n; ++i)
         {
-            clock.Advance(1.0 / 60);
-            engine.Tick(1.0 / 60);
+            m_Clock.Advance(1.0 / 60);
+            m_Engine.Tick(1.0 / 60);
         }
     }
 
@@ -65,7 +65,7 @@ protected:
     std::vector<std::string> SentGuids() const
     {
         std::vector<std::string> out;
-        for (const auto& post : transport.Posts)
+        for (const auto& post : m_Transport.Posts)
         {
             ProtoBuf::C2SPacket packet;
             packet.ParseFromString(post.Body);
@@ -74,45 +74,45 @@ protected:
         return out;
     }
 
-    LogCapture logs;
-    Platform::FakeClock clock;
-    Platform::Engine engine{clock};
-    FakeTransport transport;
-    FakePresenter presenter;
-    int guids = 0;
-    NetMgr* mgr = nullptr;
+    LogCapture m_Logs;
+    Platform::FakeClock m_Clock;
+    Platform::Engine m_Engine{m_Clock};
+    FakeTransport m_Transport;
+    FakePresenter m_Presenter;
+    int m_Guids = 0;
+    NetMgr* m_Mgr = nullptr;
 };
 
 TEST_F(NetMgrLoginTest, UnreachableServerShowsOneDialogThenEndsWithNone)
 {
-    transport.Script = {Failure(), Failure(), Failure()};
-    auto login = mgr->Login(true, 0, false);
+    m_Transport.Script = {Failure(), Failure(), Failure()};
+    auto login = m_Mgr->Login(true, 0, false);
     Frames(10);
-    EXPECT_EQ(transport.Posts.size(), 3u);
-    ASSERT_EQ(presenter.Tips.size(), 1u);
-    EXPECT_EQ(presenter.Tips[0].TitleId, 20101);
-    EXPECT_EQ(presenter.Tips[0].TipsId, 20102);
-    EXPECT_TRUE(presenter.Tips[0].MaskIsConfirm);
-    EXPECT_FALSE(presenter.Tips[0].ShowClose);
+    EXPECT_EQ(m_Transport.Posts.size(), 3u);
+    ASSERT_EQ(m_Presenter.Tips.size(), 1u);
+    EXPECT_EQ(m_Presenter.Tips[0].TitleId, 20101);
+    EXPECT_EQ(m_Presenter.Tips[0].TipsId, 20102);
+    EXPECT_TRUE(m_Presenter.Tips[0].MaskIsConfirm);
+    EXPECT_FALSE(m_Presenter.Tips[0].ShowClose);
     EXPECT_FALSE(login.IsDone());  // waits for the player
-    presenter.Tips[0].OnConfirm();
+    m_Presenter.Tips[0].OnConfirm();
     EXPECT_EQ(Finish(login), nullptr);
-    EXPECT_EQ(transport.Posts.size(), 3u);
+    EXPECT_EQ(m_Transport.Posts.size(), 3u);
 }
 
 TEST_F(NetMgrLoginTest, UntilSuccessRetriesAfterEachConfirmedDialogWithANewRequest)
 {
     ProtoBuf::S2CLogin dummy;
-    transport.Script = {Reply(10101, dummy, ProtoBuf::ErrorCode_Server_Error)};
-    auto login = mgr->Login(true, 0, true);
+    m_Transport.Script = {Reply(10101, dummy, ProtoBuf::ErrorCode_Server_Error)};
+    auto login = m_Mgr->Login(true, 0, true);
     Frames(3);
-    ASSERT_EQ(presenter.Tips.size(), 1u);
-    transport.Script = {Reply(10101, dummy, ProtoBuf::ErrorCode_Server_Error)};
-    presenter.Tips[0].OnConfirm();
+    ASSERT_EQ(m_Presenter.Tips.size(), 1u);
+    m_Transport.Script = {Reply(10101, dummy, ProtoBuf::ErrorCode_Server_Error)};
+    m_Presenter.Tips[0].OnConfirm();
     Frames(3);
-    ASSERT_EQ(presenter.Tips.size(), 2u);
-    transport.Script = {Reply(10101, LoginReply("tok"))};
-    presenter.Tips[1].OnConfirm();
+    ASSERT_EQ(m_Presenter.Tips.size(), 2u);
+    m_Transport.Script = {Reply(10101, LoginReply("tok"))};
+    m_Presenter.Tips[1].OnConfirm();
     const auto reply = Finish(login);
     ASSERT_NE(reply, nullptr);
     EXPECT_EQ(reply->logindata().token(), "tok");
@@ -121,10 +121,10 @@ TEST_F(NetMgrLoginTest, UntilSuccessRetriesAfterEachConfirmedDialogWithANewReque
     EXPECT_NE(sent[0], sent[1]);
     EXPECT_NE(sent[1], sent[2]);
     // The login line renders neither the token nor the credential.
-    EXPECT_TRUE(logs.Contains("Request Back: Msg:10101"));
-    EXPECT_FALSE(logs.Contains("tok\""));
-    EXPECT_FALSE(logs.Contains("cred-tok"));
-    EXPECT_FALSE(logs.Contains("stored-cred"));
+    EXPECT_TRUE(m_Logs.Contains("Request Back: Msg:10101"));
+    EXPECT_FALSE(m_Logs.Contains("tok\""));
+    EXPECT_FALSE(m_Logs.Contains("cred-tok"));
+    EXPECT_FALSE(m_Logs.Contains("stored-cred"));
 }
 
 TEST_F(NetMgrLoginTest, LoginReplyWithoutLoginDataIsAFailure)
@@ -143,27 +143,27 @@ TEST_F(NetMgrLoginTest, LoginReplyWithoutLoginDataIsAFailure)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        presenter.Tips.clear();
-        transport.Script = {c.reply};
-        auto login = mgr->Login(true, 0, false);
+        m_Presenter.Tips.clear();
+        m_Transport.Script = {c.reply};
+        auto login = m_Mgr->Login(true, 0, false);
         Frames(3);
-        ASSERT_EQ(presenter.Tips.size(), 1u);
-        EXPECT_EQ(presenter.Tips[0].TitleId, 20101);
-        presenter.Tips[0].OnConfirm();
+        ASSERT_EQ(m_Presenter.Tips.size(), 1u);
+        EXPECT_EQ(m_Presenter.Tips[0].TitleId, 20101);
+        m_Presenter.Tips[0].OnConfirm();
         EXPECT_EQ(Finish(login), nullptr);
-        EXPECT_EQ(logs.Count(LogType::Warning, "carries no login data"), c.name == cases[0].name ? 1 : 2);
+        EXPECT_EQ(m_Logs.Count(LogType::Warning, "carries no login data"), c.name == cases[0].name ? 1 : 2);
     }
 }
 
 TEST_F(NetMgrLoginTest, RefusedTokenOnLoginShowsBothDialogs)
 {
-    transport.Script = {Reply(10101, ProtoBuf::S2CLogin(), ProtoBuf::ErrorCode_Token_Error)};
-    auto login = mgr->Login(true, 0, false);
+    m_Transport.Script = {Reply(10101, ProtoBuf::S2CLogin(), ProtoBuf::ErrorCode_Token_Error)};
+    auto login = m_Mgr->Login(true, 0, false);
     Frames(3);
-    ASSERT_EQ(presenter.Tips.size(), 2u);
-    EXPECT_EQ(presenter.Tips[0].TitleId, 594033);
-    EXPECT_EQ(presenter.Tips[1].TitleId, 20101);
-    presenter.Tips[1].OnConfirm();
+    ASSERT_EQ(m_Presenter.Tips.size(), 2u);
+    EXPECT_EQ(m_Presenter.Tips[0].TitleId, 594033);
+    EXPECT_EQ(m_Presenter.Tips[1].TitleId, 20101);
+    m_Presenter.Tips[1].OnConfirm();
     EXPECT_EQ(Finish(login), nullptr);
 }
 
@@ -183,8 +183,8 @@ TEST_F(NetMgrLoginTest, ServerStateIsNoneUnlessTheServerAnswered)
     };
     for (const Case& c : cases)
     {
-        transport.Script = {c.reply};
-        auto task = mgr->RequestServerState();
+        m_Transport.Script = {c.reply};
+        auto task = m_Mgr->RequestServerState();
         const auto state = Finish(task);
         EXPECT_EQ(state != nullptr, c.hasState);
         if (state)
@@ -193,7 +193,7 @@ TEST_F(NetMgrLoginTest, ServerStateIsNoneUnlessTheServerAnswered)
         }
     }
     ProtoBuf::C2SPacket packet;
-    ASSERT_TRUE(packet.ParseFromString(transport.Posts.back().Body));
+    ASSERT_TRUE(packet.ParseFromString(m_Transport.Posts.back().Body));
     ProtoBuf::C2SServerState request;
     ASSERT_TRUE(request.ParseFromString(packet.data()));
     EXPECT_EQ(request.version(), "2.1.0");
@@ -216,21 +216,21 @@ TEST_F(NetMgrLoginTest, RequestUrlPassesOnCodeAndBodyWhateverTheOutcome)
     {
         std::int64_t code = -1;
         std::string body;
-        engine.Routines().Start(mgr->RequestUrl("http://region.test/ip",
-                                                [&](std::int64_t k, std::string b)
-                                                {
-                                                    code = k;
-                                                    body = std::move(b);
-                                                }));
+        m_Engine.Routines().Start(m_Mgr->RequestUrl("http://region.test/ip",
+                                                    [&](std::int64_t k, std::string b)
+                                                    {
+                                                        code = k;
+                                                        body = std::move(b);
+                                                    }));
         Frames(2);
         EXPECT_EQ(code, -1);
-        transport.GetStates.back()->Result = c.result;
-        transport.GetStates.back()->Done = true;
+        m_Transport.GetStates.back()->Result = c.result;
+        m_Transport.GetStates.back()->Done = true;
         Frames(2);
         EXPECT_EQ(code, c.code);
         EXPECT_EQ(body, c.body);
     }
-    EXPECT_EQ(transport.Gets.back(), "http://region.test/ip");
+    EXPECT_EQ(m_Transport.Gets.back(), "http://region.test/ip");
 }
 
 }  // namespace

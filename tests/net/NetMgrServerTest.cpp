@@ -61,11 +61,11 @@ protected:
 
     std::unique_ptr<NetMgr> MakeMgr(const std::string& url, double timeout = 5.0)
     {
-        auto mgr =
-            std::make_unique<NetMgr>(NetSettings{url, timeout, "1.0.0"},
-                                     NetServices{&transport, &presenter, [this] { return NextGuid(); },
-                                                 [this] { return clock.Realtime(); },
-                                                 [this] { return device; }, [this] { return storedAuth; }});
+        auto mgr = std::make_unique<NetMgr>(
+            NetSettings{url, timeout, "1.0.0"},
+            NetServices{&m_Transport, &m_Presenter, [this] { return NextGuid(); },
+                        [this] { return m_Clock.Realtime(); }, [this] { return m_Device; },
+                        [this] { return m_StoredAuth; }});
         mgr->OnCreate();
         return mgr;
     }
@@ -73,7 +73,7 @@ protected:
     std::string NextGuid()
     {
         char text[37];
-        std::snprintf(text, sizeof text, "aaaaaaaa-0000-0000-0000-%012d", ++guids);
+        std::snprintf(text, sizeof text, "aaaaaaaa-0000-0000-0000-%012d", ++m_Guids);
         return text;
     }
 
@@ -86,7 +86,7 @@ protected:
         while (!done() && std::chrono::steady_clock::now() < deadline)
         {
             mgr.OnUpdate();
-            engine.Tick(1.0 / 60);
+            m_Engine.Tick(1.0 / 60);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         EXPECT_TRUE(done());
@@ -112,22 +112,22 @@ protected:
         auto reply = login.Result();
         if (reply)
         {
-            storedAuth = reply->logindata().auth();
+            m_StoredAuth = reply->logindata().auth();
             mgr.SetToken(reply->logindata().token());
         }
         return reply;
     }
 
-    LogCapture logs;
-    Platform::SystemClock clock;
-    Platform::Engine engine{clock};
-    Platform::HttpClient http{engine.Operations()};
-    HttpNetTransport httpTransport{http};
-    CountingTransport transport{httpTransport};
-    FakePresenter presenter;
-    int guids = 0;
-    std::string device = "device-1";
-    std::string storedAuth;
+    LogCapture m_Logs;
+    Platform::SystemClock m_Clock;
+    Platform::Engine m_Engine{m_Clock};
+    Platform::HttpClient m_Http{m_Engine.Operations()};
+    HttpNetTransport m_HttpTransport{m_Http};
+    CountingTransport m_Transport{m_HttpTransport};
+    FakePresenter m_Presenter;
+    int m_Guids = 0;
+    std::string m_Device = "device-1";
+    std::string m_StoredAuth;
 };
 
 TEST_F(NetMgrServerTest, NewThenReturningDeviceAndNoSecretInAnyLogLine)
@@ -152,17 +152,17 @@ TEST_F(NetMgrServerTest, NewThenReturningDeviceAndNoSecretInAnyLogLine)
     EXPECT_FALSE(again->logindata().isnew());
     EXPECT_EQ(again->logindata().uid(), first->logindata().uid());
 
-    device = "device-2";
-    storedAuth.clear();
+    m_Device = "device-2";
+    m_StoredAuth.clear();
     const auto other = LoginOnce(*mgr);
     ASSERT_NE(other, nullptr);
     EXPECT_NE(other->logindata().uid(), first->logindata().uid());
 
-    EXPECT_TRUE(logs.Contains("Request Back: Msg:10101"));
+    EXPECT_TRUE(m_Logs.Contains("Request Back: Msg:10101"));
     for (const auto& reply : {first, again, other})
     {
-        EXPECT_FALSE(logs.Contains(reply->logindata().token()));
-        EXPECT_FALSE(logs.Contains(reply->logindata().auth()));
+        EXPECT_FALSE(m_Logs.Contains(reply->logindata().token()));
+        EXPECT_FALSE(m_Logs.Contains(reply->logindata().auth()));
     }
     EXPECT_EQ(server.Terminate(), 0);
 }
@@ -198,8 +198,9 @@ TEST_F(NetMgrServerTest, TwoHttp500AnswersAreRetried)
     auto mgr = MakeMgr(server.Url());
     const auto login = LoginOnce(*mgr);
     ASSERT_NE(login, nullptr);
-    EXPECT_EQ(transport.Posts, 3);
-    EXPECT_EQ(logs.Count(LogType::Warning, "Msg:10100 Guid:aaaaaaaa-0000-0000-0000-000000000001 Error:"), 2);
+    EXPECT_EQ(m_Transport.Posts, 3);
+    EXPECT_EQ(m_Logs.Count(LogType::Warning, "Msg:10100 Guid:aaaaaaaa-0000-0000-0000-000000000001 Error:"),
+              2);
 }
 
 TEST_F(NetMgrServerTest, StalledThenKilledServerSurfacesFailuresAfterRetries)
@@ -211,14 +212,14 @@ TEST_F(NetMgrServerTest, StalledThenKilledServerSurfacesFailuresAfterRetries)
                                                             ProtoBuf::C2SPropsCostUpdate());
     auto second = mgr->Request<ProtoBuf::S2CPropsCostUpdate>(ProtoBuf::Msg_C2S_PropsCostUpdate,
                                                              ProtoBuf::C2SPropsCostUpdate());
-    const int before = transport.Posts;
+    const int before = m_Transport.Posts;
     server.Stall();
     EXPECT_EQ(Await(*mgr, first).first, ProtoBuf::ErrorCode_RequestError);
-    EXPECT_EQ(transport.Posts - before, 3);
+    EXPECT_EQ(m_Transport.Posts - before, 3);
     EXPECT_FALSE(second->IsFinished());
     server.Kill();
     EXPECT_EQ(Await(*mgr, second).first, ProtoBuf::ErrorCode_RequestError);
-    EXPECT_EQ(transport.Posts - before, 6);
+    EXPECT_EQ(m_Transport.Posts - before, 6);
     EXPECT_EQ(mgr->QueuedCount(), 0u);
 }
 
@@ -231,10 +232,10 @@ TEST_F(NetMgrServerTest, RefusedTokenOffersOnlyQuitting)
         *mgr, mgr->Request<ProtoBuf::C2SUploadData>(ProtoBuf::Msg_C2S_UploadData, ProtoBuf::C2SUploadData()));
     EXPECT_EQ(code, ProtoBuf::ErrorCode_Token_Error);
     EXPECT_EQ(mgr->Token(), "");
-    ASSERT_EQ(presenter.Tips.size(), 1u);
-    EXPECT_EQ(presenter.Tips[0].TitleId, 594033);
-    EXPECT_EQ(presenter.BattleRunning, std::vector<bool>{false});
-    EXPECT_EQ(logs.Count(LogType::Warning, "ErrorCode: TokenError"), 1);
+    ASSERT_EQ(m_Presenter.Tips.size(), 1u);
+    EXPECT_EQ(m_Presenter.Tips[0].TitleId, 594033);
+    EXPECT_EQ(m_Presenter.BattleRunning, std::vector<bool>{false});
+    EXPECT_EQ(m_Logs.Count(LogType::Warning, "ErrorCode: TokenError"), 1);
 }
 
 TEST_F(NetMgrServerTest, BadAndOversizedBodiesGetErrorRepliesAndTheServerStaysUp)
@@ -271,7 +272,7 @@ TEST_F(NetMgrServerTest, BadAndOversizedBodiesGetErrorRepliesAndTheServerStaysUp
     // A plain URL request through the same client.
     std::int64_t code = -1;
     std::string body;
-    engine.Routines().Start(
+    m_Engine.Routines().Start(
         mgr->RequestUrl("http://127.0.0.1:" + std::to_string(server.Port()) + "/CDN/PC/1.0.0/manifest.json",
                         [&](std::int64_t k, std::string b)
                         {

@@ -16,39 +16,39 @@ namespace
 class TimeMgrTest : public ::testing::Test
 {
 protected:
-    TimeMgrTest() { time.OnCreate(std::any(static_cast<const Platform::IClock*>(&clock))); }
+    TimeMgrTest() { m_Time.OnCreate(std::any(static_cast<const Platform::IClock*>(&m_Clock))); }
 
-    Platform::FakeClock clock{1'700'000'000.75, 12.5};
-    TimeMgr time;
+    Platform::FakeClock m_Clock{1'700'000'000.75, 12.5};
+    TimeMgr m_Time;
 };
 
 TEST_F(TimeMgrTest, ClientClockFollowsRealTimeNotTheDeviceClock)
 {
-    EXPECT_EQ(time.ClientTimeStamp(), 1'700'000'000);
-    clock.Advance(59.5);
-    EXPECT_EQ(time.ClientTimeStamp(), 1'700'000'059);
-    clock.JumpUtc(-86400.0 * 30);
-    EXPECT_EQ(time.ClientTimeStamp(), 1'700'000'059);
-    EXPECT_EQ(time.ServerTimeStamp(), -1);
+    EXPECT_EQ(m_Time.ClientTimeStamp(), 1'700'000'000);
+    m_Clock.Advance(59.5);
+    EXPECT_EQ(m_Time.ClientTimeStamp(), 1'700'000'059);
+    m_Clock.JumpUtc(-86400.0 * 30);
+    EXPECT_EQ(m_Time.ClientTimeStamp(), 1'700'000'059);
+    EXPECT_EQ(m_Time.ServerTimeStamp(), -1);
 }
 
 TEST_F(TimeMgrTest, ServerClockStartsAtLoginAndCountsWholeSeconds)
 {
     Testing::LogCapture logs;
-    time.InitServerTime(0);
-    EXPECT_EQ(time.ServerTimeStamp(), -1);
+    m_Time.InitServerTime(0);
+    EXPECT_EQ(m_Time.ServerTimeStamp(), -1);
 
-    time.InitServerTime(1'800'000'000);
+    m_Time.InitServerTime(1'800'000'000);
     EXPECT_TRUE(logs.Contains("ServerTimestamp: 1800000000"));
-    clock.Advance(0.999);
-    EXPECT_EQ(time.ServerTimeStamp(), 1'800'000'000);
-    clock.Advance(0.001);
-    EXPECT_EQ(time.ServerTimeStamp(), 1'800'000'001);
-    clock.JumpUtc(1e6);
-    EXPECT_EQ(time.ServerTimeStamp(), 1'800'000'001);
+    m_Clock.Advance(0.999);
+    EXPECT_EQ(m_Time.ServerTimeStamp(), 1'800'000'000);
+    m_Clock.Advance(0.001);
+    EXPECT_EQ(m_Time.ServerTimeStamp(), 1'800'000'001);
+    m_Clock.JumpUtc(1e6);
+    EXPECT_EQ(m_Time.ServerTimeStamp(), 1'800'000'001);
 
-    time.InitServerTime(1'900'000'000);  // the last login wins
-    EXPECT_EQ(time.ServerTimeStamp(), 1'900'000'000);
+    m_Time.InitServerTime(1'900'000'000);  // the last login wins
+    EXPECT_EQ(m_Time.ServerTimeStamp(), 1'900'000'000);
 }
 
 TEST(TimeMgrElapsed, FloorsInSingleFloatPrecision)

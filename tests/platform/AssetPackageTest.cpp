@@ -84,27 +84,27 @@ class AssetPackageTest : public testing::Test
 protected:
     void SetUp() override
     {
-        root = Testing::ProcessTempPath("asset_package_" +
-                                        std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root);
-        BuildPackage(root / "builtin" / Name, "1",
+        m_Root = Testing::ProcessTempPath(
+            "asset_package_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(m_Root);
+        BuildPackage(m_Root / "builtin" / Name, "1",
                      {{PropsData, "props rows", {"Tables"}},
                       {PropsIndex, "props index", {"Tables"}},
                       {Window, R"({"name":"UIMain"})", {}},
                       {Icon, "png bytes", {"UI"}},
                       {Music, Scrambled(MusicPlain), {}}});
-        WriteFile(root / "resources" / "Version.txt", AppVersion);
-        WriteFile(root / "resources" / "PatchWindow.prefab", R"({"name":"PatchWindow"})");
+        WriteFile(m_Root / "resources" / "Version.txt", AppVersion);
+        WriteFile(m_Root / "resources" / "PatchWindow.prefab", R"({"name":"PatchWindow"})");
         MakeSystem();
     }
-    void TearDown() override { system.reset(); }
+    void TearDown() override { m_System.reset(); }
 
     void MakeSystem()
     {
-        system.reset();
-        system = std::make_unique<AssetPackageSystem>(
-            operations, http, clock,
-            AssetSystemSettings{root / "builtin", root / "resources", root / "cache"});
+        m_System.reset();
+        m_System = std::make_unique<AssetPackageSystem>(
+            m_Operations, m_Http, m_Clock,
+            AssetSystemSettings{m_Root / "builtin", m_Root / "resources", m_Root / "cache"});
     }
 
     InitializeParameters Parameters(PlayMode mode)
@@ -115,7 +115,7 @@ protected:
         if (mode == PlayMode::Host || mode == PlayMode::Web)
         {
             auto remote = std::make_shared<TestRemote>();
-            remote->Host = server.Url("/CDN/PC");
+            remote->Host = m_Server.Url("/CDN/PC");
             p.RemoteServices = remote;
         }
         return p;
@@ -127,7 +127,7 @@ protected:
         auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (!op->IsFinished() && std::chrono::steady_clock::now() < until)
         {
-            operations.Update();
+            m_Operations.Update();
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
         ASSERT_TRUE(op->IsFinished());
@@ -135,7 +135,7 @@ protected:
 
     AssetPackage& Initialized(PlayMode mode)
     {
-        auto& package = system->CreatePackage(Name);
+        auto& package = m_System->CreatePackage(Name);
         auto op = package.InitializeAsync(Parameters(mode));
         Run(op);
         EXPECT_EQ(op->Status(), EOperationStatus::Succeed) << op->Error();
@@ -153,34 +153,34 @@ protected:
     // replies, counting requests per path.
     void StartContentServer()
     {
-        server.Server.Get("/CDN/PC/(.*)",
-                          [this](const httplib::Request& req, httplib::Response& res)
-                          {
-                              std::lock_guard lock(mutex);
-                              std::string rel = req.matches[1];
-                              ++requests[rel];
-                              if (auto it = replies.find(rel); it != replies.end())
-                              {
-                                  res.status = it->second.first;
-                                  res.set_content(it->second.second, "application/octet-stream");
-                                  return;
-                              }
-                              auto file = root / "content" / rel;
-                              if (rel.find("..") != std::string::npos || !fs::is_regular_file(file))
-                              {
-                                  res.status = 404;
-                                  return;
-                              }
-                              res.set_content(ReadFile(file), "application/octet-stream");
-                          });
-        server.Start();
+        m_Server.Server.Get("/CDN/PC/(.*)",
+                            [this](const httplib::Request& req, httplib::Response& res)
+                            {
+                                std::lock_guard lock(m_Mutex);
+                                std::string rel = req.matches[1];
+                                ++m_Requests[rel];
+                                if (auto it = m_Replies.find(rel); it != m_Replies.end())
+                                {
+                                    res.status = it->second.first;
+                                    res.set_content(it->second.second, "application/octet-stream");
+                                    return;
+                                }
+                                auto file = m_Root / "content" / rel;
+                                if (rel.find("..") != std::string::npos || !fs::is_regular_file(file))
+                                {
+                                    res.status = 404;
+                                    return;
+                                }
+                                res.set_content(ReadFile(file), "application/octet-stream");
+                            });
+        m_Server.Start();
     }
-    fs::path RemoteDir() const { return root / "content" / AppVersion / Name; }
+    fs::path RemoteDir() const { return m_Root / "content" / AppVersion / Name; }
     int Requests(const std::string& rel)
     {
-        std::lock_guard lock(mutex);
+        std::lock_guard lock(m_Mutex);
         int n = 0;
-        for (const auto& [path, count] : requests)
+        for (const auto& [path, count] : m_Requests)
         {
             if (path.rfind(rel, 0) == 0)
             {
@@ -190,16 +190,16 @@ protected:
         return n;
     }
 
-    fs::path root;
-    FakeClock clock;
-    OperationSystem operations;
-    HttpClient http{operations};
-    LoopbackServer server;
-    std::mutex mutex;
-    std::map<std::string, int> requests;
-    std::map<std::string, std::pair<int, std::string>> replies;
-    std::unique_ptr<AssetPackageSystem> system;
-    CapturedLog log;
+    fs::path m_Root;
+    FakeClock m_Clock;
+    OperationSystem m_Operations;
+    HttpClient m_Http{m_Operations};
+    LoopbackServer m_Server;
+    std::mutex m_Mutex;
+    std::map<std::string, int> m_Requests;
+    std::map<std::string, std::pair<int, std::string>> m_Replies;
+    std::unique_ptr<AssetPackageSystem> m_System;
+    CapturedLog m_Log;
 };
 
 }  // namespace
@@ -208,7 +208,7 @@ TEST_F(AssetPackageTest, OfflinePackageListsTagsAndLoadsEveryKind)
 {
     auto& package = Initialized(PlayMode::Offline);
     EXPECT_EQ(package.GetPackageVersion(), "1");
-    EXPECT_EQ(system->GetPackage(Name), &package);
+    EXPECT_EQ(m_System->GetPackage(Name), &package);
 
     std::vector<std::string> tables;
     for (const auto& info : package.GetAssetInfos("Tables"))
@@ -240,7 +240,7 @@ TEST_F(AssetPackageTest, OfflinePackageListsTagsAndLoadsEveryKind)
     auto text = Load(package, PropsData, AssetKind::Text);
     EXPECT_EQ(text->GetAsset<TextAsset>()->Name(), "global_tbprops");
     EXPECT_EQ(text->GetAsset<SpriteAsset>(), nullptr);
-    EXPECT_TRUE(log.Texts(LogType::Error).empty());
+    EXPECT_TRUE(m_Log.Texts(LogType::Error).empty());
 }
 
 TEST_F(AssetPackageTest, InstantiateGoesThroughTheSceneHook)
@@ -248,13 +248,13 @@ TEST_F(AssetPackageTest, InstantiateGoesThroughTheSceneHook)
     auto& package = Initialized(PlayMode::Offline);
     auto handle = Load(package, Window, AssetKind::ObjectTemplate);
     EXPECT_EQ(handle->InstantiateSync(), nullptr);  // no hook yet: logged
-    EXPECT_EQ(log.Texts(LogType::Error).size(), 1u);
+    EXPECT_EQ(m_Log.Texts(LogType::Error).size(), 1u);
 
     auto* fakeObject = reinterpret_cast<GameObject*>(0x1000);
     auto* fakeParent = reinterpret_cast<Transform*>(0x2000);
     std::string seen;
     Transform* seenParent = nullptr;
-    system->SetInstantiateHook(
+    m_System->SetInstantiateHook(
         [&](const TemplateAsset& asset, Transform* parent)
         {
             seen = asset.Bytes();
@@ -271,19 +271,19 @@ TEST_F(AssetPackageTest, InstantiateGoesThroughTheSceneHook)
 
 TEST_F(AssetPackageTest, BuiltinResourcesByName)
 {
-    EXPECT_EQ(system->LoadBuiltinBytes("Version"), AppVersion);
-    auto window = system->LoadBuiltinTemplate("PatchWindow");
+    EXPECT_EQ(m_System->LoadBuiltinBytes("Version"), AppVersion);
+    auto window = m_System->LoadBuiltinTemplate("PatchWindow");
     ASSERT_TRUE(window);
     EXPECT_EQ(window->Bytes(), R"({"name":"PatchWindow"})");
-    EXPECT_FALSE(system->LoadBuiltinBytes("BuildinFileManifest"));
-    EXPECT_FALSE(system->LoadBuiltinBytes("../builtin/MainPackage/manifest.json"));
-    EXPECT_EQ(log.Texts(LogType::Error).size(), 2u);
+    EXPECT_FALSE(m_System->LoadBuiltinBytes("BuildinFileManifest"));
+    EXPECT_FALSE(m_System->LoadBuiltinBytes("../builtin/MainPackage/manifest.json"));
+    EXPECT_EQ(m_Log.Texts(LogType::Error).size(), 2u);
 }
 
 TEST_F(AssetPackageTest, BadLoadsFailTheirHandleWithALoggedError)
 {
     auto& package = Initialized(PlayMode::Offline);
-    auto builtin = root / "builtin" / Name;
+    auto builtin = m_Root / "builtin" / Name;
     WriteFile(builtin / Icon, "PNG bytes");        // same size, other bytes
     WriteFile(builtin / PropsIndex, "props idx");  // shorter
     struct Case
@@ -300,17 +300,17 @@ TEST_F(AssetPackageTest, BadLoadsFailTheirHandleWithALoggedError)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.path);
-        log.lines.clear();
+        m_Log.lines.clear();
         auto handle = Load(package, c.path, AssetKind::Text);
         EXPECT_EQ(handle->Status(), EOperationStatus::Failed);
         EXPECT_EQ(handle->AssetObject(), nullptr);
         EXPECT_NE(handle->Error().find(c.error), std::string::npos) << handle->Error();
-        ASSERT_EQ(log.Texts(LogType::Error).size(), 1u);
-        EXPECT_NE(log.Texts(LogType::Error)[0].find(c.error), std::string::npos);
+        ASSERT_EQ(m_Log.Texts(LogType::Error).size(), 1u);
+        EXPECT_NE(m_Log.Texts(LogType::Error)[0].find(c.error), std::string::npos);
     }
 
     // A package that was never initialised loads nothing.
-    auto& other = system->CreatePackage("Other");
+    auto& other = m_System->CreatePackage("Other");
     EXPECT_EQ(Load(other, PropsData, AssetKind::Text)->Status(), EOperationStatus::Failed);
 }
 
@@ -366,7 +366,7 @@ TEST_F(AssetPackageTest, HostModeUpdatesVersionManifestAndDownloadsChangedFiles)
                   {"Assets/Res/Textures/UI/added.png", "added", {"UI"}},
                   {Music, Scrambled(MusicPlain), {}}});
     StartContentServer();
-    WriteFile(root / "cache" / Name / "Assets/Res/stale.bin", "left from an old version");
+    WriteFile(m_Root / "cache" / Name / "Assets/Res/stale.bin", "left from an old version");
 
     auto& package = Initialized(PlayMode::Host);
     EXPECT_EQ(package.GetPackageVersion(), "1");
@@ -406,8 +406,8 @@ TEST_F(AssetPackageTest, HostModeUpdatesVersionManifestAndDownloadsChangedFiles)
     auto clear = package.ClearUnusedCacheFilesAsync();
     Run(clear);
     EXPECT_EQ(clear->Status(), EOperationStatus::Succeed);
-    EXPECT_FALSE(fs::exists(root / "cache" / Name / "Assets/Res/stale.bin"));
-    EXPECT_TRUE(fs::exists(root / "cache" / Name / Icon));
+    EXPECT_FALSE(fs::exists(m_Root / "cache" / Name / "Assets/Res/stale.bin"));
+    EXPECT_TRUE(fs::exists(m_Root / "cache" / Name / Icon));
 
     // The saved manifest is the one a later run starts from.
     MakeSystem();
@@ -426,8 +426,8 @@ TEST_F(AssetPackageTest, HostModeFailuresAreReportedNotHidden)
 
     // A tampered file is tried 1 + 2 times, reported once, and never kept.
     {
-        std::lock_guard lock(mutex);
-        replies[std::string(AppVersion) + "/MainPackage/" + Icon] = {200, "NEW png bytes"};
+        std::lock_guard lock(m_Mutex);
+        m_Replies[std::string(AppVersion) + "/MainPackage/" + Icon] = {200, "NEW png bytes"};
     }
     auto manifest = package.UpdatePackageManifestAsync("2", true, 5);
     Run(manifest);
@@ -445,7 +445,7 @@ TEST_F(AssetPackageTest, HostModeFailuresAreReportedNotHidden)
     EXPECT_EQ(failedFiles, std::vector<std::string>{Icon});
     EXPECT_EQ(Requests(std::string(AppVersion) + "/MainPackage/" + Icon), 3);
     EXPECT_EQ(downloader->CurrentDownloadCount(), 1);
-    EXPECT_FALSE(fs::exists(root / "cache" / Name / Icon));
+    EXPECT_FALSE(fs::exists(m_Root / "cache" / Name / Icon));
     EXPECT_EQ(Load(package, Icon, AssetKind::Sprite)->Status(), EOperationStatus::Failed);
 
     struct Case
@@ -467,11 +467,11 @@ TEST_F(AssetPackageTest, HostModeFailuresAreReportedNotHidden)
     {
         SCOPED_TRACE(c.name);
         {
-            std::lock_guard lock(mutex);
-            replies.clear();
+            std::lock_guard lock(m_Mutex);
+            m_Replies.clear();
             if (c.status != 0)
             {
-                replies[std::string(AppVersion) + "/MainPackage/" + c.file] = {c.status, c.body};
+                m_Replies[std::string(AppVersion) + "/MainPackage/" + c.file] = {c.status, c.body};
             }
         }
         std::shared_ptr<AsyncOperationBase> op;
@@ -519,7 +519,7 @@ TEST_F(AssetPackageTest, TheBuiltinQueryDecidesWhichFilesCountAsShipped)
     {
         SCOPED_TRACE(query);
         MakeSystem();
-        auto& package = system->CreatePackage(Name);
+        auto& package = m_System->CreatePackage(Name);
         auto parameters = Parameters(PlayMode::Web);
         if (query)
         {

@@ -22,7 +22,7 @@ namespace
 class CountingOperation : public AsyncOperationBase
 {
 public:
-    explicit CountingOperation(int updatesNeeded) : updatesNeeded(updatesNeeded) {}
+    explicit CountingOperation(int updatesNeeded) : m_UpdatesNeeded(updatesNeeded) {}
     std::vector<std::string> hooks;
     int updates = 0;
 
@@ -32,7 +32,7 @@ protected:
     {
         ++updates;
         SetProgress(0.5f);
-        if (updatesNeeded >= 0 && updates >= updatesNeeded)
+        if (m_UpdatesNeeded >= 0 && updates >= m_UpdatesNeeded)
         {
             SetStatus(EOperationStatus::Succeed);
         }
@@ -40,7 +40,7 @@ protected:
     void OnAbort() override { hooks.push_back("abort"); }
 
 private:
-    int updatesNeeded;
+    int m_UpdatesNeeded;
 };
 
 }  // namespace
@@ -91,7 +91,7 @@ TEST(OperationSystem, AFaultInOneOperationFailsOnlyThatOne)
     struct Throwing : AsyncOperationBase
     {
         bool standard;
-        explicit Throwing(bool standard) : standard(standard) {}
+        explicit Throwing(bool throwStandard) : standard(throwStandard) {}
         void OnStart() override {}
         void OnUpdate() override
         {
@@ -171,7 +171,7 @@ TEST(WaitOperationHandle, AcceptsOnlySucceedOrFailed)
 TEST_F(EngineTest, AwaitingAnOperationResumesAfterItFinishes)
 {
     auto operation = std::make_shared<CountingOperation>(2);
-    engine.Operations().StartOperation(operation);
+    m_Engine.Operations().StartOperation(operation);
     std::vector<std::int64_t> frames;
     auto waiter = [&]() -> Task<>
     {

@@ -29,16 +29,16 @@ class DeviceStoreTest : public testing::Test
 protected:
     void SetUp() override
     {
-        dir = Testing::ProcessTempPath("device_store_" +
-                                       std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        m_Dir = Testing::ProcessTempPath(
+            "device_store_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(m_Dir);
+        fs::create_directories(m_Dir);
     }
 
     std::vector<fs::path> CorruptCopies() const
     {
         std::vector<fs::path> found;
-        for (const auto& entry : fs::directory_iterator(dir))
+        for (const auto& entry : fs::directory_iterator(m_Dir))
         {
             if (entry.path().filename().string().rfind("device.db.corrupt-", 0) == 0)
             {
@@ -48,9 +48,9 @@ protected:
         return found;
     }
 
-    fs::path dir;
-    FakeClock clock{1'700'000'000.0};  // 2023-11-14 22:13:20 UTC
-    CapturedLog log;
+    fs::path m_Dir;
+    FakeClock m_Clock{1'700'000'000.0};  // 2023-11-14 22:13:20 UTC
+    CapturedLog m_Log;
 };
 
 // The value of key `k` in round `round`: long enough to span pages, and self-describing so a torn
@@ -82,7 +82,7 @@ int RoundOf(int k, const std::string& value)
 TEST_F(DeviceStoreTest, ValuesPersistAndTheCredentialIsSeparate)
 {
     {
-        DeviceStore store(dir, clock);
+        DeviceStore store(m_Dir, m_Clock);
         EXPECT_TRUE(store.IsPersistent());
         EXPECT_EQ(store.GetString("GlobalData", "fallback"), "fallback");
         EXPECT_TRUE(store.SetString("GlobalData", R"({"IntDatas":{},"StringDatas":{"7":"{\"UId\":7}"}})"));
@@ -98,32 +98,32 @@ TEST_F(DeviceStoreTest, ValuesPersistAndTheCredentialIsSeparate)
     struct stat info
     {
     };
-    ASSERT_EQ(::stat((dir / DeviceStore::FileName).c_str(), &info), 0);
+    ASSERT_EQ(::stat((m_Dir / DeviceStore::FileName).c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 
-    DeviceStore store(dir, clock);
+    DeviceStore store(m_Dir, m_Clock);
     EXPECT_EQ(store.GetString("GlobalData"), R"({"IntDatas":{},"StringDatas":{"7":"{\"UId\":7}"}})");
     EXPECT_EQ(store.GetString("123"), std::string("with\0nul", 8));
     EXPECT_FALSE(store.HasKey("gone"));
     EXPECT_EQ(store.GetCredential(), "secret-credential");
     EXPECT_TRUE(store.ClearCredential());
     EXPECT_EQ(store.GetCredential(), "");
-    EXPECT_TRUE(log.Texts(LogType::Error).empty());
+    EXPECT_TRUE(m_Log.Texts(LogType::Error).empty());
 }
 
 TEST_F(DeviceStoreTest, ExistingFilesWithLooserModesArePrivateOnceOpen)
 {
     {
-        DeviceStore store(dir, clock);
+        DeviceStore store(m_Dir, m_Clock);
         ASSERT_TRUE(store.SetString("k", "v"));
     }
-    const std::string file = (dir / DeviceStore::FileName).string();
+    const std::string file = (m_Dir / DeviceStore::FileName).string();
     for (const std::string& name : {file, file + "-wal", file + "-shm"})
     {
         std::ofstream(name, std::ios::app).flush();
         ASSERT_EQ(::chmod(name.c_str(), 0644), 0);
     }
-    DeviceStore store(dir, clock);
+    DeviceStore store(m_Dir, m_Clock);
     EXPECT_TRUE(store.IsPersistent());
     EXPECT_EQ(store.GetString("k"), "v");
     for (const std::string& name : {file, file + "-wal", file + "-shm"})
@@ -138,32 +138,32 @@ TEST_F(DeviceStoreTest, ExistingFilesWithLooserModesArePrivateOnceOpen)
 
 TEST_F(DeviceStoreTest, UnusableFileIsMovedAsideOnceAndTheStoreStartsEmpty)
 {
-    auto db = dir / DeviceStore::FileName;
+    auto db = m_Dir / DeviceStore::FileName;
     struct Case
     {
         const char* name;
-        void (*make)(const fs::path& db);
+        void (*make)(const fs::path& file);
     } cases[] = {
-        {"garbage", [](const fs::path& db) { std::ofstream(db) << "this is not a database at all"; }},
+        {"garbage", [](const fs::path& file) { std::ofstream(file) << "this is not a database at all"; }},
         {"truncated database",
-         [](const fs::path& db)
+         [](const fs::path& file)
          {
              {
                  FakeClock c;
-                 DeviceStore s(db.parent_path(), c);
+                 DeviceStore s(file.parent_path(), c);
                  for (int i = 0; i < 50; ++i)
                  {
                      s.SetString("key" + std::to_string(i), std::string(2000, 'v'));
                  }
                  s.Flush();
              }
-             fs::resize_file(db, 4096 + 100);
+             fs::resize_file(file, 4096 + 100);
          }},
         {"foreign schema",
-         [](const fs::path& db)
+         [](const fs::path& file)
          {
              sqlite3* raw = nullptr;
-             sqlite3_open(db.c_str(), &raw);
+             sqlite3_open(file.c_str(), &raw);
              sqlite3_exec(raw, "CREATE TABLE kv(x INTEGER)", nullptr, nullptr, nullptr);
              sqlite3_close(raw);
          }},
@@ -171,47 +171,48 @@ TEST_F(DeviceStoreTest, UnusableFileIsMovedAsideOnceAndTheStoreStartsEmpty)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        log.lines.clear();
+        fs::remove_all(m_Dir);
+        fs::create_directories(m_Dir);
+        m_Log.lines.clear();
         c.make(db);
-        log.lines.clear();
+        m_Log.lines.clear();
 
-        DeviceStore store(dir, clock);
+        DeviceStore store(m_Dir, m_Clock);
         EXPECT_TRUE(store.IsPersistent());
         EXPECT_FALSE(store.HasKey("key1"));
         EXPECT_TRUE(store.SetString("key1", "fresh"));
         EXPECT_EQ(store.GetString("key1"), "fresh");
-        ASSERT_EQ(log.Texts(LogType::Error).size(), 1u);
+        ASSERT_EQ(m_Log.Texts(LogType::Error).size(), 1u);
         auto copies = CorruptCopies();
         ASSERT_EQ(copies.size(), 1u);
         EXPECT_EQ(copies[0].filename(), "device.db.corrupt-20231114T221320Z");
-        EXPECT_NE(log.Texts(LogType::Error)[0].find("device.db.corrupt-20231114T221320Z"), std::string::npos);
+        EXPECT_NE(m_Log.Texts(LogType::Error)[0].find("device.db.corrupt-20231114T221320Z"),
+                  std::string::npos);
     }
     // A second bad file at the same second does not overwrite the first copy.
     std::ofstream(db, std::ios::trunc) << "garbage again";
-    DeviceStore again(dir, clock);
+    DeviceStore again(m_Dir, m_Clock);
     EXPECT_EQ(CorruptCopies().size(), 2u);
 }
 
 TEST_F(DeviceStoreTest, WithoutAUsableDirectoryTheStoreRunsInMemory)
 {
-    auto blocked = dir / "not-a-directory";
+    auto blocked = m_Dir / "not-a-directory";
     std::ofstream(blocked) << "a file where the data directory should be";
-    DeviceStore store(blocked, clock);
+    DeviceStore store(blocked, m_Clock);
     EXPECT_FALSE(store.IsPersistent());
     EXPECT_TRUE(store.SetString("k", "v"));
     EXPECT_EQ(store.GetString("k"), "v");
     EXPECT_TRUE(store.SetCredential("c"));
     EXPECT_EQ(store.GetCredential(), "c");
-    EXPECT_EQ(log.Texts(LogType::Error).size(), 1u);
+    EXPECT_EQ(m_Log.Texts(LogType::Error).size(), 1u);
 }
 
 TEST_F(DeviceStoreTest, KilledDuringWritesLeavesEveryKeyWithAnOldOrNewValue)
 {
     constexpr int Keys = 6;
     {
-        DeviceStore store(dir, clock);
+        DeviceStore store(m_Dir, m_Clock);
         for (int k = 0; k < Keys; ++k)
         {
             ASSERT_TRUE(store.SetString("key" + std::to_string(k), RoundValue(k, 0)));
@@ -228,7 +229,7 @@ TEST_F(DeviceStoreTest, KilledDuringWritesLeavesEveryKeyWithAnOldOrNewValue)
         if (child == 0)
         {
             ::close(pipeFds[0]);
-            DeviceStore store(dir, clock);
+            DeviceStore store(m_Dir, m_Clock);
             for (int round = lastCompleted + 1; round < lastCompleted + 100000; ++round)
             {
                 for (int k = 0; k < Keys; ++k)
@@ -253,7 +254,7 @@ TEST_F(DeviceStoreTest, KilledDuringWritesLeavesEveryKeyWithAnOldOrNewValue)
         ::close(pipeFds[0]);
         ASSERT_TRUE(WIFSIGNALED(status));
 
-        DeviceStore store(dir, clock);
+        DeviceStore store(m_Dir, m_Clock);
         std::vector<int> found;
         for (int k = 0; k < Keys; ++k)
         {
@@ -270,6 +271,6 @@ TEST_F(DeviceStoreTest, KilledDuringWritesLeavesEveryKeyWithAnOldOrNewValue)
         }
         int newest = found[0];
         lastCompleted = newest;
-        EXPECT_TRUE(log.Texts(LogType::Error).empty());
+        EXPECT_TRUE(m_Log.Texts(LogType::Error).empty());
     }
 }

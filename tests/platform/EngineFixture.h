@@ -12,13 +12,13 @@ namespace Ostrand::Platform::Testing
 class EngineTest : public ::testing::Test
 {
 protected:
-    FakeClock clock;
-    Engine engine{clock};
+    FakeClock m_Clock;
+    Engine m_Engine{m_Clock};
 
     void Step(double seconds = 0.25)
     {
-        clock.Advance(seconds);
-        engine.Tick(seconds);
+        m_Clock.Advance(seconds);
+        m_Engine.Tick(seconds);
     }
     void Steps(int count, double seconds = 0.25)
     {

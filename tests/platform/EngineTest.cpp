@@ -56,25 +56,25 @@ TEST_F(EngineTest, TickRunsThePhasesInTheirFixedOrder)
 {
     std::vector<std::string> seen;
     trace = &seen;
-    engine.Singletons().CreateSingleton<TracingSingleton>();
-    engine.Routines().Start(TraceEveryFrame());
-    engine.Routines().Start(TraceEndOfFrame());
-    engine.Operations().StartOperation(std::make_shared<TracedOperation>());
-    engine.Delayed().Call(0.0, [&] { seen.push_back("delayed"); });
-    engine.PostToMainThread([&] { seen.push_back("posted"); });
+    m_Engine.Singletons().CreateSingleton<TracingSingleton>();
+    m_Engine.Routines().Start(TraceEveryFrame());
+    m_Engine.Routines().Start(TraceEndOfFrame());
+    m_Engine.Operations().StartOperation(std::make_shared<TracedOperation>());
+    m_Engine.Delayed().Call(0.0, [&] { seen.push_back("delayed"); });
+    m_Engine.PostToMainThread([&] { seen.push_back("posted"); });
     // Hooks are added in reverse phase order: each still runs in its own phase.
-    engine.AddFrameHook(FramePhase::EndOfFrame, [&] { seen.push_back("hook end"); });
-    engine.AddFrameHook(FramePhase::Posted, [&] { seen.push_back("hook posted"); });
-    engine.AddFrameHook(FramePhase::Timers, [&] { seen.push_back("hook timers"); });
-    engine.AddFrameHook(FramePhase::Operations, [&] { seen.push_back("hook operations"); });
-    engine.AddFrameHook(FramePhase::Routines, [&] { seen.push_back("hook routines"); });
-    engine.AddFrameHook(FramePhase::Singletons, [&] { seen.push_back("hook singletons"); });
+    m_Engine.AddFrameHook(FramePhase::EndOfFrame, [&] { seen.push_back("hook end"); });
+    m_Engine.AddFrameHook(FramePhase::Posted, [&] { seen.push_back("hook posted"); });
+    m_Engine.AddFrameHook(FramePhase::Timers, [&] { seen.push_back("hook timers"); });
+    m_Engine.AddFrameHook(FramePhase::Operations, [&] { seen.push_back("hook operations"); });
+    m_Engine.AddFrameHook(FramePhase::Routines, [&] { seen.push_back("hook routines"); });
+    m_Engine.AddFrameHook(FramePhase::Singletons, [&] { seen.push_back("hook singletons"); });
 
     Step();
     EXPECT_EQ(seen, (std::vector<std::string>{"singleton", "hook singletons", "routine", "hook routines",
                                               "operation", "hook operations", "delayed", "hook timers",
                                               "posted", "hook posted", "end-of-frame wait", "hook end"}));
-    engine.Singletons().DestroyAll();
+    m_Engine.Singletons().DestroyAll();
     trace = nullptr;
 }
 
@@ -92,9 +92,9 @@ TEST_F(EngineTest, TimeFollowsTicksAndTheScale)
     EXPECT_DOUBLE_EQ(Time::RealtimeSinceStartup(), 0.75);
 
     // Real time comes from the clock, not from the deltas; a device clock jump does not move it.
-    clock.JumpUtc(-3600);
-    clock.Advance(10);
-    engine.Tick(0.0);
+    m_Clock.JumpUtc(-3600);
+    m_Clock.Advance(10);
+    m_Engine.Tick(0.0);
     EXPECT_DOUBLE_EQ(Time::RealtimeSinceStartup(), 10.75);
     EXPECT_DOUBLE_EQ(Time::UnscaledTime(), 0.75);
 }
@@ -105,7 +105,7 @@ TEST_F(EngineTest, BadDeltasAndScalesAreRefused)
     Step(0.5);
     for (double bad : {-1.0, std::nan(""), std::numeric_limits<double>::infinity()})
     {
-        engine.Tick(bad);
+        m_Engine.Tick(bad);
         EXPECT_EQ(Time::DeltaTime(), 0.0);
         Time::SetTimeScale(bad);
         EXPECT_EQ(Time::TimeScale(), 1.0);
@@ -130,10 +130,10 @@ TEST_F(EngineTest, PostedWorkFromOtherThreadsRunsOnTheMainThreadDuringATick)
             {
                 for (int j = 0; j < 100; ++j)
                 {
-                    engine.PostToMainThread(
+                    m_Engine.PostToMainThread(
                         [&, i]
                         {
-                            onMainThread = onMainThread && engine.IsMainThread();
+                            onMainThread = onMainThread && m_Engine.IsMainThread();
                             done.push_back(i);
                         });
                 }
@@ -145,7 +145,7 @@ TEST_F(EngineTest, PostedWorkFromOtherThreadsRunsOnTheMainThreadDuringATick)
     }
     EXPECT_TRUE(done.empty());
     // Work posted while draining waits for the next tick.
-    engine.PostToMainThread([&] { engine.PostToMainThread([&] { done.push_back(-1); }); });
+    m_Engine.PostToMainThread([&] { m_Engine.PostToMainThread([&] { done.push_back(-1); }); });
     Step();
     EXPECT_EQ(done.size(), 400u);
     EXPECT_TRUE(onMainThread);
@@ -157,9 +157,9 @@ TEST_F(EngineTest, AFailingHookIsLoggedAndTheTickGoesOn)
 {
     CapturedLog log;
     int after = 0;
-    engine.AddFrameHook(FramePhase::Timers, [] { throw std::runtime_error("hook broke"); });
-    engine.PostToMainThread([] { throw std::runtime_error("posted broke"); });
-    engine.AddFrameHook(FramePhase::EndOfFrame, [&] { ++after; });
+    m_Engine.AddFrameHook(FramePhase::Timers, [] { throw std::runtime_error("hook broke"); });
+    m_Engine.PostToMainThread([] { throw std::runtime_error("posted broke"); });
+    m_Engine.AddFrameHook(FramePhase::EndOfFrame, [&] { ++after; });
     Step();
     Step();
     EXPECT_EQ(after, 2);
@@ -170,7 +170,7 @@ TEST_F(EngineTest, AFailingHookIsLoggedAndTheTickGoesOn)
 TEST_F(EngineTest, ATickFromInsideATickIsRefused)
 {
     CapturedLog log;
-    engine.AddFrameHook(FramePhase::Timers, [&] { engine.Tick(1.0); });
+    m_Engine.AddFrameHook(FramePhase::Timers, [&] { m_Engine.Tick(1.0); });
     Step();
     EXPECT_EQ(Time::FrameCount(), 1);
     EXPECT_TRUE(log.Contains(LogType::Error, "inside a tick"));
@@ -181,15 +181,16 @@ TEST_F(EngineTest, HooksAddedOrRemovedDuringATick)
     std::vector<std::string> seen;
     FrameHookId second = 0;
     FrameHookId self = 0;
-    self = engine.AddFrameHook(FramePhase::Timers,
-                               [&]
-                               {
-                                   seen.push_back("first");
-                                   engine.RemoveFrameHook(self);
-                                   engine.RemoveFrameHook(second);
-                                   engine.AddFrameHook(FramePhase::Timers, [&] { seen.push_back("added"); });
-                               });
-    second = engine.AddFrameHook(FramePhase::Timers, [&] { seen.push_back("second"); });
+    self =
+        m_Engine.AddFrameHook(FramePhase::Timers,
+                              [&]
+                              {
+                                  seen.push_back("first");
+                                  m_Engine.RemoveFrameHook(self);
+                                  m_Engine.RemoveFrameHook(second);
+                                  m_Engine.AddFrameHook(FramePhase::Timers, [&] { seen.push_back("added"); });
+                              });
+    second = m_Engine.AddFrameHook(FramePhase::Timers, [&] { seen.push_back("second"); });
     Step();
     Step();
     EXPECT_EQ(seen, (std::vector<std::string>{"first", "added"}));
@@ -198,12 +199,12 @@ TEST_F(EngineTest, HooksAddedOrRemovedDuringATick)
 TEST_F(EngineTest, RunPacedMeasuresEachDeltaOnTheClock)
 {
     std::vector<double> sleeps;
-    engine.RunPaced(3, 4.0,
-                    [&](double seconds)
-                    {
-                        sleeps.push_back(seconds);
-                        clock.Advance(seconds);
-                    });
+    m_Engine.RunPaced(3, 4.0,
+                      [&](double seconds)
+                      {
+                          sleeps.push_back(seconds);
+                          m_Clock.Advance(seconds);
+                      });
     EXPECT_EQ(sleeps, (std::vector<double>{0.25, 0.25, 0.25}));
     EXPECT_EQ(Time::FrameCount(), 3);
     EXPECT_DOUBLE_EQ(Time::UnscaledTime(), 0.75);

@@ -29,125 +29,125 @@ struct Other
 class EventBusTest : public ::testing::Test
 {
 protected:
-    EventBus bus;
-    std::vector<std::string> calls;
+    EventBus m_Bus;
+    std::vector<std::string> m_Calls;
 };
 
 }  // namespace
 
 TEST_F(EventBusTest, NewestListenerRunsFirstAndTheSenderReadsBackChanges)
 {
-    ListenerGroup group(bus);
-    group.Add<CutHp>([&](CutHp& m) { calls.push_back("old saw " + std::to_string(m.DeltaHp)); });
+    ListenerGroup group(m_Bus);
+    group.Add<CutHp>([&](CutHp& m) { m_Calls.push_back("old saw " + std::to_string(m.DeltaHp)); });
     group.Add<CutHp>(
         [&](CutHp& m)
         {
-            calls.push_back("new saw " + std::to_string(m.DeltaHp));
+            m_Calls.push_back("new saw " + std::to_string(m.DeltaHp));
             m.DeltaHp /= 2;
         });
-    group.Add<Other>([&](Other&) { calls.push_back("other"); });
+    group.Add<Other>([&](Other&) { m_Calls.push_back("other"); });
 
     CutHp hit{100};
-    bus.Send(hit);
+    m_Bus.Send(hit);
     EXPECT_EQ(hit.DeltaHp, 50);
-    EXPECT_EQ(calls, (std::vector<std::string>{"new saw 100", "old saw 50"}));
-    bus.Send(ResetCd{});  // no listener: nothing happens
+    EXPECT_EQ(m_Calls, (std::vector<std::string>{"new saw 100", "old saw 50"}));
+    m_Bus.Send(ResetCd{});  // no listener: nothing happens
 }
 
 TEST_F(EventBusTest, NestedSendsCompleteInsideTheOuterDispatch)
 {
-    ListenerGroup group(bus);
-    group.Add<ResetCd>([&](ResetCd&) { calls.push_back("reset"); });
+    ListenerGroup group(m_Bus);
+    group.Add<ResetCd>([&](ResetCd&) { m_Calls.push_back("reset"); });
     group.Add<CutHp>(
         [&](CutHp&)
         {
-            calls.push_back("cut begins");
-            bus.Send(ResetCd{});
-            calls.push_back("cut ends");
+            m_Calls.push_back("cut begins");
+            m_Bus.Send(ResetCd{});
+            m_Calls.push_back("cut ends");
         });
-    bus.Send(CutHp{});
-    EXPECT_EQ(calls, (std::vector<std::string>{"cut begins", "reset", "cut ends"}));
+    m_Bus.Send(CutHp{});
+    EXPECT_EQ(m_Calls, (std::vector<std::string>{"cut begins", "reset", "cut ends"}));
 }
 
 TEST_F(EventBusTest, ListenersAddedDuringADispatchWaitForTheNextMessage)
 {
-    ListenerGroup group(bus);
+    ListenerGroup group(m_Bus);
     group.Add<CutHp>(
         [&](CutHp&)
         {
-            calls.push_back("adder");
-            if (calls.size() == 1)
+            m_Calls.push_back("adder");
+            if (m_Calls.size() == 1)
             {
-                group.Add<CutHp>([&](CutHp&) { calls.push_back("added"); });
+                group.Add<CutHp>([&](CutHp&) { m_Calls.push_back("added"); });
             }
         });
-    bus.Send(CutHp{});
-    EXPECT_EQ(calls, (std::vector<std::string>{"adder"}));
-    bus.Send(CutHp{});
-    EXPECT_EQ(calls, (std::vector<std::string>{"adder", "added", "adder"}));
+    m_Bus.Send(CutHp{});
+    EXPECT_EQ(m_Calls, (std::vector<std::string>{"adder"}));
+    m_Bus.Send(CutHp{});
+    EXPECT_EQ(m_Calls, (std::vector<std::string>{"adder", "added", "adder"}));
 }
 
 TEST_F(EventBusTest, ListenersRemovedDuringADispatchAreNotCalledAgain)
 {
     // A shield removes its own listener and the older one while a hit is delivered, also from a
     // nested send of the same type.
-    ListenerGroup shield(bus);
-    ListenerGroup older(bus);
-    older.Add<CutHp>([&](CutHp&) { calls.push_back("older"); });
+    ListenerGroup shield(m_Bus);
+    ListenerGroup older(m_Bus);
+    older.Add<CutHp>([&](CutHp&) { m_Calls.push_back("older"); });
     EventBus::ListenerId self = 0;
     self = shield.Add<CutHp>(
         [&](CutHp& m)
         {
-            calls.push_back("shield " + std::to_string(m.DeltaHp));
+            m_Calls.push_back("shield " + std::to_string(m.DeltaHp));
             if (m.DeltaHp == 1)
             {
-                bus.RemoveListener(self);
-                bus.Send(CutHp{2});
+                m_Bus.RemoveListener(self);
+                m_Bus.Send(CutHp{2});
                 older.RemoveAll();
             }
         });
     EXPECT_TRUE(shield.IsRegistered<CutHp>());
-    bus.Send(CutHp{1});
-    EXPECT_EQ(calls, (std::vector<std::string>{"shield 1", "older"}));
+    m_Bus.Send(CutHp{1});
+    EXPECT_EQ(m_Calls, (std::vector<std::string>{"shield 1", "older"}));
     EXPECT_FALSE(shield.IsRegistered<CutHp>());
-    EXPECT_FALSE(bus.IsRegistered(self));
-    EXPECT_EQ(bus.ListenerCount<CutHp>(), 0u);
-    bus.Send(CutHp{3});
-    EXPECT_EQ(calls.size(), 2u);
+    EXPECT_FALSE(m_Bus.IsRegistered(self));
+    EXPECT_EQ(m_Bus.ListenerCount<CutHp>(), 0u);
+    m_Bus.Send(CutHp{3});
+    EXPECT_EQ(m_Calls.size(), 2u);
 }
 
 TEST_F(EventBusTest, AThrowingListenerIsDroppedAndTheExceptionReachesTheSender)
 {
-    ListenerGroup group(bus);
-    group.Add<CutHp>([&](CutHp&) { calls.push_back("older"); });
+    ListenerGroup group(m_Bus);
+    group.Add<CutHp>([&](CutHp&) { m_Calls.push_back("older"); });
     group.Add<CutHp>(
         [&](CutHp&)
         {
-            calls.push_back("thrower");
+            m_Calls.push_back("thrower");
             throw std::runtime_error("broken listener");
         });
-    EXPECT_THROW(bus.Send(CutHp{}), std::runtime_error);
-    EXPECT_EQ(bus.ListenerCount<CutHp>(), 1u);
-    bus.Send(CutHp{});
-    EXPECT_EQ(calls, (std::vector<std::string>{"thrower", "older"}));
+    EXPECT_THROW(m_Bus.Send(CutHp{}), std::runtime_error);
+    EXPECT_EQ(m_Bus.ListenerCount<CutHp>(), 1u);
+    m_Bus.Send(CutHp{});
+    EXPECT_EQ(m_Calls, (std::vector<std::string>{"thrower", "older"}));
 }
 
 TEST_F(EventBusTest, GroupsTrackTheirOwnRegistrationsAndLeaveOthersAlone)
 {
-    ListenerGroup window(bus);
-    ListenerGroup manager(bus);
-    auto handler = [&](auto&) { calls.push_back("window"); };
+    ListenerGroup window(m_Bus);
+    ListenerGroup manager(m_Bus);
+    auto handler = [&](auto&) { m_Calls.push_back("window"); };
     window.Add<CutHp>(handler);
     window.Add<ResetCd>(handler);
-    manager.Add<CutHp>([&](CutHp&) { calls.push_back("manager"); });
+    manager.Add<CutHp>([&](CutHp&) { m_Calls.push_back("manager"); });
     EXPECT_TRUE(window.IsRegistered<ResetCd>());
     EXPECT_FALSE(manager.IsRegistered<ResetCd>());
 
     window.RemoveAll();
     EXPECT_FALSE(window.IsRegistered<CutHp>());
-    bus.Send(CutHp{});
-    bus.Send(ResetCd{});
-    EXPECT_EQ(calls, (std::vector<std::string>{"manager"}));
+    m_Bus.Send(CutHp{});
+    m_Bus.Send(ResetCd{});
+    EXPECT_EQ(m_Calls, (std::vector<std::string>{"manager"}));
 }
 
 TEST(EventBusLifetime, AGroupOutlivingItsBusDoesNotTouchIt)

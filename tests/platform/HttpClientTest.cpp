@@ -38,37 +38,37 @@ class HttpClientTest : public testing::Test
 protected:
     void SetUp() override
     {
-        server.Server.Get("/ok", [](const auto&, auto& res) { res.set_content("hello", "text/plain"); });
-        server.Server.Get("/error", [](const auto&, auto& res)
-                          { res.status = 500, res.set_content("boom", "text/plain"); });
-        server.Server.Get("/empty", [](const auto&, auto& res) { res.status = 200; });
-        server.Server.Get("/large", [](const auto&, auto& res)
-                          { res.set_content(LargeBody(), "application/octet-stream"); });
-        server.Server.Get("/slow",
-                          [](const auto&, auto& res)
-                          {
-                              std::this_thread::sleep_for(std::chrono::milliseconds(600));
-                              res.set_content("late", "text/plain");
-                          });
-        server.Server.Post("/echo",
-                           [](const auto& req, auto& res)
-                           {
-                               std::string reply(req.body.rbegin(), req.body.rend());
-                               res.set_content(req.get_header_value("X-Check") + "|" + reply,
-                                               req.get_header_value("Content-Type"));
-                           });
-        server.Start();
+        m_Server.Server.Get("/ok", [](const auto&, auto& res) { res.set_content("hello", "text/plain"); });
+        m_Server.Server.Get("/error", [](const auto&, auto& res)
+                            { res.status = 500, res.set_content("boom", "text/plain"); });
+        m_Server.Server.Get("/empty", [](const auto&, auto& res) { res.status = 200; });
+        m_Server.Server.Get("/large", [](const auto&, auto& res)
+                            { res.set_content(LargeBody(), "application/octet-stream"); });
+        m_Server.Server.Get("/slow",
+                            [](const auto&, auto& res)
+                            {
+                                std::this_thread::sleep_for(std::chrono::milliseconds(600));
+                                res.set_content("late", "text/plain");
+                            });
+        m_Server.Server.Post("/echo",
+                             [](const auto& req, auto& res)
+                             {
+                                 std::string reply(req.body.rbegin(), req.body.rend());
+                                 res.set_content(req.get_header_value("X-Check") + "|" + reply,
+                                                 req.get_header_value("Content-Type"));
+                             });
+        m_Server.Start();
     }
 
-    LoopbackServer server;
-    OperationSystem operations;
+    LoopbackServer m_Server;
+    OperationSystem m_Operations;
 };
 
 }  // namespace
 
 TEST_F(HttpClientTest, GetMapsRepliesAndFailuresToResults)
 {
-    HttpClient client(operations);
+    HttpClient client(m_Operations);
     struct Case
     {
         std::string url;
@@ -80,12 +80,12 @@ TEST_F(HttpClientTest, GetMapsRepliesAndFailuresToResults)
         std::string body;
         std::string error;  // a part of the error text
     } cases[] = {
-        {server.Url("/ok"), 0, 0, true, true, 200, "hello", ""},
-        {server.Url("/error"), 0, 0, false, true, 500, "boom", "HTTP 500"},
-        {server.Url("/empty"), 0, 0, true, true, 200, "", ""},
-        {server.Url("/large"), 0, 0, true, true, 200, LargeBody(), ""},
-        {server.Url("/large"), 0, 1000, false, false, 0, "", "exceeds 1000 bytes"},
-        {server.Url("/slow"), 0.15, 0, false, false, 0, "", "imed out"},
+        {m_Server.Url("/ok"), 0, 0, true, true, 200, "hello", ""},
+        {m_Server.Url("/error"), 0, 0, false, true, 500, "boom", "HTTP 500"},
+        {m_Server.Url("/empty"), 0, 0, true, true, 200, "", ""},
+        {m_Server.Url("/large"), 0, 0, true, true, 200, LargeBody(), ""},
+        {m_Server.Url("/large"), 0, 1000, false, false, 0, "", "exceeds 1000 bytes"},
+        {m_Server.Url("/slow"), 0.15, 0, false, false, 0, "", "imed out"},
         {"file:///etc/passwd", 0, 0, false, false, 0, "", "file"},
     };
     for (const auto& c : cases)
@@ -96,7 +96,7 @@ TEST_F(HttpClientTest, GetMapsRepliesAndFailuresToResults)
         request.Timeout = c.timeout;
         request.MaxResponseBytes = c.maxBytes;
         auto op = client.Send(request);
-        Pump(operations, *op);
+        Pump(m_Operations, *op);
         ASSERT_TRUE(op->IsFinished());
         EXPECT_EQ(op->Status(), c.succeeds ? EOperationStatus::Succeed : EOperationStatus::Failed);
         const auto& response = op->Response();
@@ -122,9 +122,9 @@ TEST_F(HttpClientTest, RefusedConnectionFails)
         closed.Start();
         port = closed.Port;
     }
-    HttpClient client(operations);
+    HttpClient client(m_Operations);
     auto op = client.Get("http://127.0.0.1:" + std::to_string(port) + "/ok");
-    Pump(operations, *op);
+    Pump(m_Operations, *op);
     EXPECT_EQ(op->Status(), EOperationStatus::Failed);
     EXPECT_FALSE(op->Response().Received);
     EXPECT_FALSE(op->Error().empty());
@@ -132,14 +132,14 @@ TEST_F(HttpClientTest, RefusedConnectionFails)
 
 TEST_F(HttpClientTest, PostSendsBytesAndHeaders)
 {
-    HttpClient client(operations);
+    HttpClient client(m_Operations);
     HttpRequest request;
     request.Method = HttpMethod::Post;
-    request.Url = server.Url("/echo");
+    request.Url = m_Server.Url("/echo");
     request.Body = std::string("a\0b\xff", 4);
     request.Headers = {{"Content-Type", "application/x-protobuf"}, {"X-Check", "yes"}};
     auto op = client.Send(request);
-    Pump(operations, *op);
+    Pump(m_Operations, *op);
     ASSERT_EQ(op->Status(), EOperationStatus::Succeed) << op->Error();
     EXPECT_EQ(op->Response().Text(), std::string("yes|\xff"
                                                  "b\0a",
@@ -148,15 +148,15 @@ TEST_F(HttpClientTest, PostSendsBytesAndHeaders)
 
 TEST_F(HttpClientTest, SlowPeerDoesNotBlockFramesAndShutdownFailsPendingRequests)
 {
-    auto client = std::make_unique<HttpClient>(operations);
-    auto op = client->Get(server.Url("/slow"));
-    auto fast = client->Get(server.Url("/ok"));
+    auto client = std::make_unique<HttpClient>(m_Operations);
+    auto op = client->Get(m_Server.Url("/slow"));
+    auto fast = client->Get(m_Server.Url("/ok"));
     // Frames go on while the slow reply is outstanding; the quick request completes meanwhile.
-    Pump(operations, *fast);
+    Pump(m_Operations, *fast);
     EXPECT_EQ(fast->Status(), EOperationStatus::Succeed);
     EXPECT_FALSE(op->IsDone());
     client.reset();
-    Pump(operations, *op, 1);
+    Pump(m_Operations, *op, 1);
     EXPECT_EQ(op->Status(), EOperationStatus::Failed);
     EXPECT_NE(op->Error().find("shut down"), std::string::npos) << op->Error();
 }

@@ -23,8 +23,8 @@ struct Item
 class ObjectPoolTest : public ::testing::Test
 {
 protected:
-    std::vector<std::string> hooks;
-    int made = 0;
+    std::vector<std::string> m_Hooks;
+    int m_Made = 0;
 
     ObjectPool<std::shared_ptr<Item>>::Hooks Hooks()
     {
@@ -32,22 +32,22 @@ protected:
             .create =
                 [this]
             {
-                hooks.push_back("create");
-                return std::make_shared<Item>(Item{++made});
+                m_Hooks.push_back("create");
+                return std::make_shared<Item>(Item{++m_Made});
             },
             .onTake =
                 [this](auto& item)
             {
                 item->active = true;
-                hooks.push_back("take " + std::to_string(item->id));
+                m_Hooks.push_back("take " + std::to_string(item->id));
             },
             .onReturn =
                 [this](auto& item)
             {
                 item->active = false;
-                hooks.push_back("return " + std::to_string(item->id));
+                m_Hooks.push_back("return " + std::to_string(item->id));
             },
-            .onDestroy = [this](auto& item) { hooks.push_back("destroy " + std::to_string(item->id)); },
+            .onDestroy = [this](auto& item) { m_Hooks.push_back("destroy " + std::to_string(item->id)); },
         };
     }
 };
@@ -65,8 +65,8 @@ TEST_F(ObjectPoolTest, ReusesReturnedInstancesAndDestroysBeyondTheMaximum)
     EXPECT_TRUE(pool.Return(second));  // the pool keeps 1: this one is destroyed
     EXPECT_EQ(pool.CountInactive(), 1u);
     EXPECT_EQ(pool.Take(), first);
-    EXPECT_EQ(hooks, (std::vector<std::string>{"create", "take 1", "create", "take 2", "return 1", "return 2",
-                                               "destroy 2", "take 1"}));
+    EXPECT_EQ(m_Hooks, (std::vector<std::string>{"create", "take 1", "create", "take 2", "return 1",
+                                                 "return 2", "destroy 2", "take 1"}));
 }
 
 TEST_F(ObjectPoolTest, ASecondReturnOfOneInstanceIsRefused)
@@ -86,8 +86,8 @@ TEST_F(ObjectPoolTest, ClearDestroysWhatThePoolKeeps)
     auto kept = pool->Take();
     auto out = pool->Take();
     pool->Return(kept);
-    hooks.clear();
+    m_Hooks.clear();
     pool.reset();
-    EXPECT_EQ(hooks, (std::vector<std::string>{"destroy 1"}));
+    EXPECT_EQ(m_Hooks, (std::vector<std::string>{"destroy 1"}));
     EXPECT_TRUE(out->active);  // still with its holder
 }

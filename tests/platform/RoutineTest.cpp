@@ -42,27 +42,27 @@ TEST_F(EngineTest, RoutinesWaitFramesSecondsAndConditions)
         co_await WaitUntil([&] { return ready; });  // already true: no frame is lost
         log.push_back("still " + std::to_string(Time::FrameCount()));
     };
-    RoutineHandle handle = engine.Routines().Start(routine());
+    RoutineHandle handle = m_Engine.Routines().Start(routine());
     Steps(5);
-    EXPECT_TRUE(engine.Routines().IsRunning(handle));
+    EXPECT_TRUE(m_Engine.Routines().IsRunning(handle));
     ready = true;
     Step();
     EXPECT_EQ(log, (std::vector<std::string>{"frame 1", "half a second 3", "ready 6", "still 6"}));
-    EXPECT_FALSE(engine.Routines().IsRunning(handle));
-    EXPECT_EQ(engine.Routines().Count(), 0u);
+    EXPECT_FALSE(m_Engine.Routines().IsRunning(handle));
+    EXPECT_EQ(m_Engine.Routines().Count(), 0u);
 }
 
 TEST_F(EngineTest, ARoutineWaitsForAnOperationFinishedFromOutside)
 {
     auto dialog = std::make_shared<WaitOperationHandle>();
-    engine.Operations().StartOperation(dialog);
+    m_Engine.Operations().StartOperation(dialog);
     EOperationStatus seen = EOperationStatus::None;
     auto routine = [&]() -> Routine
     {
         co_await *dialog;
         seen = dialog->Status();
     };
-    engine.Routines().Start(routine());
+    m_Engine.Routines().Start(routine());
     Steps(3);
     EXPECT_EQ(seen, EOperationStatus::None);
     dialog->Finish(EOperationStatus::Failed);
@@ -73,12 +73,12 @@ TEST_F(EngineTest, ARoutineWaitsForAnOperationFinishedFromOutside)
 TEST_F(EngineTest, StoppingARoutineEndsItAtItsCurrentWait)
 {
     std::vector<int> frames;
-    RoutineHandle handle = engine.Routines().Start(Counter(frames, 10));
+    RoutineHandle handle = m_Engine.Routines().Start(Counter(frames, 10));
     Steps(2);
-    engine.Routines().Stop(handle);
+    m_Engine.Routines().Stop(handle);
     Steps(2);
     EXPECT_EQ(frames, (std::vector<int>{1, 2}));
-    EXPECT_EQ(engine.GetScheduler().PendingCount(), 0u);
+    EXPECT_EQ(m_Engine.GetScheduler().PendingCount(), 0u);
 }
 
 TEST_F(EngineTest, ARoutineMayStopItselfOrItsHostWhileRunning)
@@ -87,21 +87,21 @@ TEST_F(EngineTest, ARoutineMayStopItselfOrItsHostWhileRunning)
     std::vector<std::string> log;
     RoutineHandle self;
     std::vector<int> otherFrames;
-    RoutineHandle other = engine.Routines().Start(Counter(otherFrames, 10));
+    RoutineHandle other = m_Engine.Routines().Start(Counter(otherFrames, 10));
     auto routine = [&]() -> Routine
     {
         co_await NextFrame();
-        engine.Routines().Stop(self);
-        engine.Routines().Stop(other);
+        m_Engine.Routines().Stop(self);
+        m_Engine.Routines().Stop(other);
         log.push_back("after stop");
         co_await NextFrame();
         log.push_back("never");
     };
-    self = engine.Routines().Start(routine());
+    self = m_Engine.Routines().Start(routine());
     Steps(3);
     EXPECT_EQ(log, (std::vector<std::string>{"after stop"}));
     EXPECT_EQ(otherFrames, (std::vector<int>{1}));
-    EXPECT_EQ(engine.Routines().Count(), 0u);
+    EXPECT_EQ(m_Engine.Routines().Count(), 0u);
 }
 
 TEST_F(EngineTest, AFailingRoutineIsLoggedAndDropped)
@@ -112,9 +112,9 @@ TEST_F(EngineTest, AFailingRoutineIsLoggedAndDropped)
         co_await NextFrame();
         throw std::runtime_error("routine broke");
     };
-    engine.Routines().Start(routine());
+    m_Engine.Routines().Start(routine());
     Step();
-    EXPECT_EQ(engine.Routines().Count(), 0u);
+    EXPECT_EQ(m_Engine.Routines().Count(), 0u);
     EXPECT_TRUE(log.Contains(LogType::Exception, "routine broke"));
 }
 

@@ -48,7 +48,7 @@ struct Churner : ServiceSingleton<Churner>
 // A singleton whose constructor takes what it needs.
 struct WithServices : ServiceSingleton<WithServices>
 {
-    explicit WithServices(std::string address) : address(std::move(address)) {}
+    explicit WithServices(std::string serviceAddress) : address(std::move(serviceAddress)) {}
     std::string address;
 };
 
@@ -61,66 +61,66 @@ class SingletonRegistryTest : public ::testing::Test
 {
 protected:
     void SetUp() override { events.clear(); }
-    SingletonRegistry registry;
+    SingletonRegistry m_Registry;
 };
 
 }  // namespace
 
 TEST_F(SingletonRegistryTest, PriorityZeroTicksInCreationOrderAndDestroysInReverse)
 {
-    A* a = registry.CreateSingleton<A>(0, 42);
-    registry.CreateSingleton<B>();
-    registry.CreateSingleton<C>(5);  // a higher priority ticks before the priority-0 ones
+    A* a = m_Registry.CreateSingleton<A>(0, 42);
+    m_Registry.CreateSingleton<B>();
+    m_Registry.CreateSingleton<C>(5);  // a higher priority ticks before the priority-0 ones
     EXPECT_EQ(A::Instance(), a);
     EXPECT_EQ(std::any_cast<int>(a->param), 42);
     EXPECT_TRUE(B::Exists());
 
     events.clear();
-    registry.Update();
+    m_Registry.Update();
     EXPECT_EQ(events, (std::vector<std::string>{"update 3", "update 1", "update 2"}));
 
     events.clear();
-    registry.DestroyAll();
+    m_Registry.DestroyAll();
     EXPECT_EQ(events, (std::vector<std::string>{"destroy 2", "destroy 1", "destroy 3"}));
     EXPECT_FALSE(A::Exists());
-    EXPECT_EQ(registry.Count(), 0u);
+    EXPECT_EQ(m_Registry.Count(), 0u);
 }
 
 TEST_F(SingletonRegistryTest, ADuplicateIsRefusedWithAnError)
 {
     CapturedLog log;
-    A* first = registry.CreateSingleton<A>();
-    EXPECT_EQ(registry.CreateSingleton<A>(), first);
-    EXPECT_EQ(registry.Count(), 1u);
+    A* first = m_Registry.CreateSingleton<A>();
+    EXPECT_EQ(m_Registry.CreateSingleton<A>(), first);
+    EXPECT_EQ(m_Registry.Count(), 1u);
     EXPECT_TRUE(log.Contains(LogType::Error, "Singleton already exists"));
 }
 
 TEST_F(SingletonRegistryTest, HooksMayCreateAndDestroySingletonsDuringTheFramePass)
 {
-    registry.CreateSingleton<A>();
-    registry.CreateSingleton<Churner>(0, &registry);
-    registry.CreateSingleton<B>();
+    m_Registry.CreateSingleton<A>();
+    m_Registry.CreateSingleton<Churner>(0, &m_Registry);
+    m_Registry.CreateSingleton<B>();
     events.clear();
-    registry.Update();
+    m_Registry.Update();
     // B was destroyed before its turn; C was created during the pass and ticks from the next one.
     EXPECT_EQ(events, (std::vector<std::string>{"update 1", "churn", "destroy 2", "create 3"}));
     EXPECT_FALSE(Churner::Exists());
     events.clear();
-    registry.Update();
+    m_Registry.Update();
     EXPECT_EQ(events, (std::vector<std::string>{"update 1", "update 3"}));
-    registry.DestroyAll();
+    m_Registry.DestroyAll();
 }
 
 TEST_F(SingletonRegistryTest, AFailingUpdateIsLoggedAndTheOthersStillTick)
 {
     CapturedLog log;
-    registry.CreateSingleton<Failing>();
-    registry.CreateSingleton<A>();
+    m_Registry.CreateSingleton<Failing>();
+    m_Registry.CreateSingleton<A>();
     events.clear();
-    registry.Update();
+    m_Registry.Update();
     EXPECT_EQ(events, (std::vector<std::string>{"update 1"}));
     EXPECT_TRUE(log.Contains(LogType::Exception, "update broke"));
-    registry.DestroyAll();
+    m_Registry.DestroyAll();
 }
 
 TEST_F(SingletonRegistryTest, DestroyingTheRegistryRunsEveryDestroyHook)
@@ -137,12 +137,12 @@ TEST_F(SingletonRegistryTest, DestroyingTheRegistryRunsEveryDestroyHook)
 
 TEST_F(SingletonRegistryTest, TakesAnInstanceMadeByTheCaller)
 {
-    WithServices* made = registry.AddSingleton(std::make_unique<WithServices>("http://127.0.0.1:8080"));
+    WithServices* made = m_Registry.AddSingleton(std::make_unique<WithServices>("http://127.0.0.1:8080"));
     EXPECT_EQ(WithServices::Instance(), made);
     EXPECT_EQ(made->address, "http://127.0.0.1:8080");
     CapturedLog log;
-    EXPECT_EQ(registry.AddSingleton(std::make_unique<WithServices>("other")), made);  // refused, freed
-    EXPECT_EQ(registry.Count(), 1u);
-    registry.DestroyAll();
+    EXPECT_EQ(m_Registry.AddSingleton(std::make_unique<WithServices>("other")), made);  // refused, freed
+    EXPECT_EQ(m_Registry.Count(), 1u);
+    m_Registry.DestroyAll();
     EXPECT_FALSE(WithServices::Exists());
 }

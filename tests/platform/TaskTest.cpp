@@ -186,7 +186,7 @@ TEST_F(EngineTest, DestroyingAWaitingTaskCancelsItsWait)
     source.TrySetResult();
     Steps(2);
     EXPECT_FALSE(resumed);
-    EXPECT_EQ(engine.GetScheduler().PendingCount(), 0u);
+    EXPECT_EQ(m_Engine.GetScheduler().PendingCount(), 0u);
 }
 
 TEST_F(EngineTest, DestroyingATaskWaitingOnTimeCancelsTheScheduledResume)
@@ -194,9 +194,9 @@ TEST_F(EngineTest, DestroyingATaskWaitingOnTimeCancelsTheScheduledResume)
     std::vector<std::string> log;
     {
         Task<int> task = Answer(log);
-        EXPECT_EQ(engine.GetScheduler().PendingCount(), 1u);
+        EXPECT_EQ(m_Engine.GetScheduler().PendingCount(), 1u);
     }
-    EXPECT_EQ(engine.GetScheduler().PendingCount(), 0u);
+    EXPECT_EQ(m_Engine.GetScheduler().PendingCount(), 0u);
     Steps(5);
     EXPECT_EQ(log, (std::vector<std::string>{"answer starts"}));
 }
@@ -210,7 +210,7 @@ TEST_F(EngineTest, ForgottenTasksRunOnAndTheirExceptionsAreLogged)
     Steps(2);
     EXPECT_EQ(frames, 2);
     EXPECT_TRUE(log.Contains(LogType::Exception, "server said no"));
-    EXPECT_EQ(engine.GetScheduler().AdoptedCount(), 0u);
+    EXPECT_EQ(m_Engine.GetScheduler().AdoptedCount(), 0u);
 }
 
 TEST(TaskShutdown, AnEngineDestroysForgottenTasksStillWaiting)

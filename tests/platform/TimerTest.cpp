@@ -101,29 +101,29 @@ TEST_F(EngineTest, DelayedCallsRunOnScaledOrUnscaledTime)
 {
     std::vector<std::string> calls;
     Time::SetTimeScale(0.5);
-    engine.Delayed().Call(1.0, [&] { calls.push_back("scaled " + std::to_string(Time::FrameCount())); });
-    engine.Delayed().Call(
+    m_Engine.Delayed().Call(1.0, [&] { calls.push_back("scaled " + std::to_string(Time::FrameCount())); });
+    m_Engine.Delayed().Call(
         1.0, [&] { calls.push_back("unscaled " + std::to_string(Time::FrameCount())); }, true);
-    engine.Delayed().Call(0.0, [&] { calls.push_back("now " + std::to_string(Time::FrameCount())); });
+    m_Engine.Delayed().Call(0.0, [&] { calls.push_back("now " + std::to_string(Time::FrameCount())); });
     Steps(8);
     EXPECT_EQ(calls, (std::vector<std::string>{"now 1", "unscaled 4", "scaled 8"}));
-    EXPECT_EQ(engine.Delayed().Count(), 0u);
+    EXPECT_EQ(m_Engine.Delayed().Count(), 0u);
 }
 
 TEST_F(EngineTest, DelayedCallsCancelByHandleOrId)
 {
     int fired = 0;
-    DelayedCallHandle handle = engine.Delayed().Call(0.5, [&] { ++fired; });
-    engine.Delayed().Call(
+    DelayedCallHandle handle = m_Engine.Delayed().Call(0.5, [&] { ++fired; });
+    m_Engine.Delayed().Call(
         0.5, [&] { ++fired; }, false, "LuckyWheelRedDot");
-    engine.Delayed().Call(
+    m_Engine.Delayed().Call(
         0.5, [&] { ++fired; }, false, "LuckyWheelRedDot");
-    engine.Delayed().Call(
+    m_Engine.Delayed().Call(
         0.5, [&] { fired += 10; }, false, "Other");
-    EXPECT_TRUE(engine.Delayed().IsActive("LuckyWheelRedDot"));
-    EXPECT_TRUE(engine.Delayed().Cancel(handle));
-    EXPECT_FALSE(engine.Delayed().Cancel(handle));
-    EXPECT_EQ(engine.Delayed().Cancel("LuckyWheelRedDot"), 2);
+    EXPECT_TRUE(m_Engine.Delayed().IsActive("LuckyWheelRedDot"));
+    EXPECT_TRUE(m_Engine.Delayed().Cancel(handle));
+    EXPECT_FALSE(m_Engine.Delayed().Cancel(handle));
+    EXPECT_EQ(m_Engine.Delayed().Cancel("LuckyWheelRedDot"), 2);
     Steps(2);
     EXPECT_EQ(fired, 10);
 }
@@ -132,7 +132,7 @@ TEST_F(EngineTest, AOneShotCallIsNotActiveInsideItsOwnCallback)
 {
     DelayedCallHandle handle;
     bool activeInside = true;
-    handle = engine.Delayed().Call(0.25, [&] { activeInside = engine.Delayed().IsActive(handle); });
+    handle = m_Engine.Delayed().Call(0.25, [&] { activeInside = m_Engine.Delayed().IsActive(handle); });
     Step();
     EXPECT_FALSE(activeInside);
 }
@@ -141,16 +141,16 @@ TEST_F(EngineTest, RepeatingCallsKeepTheirBeatAndCatchUpAfterALongFrame)
 {
     std::vector<std::int64_t> frames;
     DelayedCallHandle ticker;
-    ticker = engine.Delayed().Repeat(
+    ticker = m_Engine.Delayed().Repeat(
         0.5, [&] { frames.push_back(Time::FrameCount()); }, true);
     Steps(4);   // 0.25 .. 1.0: beats at 0.5 and 1.0
     Step(1.0);  // 2.0: the beats of 1.5 and 2.0 both come
-    engine.Delayed().Cancel(ticker);
+    m_Engine.Delayed().Cancel(ticker);
     Steps(4);
     EXPECT_EQ(frames, (std::vector<std::int64_t>{2, 4, 5, 5}));
 
     int counted = 0;
-    engine.Delayed().Repeat(
+    m_Engine.Delayed().Repeat(
         0.25, [&] { ++counted; }, false, 3);
     Steps(5);
     EXPECT_EQ(counted, 3);
@@ -159,12 +159,12 @@ TEST_F(EngineTest, RepeatingCallsKeepTheirBeatAndCatchUpAfterALongFrame)
 TEST_F(EngineTest, CallsMadeDuringThePassWaitForTheNextTick)
 {
     std::vector<std::int64_t> frames;
-    engine.Delayed().Call(0.0,
-                          [&]
-                          {
-                              frames.push_back(Time::FrameCount());
-                              engine.Delayed().Call(0.0, [&] { frames.push_back(Time::FrameCount()); });
-                          });
+    m_Engine.Delayed().Call(0.0,
+                            [&]
+                            {
+                                frames.push_back(Time::FrameCount());
+                                m_Engine.Delayed().Call(0.0, [&] { frames.push_back(Time::FrameCount()); });
+                            });
     Steps(2);
     EXPECT_EQ(frames, (std::vector<std::int64_t>{1, 2}));
 }
@@ -173,8 +173,8 @@ TEST_F(EngineTest, AFailingDelayedCallIsLogged)
 {
     CapturedLog log;
     int after = 0;
-    engine.Delayed().Call(0.0, [] { throw std::runtime_error("call broke"); });
-    engine.Delayed().Call(0.0, [&] { ++after; });
+    m_Engine.Delayed().Call(0.0, [] { throw std::runtime_error("call broke"); });
+    m_Engine.Delayed().Call(0.0, [&] { ++after; });
     Step();
     EXPECT_EQ(after, 1);
     EXPECT_TRUE(log.Contains(LogType::Exception, "call broke"));

@@ -28,24 +28,23 @@ protected:
     void SetUp() override
     {
         CreateMockedSdk();
-        ON_CALL(*mock, adjustEvent(::testing::An<const std::string&>())).WillByDefault([this](const std::string& t) {
-            tokens.push_back(t);
-        });
+        ON_CALL(*m_Mock, adjustEvent(::testing::An<const std::string&>()))
+            .WillByDefault([this](const std::string& t) { m_Tokens.push_back(t); });
         AdjustEventHelp::Options options;
         options.Token = [](AdjustPointType type) { return "tk" + std::to_string(static_cast<int>(type)); };
         options.BindStagePassed = AdjustEventHelp::ListenStagePassed<StagePassed>();
-        help = engine.Singletons().CreateSingleton<AdjustEventHelp>(0, options);
+        m_Help = m_Engine.Singletons().CreateSingleton<AdjustEventHelp>(0, options);
     }
 
-    AdjustEventHelp* help = nullptr;
-    std::vector<std::string> tokens;
+    AdjustEventHelp* m_Help = nullptr;
+    std::vector<std::string> m_Tokens;
 };
 
 TEST_F(AdjustEventHelpTest, SendsTheTokenOfThePointAndLogsItsName)
 {
     Testing::LogCapture log;
-    help->AdjustEvent(AdjustPointType::T2_mail_video_ad_click);
-    EXPECT_THAT(tokens, ElementsAre("tk7"));
+    m_Help->AdjustEvent(AdjustPointType::T2_mail_video_ad_click);
+    EXPECT_THAT(m_Tokens, ElementsAre("tk7"));
     EXPECT_THAT(log.Lines(), ElementsAre("info: AdjustEvent: T2_mail_video_ad_click"));
 }
 
@@ -72,12 +71,12 @@ TEST_F(AdjustEventHelpTest, ListensForStagePassesUntilDestroyed)
 {
     StagePassed fifth{3, 5};
     StagePassed seventh{1, 7};
-    engine.Events().Send(fifth);
-    engine.Events().Send(seventh);
-    EXPECT_THAT(tokens, ElementsAre("tk36"));
-    engine.Singletons().DestroySingleton<AdjustEventHelp>();
-    engine.Events().Send(fifth);
-    EXPECT_EQ(tokens.size(), 1u);
+    m_Engine.Events().Send(fifth);
+    m_Engine.Events().Send(seventh);
+    EXPECT_THAT(m_Tokens, ElementsAre("tk36"));
+    m_Engine.Singletons().DestroySingleton<AdjustEventHelp>();
+    m_Engine.Events().Send(fifth);
+    EXPECT_EQ(m_Tokens.size(), 1u);
 }
 
 }  // namespace

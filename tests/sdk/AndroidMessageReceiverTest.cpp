@@ -37,21 +37,20 @@ protected:
     // Every pending callback of the facade, each recording its answer.
     void ExpectAnswers()
     {
-        sdk->tqloginSuccessCb = [this](const auto& list) { answers.push_back("login " + Join(list)); };
-        sdk->tqloginFailCb = [this](const auto& list) { answers.push_back("loginFail " + Join(list)); };
-        sdk->tqlogoutCb = [this](bool ok) { answers.push_back(std::string("logout ") + (ok ? "true" : "false")); };
-        sdk->tqPayCb = [this](bool ok, const auto& list) {
-            answers.push_back(std::string("pay ") + (ok ? "true " : "false ") + Join(list));
-        };
-        sdk->tqregCb = [this](bool ok, const std::string& region) {
-            answers.push_back(std::string("reg ") + (ok ? "true " : "false ") + region);
-        };
+        m_Sdk->tqloginSuccessCb = [this](const auto& list) { m_Answers.push_back("login " + Join(list)); };
+        m_Sdk->tqloginFailCb = [this](const auto& list) { m_Answers.push_back("loginFail " + Join(list)); };
+        m_Sdk->tqlogoutCb = [this](bool ok)
+        { m_Answers.push_back(std::string("logout ") + (ok ? "true" : "false")); };
+        m_Sdk->tqPayCb = [this](bool ok, const auto& list)
+        { m_Answers.push_back(std::string("pay ") + (ok ? "true " : "false ") + Join(list)); };
+        m_Sdk->tqregCb = [this](bool ok, const std::string& region)
+        { m_Answers.push_back(std::string("reg ") + (ok ? "true " : "false ") + region); };
     }
 
-    Platform::Scene scene;
-    AndroidMessageReceiver& receiver =
+    Platform::Scene m_Scene;
+    AndroidMessageReceiver& m_Receiver =
         Platform::GameObject::Create("SdkReceiver").AddComponent<AndroidMessageReceiver>();
-    std::vector<std::string> answers;
+    std::vector<std::string> m_Answers;
 };
 
 struct AnswerCase
@@ -68,9 +67,9 @@ TEST_P(PendingAnswerTest, AnswersThePendingCallbackOnceAndClearsIt)
 {
     ExpectAnswers();
     Testing::LogCapture log;
-    receiver.OnHandJson(GetParam().json);
-    receiver.OnHandJson(GetParam().json);  // nothing pending any more
-    EXPECT_THAT(answers, ElementsAre(GetParam().answer));
+    m_Receiver.OnHandJson(GetParam().json);
+    m_Receiver.OnHandJson(GetParam().json);  // nothing pending any more
+    EXPECT_THAT(m_Answers, ElementsAre(GetParam().answer));
     EXPECT_THAT(log.Lines(), IsEmpty());
 }
 
@@ -88,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ReceiverTest, LoginSuccessKeepsThePublisherUserId)
 {
     ExpectAnswers();
-    receiver.OnHandJson(R"({"OpMethod":"onLoginSuccessful","Param":["auth-1"]})");
-    EXPECT_EQ(sdk->tqUId, "auth-1");
+    m_Receiver.OnHandJson(R"({"OpMethod":"onLoginSuccessful","Param":["auth-1"]})");
+    EXPECT_EQ(m_Sdk->tqUId, "auth-1");
 }
 
 TEST_F(ReceiverTest, ShortParamListsFailAfterWhatAlreadyRan)
@@ -97,14 +96,14 @@ TEST_F(ReceiverTest, ShortParamListsFailAfterWhatAlreadyRan)
     ExpectAnswers();
     Testing::LogCapture log;
     // The waiting caller is answered before the missing user id is read.
-    receiver.OnHandJson(R"({"OpMethod":"onLoginSuccessful","Param":[]})");
-    EXPECT_THAT(answers, ElementsAre("login "));
-    EXPECT_EQ(sdk->tqUId, "");
+    m_Receiver.OnHandJson(R"({"OpMethod":"onLoginSuccessful","Param":[]})");
+    EXPECT_THAT(m_Answers, ElementsAre("login "));
+    EXPECT_EQ(m_Sdk->tqUId, "");
     // The region is read first: the pending callback stays for a later answer.
-    receiver.OnHandJson(R"({"OpMethod":"onRegSuccess","Param":[]})");
-    EXPECT_TRUE(sdk->tqregCb);
-    receiver.OnHandJson(R"({"OpMethod":"onRegSuccess","Param":["US"]})");
-    EXPECT_THAT(answers, ElementsAre("login ", "reg true US"));
+    m_Receiver.OnHandJson(R"({"OpMethod":"onRegSuccess","Param":[]})");
+    EXPECT_TRUE(m_Sdk->tqregCb);
+    m_Receiver.OnHandJson(R"({"OpMethod":"onRegSuccess","Param":["US"]})");
+    EXPECT_THAT(m_Answers, ElementsAre("login ", "reg true US"));
     ASSERT_EQ(log.Lines().size(), 2u);
     EXPECT_THAT(log.Lines()[0], ::testing::StartsWith("error: MethodInfo = onLoginSuccessful(A2UProto) | "));
     EXPECT_THAT(log.Lines()[1], ::testing::StartsWith("error: MethodInfo = onRegSuccess(A2UProto) | "));
@@ -124,8 +123,8 @@ class StatusTest : public ReceiverTest, public ::testing::WithParamInterface<Sta
 TEST_P(StatusTest, TracksBridgeStatusAndRaisesReadyOneFrameLater)
 {
     int ready = 0;
-    sdk->AdLoadSucceeded.AddListener([&] { ++ready; });
-    receiver.OnHandJson(std::string(R"({"OpMethod":")") + GetParam().op + R"(","Param":[]})");
+    m_Sdk->AdLoadSucceeded.AddListener([&] { ++ready; });
+    m_Receiver.OnHandJson(std::string(R"({"OpMethod":")") + GetParam().op + R"(","Param":[]})");
     EXPECT_EQ(SdkErrIds(), GetParam().sdkErr);
     EXPECT_EQ(ready, 0);
     Frame();
@@ -146,14 +145,16 @@ INSTANTIATE_TEST_SUITE_P(Table, StatusTest,
 TEST_F(ReceiverTest, StorePurchaseAnswersRaiseTheIapEventAtOnce)
 {
     std::vector<int> types;
-    sdk->IapCallBack.AddListener([&](IapBuyType type, int code, const std::string& text) {
-        EXPECT_EQ(code, 0);
-        EXPECT_EQ(text, "");
-        types.push_back(static_cast<int>(type));
-    });
+    m_Sdk->IapCallBack.AddListener(
+        [&](IapBuyType type, int code, const std::string& text)
+        {
+            EXPECT_EQ(code, 0);
+            EXPECT_EQ(text, "");
+            types.push_back(static_cast<int>(type));
+        });
     for (const char* op : {"onConsumeFail", "onRepeatConsume", "onPurchaseCanceled", "onPurchaseError"})
     {
-        receiver.OnHandJson(std::string(R"({"OpMethod":")") + op + R"("})");
+        m_Receiver.OnHandJson(std::string(R"({"OpMethod":")") + op + R"("})");
     }
     EXPECT_THAT(types, ElementsAre(6, 7, 2, 4));
 }
@@ -161,10 +162,10 @@ TEST_F(ReceiverTest, StorePurchaseAnswersRaiseTheIapEventAtOnce)
 TEST_F(ReceiverTest, RewardAndShowReachTheirListenersNextFrame)
 {
     std::vector<std::string> seen;
-    sdk->AdRewarded.AddListener([&](const std::string& pos) { seen.push_back("reward [" + pos + "]"); });
-    sdk->AdShow.AddListener([&] { seen.push_back("show"); });
-    receiver.OnHandJson(R"({"OpMethod":"onRewarded","Param":[]})");
-    receiver.OnHandJson(R"({"OpMethod":"onAdShow","Param":[]})");
+    m_Sdk->AdRewarded.AddListener([&](const std::string& pos) { seen.push_back("reward [" + pos + "]"); });
+    m_Sdk->AdShow.AddListener([&] { seen.push_back("show"); });
+    m_Receiver.OnHandJson(R"({"OpMethod":"onRewarded","Param":[]})");
+    m_Receiver.OnHandJson(R"({"OpMethod":"onAdShow","Param":[]})");
     EXPECT_THAT(seen, IsEmpty());
     Frame();
     EXPECT_THAT(seen, ElementsAre("reward []", "show"));
@@ -173,44 +174,44 @@ TEST_F(ReceiverTest, RewardAndShowReachTheirListenersNextFrame)
 TEST_F(ReceiverTest, HostFlagsAndTheQueryEnd)
 {
     int over = 0;
-    sdk->QueryOverAction = [&] { ++over; };
-    receiver.OnHandJson(R"({"OpMethod":"onCreate","Param":[]})");
-    receiver.OnHandJson(R"({"OpMethod":"onQueryPurchasesAsyncCallbackOver","Param":[]})");
-    receiver.OnHandJson(R"({"OpMethod":"onQueryPurchasesAsyncCallbackOver","Param":[]})");
-    EXPECT_TRUE(sdk->IsCreateSdk);
+    m_Sdk->QueryOverAction = [&] { ++over; };
+    m_Receiver.OnHandJson(R"({"OpMethod":"onCreate","Param":[]})");
+    m_Receiver.OnHandJson(R"({"OpMethod":"onQueryPurchasesAsyncCallbackOver","Param":[]})");
+    m_Receiver.OnHandJson(R"({"OpMethod":"onQueryPurchasesAsyncCallbackOver","Param":[]})");
+    EXPECT_TRUE(m_Sdk->IsCreateSdk);
     EXPECT_EQ(over, 2);  // the action stays set
 }
 
 TEST_F(ReceiverTest, BillingSetupFailuresRetryAtMostFourTimes)
 {
-    EXPECT_CALL(*mock, initBilling(_, _)).Times(4);
-    sdk->IsInitBili = true;
+    EXPECT_CALL(*m_Mock, initBilling(_, _)).Times(4);
+    m_Sdk->IsInitBili = true;
     for (int i = 0; i < 3; ++i)
     {
-        receiver.OnHandJson(R"({"OpMethod":"onSetupFail","Param":[]})");
-        receiver.OnHandJson(R"({"OpMethod":"onSetupError","Param":[]})");
+        m_Receiver.OnHandJson(R"({"OpMethod":"onSetupFail","Param":[]})");
+        m_Receiver.OnHandJson(R"({"OpMethod":"onSetupError","Param":[]})");
     }
-    EXPECT_FALSE(sdk->IsInitBili);
-    EXPECT_EQ(receiver.Handlers()->RetryCount(), 4);
+    EXPECT_FALSE(m_Sdk->IsInitBili);
+    EXPECT_EQ(m_Receiver.Handlers()->RetryCount(), 4);
     EXPECT_THAT(SdkErrIds(), ElementsAre(102, 103, 102, 103, 102, 103));
     // The purchase path's own set-up does not count; a reset starts over.
-    ::testing::Mock::VerifyAndClearExpectations(mock);
-    EXPECT_CALL(*mock, initBilling(_, _)).Times(2);
-    sdk->InitBilling();
-    receiver.Handlers()->ReSetupPay(true);
-    EXPECT_EQ(receiver.Handlers()->RetryCount(), 1);
+    ::testing::Mock::VerifyAndClearExpectations(m_Mock);
+    EXPECT_CALL(*m_Mock, initBilling(_, _)).Times(2);
+    m_Sdk->InitBilling();
+    m_Receiver.Handlers()->ReSetupPay(true);
+    EXPECT_EQ(m_Receiver.Handlers()->RetryCount(), 1);
 }
 
 TEST_F(ReceiverTest, CallbacksWithoutEffectAreAcceptedSilently)
 {
     Testing::LogCapture log;
-    EXPECT_CALL(*mock, trackEvents(_, _)).Times(0);
+    EXPECT_CALL(*m_Mock, trackEvents(_, _)).Times(0);
     int handled = 0;
     for (const auto& handler : AndoridInterface2::Handlers())
     {
         if (handler.method == &AndoridInterface2::Ignore)
         {
-            receiver.OnHandJson(std::string(R"({"OpMethod":")") + handler.name + R"(","Param":["x"]})");
+            m_Receiver.OnHandJson(std::string(R"({"OpMethod":")") + handler.name + R"(","Param":["x"]})");
             ++handled;
         }
     }
@@ -221,8 +222,8 @@ TEST_F(ReceiverTest, CallbacksWithoutEffectAreAcceptedSilently)
 TEST_F(ReceiverTest, ConsumeAndVerifyMessagesOnlyLog)
 {
     Testing::LogCapture log;
-    receiver.OnHandJson(R"({"OpMethod":"onConsumeSuccess","Param":[]})");
-    receiver.OnHandJson(R"({"OpMethod":"onVerifyError","Param":[]})");
+    m_Receiver.OnHandJson(R"({"OpMethod":"onConsumeSuccess","Param":[]})");
+    m_Receiver.OnHandJson(R"({"OpMethod":"onVerifyError","Param":[]})");
     EXPECT_THAT(log.Lines(), ElementsAre("info: 消耗成功", "warning: 验证错误"));
 }
 
@@ -231,12 +232,12 @@ TEST_F(ReceiverTest, NamesOutsideTheTableAreRefused)
     Testing::LogCapture log;
     for (const char* op : {"ReSetupPay", "Ignore", "OnHandJson", "Start", "onloginsuccessful", ""})
     {
-        receiver.OnHandJson(std::string(R"({"OpMethod":")") + op + R"(","Param":["true"]})");
+        m_Receiver.OnHandJson(std::string(R"({"OpMethod":")") + op + R"(","Param":["true"]})");
     }
     EXPECT_THAT(log.Lines(), ElementsAre("error: Err : ReSetupPay Not Exist! ", "error: Err : Ignore Not Exist! ",
                                        "error: Err : OnHandJson Not Exist! ", "error: Err : Start Not Exist! ",
                                        "error: Err : onloginsuccessful Not Exist! ", "error: Err :  Not Exist! "));
-    EXPECT_EQ(receiver.Handlers()->RetryCount(), 0);
+    EXPECT_EQ(m_Receiver.Handlers()->RetryCount(), 0);
 }
 
 TEST_F(ReceiverTest, MalformedMessagesAreLoggedWithoutTheirContent)
@@ -256,10 +257,10 @@ TEST_F(ReceiverTest, MalformedMessagesAreLoggedWithoutTheirContent)
     Testing::LogCapture log;
     for (const char* input : inputs)
     {
-        receiver.OnHandJson(input);
+        m_Receiver.OnHandJson(input);
     }
-    receiver.OnHandJson(std::string(100000, '[') + std::string(100000, ']'));
-    EXPECT_THAT(answers, IsEmpty());
+    m_Receiver.OnHandJson(std::string(100000, '[') + std::string(100000, ']'));
+    EXPECT_THAT(m_Answers, IsEmpty());
     ASSERT_EQ(log.Lines().size(), std::size(inputs) + 1);
     for (const auto& line : log.Lines())
     {

@@ -17,19 +17,22 @@ public:
     class Object : public IJavaObject
     {
     public:
-        Object(FakeJavaHost& host, std::string name) : host(host), name(std::move(name)) {}
-        void Call(const std::string& method, const JavaArgs& args) override { host.Record(name, method, args); }
+        Object(FakeJavaHost& host, std::string name) : m_Host(host), m_Name(std::move(name)) {}
+        void Call(const std::string& method, const JavaArgs& args) override
+        {
+            m_Host.Record(m_Name, method, args);
+        }
         bool CallBool(const std::string& method, const JavaArgs& args) override
         {
-            host.Record(name, method, args);
-            return host.boolAnswer;
+            m_Host.Record(m_Name, method, args);
+            return m_Host.boolAnswer;
         }
-        void Dispose() override { host.calls.push_back(name + ".Dispose()"); }
-        const std::string& Name() const { return name; }
+        void Dispose() override { m_Host.calls.push_back(m_Name + ".Dispose()"); }
+        const std::string& Name() const { return m_Name; }
 
     private:
-        FakeJavaHost& host;
-        std::string name;
+        FakeJavaHost& m_Host;
+        std::string m_Name;
     };
 
     JavaObjectPtr GetStaticInstance(const std::string& className) override

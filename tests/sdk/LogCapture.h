@@ -18,7 +18,7 @@ public:
     {
         static constexpr const char* kNames[] = {"info", "warning", "error", "exception"};
         std::vector<std::string> lines;
-        for (const auto& [type, text] : captured.lines)
+        for (const auto& [type, text] : m_Captured.lines)
         {
             lines.push_back(std::string(kNames[static_cast<int>(type)]) + ": " + text);
         }
@@ -26,7 +26,7 @@ public:
     }
 
 private:
-    Platform::Testing::CapturedLog captured;  // restores the sink and the filter
+    Platform::Testing::CapturedLog m_Captured;  // restores the sink and the filter
 };
 
 }  // namespace Ostrand::Game::Testing

@@ -71,18 +71,20 @@ protected:
     void SetUp() override
     {
         CreateMockedSdk();
-        server.Get("/", [this](const httplib::Request& request, httplib::Response& response) {
-            std::lock_guard lock(mutex);
-            codes.push_back(request.get_param_value("code"));
-            platforms.push_back(request.get_param_value("platForm"));
-            response.status = status;
-            response.set_content(body, "text/plain");
-        });
+        m_Server.Get("/",
+                     [this](const httplib::Request& request, httplib::Response& response)
+                     {
+                         std::lock_guard lock(m_Mutex);
+                         m_Codes.push_back(request.get_param_value("code"));
+                         m_Platforms.push_back(request.get_param_value("platForm"));
+                         response.status = m_Status;
+                         response.set_content(m_Body, "text/plain");
+                     });
         // One request per connection, so stopping never waits for an idle keep-alive connection.
-        server.set_keep_alive_max_count(1);
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running())
+        m_Server.set_keep_alive_max_count(1);
+        m_Port = m_Server.bind_to_any_port("127.0.0.1");
+        m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
+        while (!m_Server.is_running())
         {
             std::this_thread::yield();
         }
@@ -90,15 +92,15 @@ protected:
 
     void TearDown() override
     {
-        server.stop();
-        thread.join();
+        m_Server.stop();
+        m_Thread.join();
     }
 
     OpenIdSdkMgr* Create(int atPort)
     {
         OpenIdSdkMgr::Options options;
         options.Endpoint = "http://127.0.0.1:" + std::to_string(atPort) + "/";
-        return engine.Singletons().CreateSingleton<OpenIdSdkMgr>(0, options);
+        return m_Engine.Singletons().CreateSingleton<OpenIdSdkMgr>(0, options);
     }
 
     // Ticks until the lookups ended (the routine host holds nothing of ours any more).
@@ -109,29 +111,29 @@ protected:
         {
             Frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        } while (engine.Routines().Count() > 0 && std::chrono::steady_clock::now() < until);
+        } while (m_Engine.Routines().Count() > 0 && std::chrono::steady_clock::now() < until);
     }
 
-    httplib::Server server;
-    std::thread thread;
-    int port = 0;
-    std::mutex mutex;
-    std::vector<std::string> codes;
-    std::vector<std::string> platforms;
-    int status = 200;
-    std::string body = "oid-123";
+    httplib::Server m_Server;
+    std::thread m_Thread;
+    int m_Port = 0;
+    std::mutex m_Mutex;
+    std::vector<std::string> m_Codes;
+    std::vector<std::string> m_Platforms;
+    int m_Status = 200;
+    std::string m_Body = "oid-123";
 };
 
 TEST_F(OpenIdSdkMgrTest, StoresTheOpenIdAndKeepsTheCodeOutOfTheLog)
 {
-    auto* openId = Create(port);
+    auto* openId = Create(m_Port);
     EXPECT_FALSE(openId->mIsLoop);
     Testing::LogCapture log;
     openId->GetWxOpenId("secret&code=1");
     RunUntilIdle();
-    EXPECT_EQ(sdk->OpenId, "oid-123");
-    EXPECT_THAT(codes, ElementsAre("secret&code=1"));
-    EXPECT_THAT(platforms, ElementsAre("WX"));
+    EXPECT_EQ(m_Sdk->OpenId, "oid-123");
+    EXPECT_THAT(m_Codes, ElementsAre("secret&code=1"));
+    EXPECT_THAT(m_Platforms, ElementsAre("WX"));
     for (const auto& line : log.Lines())
     {
         EXPECT_THAT(line, Not(HasSubstr("secret")));
@@ -140,9 +142,9 @@ TEST_F(OpenIdSdkMgrTest, StoresTheOpenIdAndKeepsTheCodeOutOfTheLog)
 
 TEST_F(OpenIdSdkMgrTest, AnEmptyAnswerLeavesTheOpenIdAndWarnsOnlyInLoopMode)
 {
-    body = "";
-    sdk->OpenId = "before";
-    auto* openId = Create(port);
+    m_Body = "";
+    m_Sdk->OpenId = "before";
+    auto* openId = Create(m_Port);
     Testing::LogCapture log;
     openId->GetWxOpenId("c");
     RunUntilIdle();
@@ -151,13 +153,13 @@ TEST_F(OpenIdSdkMgrTest, AnEmptyAnswerLeavesTheOpenIdAndWarnsOnlyInLoopMode)
     openId->GetWxOpenId("c");
     RunUntilIdle();
     EXPECT_THAT(log.Lines(), ::testing::Contains("warning: request resp = "));
-    EXPECT_EQ(sdk->OpenId, "before");
+    EXPECT_EQ(m_Sdk->OpenId, "before");
 }
 
 TEST_F(OpenIdSdkMgrTest, FailuresAreLoggedAtMostFourTimesInLoopMode)
 {
-    status = 500;
-    auto* openId = Create(port);
+    m_Status = 500;
+    auto* openId = Create(m_Port);
     openId->mIsLoop = true;
     Testing::LogCapture log;
     for (int i = 0; i < 6; ++i)
@@ -168,7 +170,7 @@ TEST_F(OpenIdSdkMgrTest, FailuresAreLoggedAtMostFourTimesInLoopMode)
     EXPECT_EQ(openId->mErrCnt, 4);
     auto lines = log.Lines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "warning: request result = ProtocolError  err = HTTP 500"), 4);
-    EXPECT_EQ(sdk->OpenId, "");
+    EXPECT_EQ(m_Sdk->OpenId, "");
 }
 
 TEST_F(OpenIdSdkMgrTest, ARefusedConnectionIsAConnectionError)
@@ -179,29 +181,29 @@ TEST_F(OpenIdSdkMgrTest, ARefusedConnectionIsAConnectionError)
     openId->GetWxOpenId("c");
     RunUntilIdle();
     EXPECT_THAT(log.Lines(), ::testing::Contains(::testing::StartsWith("warning: request result = ConnectionError  err = ")));
-    EXPECT_EQ(sdk->OpenId, "");
+    EXPECT_EQ(m_Sdk->OpenId, "");
 }
 
 TEST_F(OpenIdSdkMgrTest, DestroyedWhileALookupRunsEndsTheLookup)
 {
-    auto* openId = Create(port);
+    auto* openId = Create(m_Port);
     openId->GetWxOpenId("c");
-    engine.Singletons().DestroySingleton<OpenIdSdkMgr>();
+    m_Engine.Singletons().DestroySingleton<OpenIdSdkMgr>();
     RunUntilIdle();
-    EXPECT_EQ(engine.Routines().Count(), 0u);
-    EXPECT_EQ(sdk->OpenId, "");
+    EXPECT_EQ(m_Engine.Routines().Count(), 0u);
+    EXPECT_EQ(m_Sdk->OpenId, "");
 }
 
 TEST_F(OpenIdSdkMgrTest, TheLoopRoutineWaitsOneFrameAndEnds)
 {
-    auto* openId = Create(port);
+    auto* openId = Create(m_Port);
     openId->StartLoopGetOpenId();
     openId->RequestWxLogin();
-    EXPECT_EQ(engine.Routines().Count(), 1u);
+    EXPECT_EQ(m_Engine.Routines().Count(), 1u);
     Frame();
     Frame();
-    EXPECT_EQ(engine.Routines().Count(), 0u);
-    EXPECT_THAT(codes, IsEmpty());
+    EXPECT_EQ(m_Engine.Routines().Count(), 0u);
+    EXPECT_THAT(m_Codes, IsEmpty());
 }
 
 }  // namespace

@@ -35,18 +35,18 @@ protected:
     void SetUp() override
     {
         CreateMockedSdk();
-        help = engine.Singletons().CreateSingleton<SdkEventHelp>();
-        help->SetSource(source);
+        m_Help = m_Engine.Singletons().CreateSingleton<SdkEventHelp>();
+        m_Help->SetSource(m_Source);
     }
 
     // The last tracked event as "name {json}".
     std::string Last() const
     {
-        return events.empty() ? "" : events.back().first + " " + SdkDictToJson(events.back().second);
+        return m_Events.empty() ? "" : m_Events.back().first + " " + SdkDictToJson(m_Events.back().second);
     }
 
-    std::shared_ptr<FakeSource> source = std::make_shared<FakeSource>();
-    SdkEventHelp* help = nullptr;
+    std::shared_ptr<FakeSource> m_Source = std::make_shared<FakeSource>();
+    SdkEventHelp* m_Help = nullptr;
 };
 
 struct EventCase
@@ -63,7 +63,7 @@ class SdkEventCatalogueTest : public SdkEventHelpTest, public ::testing::WithPar
 
 TEST_P(SdkEventCatalogueTest, SendsTheCommonBlockThenItsOwnKeysInOrder)
 {
-    GetParam().send(*help);
+    GetParam().send(*m_Help);
     std::string own = GetParam().ownKeys;
     EXPECT_EQ(Last(), std::string(GetParam().event) + " {" + kCommon + (own.empty() ? "" : "," + own) + "}");
 }
@@ -71,7 +71,8 @@ TEST_P(SdkEventCatalogueTest, SendsTheCommonBlockThenItsOwnKeysInOrder)
 INSTANTIATE_TEST_SUITE_P(
     Table, SdkEventCatalogueTest,
     ::testing::Values(
-        EventCase{"Shop", [](auto& h) { h.Shop(90102, "Special"); }, "shop", R"("excel_id":90102,"enum_value":"Special")"},
+        EventCase{"Shop", [](auto& h) { h.Shop(90102, "Special"); }, "shop",
+                  R"("excel_id":90102,"enum_value":"Special")"},
         EventCase{"ShopOrderRecord", [](auto& h) { h.ShopOrderRecord("{}", 5, "Gift"); }, "google_order",
                   R"("msg":"{}","excel_id":5,"enum_value":"Gift")"},
         EventCase{"ShopSummon", [](auto& h) { h.ShopSummon(10, "Gem", 4); }, "shop_summon",
@@ -83,8 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
         EventCase{"Offline", [](auto& h) { h.Offline(1, 0); }, "offline", R"("receive_type":1,"gold":0)"},
         EventCase{"Turntable", [](auto& h) { h.Turntable(2); }, "turntable", R"("receive_type":2)"},
         EventCase{"Mail", [](auto& h) { h.Mail(1, 1); }, "mail", R"("excel_id":1,"receive_type":1)"},
-        EventCase{"TaskDay", [](auto& h) { h.TaskDay(8, 3); }, "task_day", R"("excel_id":8,"receive_type":3)"},
-        EventCase{"PictorialBook", [](auto& h) { h.PictorialBook(4, 2); }, "pictorial_book", R"("excel_id":4,"lv":2)"},
+        EventCase{"TaskDay", [](auto& h) { h.TaskDay(8, 3); }, "task_day",
+                  R"("excel_id":8,"receive_type":3)"},
+        EventCase{"PictorialBook", [](auto& h) { h.PictorialBook(4, 2); }, "pictorial_book",
+                  R"("excel_id":4,"lv":2)"},
         EventCase{"Research", [](auto& h) { h.Research(12, 3); }, "research", R"("excel_id":12,"lv":3)"},
         EventCase{"ResearchComplete", [](auto& h) { h.ResearchComplete(12, 3, 4); }, "research_complete",
                   R"("excel_id":12,"lv":3,"receive_type":4)"},
@@ -92,8 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
                   R"("enum_value":"BattleBuffGold","receive_type":1)"},
         EventCase{"AdReward", [](auto& h) { h.AdReward(3, "ReSearch", 2); }, "adreward",
                   R"("excel_id":3,"enum_value":"ReSearch","receive_type":2)"},
-        EventCase{"GuideStart", [](auto& h) { h.GuideStart(2, 0); }, "guide_start", R"("guide_id":2,"guide_step_id":0)"},
-        EventCase{"GuideOver", [](auto& h) { h.GuideOver(2, -1); }, "guide_over", R"("guide_id":2,"guide_step_id":-1)"},
+        EventCase{"GuideStart", [](auto& h) { h.GuideStart(2, 0); }, "guide_start",
+                  R"("guide_id":2,"guide_step_id":0)"},
+        EventCase{"GuideOver", [](auto& h) { h.GuideOver(2, -1); }, "guide_over",
+                  R"("guide_id":2,"guide_step_id":-1)"},
         EventCase{"WaveClear", [](auto& h) { h.MainStageWaveClearEvent(3); }, "main_stage_wave_clear",
                   R"("stage_wave_index":3)"},
         EventCase{"DungeonStagePass", [](auto& h) { h.DungeonStagePass(9, 9005); }, "dungeon_pass",
@@ -103,11 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
                   R"("excel_id":1)"},
         EventCase{"MainTaskReceive", [](auto& h) { h.MainTaskReceive(); }, "main_task_receive", ""},
         EventCase{"Tovik", [](auto& h) { h.TovikReceiveReward(6); }, "activity_tovik", R"("excel_id":6)"},
-        EventCase{"Skerrit", [](auto& h) { h.SkerritReceiveReward(6); }, "activity_nimbaluxdiary", R"("excel_id":6)"},
-        EventCase{"SkerritExtra", [](auto& h) { h.SkerritExtraReceiveReward(6); }, "activity_nimbaluxdiaryextra",
+        EventCase{"Skerrit", [](auto& h) { h.SkerritReceiveReward(6); }, "activity_nimbaluxdiary",
                   R"("excel_id":6)"},
+        EventCase{"SkerritExtra", [](auto& h) { h.SkerritExtraReceiveReward(6); },
+                  "activity_nimbaluxdiaryextra", R"("excel_id":6)"},
         EventCase{"AdStatue", [](auto& h) { h.ad_statue(); }, "ad_statue", R"("msg":"noad")"},
-        EventCase{"AdStatueSuccess", [](auto& h) { h.ad_statue_success(); }, "ad_statue", R"("msg":"success")"},
+        EventCase{"AdStatueSuccess", [](auto& h) { h.ad_statue_success(); }, "ad_statue",
+                  R"("msg":"success")"},
         EventCase{"PassQuest", [](auto& h) { h.passcard_quest_receive(5, 70); }, "passcard_quest_receive",
                   R"("lv":5,"excel_id":70)"},
         EventCase{"PassReward", [](auto& h) { h.passcard_reward_receive(5, 71); }, "passcard_reward_receive",
@@ -115,12 +122,13 @@ INSTANTIATE_TEST_SUITE_P(
         EventCase{"PassRewardIap", [](auto& h) { h.passcard_reward_iap_receive(5, 72); },
                   "passcard_reward_iap_receive", R"("lv":5,"excel_id":72)"},
         EventCase{"TraitEntry", [](auto& h) { h.trait_entry(); }, "trait_entry", ""},
-        EventCase{"MarketTime", [](auto& h) { h.game_market_time(95); }, "game_market_time", R"("ptime":95)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+        EventCase{"MarketTime", [](auto& h) { h.game_market_time(95); }, "game_market_time",
+                  R"("ptime":95)"}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(SdkEventHelpTest, MainStageEventsAddTheChestAndPowerBlocks)
 {
-    auto& s = source->stats;
+    auto& s = m_Source->stats;
     s.TotalAtk = "1.23AB";
     s.EquipWeaponLevel = 5;
     s.EquipRingLevel = 6;
@@ -133,7 +141,7 @@ TEST_F(SdkEventHelpTest, MainStageEventsAddTheChestAndPowerBlocks)
     s.RelicEffAtk = 7;
     s.MaxCoinStageId = 3002;
     s.MaxGemStageId = 4001;
-    help->MainStageEvent(true);
+    m_Help->MainStageEvent(true);
     EXPECT_EQ(Last(), std::string("main_stage_pass {") + kCommon +
                           R"(,"chest_level_weapon":1,"chest_exp_weapon":10,"chest_level_shield":2,)"
                           R"("chest_exp_shield":20,"chest_level_ring":3,"chest_exp_ring":30,)"
@@ -143,24 +151,24 @@ TEST_F(SdkEventHelpTest, MainStageEventsAddTheChestAndPowerBlocks)
                           R"("equipment_eff_atk":100,"skill_eff_atk":2147483647,"pet_eff_atk":-2147483648,)"
                           R"("leader_eff_atk":0,"research_eff_atk":0,"relic_eff_atk":7,"trait_eff_atk":0,)"
                           R"("book_eff_atk":0,"mastery_eff_atk":0,"max_gold_level":3002,"max_gem_level":4001})");
-    help->MainStageEvent(false);
-    EXPECT_EQ(events.back().first, "main_stage_fail");
+    m_Help->MainStageEvent(false);
+    EXPECT_EQ(m_Events.back().first, "main_stage_fail");
 }
 
 TEST_F(SdkEventHelpTest, BackToBackEventsShareNoKeys)
 {
-    help->MainStageEvent(true);
-    help->Turntable(2);
+    m_Help->MainStageEvent(true);
+    m_Help->Turntable(2);
     EXPECT_EQ(Last(), std::string("turntable {") + kCommon + R"(,"receive_type":2})");
-    EXPECT_EQ(help->DataDict().size(), 13u);
+    EXPECT_EQ(m_Help->DataDict().size(), 13u);
 }
 
 TEST_F(SdkEventHelpTest, WithoutASourceTheBlocksAreZeroAndTheCredentialStaysOut)
 {
-    help->SetSource(nullptr);
-    help->Daily7(1);
-    EXPECT_EQ(events.back().second.at("uid"), 0);
-    EXPECT_EQ(events.back().second.at("auth"), "***");
+    m_Help->SetSource(nullptr);
+    m_Help->Daily7(1);
+    EXPECT_EQ(m_Events.back().second.at("uid"), 0);
+    EXPECT_EQ(m_Events.back().second.at("auth"), "***");
 }
 
 }  // namespace

@@ -23,31 +23,32 @@ class SdkFixture : public ::testing::Test
 protected:
     SdkMgr* CreateSdk(SdkMgr::SdkFactory factory)
     {
-        return engine.Singletons().CreateSingleton<SdkMgr>(0, std::any(std::move(factory)));
+        return m_Engine.Singletons().CreateSingleton<SdkMgr>(0, std::any(std::move(factory)));
     }
 
     // The facade over a mock implementation that records every trackEvents call.
     SdkMgr* CreateMockedSdk()
     {
-        sdk = CreateSdk([this](SdkMgr&) {
-            auto owned = std::make_unique<::testing::NiceMock<MockSdk>>();
-            mock = owned.get();
-            ON_CALL(*mock, trackEvents)
-                .WillByDefault([this](const std::string& name, const SdkDict& dict) {
-                    events.emplace_back(name, dict);
-                });
-            return owned;
-        });
-        return sdk;
+        m_Sdk = CreateSdk(
+            [this](SdkMgr&)
+            {
+                auto owned = std::make_unique<::testing::NiceMock<MockSdk>>();
+                m_Mock = owned.get();
+                ON_CALL(*m_Mock, trackEvents)
+                    .WillByDefault([this](const std::string& name, const SdkDict& dict)
+                                   { m_Events.emplace_back(name, dict); });
+                return owned;
+            });
+        return m_Sdk;
     }
 
-    void Frame() { engine.Tick(1.0 / 60.0); }
+    void Frame() { m_Engine.Tick(1.0 / 60.0); }
 
     // The "excel_id" of every "sdk_err" tracked so far.
     std::vector<int> SdkErrIds() const
     {
         std::vector<int> ids;
-        for (const auto& [name, dict] : events)
+        for (const auto& [name, dict] : m_Events)
         {
             if (name == "sdk_err")
             {
@@ -57,11 +58,11 @@ protected:
         return ids;
     }
 
-    Platform::FakeClock clock;
-    Platform::Engine engine{clock};
-    SdkMgr* sdk = nullptr;
-    ::testing::NiceMock<MockSdk>* mock = nullptr;
-    std::vector<std::pair<std::string, SdkDict>> events;
+    Platform::FakeClock m_Clock;
+    Platform::Engine m_Engine{m_Clock};
+    SdkMgr* m_Sdk = nullptr;
+    ::testing::NiceMock<MockSdk>* m_Mock = nullptr;
+    std::vector<std::pair<std::string, SdkDict>> m_Events;
 };
 
 }  // namespace Ostrand::Game::Testing

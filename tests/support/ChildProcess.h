@@ -27,8 +27,8 @@ public:
         {
             return;
         }
-        pid = fork();
-        if (pid == 0)
+        m_Pid = fork();
+        if (m_Pid == 0)
         {
             dup2(pipeFds[1], STDOUT_FILENO);
             dup2(pipeFds[1], STDERR_FILENO);
@@ -44,22 +44,22 @@ public:
             _exit(127);
         }
         close(pipeFds[1]);
-        out = pipeFds[0];
-        fcntl(out, F_SETFL, fcntl(out, F_GETFL) | O_NONBLOCK);
+        m_Out = pipeFds[0];
+        fcntl(m_Out, F_SETFL, fcntl(m_Out, F_GETFL) | O_NONBLOCK);
     }
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     ~ChildProcess()
     {
-        if (pid > 0 && !exited)
+        if (m_Pid > 0 && !m_Exited)
         {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
+            kill(m_Pid, SIGKILL);
+            waitpid(m_Pid, nullptr, 0);
         }
-        if (out >= 0)
+        if (m_Out >= 0)
         {
-            close(out);
+            close(m_Out);
         }
     }
 
@@ -67,19 +67,19 @@ public:
     const std::string& Output()
     {
         Drain(0);
-        return output;
+        return m_Output;
     }
 
     // Waits until the output holds `text`; false when the process ended or the time ran out first.
     bool WaitForOutput(const std::string& text, double seconds)
     {
         const auto end = Deadline(seconds);
-        while (output.find(text) == std::string::npos)
+        while (m_Output.find(text) == std::string::npos)
         {
             if (std::chrono::steady_clock::now() >= end || (!Drain(50) && HasExited()))
             {
                 Drain(0);
-                return output.find(text) != std::string::npos;
+                return m_Output.find(text) != std::string::npos;
             }
         }
         return true;
@@ -94,9 +94,9 @@ public:
         {
             if (std::chrono::steady_clock::now() >= end)
             {
-                kill(pid, SIGKILL);
-                waitpid(pid, nullptr, 0);
-                exited = true;
+                kill(m_Pid, SIGKILL);
+                waitpid(m_Pid, nullptr, 0);
+                m_Exited = true;
                 Drain(0);
                 return -1;
             }
@@ -105,7 +105,7 @@ public:
         while (Drain(0))
         {
         }
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return WIFEXITED(m_Status) ? WEXITSTATUS(m_Status) : 128 + WTERMSIG(m_Status);
     }
 
     // Sends `signal`, and SIGCONT after it so a stopped process can act on it.
@@ -113,8 +113,8 @@ public:
     {
         if (!HasExited())
         {
-            kill(pid, signal);
-            kill(pid, SIGCONT);
+            kill(m_Pid, signal);
+            kill(m_Pid, SIGCONT);
         }
     }
 
@@ -126,7 +126,7 @@ public:
     }
 
     bool IsRunning() { return !HasExited(); }
-    pid_t Pid() const { return pid; }
+    pid_t Pid() const { return m_Pid; }
 
 private:
     static std::chrono::steady_clock::time_point Deadline(double seconds)
@@ -138,21 +138,21 @@ private:
 
     bool HasExited()
     {
-        if (!exited && pid > 0 && waitpid(pid, &status, WNOHANG) == pid)
+        if (!m_Exited && m_Pid > 0 && waitpid(m_Pid, &m_Status, WNOHANG) == m_Pid)
         {
-            exited = true;
+            m_Exited = true;
         }
-        return exited || pid <= 0;
+        return m_Exited || m_Pid <= 0;
     }
 
     // Reads what is there, waiting up to `milliseconds` for something; false when nothing came.
     bool Drain(int milliseconds)
     {
-        if (out < 0)
+        if (m_Out < 0)
         {
             return false;
         }
-        pollfd fd{out, POLLIN, 0};
+        pollfd fd{m_Out, POLLIN, 0};
         if (poll(&fd, 1, milliseconds) <= 0)
         {
             return false;
@@ -161,22 +161,22 @@ private:
         char buffer[4096];
         for (;;)
         {
-            const ssize_t n = read(out, buffer, sizeof buffer);
+            const ssize_t n = read(m_Out, buffer, sizeof buffer);
             if (n <= 0)
             {
                 break;
             }
-            output.append(buffer, static_cast<std::size_t>(n));
+            m_Output.append(buffer, static_cast<std::size_t>(n));
             any = true;
         }
         return any;
     }
 
-    pid_t pid = -1;
-    int out = -1;
-    int status = 0;
-    bool exited = false;
-    std::string output;
+    pid_t m_Pid = -1;
+    int m_Out = -1;
+    int m_Status = 0;
+    bool m_Exited = false;
+    std::string m_Output;
 };
 
 }  // namespace Ostrand::Game::Testing

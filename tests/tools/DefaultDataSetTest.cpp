@@ -23,7 +23,7 @@ class UnresolvedRefs
 {
 public:
     UnresolvedRefs(std::vector<std::string>& missing, std::string prefix)
-        : missing(missing), prefix(std::move(prefix))
+        : m_Missing(missing), m_Prefix(std::move(prefix))
     {
     }
 
@@ -37,26 +37,26 @@ public:
     void operator()(std::string_view name, std::int32_t& id, Cfg::RefField<Table, Target> ref)
     {
         if (id != 0 && ref.Value == nullptr)
-            missing.push_back(Path(name) + " = " + std::to_string(id));
+            m_Missing.push_back(Path(name) + " = " + std::to_string(id));
     }
     template <class Table, class Target>
     void operator()(std::string_view name, std::vector<std::int32_t>& ids, Cfg::RefField<Table, Target> ref)
     {
         if (ref.Value.size() != ids.size())
         {
-            missing.push_back(Path(name) + ": " + std::to_string(ref.Value.size()) + " resolved of " +
-                              std::to_string(ids.size()));
+            m_Missing.push_back(Path(name) + ": " + std::to_string(ref.Value.size()) + " resolved of " +
+                                std::to_string(ids.size()));
             return;
         }
         for (std::size_t i = 0; i < ids.size(); ++i)
             if (ids[i] != 0 && ref.Value[i] == nullptr)
-                missing.push_back(Path(name) + "[" + std::to_string(i) + "] = " + std::to_string(ids[i]));
+                m_Missing.push_back(Path(name) + "[" + std::to_string(i) + "] = " + std::to_string(ids[i]));
     }
 
 private:
     std::string Path(std::string_view name) const
     {
-        return prefix.empty() ? std::string(name) : prefix + "." + std::string(name);
+        return m_Prefix.empty() ? std::string(name) : m_Prefix + "." + std::string(name);
     }
 
     template <class T>
@@ -64,7 +64,7 @@ private:
     {
         if constexpr (Cfg::IsRecord<T>)
         {
-            UnresolvedRefs nested(missing, path);
+            UnresolvedRefs nested(m_Missing, path);
             value.Visit(nested);
         }
         else if constexpr (Cfg::IsOptional<T>)
@@ -85,8 +85,8 @@ private:
         }
     }
 
-    std::vector<std::string>& missing;
-    std::string prefix;
+    std::vector<std::string>& m_Missing;
+    std::string m_Prefix;
 };
 
 template <class R>

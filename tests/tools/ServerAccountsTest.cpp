@@ -38,7 +38,7 @@ TEST_F(ServerAccountsTest, ADeviceIdAloneCannotTakeOverAnAccount)
     ASSERT_TRUE(back);
     EXPECT_EQ(back->uid(), owner->uid());
     EXPECT_EQ(record, "owner's newer record");
-    EXPECT_TRUE(server->WaitForOutput("needs its credential", 5));
+    EXPECT_TRUE(m_Server->WaitForOutput("needs its credential", 5));
 }
 
 TEST_F(ServerAccountsTest, ResentUploadsAndSpendingRecordsChangeNothing)
@@ -68,7 +68,7 @@ TEST_F(ServerAccountsTest, ResentUploadsAndSpendingRecordsChangeNothing)
     std::string record;
     ASSERT_TRUE(Login("device-a", a->auth(), &record));
     EXPECT_EQ(record, "newer");
-    EXPECT_EQ(server->Terminate(), 0);
+    EXPECT_EQ(m_Server->Terminate(), 0);
 
     Server::ServerStore store;
     std::string error;

@@ -36,9 +36,9 @@ protected:
 
     ServerProcess& Start(std::vector<std::string> args = {})
     {
-        server = std::make_unique<ServerProcess>(DataDir() / "data", std::move(args));
-        EXPECT_GT(server->Port(), 0) << server->Output();
-        return *server;
+        m_Server = std::make_unique<ServerProcess>(DataDir() / "data", std::move(args));
+        EXPECT_GT(m_Server->Port(), 0) << m_Server->Output();
+        return *m_Server;
     }
 
     std::string Packet(ProtoBuf::Msg msg, const google::protobuf::Message& data, const std::string& token = {},
@@ -47,7 +47,7 @@ protected:
         if (guid.empty())
         {
             char text[37];
-            std::snprintf(text, sizeof text, "bbbbbbbb-0000-0000-0000-%012d", ++guids);
+            std::snprintf(text, sizeof text, "bbbbbbbb-0000-0000-0000-%012d", ++m_Guids);
             guid = text;
         }
         ProtoBuf::C2SPacket packet;
@@ -86,7 +86,7 @@ protected:
     // the server never sends (RequestError) when no 200 answer came.
     ProtoBuf::S2CPacket Exchange(const std::string& packet)
     {
-        RawConnection connection(server->Port());
+        RawConnection connection(m_Server->Port());
         ProtoBuf::S2CPacket reply;
         reply.set_error(ProtoBuf::ErrorCode_RequestError);
         if (!connection.Send(PostRequest(packet, true)))
@@ -118,8 +118,8 @@ protected:
         return login.logindata();
     }
 
-    std::unique_ptr<ServerProcess> server;
-    int guids = 0;
+    std::unique_ptr<ServerProcess> m_Server;
+    int m_Guids = 0;
 };
 
 }  // namespace Ostrand::Game::Testing

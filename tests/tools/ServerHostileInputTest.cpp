@@ -63,7 +63,7 @@ TEST_F(ServerHostileInputTest, ChunkedBodiesAreCutOffAtTheBodyLimit)
         senders.emplace_back(
             [&]
             {
-                RawConnection connection(server->Port());
+                RawConnection connection(m_Server->Port());
                 const std::size_t sent = Stream(
                     connection, "POST /game HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n", chunk, Gib);
                 EXPECT_TRUE(connection.WaitForClose(5));
@@ -81,7 +81,7 @@ TEST_F(ServerHostileInputTest, ChunkedBodiesAreCutOffAtTheBodyLimit)
     EXPECT_LT(mostSent.load(), std::size_t{64} << 20);
     if (MemoryBoundsApply)
     {
-        EXPECT_LT(MemoryOf(server->Pid()).PeakMiB, 100.0);
+        EXPECT_LT(MemoryOf(m_Server->Pid()).PeakMiB, 100.0);
     }
     ExpectServing();
 }
@@ -110,7 +110,7 @@ TEST_F(ServerHostileInputTest, OverlongRequestLinesAndHeadersAreAnsweredBeforeTh
     };
     for (const Case& c : cases)
     {
-        RawConnection connection(server->Port());
+        RawConnection connection(m_Server->Port());
         const std::size_t sent = c.piece.empty() ? (connection.Send(c.head), 0)
                                                  : Stream(connection, c.head, c.piece, std::size_t{256} << 20);
         EXPECT_LT(sent, std::size_t{8} << 20) << c.what;
@@ -120,7 +120,7 @@ TEST_F(ServerHostileInputTest, OverlongRequestLinesAndHeadersAreAnsweredBeforeTh
     }
     if (MemoryBoundsApply)
     {
-        EXPECT_LT(MemoryOf(server->Pid()).PeakMiB, 100.0);
+        EXPECT_LT(MemoryOf(m_Server->Pid()).PeakMiB, 100.0);
     }
     ExpectServing();
 }
@@ -129,7 +129,7 @@ TEST_F(ServerHostileInputTest, AfterABurstOfBadRequestsMemoryIsBackNearItsBaseli
 {
     Start();
     ExpectServing();
-    const double baseline = MemoryOf(server->Pid()).ResidentMiB;
+    const double baseline = MemoryOf(m_Server->Pid()).ResidentMiB;
     std::string bigChunks = "POST /game HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n";
     for (int i = 0; i < 12; ++i)
     {
@@ -152,13 +152,13 @@ TEST_F(ServerHostileInputTest, AfterABurstOfBadRequestsMemoryIsBackNearItsBaseli
     {
         for (const std::string& request : kinds)
         {
-            RawConnection connection(server->Port());
+            RawConnection connection(m_Server->Port());
             connection.Send(request);
             connection.WaitForClose(0.5);
         }
     }
     ExpectServing();
-    const auto after = MemoryOf(server->Pid());
+    const auto after = MemoryOf(m_Server->Pid());
     if (MemoryBoundsApply)
     {
         EXPECT_LT(after.ResidentMiB, baseline + 32) << "baseline " << baseline << " MiB, peak " << after.PeakMiB;
@@ -171,7 +171,7 @@ TEST_F(ServerHostileInputTest, SlowPeersDelayNoRequestAndTheServerStopsPromptly)
     std::vector<std::unique_ptr<RawConnection>> peers;
     for (int i = 0; i < 100; ++i)
     {
-        peers.push_back(std::make_unique<RawConnection>(server->Port()));
+        peers.push_back(std::make_unique<RawConnection>(m_Server->Port()));
         ASSERT_TRUE(peers.back()->Send("POST /game HTTP/1.1\r\n"));
     }
     std::atomic<bool> stop{false};
@@ -197,7 +197,7 @@ TEST_F(ServerHostileInputTest, SlowPeersDelayNoRequestAndTheServerStopsPromptly)
         std::this_thread::sleep_for(std::chrono::milliseconds(400));
     }
     const auto start = Clock::now();
-    EXPECT_EQ(server->Terminate(), 0);
+    EXPECT_EQ(m_Server->Terminate(), 0);
     EXPECT_LT(SecondsSince(start), 2.0);
     stop = true;
     trickle.join();
@@ -208,7 +208,7 @@ TEST_F(ServerHostileInputTest, KeptAliveRepliesWaitForNoAckAndPipelinedOnesComeI
     Start();
     const auto account = Login("device-k");
     ASSERT_TRUE(account);
-    RawConnection connection(server->Port());
+    RawConnection connection(m_Server->Port());
     // With the head and body of a reply in two sends and Nagle on, a login reply on a reused
     // connection waited for the peer's delayed ACK, about 40 ms each.
     std::vector<double> seconds;
@@ -259,8 +259,8 @@ TEST_F(ServerHostileInputTest, TextThatIsNotUtf8IsLoggedOncePerRequest)
         EXPECT_EQ(reply.error(), ProtoBuf::ErrorCode_Param_Error);
     }
     ExpectServing();
-    ASSERT_TRUE(server->WaitForOutput("a request refused", 5));
-    const std::string& out = server->Output();
+    ASSERT_TRUE(m_Server->WaitForOutput("a request refused", 5));
+    const std::string& out = m_Server->Output();
     EXPECT_EQ(out.find("libprotobuf"), std::string::npos) << out;
     std::size_t lines = 0;
     for (auto at = out.find(" refused: String field"); at != std::string::npos;

@@ -27,12 +27,12 @@ public:
 
 private:
     PackageDirectorySource(std::filesystem::path directory, Platform::PackageManifest manifest)
-        : directory(std::move(directory)), manifest(std::move(manifest))
+        : m_Directory(std::move(directory)), m_Manifest(std::move(manifest))
     {
     }
 
-    std::filesystem::path directory;
-    Platform::PackageManifest manifest;
+    std::filesystem::path m_Directory;
+    Platform::PackageManifest m_Manifest;
 };
 
 // A TableMgr, created in `singletons`, with every table of the package directory loaded; null (with

@@ -8,55 +8,55 @@ namespace Ostrand::Game
 
 using namespace Platform;
 
-AssetCacheOperation::AssetCacheOperation(AssetKind kind) : kind(kind)
+AssetCacheOperation::AssetCacheOperation(AssetKind kind) : m_Kind(kind)
 {
-    step = ESteps::Done;
+    m_Step = ESteps::Done;
     SetStatus(EOperationStatus::Succeed);
     SetProgress(1.0f);
 }
 
 AssetCacheOperation::AssetCacheOperation(AssetKind kind, std::vector<std::string> paths, int retryCount)
-    : kind(kind), assetPaths(std::move(paths))
+    : m_Kind(kind), m_AssetPaths(std::move(paths))
 {
-    for (const std::string& path : assetPaths)
+    for (const std::string& path : m_AssetPaths)
     {
-        retryCountDict.try_emplace(path, retryCount);
+        m_RetryCountDict.try_emplace(path, retryCount);
     }
-    assetHandles.resize(assetPaths.size());
+    m_AssetHandles.resize(m_AssetPaths.size());
 }
 
 int AssetCacheOperation::RetriesLeft(const std::string& path) const
 {
-    auto it = retryCountDict.find(path);
-    return it == retryCountDict.end() ? 0 : it->second;
+    auto it = m_RetryCountDict.find(path);
+    return it == m_RetryCountDict.end() ? 0 : it->second;
 }
 
 std::shared_ptr<AssetHandle> AssetCacheOperation::Load(const std::string& path) const
 {
-    return LoadFromDefaultPackage(path, kind);
+    return LoadFromDefaultPackage(path, m_Kind);
 }
 
 void AssetCacheOperation::OnStart()
 {
-    assetHandles.clear();
-    for (const std::string& path : assetPaths)
+    m_AssetHandles.clear();
+    for (const std::string& path : m_AssetPaths)
     {
-        assetHandles.push_back(Load(path));
+        m_AssetHandles.push_back(Load(path));
     }
-    step = ESteps::Waiting;
+    m_Step = ESteps::Waiting;
     SetProgress(0.0f);
 }
 
 void AssetCacheOperation::OnUpdate()
 {
-    if (step != ESteps::Waiting)
+    if (m_Step != ESteps::Waiting)
     {
         return;
     }
     bool done = true;
-    for (std::size_t i = 0; i < assetHandles.size(); ++i)
+    for (std::size_t i = 0; i < m_AssetHandles.size(); ++i)
     {
-        const auto& handle = assetHandles[i];
+        const auto& handle = m_AssetHandles[i];
         const EOperationStatus status = handle ? handle->Status() : EOperationStatus::Failed;
         if (status == EOperationStatus::None || status == EOperationStatus::Processing)
         {
@@ -64,7 +64,7 @@ void AssetCacheOperation::OnUpdate()
         }
         else if (status == EOperationStatus::Failed)
         {
-            int& retries = retryCountDict[assetPaths[i]];
+            int& retries = m_RetryCountDict[m_AssetPaths[i]];
             if (retries > 0)
             {
                 done = false;
@@ -73,13 +73,13 @@ void AssetCacheOperation::OnUpdate()
                 {
                     handle->Release();
                 }
-                assetHandles[i] = Load(assetPaths[i]);
+                m_AssetHandles[i] = Load(m_AssetPaths[i]);
             }
         }
     }
     if (done)
     {
-        step = ESteps::Done;
+        m_Step = ESteps::Done;
         SetStatus(EOperationStatus::Succeed);
         SetProgress(1.0f);
     }

@@ -32,11 +32,11 @@ public:
     explicit AssetCacheOperation(Platform::AssetKind kind);
     AssetCacheOperation(Platform::AssetKind kind, std::vector<std::string> paths, int retryCount);
 
-    ESteps Step() const { return step; }
-    Platform::AssetKind Kind() const { return kind; }
-    const std::vector<std::string>& AssetPaths() const { return assetPaths; }
+    ESteps Step() const { return m_Step; }
+    Platform::AssetKind Kind() const { return m_Kind; }
+    const std::vector<std::string>& AssetPaths() const { return m_AssetPaths; }
     // One handle per path, in path order; a null entry is a load that could not start (no package).
-    const std::vector<std::shared_ptr<Platform::AssetHandle>>& AssetHandles() const { return assetHandles; }
+    const std::vector<std::shared_ptr<Platform::AssetHandle>>& AssetHandles() const { return m_AssetHandles; }
     int RetriesLeft(const std::string& path) const;
 
 protected:
@@ -47,11 +47,11 @@ protected:
 private:
     std::shared_ptr<Platform::AssetHandle> Load(const std::string& path) const;
 
-    Platform::AssetKind kind;
-    ESteps step = ESteps::None;
-    std::vector<std::shared_ptr<Platform::AssetHandle>> assetHandles;
-    std::vector<std::string> assetPaths;
-    std::unordered_map<std::string, int> retryCountDict;
+    Platform::AssetKind m_Kind;
+    ESteps m_Step = ESteps::None;
+    std::vector<std::shared_ptr<Platform::AssetHandle>> m_AssetHandles;
+    std::vector<std::string> m_AssetPaths;
+    std::unordered_map<std::string, int> m_RetryCountDict;
 };
 
 // The batch load typed by the asset class it loads (template, sprite or audio clip).

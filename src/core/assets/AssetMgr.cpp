@@ -51,7 +51,7 @@ AssetMgr::AssetMgr() = default;
 
 AssetMgr::~AssetMgr()
 {
-    for (auto& [path, handle] : cacheAssetHandles)
+    for (auto& [path, handle] : m_CacheAssetHandles)
     {
         handle->Release();
     }
@@ -59,7 +59,7 @@ AssetMgr::~AssetMgr()
 
 void AssetMgr::OnCreate(const std::any&)
 {
-    assetParent = &GameObject::Create("AssetPool");
+    m_AssetParent = &GameObject::Create("AssetPool");
     // Sounds whose clip is not cached load it from the package through the cache.
     if (AudioMixer* mixer = AudioMixer::CurrentIfAny())
     {
@@ -69,7 +69,7 @@ void AssetMgr::OnCreate(const std::any&)
 
 Transform* AssetMgr::AssetParent() const
 {
-    GameObject* parent = assetParent.Get();
+    GameObject* parent = m_AssetParent.Get();
     return parent ? &parent->GetTransform() : nullptr;
 }
 
@@ -96,9 +96,9 @@ std::shared_ptr<AssetCacheOperation> AssetMgr::PreCacheAsset(AssetKind kind,
             loading.push_back(path);
         }
     }
-    cachingAssets.insert(loading.begin(), loading.end());
+    m_CachingAssets.insert(loading.begin(), loading.end());
     auto operation = std::make_shared<AssetCacheOperation>(kind, std::move(loading), CacheRetryCount);
-    std::weak_ptr<bool> alive = lifetime;
+    std::weak_ptr<bool> alive = m_Lifetime;
     operation->AddCompleted(
         [this, alive](AsyncOperationBase& done)
         {
@@ -137,9 +137,9 @@ void AssetMgr::OnCacheCompleted(const AssetCacheOperation& operation)
     {
         const std::shared_ptr<AssetHandle>& handle = handles[i];
         const std::string& path = paths[i];
-        if (cachingAssets.erase(path) > 0 && handle && handle->Status() == EOperationStatus::Succeed)
+        if (m_CachingAssets.erase(path) > 0 && handle && handle->Status() == EOperationStatus::Succeed)
         {
-            auto [it, inserted] = cacheAssetHandles.try_emplace(path, handle);
+            auto [it, inserted] = m_CacheAssetHandles.try_emplace(path, handle);
             if (!inserted)
             {
                 it->second->Release();
@@ -156,11 +156,11 @@ void AssetMgr::OnCacheCompleted(const AssetCacheOperation& operation)
 
 void AssetMgr::ReleaseAsset(const std::string& path)
 {
-    cachingAssets.erase(path);
-    if (auto it = cacheAssetHandles.find(path); it != cacheAssetHandles.end())
+    m_CachingAssets.erase(path);
+    if (auto it = m_CacheAssetHandles.find(path); it != m_CacheAssetHandles.end())
     {
         it->second->Release();
-        cacheAssetHandles.erase(it);
+        m_CacheAssetHandles.erase(it);
     }
 }
 
@@ -174,24 +174,24 @@ void AssetMgr::ReleaseAssets(const std::vector<std::string>& paths)
 
 Transform* AssetMgr::CreateSceneObject(const std::string& path)
 {
-    auto it = cacheAssetHandles.find(path);
-    if (it == cacheAssetHandles.end())
+    auto it = m_CacheAssetHandles.find(path);
+    if (it == m_CacheAssetHandles.end())
     {
         Log::Error("Not Cahced Assets before Create");
         return nullptr;
     }
-    GameObject* instance = it->second->InstantiateSync(AssetParent());
-    if (instance == nullptr)
+    GameObject* created = it->second->InstantiateSync(AssetParent());
+    if (created == nullptr)
     {
         return nullptr;
     }
-    instance->SetActive(false);
-    return &instance->GetTransform();
+    created->SetActive(false);
+    return &created->GetTransform();
 }
 
 AssetMgr::SceneObjectPool& AssetMgr::MakePool(const std::string& path, int capacity, int max)
 {
-    if (auto it = SceneObjectPools.find(path); it != SceneObjectPools.end())
+    if (auto it = m_SceneObjectPools.find(path); it != m_SceneObjectPools.end())
     {
         return *it->second;
     }
@@ -220,13 +220,13 @@ AssetMgr::SceneObjectPool& AssetMgr::MakePool(const std::string& path, int capac
     auto pool =
         std::make_unique<SceneObjectPool>(std::move(hooks), static_cast<std::size_t>(std::max(capacity, 0)),
                                           static_cast<std::size_t>(std::max(max, 0)));
-    return *SceneObjectPools.emplace(path, std::move(pool)).first->second;
+    return *m_SceneObjectPools.emplace(path, std::move(pool)).first->second;
 }
 
 const AssetMgr::SceneObjectPool* AssetMgr::FindPool(const std::string& path) const
 {
-    auto it = SceneObjectPools.find(path);
-    return it == SceneObjectPools.end() ? nullptr : it->second.get();
+    auto it = m_SceneObjectPools.find(path);
+    return it == m_SceneObjectPools.end() ? nullptr : it->second.get();
 }
 
 void AssetMgr::PreloadSceneObject(const std::string& path, int count, int max)
@@ -236,19 +236,19 @@ void AssetMgr::PreloadSceneObject(const std::string& path, int count, int max)
         return;
     }
     SceneObjectPool& pool = MakePool(path, count, max);
-    preloadTempList.clear();
+    m_PreloadTempList.clear();
     for (int i = 0; i < count; ++i)
     {
         if (GameObject* go = pool.Take().Get())
         {
-            preloadTempList.push_back(go);
+            m_PreloadTempList.push_back(go);
         }
     }
-    for (GameObject* go : preloadTempList)
+    for (GameObject* go : m_PreloadTempList)
     {
         pool.Return(go);
     }
-    preloadTempList.clear();
+    m_PreloadTempList.clear();
 }
 
 GameObject* AssetMgr::GetSceneObject(const std::string& path, int max)
@@ -279,8 +279,8 @@ GameObject* AssetMgr::GetSceneObject(const std::string& path, int max)
 
 void AssetMgr::ReturnSceneObject(const std::string& path, GameObject* go)
 {
-    auto it = SceneObjectPools.find(path);
-    if (it == SceneObjectPools.end())
+    auto it = m_SceneObjectPools.find(path);
+    if (it == m_SceneObjectPools.end())
     {
         Log::Error("No object pool for " + path + " to return an object to");
         return;

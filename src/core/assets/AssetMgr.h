@@ -73,11 +73,11 @@ public:
     template <class T>
     std::shared_ptr<T> LoadCacheAsset(const std::string& path) const
     {
-        auto it = cacheAssetHandles.find(path);
-        return it == cacheAssetHandles.end() ? nullptr : it->second->GetAsset<T>();
+        auto it = m_CacheAssetHandles.find(path);
+        return it == m_CacheAssetHandles.end() ? nullptr : it->second->GetAsset<T>();
     }
-    bool IsCached(const std::string& path) const { return cacheAssetHandles.contains(path); }
-    bool IsCaching(const std::string& path) const { return cachingAssets.contains(path); }
+    bool IsCached(const std::string& path) const { return m_CacheAssetHandles.contains(path); }
+    bool IsCaching(const std::string& path) const { return m_CachingAssets.contains(path); }
 
     // Loads one path into the cache unless it is empty, cached or loading (then the operation ends at
     // its first update).
@@ -163,13 +163,13 @@ private:
     SceneObjectPool& MakePool(const std::string& path, int capacity, int max);
     void OnCacheCompleted(const AssetCacheOperation& operation);
 
-    Platform::ObjectRef<Platform::GameObject> assetParent;
-    std::vector<Platform::GameObject*> preloadTempList;
-    std::unordered_map<std::string, std::unique_ptr<SceneObjectPool>> SceneObjectPools;
-    std::unordered_set<std::string> cachingAssets;
-    std::unordered_map<std::string, std::shared_ptr<Platform::AssetHandle>> cacheAssetHandles;
+    Platform::ObjectRef<Platform::GameObject> m_AssetParent;
+    std::vector<Platform::GameObject*> m_PreloadTempList;
+    std::unordered_map<std::string, std::unique_ptr<SceneObjectPool>> m_SceneObjectPools;
+    std::unordered_set<std::string> m_CachingAssets;
+    std::unordered_map<std::string, std::shared_ptr<Platform::AssetHandle>> m_CacheAssetHandles;
     // Batch loads may finish after the cache is gone; they check this first.
-    std::shared_ptr<bool> lifetime = std::make_shared<bool>(true);
+    std::shared_ptr<bool> m_Lifetime = std::make_shared<bool>(true);
 };
 
 }  // namespace Ostrand::Game

@@ -23,36 +23,36 @@ void AsyncView::OnDestroy()
 
 void AsyncView::InitView(std::string path, int retries)
 {
-    assetPath = std::move(path);
-    retryCount = retries;
-    retryCounter = 0;
+    m_AssetPath = std::move(path);
+    m_RetryCount = retries;
+    m_RetryCounter = 0;
     Load();
 }
 
 void AsyncView::Load()
 {
-    if (retryCounter >= retryCount)
+    if (m_RetryCounter >= m_RetryCount)
     {
         return;
     }
-    ++retryCounter;
+    ++m_RetryCounter;
     StopListening();
-    handle = LoadFromDefaultPackage(assetPath, AssetKind::ObjectTemplate);
-    if (!handle)
+    m_Handle = LoadFromDefaultPackage(m_AssetPath, AssetKind::ObjectTemplate);
+    if (!m_Handle)
     {
         return;
     }
-    completedId = handle->AddCompleted(
+    m_CompletedId = m_Handle->AddCompleted(
         [this](AsyncOperationBase& operation)
         {
-            completedId = 0;
+            m_CompletedId = 0;
             if (operation.Status() != EOperationStatus::Succeed)
             {
                 Load();
                 return;
             }
-            go = handle->InstantiateSync(&GetTransform());
-            if (go)
+            m_Go = m_Handle->InstantiateSync(&GetTransform());
+            if (m_Go)
             {
                 OnViewLoadOver();
             }
@@ -61,27 +61,27 @@ void AsyncView::Load()
 
 void AsyncView::StopListening()
 {
-    if (handle)
+    if (m_Handle)
     {
-        if (completedId != 0)
+        if (m_CompletedId != 0)
         {
-            handle->RemoveCompleted(completedId);
-            completedId = 0;
+            m_Handle->RemoveCompleted(m_CompletedId);
+            m_CompletedId = 0;
         }
-        handle->Release();
-        handle.reset();
+        m_Handle->Release();
+        m_Handle.reset();
     }
 }
 
 void AsyncView::DeInitView()
 {
-    assetPath.clear();
+    m_AssetPath.clear();
     StopListening();
-    if (GameObject* instance = go.Get())
+    if (GameObject* instance = m_Go.Get())
     {
         GameObject::Destroy(instance);
     }
-    go = nullptr;
+    m_Go = nullptr;
 }
 
 }  // namespace Ostrand::Game

@@ -28,11 +28,11 @@ public:
     void InitView(std::string assetPath, int retryCount);
     void DeInitView();
 
-    Platform::GameObject* Go() const { return go.Get(); }
+    Platform::GameObject* Go() const { return m_Go.Get(); }
     bool IsLoaded() const { return Go() != nullptr; }
-    const std::string& AssetPath() const { return assetPath; }
-    int RetryCount() const { return retryCount; }
-    int RetryCounter() const { return retryCounter; }
+    const std::string& AssetPath() const { return m_AssetPath; }
+    int RetryCount() const { return m_RetryCount; }
+    int RetryCounter() const { return m_RetryCounter; }
 
     void OnDestroy() override;
 
@@ -44,12 +44,12 @@ private:
     void Load();
     void StopListening();
 
-    std::string assetPath;
-    int retryCount = 0;
-    int retryCounter = 0;
-    std::shared_ptr<Platform::AssetHandle> handle;
-    int completedId = 0;
-    Platform::ObjectRef<Platform::GameObject> go;
+    std::string m_AssetPath;
+    int m_RetryCount = 0;
+    int m_RetryCounter = 0;
+    std::shared_ptr<Platform::AssetHandle> m_Handle;
+    int m_CompletedId = 0;
+    Platform::ObjectRef<Platform::GameObject> m_Go;
 };
 
 }  // namespace Ostrand::Game

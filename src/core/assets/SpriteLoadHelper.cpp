@@ -119,9 +119,9 @@ void SpriteLoadHelper::LoadSprite(Image& image, const std::string& location, boo
     LoadAsync(location,
               [target, setNativeSize](SpritePtr sprite)
               {
-                  if (Image* image = target.Get())
+                  if (Image* shown = target.Get())
                   {
-                      Show(*image, std::move(sprite), setNativeSize);
+                      Show(*shown, std::move(sprite), setNativeSize);
                   }
               });
 }
@@ -145,15 +145,15 @@ void SpriteLoadHelper::LoadOverrideSprite(Image& image, const std::string& locat
     LoadAsync(location,
               [target, location, setNativeSize](SpritePtr sprite)
               {
-                  Image* image = target.Get();
-                  if (image == nullptr)
+                  Image* shown = target.Get();
+                  if (shown == nullptr)
                   {
                       return;
                   }
-                  const ImageLocation* guard = image->GetGameObject().GetComponent<ImageLocation>();
+                  const ImageLocation* guard = shown->GetGameObject().GetComponent<ImageLocation>();
                   if (guard == nullptr || guard->LocationUrl == location)
                   {
-                      ShowOverride(*image, std::move(sprite), setNativeSize);
+                      ShowOverride(*shown, std::move(sprite), setNativeSize);
                   }
               });
 }
@@ -175,15 +175,15 @@ void SpriteLoadHelper::LoadSprite(SpriteRenderer& renderer, const std::string& l
     LoadAsync(location,
               [target, pixelSize](SpritePtr sprite)
               {
-                  SpriteRenderer* renderer = target.Get();
-                  if (renderer == nullptr)
+                  SpriteRenderer* shown = target.Get();
+                  if (shown == nullptr)
                   {
                       return;
                   }
                   const Vector2 size = sprite ? sprite->Size : Vector2{0, 0};
-                  renderer->SetSprite(std::move(sprite));
-                  renderer->SetEnabled(true);
-                  Transform& transform = renderer->GetTransform();
+                  shown->SetSprite(std::move(sprite));
+                  shown->SetEnabled(true);
+                  Transform& transform = shown->GetTransform();
                   if (IsZeroVector(pixelSize))
                   {
                       transform.SetLocalScale(Vector3::One());

@@ -94,7 +94,7 @@ void DataMgrCore::CoreCreate(const std::any& createParam)
     // record serialiser, so there is nothing to register here.
     if (const auto* given = std::any_cast<Setup>(&createParam))
     {
-        setup = *given;
+        m_Setup = *given;
     }
 }
 
@@ -108,12 +108,12 @@ void DataMgrCore::CoreDestroy()
     eventGroup.RemoveAll();
     if (Platform::Engine* engine = Platform::Engine::Current())
     {
-        for (Platform::RoutineHandle handle : routines)
+        for (Platform::RoutineHandle handle : m_Routines)
         {
             engine->Routines().Stop(handle);
         }
     }
-    routines.clear();
+    m_Routines.clear();
 }
 
 void DataMgrCore::SaveData(bool delaySync)
@@ -161,15 +161,15 @@ void DataMgrCore::BaseDataMgrUpdate()
 
 void DataMgrCore::SyncData()
 {
-    if (!data)
+    if (!m_Data)
     {
         return;
     }
     syncTimer = TimerIdle;
-    std::string json = RecordJson::ToJson(*data);
+    std::string json = RecordJson::ToJson(*m_Data);
     if (LocalDataMgr* local = LocalDataMgr::Instance())
     {
-        local->SetString(RecordKey(data->UId), json, true);
+        local->SetString(RecordKey(m_Data->UId), json, true);
     }
     if (syncNetTimer > syncNetTime)
     {
@@ -185,8 +185,9 @@ void DataMgrCore::StartUpload(std::string json)
     {
         return;
     }
-    std::erase_if(routines, [engine](Platform::RoutineHandle h) { return !engine->Routines().IsRunning(h); });
-    routines.push_back(engine->Routines().Start(SyncData2Net(std::move(json))));
+    std::erase_if(m_Routines,
+                  [engine](Platform::RoutineHandle h) { return !engine->Routines().IsRunning(h); });
+    m_Routines.push_back(engine->Routines().Start(SyncData2Net(std::move(json))));
 }
 
 Platform::Routine DataMgrCore::SyncData2Net(std::string dataStr)
@@ -314,7 +315,7 @@ void DataMgrCore::Login(int uid, const std::string& text)
     if (text.empty())
     {
         SetInitialData(uid);
-        LoginWithRecord(uid, std::move(data));
+        LoginWithRecord(uid, std::move(m_Data));
         return;
     }
     LoginWithRecord(uid, std::make_unique<AccountData>(RecordJson::FromJson<AccountData>(text)));
@@ -322,19 +323,19 @@ void DataMgrCore::Login(int uid, const std::string& text)
 
 void DataMgrCore::LoginWithRecord(int uid, std::unique_ptr<AccountData> record)
 {
-    data = std::move(record);
-    data->UId = uid;
+    m_Data = std::move(record);
+    m_Data->UId = uid;
     SaveData(false);
     Init();
-    Log::Info("AccountD:" + RecordJson::ToJson(*data));
+    Log::Info("AccountD:" + RecordJson::ToJson(*m_Data));
 }
 
 void DataMgrCore::InitCore()
 {
-    assert(data && "Init runs after the record is loaded");
+    assert(m_Data && "Init runs after the record is loaded");
     if (LocalDataMgr* local = LocalDataMgr::Instance())
     {
-        local->LoadAccountData(RecordKey(data->UId));
+        local->LoadAccountData(RecordKey(m_Data->UId));
     }
     if (SystemUnLockMgr* unlocks = SystemUnLockMgr::Instance())
     {
@@ -348,31 +349,31 @@ void DataMgrCore::InitCore()
 
 void DataMgrCore::SetCoreInitialData(int uid)
 {
-    data = std::make_unique<AccountData>();
-    data->UId = uid;
+    m_Data = std::make_unique<AccountData>();
+    m_Data->UId = uid;
     // The starting guide, leader and props of the initial-data table; props are set, not added, so
     // a later entry of the same id replaces an earlier one.
     if (const Cfg::Global::TbInitial* table = Cfg::Global::TbInitial::Instance())
     {
         const Cfg::Global::CfgInitial& initial = table->Data();
-        data->DoingGuides.push_back(initial.InitialGuide);
-        data->LeaderId = initial.InitialLeaderId;
+        m_Data->DoingGuides.push_back(initial.InitialGuide);
+        m_Data->LeaderId = initial.InitialLeaderId;
         for (const Cfg::Item& item : initial.InitialResources)
         {
-            data->PropsPackage[item.Id] = item.Num;
+            m_Data->PropsPackage[item.Id] = item.Num;
         }
     }
     else
     {
         Log::Warning("Global.TbInitial is not loaded: the new player starts with no guide, leader or props");
     }
-    data->DayResetTime = 0;
-    data->MainStageWaveIndex = 0;
-    data->MaxMainStageId = 1;
-    data->MainStageId = 1;
-    data->MaxGemStageId = 1;
-    data->MaxCoinStageId = 1;
-    data->MaxRelicStageId = 1;
+    m_Data->DayResetTime = 0;
+    m_Data->MainStageWaveIndex = 0;
+    m_Data->MaxMainStageId = 1;
+    m_Data->MainStageId = 1;
+    m_Data->MaxGemStageId = 1;
+    m_Data->MaxCoinStageId = 1;
+    m_Data->MaxRelicStageId = 1;
     RefreshRegion();
 }
 
@@ -380,18 +381,18 @@ void DataMgrCore::RefreshRegion()
 {
     NetMgr* net = NetMgr::Instance();
     Platform::Engine* engine = Platform::Engine::Current();
-    if (setup.RegionServiceUrl.empty() || !net || !engine)
+    if (m_Setup.RegionServiceUrl.empty() || !net || !engine)
     {
         return;
     }
-    routines.push_back(engine->Routines().Start(net->RequestUrl(setup.RegionServiceUrl,
-                                                                [this](std::int64_t code, std::string text)
-                                                                { OnRegionReply(code, std::move(text)); })));
+    m_Routines.push_back(engine->Routines().Start(
+        net->RequestUrl(m_Setup.RegionServiceUrl, [this](std::int64_t code, std::string text)
+                        { OnRegionReply(code, std::move(text)); })));
 }
 
 void DataMgrCore::OnRegionReply(std::int64_t code, std::string text)
 {
-    if (code != 200 || !data || text.size() > MaxRegionReplyBytes)
+    if (code != 200 || !m_Data || text.size() > MaxRegionReplyBytes)
     {
         return;
     }
@@ -405,70 +406,70 @@ void DataMgrCore::OnRegionReply(std::int64_t code, std::string text)
     {
         return;
     }
-    data->Region = CleanRegion(*city, MaxRegionLength);
+    m_Data->Region = CleanRegion(*city, MaxRegionLength);
     SaveData(false);
 }
 
 bool DataMgrCore::IsShake() const
 {
-    return data && data->SettingData && data->SettingData->Shake == 1;
+    return m_Data && m_Data->SettingData && m_Data->SettingData->Shake == 1;
 }
 
 bool DataMgrCore::IsPlayMusic() const
 {
-    return data && data->SettingData && data->SettingData->Music == 1;
+    return m_Data && m_Data->SettingData && m_Data->SettingData->Music == 1;
 }
 
 bool DataMgrCore::IsPlaySound() const
 {
-    return data && data->SettingData && data->SettingData->Sound == 1;
+    return m_Data && m_Data->SettingData && m_Data->SettingData->Sound == 1;
 }
 
 bool DataMgrCore::IsPower() const
 {
-    return data && data->SettingData && data->SettingData->Power == 1;
+    return m_Data && m_Data->SettingData && m_Data->SettingData->Power == 1;
 }
 
 // The setters mark an immediate save so that a setting is never lost with the run.
 void DataMgrCore::SetShake(bool value)
 {
-    if (!data || !data->SettingData)
+    if (!m_Data || !m_Data->SettingData)
     {
         return;
     }
-    data->SettingData->Shake = value ? 1 : 0;
+    m_Data->SettingData->Shake = value ? 1 : 0;
     CameraPunchSwitchEvent::SendEventMessage(IsShake());
     SaveData(false);
 }
 
 void DataMgrCore::SetPower(bool value)
 {
-    if (!data || !data->SettingData)
+    if (!m_Data || !m_Data->SettingData)
     {
         return;
     }
-    data->SettingData->Power = value ? 1 : 0;
+    m_Data->SettingData->Power = value ? 1 : 0;
     SaveData(false);
 }
 
 void DataMgrCore::SetPlayMusic(bool value)
 {
-    if (!data || !data->SettingData)
+    if (!m_Data || !m_Data->SettingData)
     {
         return;
     }
-    data->SettingData->Music = value ? 1 : 0;
+    m_Data->SettingData->Music = value ? 1 : 0;
     RefreshSoundMute();
     SaveData(false);
 }
 
 void DataMgrCore::SetPlaySound(bool value)
 {
-    if (!data || !data->SettingData)
+    if (!m_Data || !m_Data->SettingData)
     {
         return;
     }
-    data->SettingData->Sound = value ? 1 : 0;
+    m_Data->SettingData->Sound = value ? 1 : 0;
     RefreshSoundMute();
     SaveData(false);
 }
@@ -495,10 +496,10 @@ void DataMgrCore::RefreshSoundMute()
 
 void DataMgrCore::InitSetting()
 {
-    assert(data);
-    if (!data->SettingData)
+    assert(m_Data);
+    if (!m_Data->SettingData)
     {
-        data->SettingData.emplace();
+        m_Data->SettingData.emplace();
     }
     CameraPunchSwitchEvent::SendEventMessage(IsShake());
     RefreshSoundMute();
@@ -506,57 +507,57 @@ void DataMgrCore::InitSetting()
 
 void DataMgrCore::SetSettingData()
 {
-    assert(data);
-    data->SettingData = Game::SettingData{};
+    assert(m_Data);
+    m_Data->SettingData = Game::SettingData{};
 }
 
 void DataMgrCore::AddDoingGuides(int id)
 {
-    assert(data);
-    if (std::find(data->DoingGuides.begin(), data->DoingGuides.end(), id) != data->DoingGuides.end())
+    assert(m_Data);
+    if (std::find(m_Data->DoingGuides.begin(), m_Data->DoingGuides.end(), id) != m_Data->DoingGuides.end())
     {
         return;
     }
-    data->DoingGuides.push_back(id);
+    m_Data->DoingGuides.push_back(id);
     SaveData(false);
 }
 
 void DataMgrCore::RemoveDoingGuides(int id)
 {
-    assert(data);
-    auto it = std::find(data->DoingGuides.begin(), data->DoingGuides.end(), id);
-    if (it != data->DoingGuides.end())
+    assert(m_Data);
+    auto it = std::find(m_Data->DoingGuides.begin(), m_Data->DoingGuides.end(), id);
+    if (it != m_Data->DoingGuides.end())
     {
-        data->DoingGuides.erase(it);
+        m_Data->DoingGuides.erase(it);
     }
     SaveData(false);
 }
 
 void DataMgrCore::SetCompletedGuide(int id)
 {
-    assert(data);
-    if (std::find(data->DoneGuides.begin(), data->DoneGuides.end(), id) != data->DoneGuides.end())
+    assert(m_Data);
+    if (std::find(m_Data->DoneGuides.begin(), m_Data->DoneGuides.end(), id) != m_Data->DoneGuides.end())
     {
         return;
     }
-    data->DoneGuides.push_back(id);
+    m_Data->DoneGuides.push_back(id);
     SaveData(false);
 }
 
 void DataMgrCore::SetCustomName(const std::string& name)
 {
-    assert(data);
-    data->NickName = name;
+    assert(m_Data);
+    m_Data->NickName = name;
 }
 
 BigInteger DataMgrCore::GetPropsNum(int propsId) const
 {
-    if (!data)
+    if (!m_Data)
     {
         return {};
     }
-    auto it = data->PropsPackage.find(propsId);
-    return it == data->PropsPackage.end() ? BigInteger() : it->second;
+    auto it = m_Data->PropsPackage.find(propsId);
+    return it == m_Data->PropsPackage.end() ? BigInteger() : it->second;
 }
 
 std::optional<int> DataMgrCore::FindPropsId(Cfg::PropsType type, int index) const
@@ -567,17 +568,17 @@ std::optional<int> DataMgrCore::FindPropsId(Cfg::PropsType type, int index) cons
         return std::nullopt;
     }
     // Indexed once per table: the first row in table order wins for a (kind, index) pair.
-    if (!propsIndex || propsIndex->table != table)
+    if (!m_PropsIndex || m_PropsIndex->table != table)
     {
-        propsIndex = std::make_unique<PropsIndex>();
-        propsIndex->table = table;
+        m_PropsIndex = std::make_unique<PropsIndex>();
+        m_PropsIndex->table = table;
         for (const Cfg::Global::CfgProps* row : table->DataList())
         {
-            propsIndex->firstRow.try_emplace({row->Type, row->Index}, row->Id);
+            m_PropsIndex->firstRow.try_emplace({row->Type, row->Index}, row->Id);
         }
     }
-    auto it = propsIndex->firstRow.find({type, index});
-    if (it == propsIndex->firstRow.end())
+    auto it = m_PropsIndex->firstRow.find({type, index});
+    if (it == m_PropsIndex->firstRow.end())
     {
         return std::nullopt;
     }

@@ -70,7 +70,7 @@ public:
     static DataMgrCore* Instance() { return current; }
 
     // The player record; none before the login.
-    AccountData* Data() const { return data.get(); }
+    AccountData* Data() const { return m_Data.get(); }
     // The login data of the last login reply.
     std::shared_ptr<ProtoBuf::LoginData> LoginData;
     // Every listener of the data manager and its families.
@@ -171,7 +171,7 @@ protected:
     // and the spending records.
     void InitCore();
     // A record made by SetInitialData, handed over by the aggregate.
-    std::unique_ptr<AccountData>& MutableRecord() { return data; }
+    std::unique_ptr<AccountData>& MutableRecord() { return m_Data; }
 
 private:
     void BaseDataMgrUpdate();
@@ -181,12 +181,12 @@ private:
 
     inline static DataMgrCore* current = nullptr;
 
-    std::unique_ptr<AccountData> data;
-    Setup setup;
-    std::vector<Platform::RoutineHandle> routines;
+    std::unique_ptr<AccountData> m_Data;
+    Setup m_Setup;
+    std::vector<Platform::RoutineHandle> m_Routines;
 
     struct PropsIndex;
-    mutable std::unique_ptr<PropsIndex> propsIndex;
+    mutable std::unique_ptr<PropsIndex> m_PropsIndex;
 };
 
 }  // namespace Ostrand::Game

@@ -21,13 +21,13 @@ public:
 protected:
     DataMgrCore& Core() const
     {
-        if (core == nullptr)
+        if (m_Core == nullptr)
         {
             // The core is a sibling base of the same manager; found once, then kept.
-            core = dynamic_cast<DataMgrCore*>(const_cast<DataMgrFamily*>(this));
-            assert(core != nullptr && "a family lives inside a data manager");
+            m_Core = dynamic_cast<DataMgrCore*>(const_cast<DataMgrFamily*>(this));
+            assert(m_Core != nullptr && "a family lives inside a data manager");
         }
-        return *core;
+        return *m_Core;
     }
 
     template <class F>
@@ -37,7 +37,7 @@ protected:
     }
 
 private:
-    mutable DataMgrCore* core = nullptr;
+    mutable DataMgrCore* m_Core = nullptr;
 };
 
 }  // namespace Ostrand::Game

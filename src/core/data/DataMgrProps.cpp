@@ -34,7 +34,7 @@ void MoveDisplayed(BigInteger& displayed, const BigInteger& deltaNum, const BigI
 void DataMgrCore::HandlePropsDelta(int propsId, const BigInteger& deltaNum, bool isMultiple,
                                PropsDeltaType deltaType)
 {
-    assert(data && "props change before the record is loaded");
+    assert(m_Data && "props change before the record is loaded");
     // An id the props table lacks is refused before anything is stored, so a change is all or nothing.
     auto* table = Cfg::Global::TbProps::Instance();
     const Cfg::Global::CfgProps* cfg = table != nullptr ? table->GetOrDefault(propsId) : nullptr;
@@ -44,7 +44,7 @@ void DataMgrCore::HandlePropsDelta(int propsId, const BigInteger& deltaNum, bool
             Platform::Format::Composite("Props Id Error! Id:{0} is no row of TbProps", propsId));
         return;
     }
-    BigInteger& stored = data->PropsPackage[propsId];
+    BigInteger& stored = m_Data->PropsPackage[propsId];
     BigInteger newNum = stored + deltaNum;
     if (newNum.Sign() < 0)
     {

@@ -12,7 +12,7 @@ namespace Ostrand::Game
 
 using Platform::Log;
 
-LocalDataMgr::LocalDataMgr() : saver(std::make_unique<DataSaver>()) {}
+LocalDataMgr::LocalDataMgr() : m_Saver(std::make_unique<DataSaver>()) {}
 
 LocalDataMgr::~LocalDataMgr() = default;
 
@@ -20,16 +20,16 @@ void LocalDataMgr::OnCreate(const std::any& createParam)
 {
     if (const auto* setup = std::any_cast<Setup>(&createParam))
     {
-        store = setup->Store;
+        m_Store = setup->Store;
     }
     LoadGlobalData();
 }
 
 void LocalDataMgr::OnUpdate()
 {
-    if (saveTimer.Update(static_cast<float>(Platform::Time::DeltaTime())) && changed)
+    if (m_SaveTimer.Update(static_cast<float>(Platform::Time::DeltaTime())) && m_Changed)
     {
-        changed = false;
+        m_Changed = false;
         SaveGlobalData();
         SaveAccountData();
     }
@@ -40,11 +40,11 @@ void LocalDataMgr::OnDestroy() {}
 LocalData LocalDataMgr::ReadScope(const std::string& key)
 {
     LocalData scope;
-    if (!store)
+    if (!m_Store)
     {
         return scope;
     }
-    std::string text = store->GetString(key);
+    std::string text = m_Store->GetString(key);
     if (text.empty())
     {
         return scope;
@@ -62,16 +62,16 @@ LocalData LocalDataMgr::ReadScope(const std::string& key)
 
 std::string LocalDataMgr::MoveAside(const std::string& key, const std::string& text)
 {
-    if (!store)
+    if (!m_Store)
     {
         return {};
     }
     for (int n = 1;; ++n)
     {
         std::string aside = key + ".corrupt-" + std::to_string(n);
-        if (!store->HasKey(aside))
+        if (!m_Store->HasKey(aside))
         {
-            store->SetString(aside, text);
+            m_Store->SetString(aside, text);
             return aside;
         }
     }
@@ -79,18 +79,18 @@ std::string LocalDataMgr::MoveAside(const std::string& key, const std::string& t
 
 void LocalDataMgr::LoadGlobalData()
 {
-    globalData = ReadScope(globalDataKey);
+    m_GlobalData = ReadScope(m_GlobalDataKey);
     // A credential in the text comes from an older save: move it to the protected entry once.
-    if (auto it = globalData.StringDatas.find(Constants::AuthKey); it != globalData.StringDatas.end())
+    if (auto it = m_GlobalData.StringDatas.find(Constants::AuthKey); it != m_GlobalData.StringDatas.end())
     {
         bool moved = true;
-        if (store && !it->second.empty() && store->GetCredential().empty())
+        if (m_Store && !it->second.empty() && m_Store->GetCredential().empty())
         {
-            moved = store->SetCredential(it->second);
+            moved = m_Store->SetCredential(it->second);
         }
         if (moved)
         {
-            globalData.StringDatas.erase(Constants::AuthKey);
+            m_GlobalData.StringDatas.erase(Constants::AuthKey);
             SaveGlobalData();
         }
     }
@@ -98,18 +98,18 @@ void LocalDataMgr::LoadGlobalData()
 
 void LocalDataMgr::LoadAccountData(const std::string& account)
 {
-    accountDataKey = account;
-    accountData = std::make_unique<LocalData>(ReadScope(account));
+    m_AccountDataKey = account;
+    m_AccountData = std::make_unique<LocalData>(ReadScope(account));
 }
 
 LocalData* LocalDataMgr::Scope(bool isGlobal)
 {
-    return isGlobal ? &globalData : accountData.get();
+    return isGlobal ? &m_GlobalData : m_AccountData.get();
 }
 
 const LocalData* LocalDataMgr::Scope(bool isGlobal) const
 {
-    return isGlobal ? &globalData : accountData.get();
+    return isGlobal ? &m_GlobalData : m_AccountData.get();
 }
 
 bool LocalDataMgr::IsCredential(const std::string& key, bool isGlobal) const
@@ -122,7 +122,7 @@ void LocalDataMgr::SetInt(const std::string& key, int value, bool isGlobal)
     if (LocalData* scope = Scope(isGlobal))
     {
         scope->IntDatas[key] = value;
-        changed = true;
+        m_Changed = true;
     }
 }
 
@@ -131,7 +131,7 @@ void LocalDataMgr::SetFloat(const std::string& key, float value, bool isGlobal)
     if (LocalData* scope = Scope(isGlobal))
     {
         scope->FloatDatas[key] = value;
-        changed = true;
+        m_Changed = true;
     }
 }
 
@@ -139,16 +139,16 @@ void LocalDataMgr::SetString(const std::string& key, const std::string& value, b
 {
     if (IsCredential(key, isGlobal))
     {
-        if (store)
+        if (m_Store)
         {
-            store->SetCredential(value);
+            m_Store->SetCredential(value);
         }
         return;
     }
     if (LocalData* scope = Scope(isGlobal))
     {
         scope->StringDatas[key] = value;
-        changed = true;
+        m_Changed = true;
     }
 }
 
@@ -180,7 +180,7 @@ std::optional<std::string> LocalDataMgr::GetString(const std::string& key,
 {
     if (IsCredential(key, isGlobal))
     {
-        std::string credential = store ? store->GetCredential() : std::string();
+        std::string credential = m_Store ? m_Store->GetCredential() : std::string();
         return credential.empty() ? defaultValue : std::optional<std::string>(std::move(credential));
     }
     const LocalData* scope = Scope(isGlobal);
@@ -200,9 +200,9 @@ std::string LocalDataMgr::GetString(const std::string& key, const char* defaultV
 
 void LocalDataMgr::DeleteKey(const std::string& key, bool isGlobal)
 {
-    if (IsCredential(key, isGlobal) && store)
+    if (IsCredential(key, isGlobal) && m_Store)
     {
-        store->ClearCredential();
+        m_Store->ClearCredential();
     }
     LocalData* scope = Scope(isGlobal);
     if (!scope)
@@ -214,71 +214,71 @@ void LocalDataMgr::DeleteKey(const std::string& key, bool isGlobal)
     had = scope->StringDatas.erase(key) > 0 || had;
     if (had)
     {
-        changed = true;
+        m_Changed = true;
     }
 }
 
 void LocalDataMgr::Save()
 {
-    changed = false;
+    m_Changed = false;
     SaveGlobalData();
     SaveAccountData();
-    if (store)
+    if (m_Store)
     {
-        store->Flush();
+        m_Store->Flush();
     }
 }
 
 void LocalDataMgr::SaveGlobalData()
 {
-    SaveData(globalDataKey, globalData);
+    SaveData(m_GlobalDataKey, m_GlobalData);
 }
 
 void LocalDataMgr::SaveAccountData(const std::optional<std::string>& account)
 {
     if (account)
     {
-        accountDataKey = account;
+        m_AccountDataKey = account;
     }
     SaveAccountData();
 }
 
 void LocalDataMgr::SaveAccountData()
 {
-    if (accountDataKey && !accountDataKey->empty())
+    if (m_AccountDataKey && !m_AccountDataKey->empty())
     {
         static const LocalData empty;
-        SaveData(*accountDataKey, accountData ? *accountData : empty);
+        SaveData(*m_AccountDataKey, m_AccountData ? *m_AccountData : empty);
     }
 }
 
 void LocalDataMgr::SaveData(const std::string& key, const LocalData& data)
 {
-    if (store)
+    if (m_Store)
     {
         // Each write of the store is its own durable transaction: a crash keeps the old text or the new.
-        store->SetString(key, RecordJson::ToJson(data));
+        m_Store->SetString(key, RecordJson::ToJson(data));
     }
     Log::Info("Save Data, Key: " + key);
 }
 
 void LocalDataMgr::DeleteAllGlobalData()
 {
-    globalData = LocalData{};
-    if (store)
+    m_GlobalData = LocalData{};
+    if (m_Store)
     {
-        store->ClearCredential();
+        m_Store->ClearCredential();
     }
     SaveGlobalData();
 }
 
 void LocalDataMgr::DeleteAllAccountData()
 {
-    if (accountDataKey)
+    if (m_AccountDataKey)
     {
-        if (accountData)
+        if (m_AccountData)
         {
-            *accountData = LocalData{};
+            *m_AccountData = LocalData{};
         }
         SaveAccountData();
     }

@@ -72,14 +72,14 @@ public:
     // the key is freed. Returns the new key, or empty when nothing was stored under `key`.
     std::string MoveAside(const std::string& key, const std::string& text);
 
-    bool IsChanged() const { return changed; }
-    const LocalData& GlobalData() const { return globalData; }
-    const LocalData* AccountData() const { return accountData.get(); }
-    const std::optional<std::string>& AccountDataKey() const { return accountDataKey; }
-    const std::string& GlobalDataKey() const { return globalDataKey; }
-    Platform::DeviceStore* Store() const { return store; }
+    bool IsChanged() const { return m_Changed; }
+    const LocalData& GlobalData() const { return m_GlobalData; }
+    const LocalData* AccountData() const { return m_AccountData.get(); }
+    const std::optional<std::string>& AccountDataKey() const { return m_AccountDataKey; }
+    const std::string& GlobalDataKey() const { return m_GlobalDataKey; }
+    Platform::DeviceStore* Store() const { return m_Store; }
     // Lives as long as this singleton: pause and quit save through it.
-    DataSaver& Saver() const { return *saver; }
+    DataSaver& Saver() const { return *m_Saver; }
 
 private:
     LocalData* Scope(bool isGlobal);
@@ -89,15 +89,15 @@ private:
     LocalData ReadScope(const std::string& key);
     bool IsCredential(const std::string& key, bool isGlobal) const;
 
-    std::string globalDataKey = "GlobalData";
-    LocalData globalData;
-    std::optional<std::string> accountDataKey;
-    std::unique_ptr<LocalData> accountData;
-    bool changed = false;
-    Platform::Timer saveTimer = Platform::Timer::Repeating(0.0f, SaveInterval);
+    std::string m_GlobalDataKey = "GlobalData";
+    LocalData m_GlobalData;
+    std::optional<std::string> m_AccountDataKey;
+    std::unique_ptr<LocalData> m_AccountData;
+    bool m_Changed = false;
+    Platform::Timer m_SaveTimer = Platform::Timer::Repeating(0.0f, SaveInterval);
 
-    Platform::DeviceStore* store = nullptr;
-    std::unique_ptr<DataSaver> saver;
+    Platform::DeviceStore* m_Store = nullptr;
+    std::unique_ptr<DataSaver> m_Saver;
 };
 
 }  // namespace Ostrand::Game

@@ -73,8 +73,8 @@ struct ShopFirstBuyRecEvent : EventMessage<ShopFirstBuyRecEvent>
 struct UIShopGetCloseEvent
 {
     // Kept as a property.
-    int Type() const { return type; }
-    void SetType(int value) { type = value; }
+    int Type() const { return m_Type; }
+    void SetType(int value) { m_Type = value; }
 
     static void SendEventMessage(int type)
     {
@@ -84,7 +84,7 @@ struct UIShopGetCloseEvent
     }
 
 private:
-    int type = 0;
+    int m_Type = 0;
 };
 
 // The ranking infos were refreshed (IsInit: the first time).

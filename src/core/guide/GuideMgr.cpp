@@ -108,9 +108,9 @@ GuideMgr::~GuideMgr() = default;
 void GuideMgr::OnCreate(const std::any& createParam)
 {
     const auto* setup = std::any_cast<Setup>(&createParam);
-    windows = setup && setup->Windows ? setup->Windows : &StackWindowHost::Shared();
-    tbGuide = Cfg::Global::TbGuide::Instance();
-    tbGuideStep = Cfg::Global::TbGuideStep::Instance();
+    m_Windows = setup && setup->Windows ? setup->Windows : &StackWindowHost::Shared();
+    m_TbGuide = Cfg::Global::TbGuide::Instance();
+    m_TbGuideStep = Cfg::Global::TbGuideStep::Instance();
 
     // Numbers are read once here, so a malformed one stops the start instead of an event later.
     auto read = [](const std::vector<Cfg::GuideConfig>& configs, bool conditions, const std::string& owner)
@@ -142,28 +142,28 @@ void GuideMgr::OnCreate(const std::any& createParam)
         }
         return rules;
     };
-    if (tbGuide)
+    if (m_TbGuide)
     {
-        for (const CfgGuide* guide : tbGuide->DataList())
+        for (const CfgGuide* guide : m_TbGuide->DataList())
         {
             const std::string owner = "guide " + std::to_string(guide->Id);
-            guideRules[guide->Id] = {read(guide->Conditions, true, owner),
-                                     read(guide->Triggers, false, owner)};
+            m_GuideRules[guide->Id] = {read(guide->Conditions, true, owner),
+                                       read(guide->Triggers, false, owner)};
         }
     }
-    if (tbGuideStep)
+    if (m_TbGuideStep)
     {
-        for (const CfgGuideStep* step : tbGuideStep->DataList())
+        for (const CfgGuideStep* step : m_TbGuideStep->DataList())
         {
             const std::string owner = "guide step " + std::to_string(step->Id);
-            stepRules[step->Id] = {read(step->Conditions, true, owner), read(step->Triggers, false, owner)};
+            m_StepRules[step->Id] = {read(step->Conditions, true, owner), read(step->Triggers, false, owner)};
         }
     }
 }
 
 void GuideMgr::OnUpdate()
 {
-    if (running)
+    if (m_Running)
     {
         TryDoGuide();
     }
@@ -174,13 +174,13 @@ void GuideMgr::OnDestroy()
     eventGroup.RemoveAll();
     if (Platform::Engine* engine = Platform::Engine::Current())
     {
-        for (Platform::DelayedCallHandle handle : pendingActions)
+        for (Platform::DelayedCallHandle handle : m_PendingActions)
         {
             engine->Delayed().Cancel(handle);
         }
     }
-    pendingActions.clear();
-    alive.reset();
+    m_PendingActions.clear();
+    m_Alive.reset();
 }
 
 void GuideMgr::Init()
@@ -189,9 +189,9 @@ void GuideMgr::Init()
     openGuides.clear();
     DataMgrCore* data = DataMgrCore::Instance();
     const AccountData* record = data ? data->Data() : nullptr;
-    if (tbGuide)
+    if (m_TbGuide)
     {
-        for (const CfgGuide* guide : tbGuide->DataList())
+        for (const CfgGuide* guide : m_TbGuide->DataList())
         {
             if (!record || std::find(record->DoneGuides.begin(), record->DoneGuides.end(), guide->Id) ==
                                record->DoneGuides.end())
@@ -274,11 +274,11 @@ void GuideMgr::SwitchRunning(bool isOn)
     {
         return;
     }
-    if (isOn && !running)
+    if (isOn && !m_Running)
     {
         TryDoGuide();
     }
-    running = isOn;
+    m_Running = isOn;
 }
 
 bool GuideMgr::IsMainGuiding() const
@@ -349,7 +349,7 @@ void GuideMgr::TriggerEvent(int currentType, int value, const std::string* windo
     {
         const CfgGuideStep* step = Step(stepId);
         if (step != nullptr &&
-            std::find(actingSteps.begin(), actingSteps.end(), stepId) == actingSteps.end() &&
+            std::find(m_ActingSteps.begin(), m_ActingSteps.end(), stepId) == m_ActingSteps.end() &&
             CheckTriggers(RulesOf(*step), currentType, value, windowName))
         {
             DoAction(*step);
@@ -421,7 +421,7 @@ GuideStartState GuideMgr::StartGuide(int id)
     {
         return GuideStartState::MissingCondition;
     }
-    if (!guide->StartUI.empty() && !windows->CheckTopWindowName(guide->StartUI))
+    if (!guide->StartUI.empty() && !m_Windows->CheckTopWindowName(guide->StartUI))
     {
         return GuideStartState::WaitingStartUI;
     }
@@ -481,12 +481,12 @@ const CfgGuideStep* GuideMgr::TryContinueGuideStep(int guideId, int guideStepId)
     if (guide->IsWeak)
     {
         auto& current = WeakGuidesCurrentStep[guideId];
-        std::erase(actingSteps, current);
+        std::erase(m_ActingSteps, current);
         current = step->Id;
     }
     else
     {
-        std::erase(actingSteps, currentMainGuideStep);
+        std::erase(m_ActingSteps, currentMainGuideStep);
         currentMainGuide = guideId;
         currentMainGuideStep = step->Id;
     }
@@ -503,9 +503,9 @@ const CfgGuideStep* GuideMgr::TryContinueGuideStep(int guideId, int guideStepId)
 
 void GuideMgr::DoAction(const CfgGuideStep& step)
 {
-    if (std::find(actingSteps.begin(), actingSteps.end(), step.Id) == actingSteps.end())
+    if (std::find(m_ActingSteps.begin(), m_ActingSteps.end(), step.Id) == m_ActingSteps.end())
     {
-        actingSteps.push_back(step.Id);
+        m_ActingSteps.push_back(step.Id);
     }
     OpenWaiting();
     Platform::Engine* engine = Platform::Engine::Current();
@@ -514,7 +514,7 @@ void GuideMgr::DoAction(const CfgGuideStep& step)
         return;
     }
     const CfgGuideStep* action = &step;
-    std::weak_ptr<int> token = alive;
+    std::weak_ptr<int> token = m_Alive;
     auto handle = std::make_shared<Platform::DelayedCallHandle>();
     *handle = engine->Delayed().Call(
         action->ActionDelay,
@@ -524,7 +524,7 @@ void GuideMgr::DoAction(const CfgGuideStep& step)
             {
                 return;
             }
-            std::erase(pendingActions, *handle);
+            std::erase(m_PendingActions, *handle);
             CloseWaiting();
             if (action->PauseBattle)
             {
@@ -537,7 +537,7 @@ void GuideMgr::DoAction(const CfgGuideStep& step)
             GuideStepStartEvent::SendEventMessage(action->Id);
         },
         true);
-    pendingActions.push_back(*handle);
+    m_PendingActions.push_back(*handle);
 }
 
 void GuideMgr::OnFinishGuideStep(int guideStepId)
@@ -550,7 +550,7 @@ void GuideMgr::OnFinishGuideStep(int guideStepId)
         return;
     }
     const int guideId = step->GuideId;
-    std::erase(actingSteps, guideStepId);
+    std::erase(m_ActingSteps, guideStepId);
     if (SdkEventHelp* sdk = Analytics())
     {
         sdk->GuideOver(guideId, guideStepId);
@@ -587,7 +587,7 @@ void GuideMgr::FinishGuide(int id)
         std::erase(WeakGuides, id);
         if (auto current = WeakGuidesCurrentStep.find(id); current != WeakGuidesCurrentStep.end())
         {
-            std::erase(actingSteps, current->second);
+            std::erase(m_ActingSteps, current->second);
             WeakGuidesCurrentStep.erase(current);
         }
     }
@@ -597,7 +597,7 @@ void GuideMgr::FinishGuide(int id)
         {
             throw std::logic_error("Finish Guide Id Error");
         }
-        std::erase(actingSteps, currentMainGuideStep);
+        std::erase(m_ActingSteps, currentMainGuideStep);
         currentMainGuide = 0;
         currentMainGuideStep = 0;
         std::erase(MainGuides, id);
@@ -629,7 +629,7 @@ void GuideMgr::OnWindowChanged(bool opened, const std::string& windowName)
         currentMainGuide = 0;
         return;
     }
-    if (!guide->StartUI.empty() && !windows->CheckTopWindowName(guide->StartUI))
+    if (!guide->StartUI.empty() && !m_Windows->CheckTopWindowName(guide->StartUI))
     {
         return;
     }
@@ -667,7 +667,7 @@ bool GuideMgr::CheckCondition(const Rule& rule) const
         case 4:
             return data && rule.P0 >= data->Features().GetMineDepth();
         case 5:
-            return rule.HasParams && windows->CheckTopWindowName(rule.Text);
+            return rule.HasParams && m_Windows->CheckTopWindowName(rule.Text);
         case 6:
             return data && data->GetPropsNum(rule.P0) >= Platform::BigInteger(rule.P1);
         case 7:
@@ -713,26 +713,26 @@ bool GuideMgr::CheckTriggers(const Rules& rules, int currentType, int value, con
 
 const CfgGuide* GuideMgr::Guide(int id) const
 {
-    return tbGuide ? tbGuide->GetOrDefault(id) : nullptr;
+    return m_TbGuide ? m_TbGuide->GetOrDefault(id) : nullptr;
 }
 
 const CfgGuideStep* GuideMgr::Step(int id) const
 {
-    return tbGuideStep ? tbGuideStep->GetOrDefault(id) : nullptr;
+    return m_TbGuideStep ? m_TbGuideStep->GetOrDefault(id) : nullptr;
 }
 
 const GuideMgr::Rules& GuideMgr::RulesOf(const CfgGuide& guide) const
 {
     static const Rules none;
-    auto it = guideRules.find(guide.Id);
-    return it == guideRules.end() ? none : it->second;
+    auto it = m_GuideRules.find(guide.Id);
+    return it == m_GuideRules.end() ? none : it->second;
 }
 
 const GuideMgr::Rules& GuideMgr::RulesOf(const CfgGuideStep& step) const
 {
     static const Rules none;
-    auto it = stepRules.find(step.Id);
-    return it == stepRules.end() ? none : it->second;
+    auto it = m_StepRules.find(step.Id);
+    return it == m_StepRules.end() ? none : it->second;
 }
 
 int GuideMgr::CurrentStepOf(int guideId) const
@@ -749,7 +749,7 @@ void GuideMgr::OpenWaiting()
 {
     if (!uiWaitingOperation)
     {
-        uiWaitingOperation = windows->OpenWindowAsync(UIWaitingName, {});
+        uiWaitingOperation = m_Windows->OpenWindowAsync(UIWaitingName, {});
     }
 }
 
@@ -759,8 +759,8 @@ void GuideMgr::CloseWaiting()
     uiWaitingOperation.reset();
     if (pending && !pending->IsFinished())
     {
-        UIWindowHost* host = windows;
-        std::weak_ptr<int> token = alive;
+        UIWindowHost* host = m_Windows;
+        std::weak_ptr<int> token = m_Alive;
         pending->AddCompleted(
             [host, token](Platform::AsyncOperationBase&)
             {
@@ -771,14 +771,14 @@ void GuideMgr::CloseWaiting()
             });
         return;
     }
-    windows->CloseWindow(UIWaitingName);
+    m_Windows->CloseWindow(UIWaitingName);
 }
 
 void GuideMgr::OpenGuideWindow(const CfgGuideStep& step)
 {
     if (uiguideOperation && !uiguideOperation->IsFinished())
     {
-        std::weak_ptr<int> token = alive;
+        std::weak_ptr<int> token = m_Alive;
         const CfgGuideStep* next = &step;
         uiguideOperation->AddCompleted(
             [this, token, next](Platform::AsyncOperationBase&)
@@ -792,7 +792,7 @@ void GuideMgr::OpenGuideWindow(const CfgGuideStep& step)
     }
     std::vector<std::any> data;
     data.emplace_back(&step);
-    uiguideOperation = windows->OpenWindowAsync(UIGuideName, Platform::UserData(std::move(data)));
+    uiguideOperation = m_Windows->OpenWindowAsync(UIGuideName, Platform::UserData(std::move(data)));
 }
 
 void GuideMgr::SwitchGame(bool run)

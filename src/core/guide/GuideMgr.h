@@ -78,7 +78,7 @@ public:
     void Init();
     // Nothing starts while off; does nothing when the common table switches guides off.
     void SwitchRunning(bool isOn);
-    bool IsRunning() const { return running; }
+    bool IsRunning() const { return m_Running; }
 
     // A main guide and its step are running.
     bool IsMainGuiding() const;
@@ -142,16 +142,16 @@ private:
     void OpenGuideWindow(const CfgGuideStep& step);
     void SwitchGame(bool run);
 
-    Cfg::Global::TbGuide* tbGuide = nullptr;
-    Cfg::Global::TbGuideStep* tbGuideStep = nullptr;
-    bool running = false;
-    UIWindowHost* windows = nullptr;
-    std::unordered_map<int, Rules> guideRules;
-    std::unordered_map<int, Rules> stepRules;
+    Cfg::Global::TbGuide* m_TbGuide = nullptr;
+    Cfg::Global::TbGuideStep* m_TbGuideStep = nullptr;
+    bool m_Running = false;
+    UIWindowHost* m_Windows = nullptr;
+    std::unordered_map<int, Rules> m_GuideRules;
+    std::unordered_map<int, Rules> m_StepRules;
     // Steps whose action has begun: a later matching trigger does not begin it again.
-    std::vector<int> actingSteps;
-    std::vector<Platform::DelayedCallHandle> pendingActions;
-    std::shared_ptr<int> alive = std::make_shared<int>(0);
+    std::vector<int> m_ActingSteps;
+    std::vector<Platform::DelayedCallHandle> m_PendingActions;
+    std::shared_ptr<int> m_Alive = std::make_shared<int>(0);
 };
 
 }  // namespace Ostrand::Game

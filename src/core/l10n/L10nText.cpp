@@ -16,8 +16,8 @@ L10nText::L10nText(const L10nText& other)
       Text(other.Text),
       Language(other.Language),
       LanguageId(other.LanguageId),
-      lastLanguage(other.lastLanguage),
-      lastLanguageId(other.lastLanguageId)
+      m_LastLanguage(other.m_LastLanguage),
+      m_LastLanguageId(other.m_LastLanguageId)
 {
 }
 
@@ -32,8 +32,8 @@ void L10nText::SetText(int languageId)
     {
         LanguageId = languageId;
     }
-    lastLanguage = Language;
-    lastLanguageId = LanguageId;
+    m_LastLanguage = Language;
+    m_LastLanguageId = LanguageId;
     if (!Text)
     {
         Text = GetGameObject().GetComponent<Platform::Text>();
@@ -61,7 +61,7 @@ void L10nText::SetText(int languageId)
 void L10nText::OnEnable()
 {
     SetText(0);
-    eventGroup.Add<L10nLanguageChangeEvent>(
+    m_EventGroup.Add<L10nLanguageChangeEvent>(
         [this](L10nLanguageChangeEvent& message)
         {
             Language = message.Language;
@@ -71,7 +71,7 @@ void L10nText::OnEnable()
 
 void L10nText::OnDisable()
 {
-    eventGroup.RemoveAll();
+    m_EventGroup.RemoveAll();
 }
 
 }  // namespace Ostrand::Game

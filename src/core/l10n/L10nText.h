@@ -27,17 +27,17 @@ public:
     // Shows `languageId`, or the stored id when 0.
     void SetText(int languageId);
 
-    SystemLanguage LastLanguage() const { return lastLanguage; }
-    int LastLanguageId() const { return lastLanguageId; }
+    SystemLanguage LastLanguage() const { return m_LastLanguage; }
+    int LastLanguageId() const { return m_LastLanguageId; }
 
     void OnCloned(const Platform::CloneMap& map) override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    SystemLanguage lastLanguage = SystemLanguage::ChineseSimplified;
-    int lastLanguageId = 0;
-    Platform::ListenerGroup eventGroup;
+    SystemLanguage m_LastLanguage = SystemLanguage::ChineseSimplified;
+    int m_LastLanguageId = 0;
+    Platform::ListenerGroup m_EventGroup;
 };
 
 }  // namespace Ostrand::Game

@@ -10,55 +10,55 @@ namespace Ostrand::Boot
 PatchOperation::PatchOperation(std::string appVersionFileName, std::string appVersion,
                                std::string packageName, std::string buildPipeline, int playMode)
 {
-    _eventGroup.Add<UserEventDefine::UserTryCheckAppVersion>([this](auto&)
-                                                             { _machine.ChangeState<FsmCheckAppVersion>(); });
-    _eventGroup.Add<UserEventDefine::UserTryInitialize>([this](auto&)
-                                                        { _machine.ChangeState<FsmInitialize>(); });
-    _eventGroup.Add<UserEventDefine::UserTryUpdatePackageVersion>(
-        [this](auto&) { _machine.ChangeState<FsmUpdateVersion>(); });
-    _eventGroup.Add<UserEventDefine::UserTryUpdatePatchManifest>(
-        [this](auto&) { _machine.ChangeState<FsmUpdateManifest>(); });
-    _eventGroup.Add<UserEventDefine::UserBeginDownloadWebFiles>(
-        [this](auto&) { _machine.ChangeState<FsmDownloadFiles>(); });
-    _eventGroup.Add<UserEventDefine::UserTryDownloadWebFiles>(
-        [this](auto&) { _machine.ChangeState<FsmCreateDownloader>(); });
+    m_EventGroup.Add<UserEventDefine::UserTryCheckAppVersion>(
+        [this](auto&) { m_Machine.ChangeState<FsmCheckAppVersion>(); });
+    m_EventGroup.Add<UserEventDefine::UserTryInitialize>([this](auto&)
+                                                         { m_Machine.ChangeState<FsmInitialize>(); });
+    m_EventGroup.Add<UserEventDefine::UserTryUpdatePackageVersion>(
+        [this](auto&) { m_Machine.ChangeState<FsmUpdateVersion>(); });
+    m_EventGroup.Add<UserEventDefine::UserTryUpdatePatchManifest>(
+        [this](auto&) { m_Machine.ChangeState<FsmUpdateManifest>(); });
+    m_EventGroup.Add<UserEventDefine::UserBeginDownloadWebFiles>(
+        [this](auto&) { m_Machine.ChangeState<FsmDownloadFiles>(); });
+    m_EventGroup.Add<UserEventDefine::UserTryDownloadWebFiles>(
+        [this](auto&) { m_Machine.ChangeState<FsmCreateDownloader>(); });
 
-    _machine.AddNode<FsmPatchPrepare>();
-    _machine.AddNode<FsmCheckAppVersion>();
-    _machine.AddNode<FsmInitialize>();
-    _machine.AddNode<FsmUpdateVersion>();
-    _machine.AddNode<FsmUpdateManifest>();
-    _machine.AddNode<FsmCreateDownloader>();
-    _machine.AddNode<FsmDownloadFiles>();
-    _machine.AddNode<FsmDownloadOver>();
-    _machine.AddNode<FsmClearCache>();
-    _machine.AddNode<FsmPatchDone>();
+    m_Machine.AddNode<FsmPatchPrepare>();
+    m_Machine.AddNode<FsmCheckAppVersion>();
+    m_Machine.AddNode<FsmInitialize>();
+    m_Machine.AddNode<FsmUpdateVersion>();
+    m_Machine.AddNode<FsmUpdateManifest>();
+    m_Machine.AddNode<FsmCreateDownloader>();
+    m_Machine.AddNode<FsmDownloadFiles>();
+    m_Machine.AddNode<FsmDownloadOver>();
+    m_Machine.AddNode<FsmClearCache>();
+    m_Machine.AddNode<FsmPatchDone>();
 
-    _machine.SetBlackboardValue("AppVersionFileName", std::move(appVersionFileName));
-    _machine.SetBlackboardValue("AppVersion", std::move(appVersion));
-    _machine.SetBlackboardValue("PackageName", std::move(packageName));
-    _machine.SetBlackboardValue("BuildPipeline", std::move(buildPipeline));
-    _machine.SetBlackboardValue("PlayMode", playMode);
+    m_Machine.SetBlackboardValue("AppVersionFileName", std::move(appVersionFileName));
+    m_Machine.SetBlackboardValue("AppVersion", std::move(appVersion));
+    m_Machine.SetBlackboardValue("PackageName", std::move(packageName));
+    m_Machine.SetBlackboardValue("BuildPipeline", std::move(buildPipeline));
+    m_Machine.SetBlackboardValue("PlayMode", playMode);
 }
 
 void PatchOperation::OnStart()
 {
-    _steps = ESteps::Update;
-    _machine.Run<FsmPatchPrepare>();
+    m_Steps = ESteps::Update;
+    m_Machine.Run<FsmPatchPrepare>();
 }
 
 void PatchOperation::OnUpdate()
 {
-    if (_steps != ESteps::Update)
+    if (m_Steps != ESteps::Update)
     {
         return;
     }
-    _machine.Update();
-    if (_machine.CurrentNode() == Platform::TypeName<FsmPatchDone>())
+    m_Machine.Update();
+    if (m_Machine.CurrentNode() == Platform::TypeName<FsmPatchDone>())
     {
-        _eventGroup.RemoveAll();
+        m_EventGroup.RemoveAll();
         SetStatus(Platform::EOperationStatus::Succeed);
-        _steps = ESteps::Done;
+        m_Steps = ESteps::Done;
     }
 }
 

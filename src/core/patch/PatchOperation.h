@@ -24,9 +24,9 @@ public:
     PatchOperation(std::string appVersionFileName, std::string appVersion, std::string packageName,
                    std::string buildPipeline, int playMode);
 
-    ESteps Steps() const { return _steps; }
-    Platform::StateMachine& Machine() { return _machine; }
-    const Platform::StateMachine& Machine() const { return _machine; }
+    ESteps Steps() const { return m_Steps; }
+    Platform::StateMachine& Machine() { return m_Machine; }
+    const Platform::StateMachine& Machine() const { return m_Machine; }
 
 protected:
     void OnStart() override;
@@ -34,9 +34,9 @@ protected:
     void OnAbort() override {}
 
 private:
-    Platform::ListenerGroup _eventGroup;
-    Platform::StateMachine _machine{this};
-    ESteps _steps = ESteps::None;
+    Platform::ListenerGroup m_EventGroup;
+    Platform::StateMachine m_Machine{this};
+    ESteps m_Steps = ESteps::None;
 };
 
 }  // namespace Ostrand::Boot

@@ -8,26 +8,26 @@ using namespace Ostrand::Platform;
 
 RemoteServices::RemoteServices(std::string defaultHostServer, std::string fallbackHostServer,
                                std::string version, std::string packageName)
-    : _defaultHostServer(std::move(defaultHostServer)),
-      _fallbackHostServer(std::move(fallbackHostServer)),
-      _version(std::move(version)),
-      _packageName(std::move(packageName))
+    : m_DefaultHostServer(std::move(defaultHostServer)),
+      m_FallbackHostServer(std::move(fallbackHostServer)),
+      m_Version(std::move(version)),
+      m_PackageName(std::move(packageName))
 {
 }
 
 std::string RemoteServices::GetRemoteMainURL(const std::string& fileName)
 {
-    return Address(_defaultHostServer, fileName);
+    return Address(m_DefaultHostServer, fileName);
 }
 
 std::string RemoteServices::GetRemoteFallbackURL(const std::string& fileName)
 {
-    return Address(_fallbackHostServer, fileName);
+    return Address(m_FallbackHostServer, fileName);
 }
 
 std::string RemoteServices::Address(const std::string& host, const std::string& fileName) const
 {
-    return host + "/" + _version + AssetPackageSystem::BuiltinFolderPath + _packageName + "/" + fileName;
+    return host + "/" + m_Version + AssetPackageSystem::BuiltinFolderPath + m_PackageName + "/" + fileName;
 }
 
 std::optional<BuildinFileManifest> BuildinFileManifest::FromJson(const std::string& text, std::string* error)
@@ -65,12 +65,12 @@ std::optional<BuildinFileManifest> BuildinFileManifest::FromJson(const std::stri
 bool GameQueryServices::Query(const std::string& packageName, const std::string& fileName,
                               std::uint32_t fileCRC)
 {
-    if (!loaded)
+    if (!m_Loaded)
     {
         Load();
     }
-    const auto package = files.find(packageName);
-    if (package == files.end())
+    const auto package = m_Files.find(packageName);
+    if (package == m_Files.end())
     {
         return false;
     }
@@ -84,7 +84,7 @@ bool GameQueryServices::Query(const std::string& packageName, const std::string&
 
 void GameQueryServices::Load()
 {
-    loaded = true;
+    m_Loaded = true;
     AssetPackageSystem* system = AssetPackageSystem::Current();
     if (system == nullptr)
     {
@@ -104,6 +104,6 @@ void GameQueryServices::Load()
     }
     for (const auto& element : manifest->BuildinFiles)
     {
-        files[element.PackageName][element.FileName] = element.FileCRC32;
+        m_Files[element.PackageName][element.FileName] = element.FileCRC32;
     }
 }

@@ -23,10 +23,10 @@ public:
 private:
     std::string Address(const std::string& host, const std::string& fileName) const;
 
-    std::string _defaultHostServer;
-    std::string _fallbackHostServer;
-    std::string _version;
-    std::string _packageName;
+    std::string m_DefaultHostServer;
+    std::string m_FallbackHostServer;
+    std::string m_Version;
+    std::string m_PackageName;
 };
 
 // The list of files shipped inside the application, the built-in resource "BuildinFileManifest":
@@ -59,9 +59,9 @@ public:
 private:
     void Load();
 
-    bool loaded = false;
+    bool m_Loaded = false;
     // package name -> file name -> CRC-32 text
-    std::map<std::string, std::map<std::string, std::string>> files;
+    std::map<std::string, std::map<std::string, std::string>> m_Files;
 };
 
 // The web platform's query: nothing is kept in its own file cache.

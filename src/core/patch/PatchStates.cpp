@@ -50,7 +50,7 @@ PatchStateNode::~PatchStateNode()
 {
     if (Engine* engine = Engine::Current())
     {
-        engine->Routines().Stop(_routine);
+        engine->Routines().Stop(m_Routine);
     }
 }
 
@@ -58,8 +58,8 @@ void PatchStateNode::StartRoutine(Routine routine)
 {
     Engine* engine = Engine::Current();
     assert(engine != nullptr && "the hot update runs inside the engine");
-    engine->Routines().Stop(_routine);
-    _routine = engine->Routines().Start(std::move(routine));
+    engine->Routines().Stop(m_Routine);
+    m_Routine = engine->Routines().Start(std::move(routine));
 }
 
 std::string PatchStateNode::Text(const char* key) const

@@ -17,10 +17,10 @@ class PatchStateNode : public Ostrand::Platform::IStateNode
 {
 public:
     ~PatchStateNode() override;
-    void OnCreate(Ostrand::Platform::StateMachine& machine) override { _machine = &machine; }
+    void OnCreate(Ostrand::Platform::StateMachine& machine) override { m_Machine = &machine; }
 
 protected:
-    Ostrand::Platform::StateMachine& Machine() const { return *_machine; }
+    Ostrand::Platform::StateMachine& Machine() const { return *m_Machine; }
     // Runs a routine on the engine's routine host; a previous one of this state is stopped first.
     void StartRoutine(Ostrand::Platform::Routine routine);
     // The blackboard text under `key`, empty when there is none.
@@ -29,8 +29,8 @@ protected:
     Ostrand::Platform::AssetPackage& Package() const;
 
 private:
-    Ostrand::Platform::StateMachine* _machine = nullptr;
-    Ostrand::Platform::RoutineHandle _routine;
+    Ostrand::Platform::StateMachine* m_Machine = nullptr;
+    Ostrand::Platform::RoutineHandle m_Routine;
 };
 
 // Sets the content server's root for this platform and opens the hot-update window.

@@ -48,10 +48,10 @@ bool Approximately(float a, float b)
 
 void PatchWindow::MessageBox::Create(GameObject& cloneObject)
 {
-    _cloneObject = &cloneObject;
-    _content = FindPart<Text>(cloneObject, "Box/txt_content");
-    _btnOK = FindPart<Button>(cloneObject, "Box/btn_ok");
-    if (Button* button = _btnOK.Get())
+    m_CloneObject = &cloneObject;
+    m_Content = FindPart<Text>(cloneObject, "Box/txt_content");
+    m_BtnOk = FindPart<Button>(cloneObject, "Box/btn_ok");
+    if (Button* button = m_BtnOk.Get())
     {
         button->OnClick().AddListener([this] { OnClickYes(); });
     }
@@ -59,12 +59,12 @@ void PatchWindow::MessageBox::Create(GameObject& cloneObject)
 
 void PatchWindow::MessageBox::Show(std::string content, std::function<void()> clickOK)
 {
-    if (Text* text = _content.Get())
+    if (Text* text = m_Content.Get())
     {
         text->SetText(std::move(content));
     }
-    _clickOK = std::move(clickOK);
-    if (GameObject* box = _cloneObject.Get())
+    m_ClickOk = std::move(clickOK);
+    if (GameObject* box = m_CloneObject.Get())
     {
         box->SetActive(true);
         box->GetTransform().SetAsLastSibling();
@@ -73,12 +73,12 @@ void PatchWindow::MessageBox::Show(std::string content, std::function<void()> cl
 
 void PatchWindow::MessageBox::Hide()
 {
-    if (Text* text = _content.Get())
+    if (Text* text = m_Content.Get())
     {
         text->SetText({});
     }
-    _clickOK = nullptr;
-    if (GameObject* box = _cloneObject.Get())
+    m_ClickOk = nullptr;
+    if (GameObject* box = m_CloneObject.Get())
     {
         box->SetActive(false);
     }
@@ -86,21 +86,21 @@ void PatchWindow::MessageBox::Hide()
 
 bool PatchWindow::MessageBox::ActiveSelf() const
 {
-    const GameObject* box = _cloneObject.Get();
+    const GameObject* box = m_CloneObject.Get();
     return box != nullptr && box->ActiveSelf();
 }
 
 std::string PatchWindow::MessageBox::Content() const
 {
-    const Text* text = _content.Get();
+    const Text* text = m_Content.Get();
     return text ? text->GetText() : std::string();
 }
 
 void PatchWindow::MessageBox::OnClickYes()
 {
     // The action may show another box; take it out first.
-    std::function<void()> action = std::move(_clickOK);
-    _clickOK = nullptr;
+    std::function<void()> action = std::move(m_ClickOk);
+    m_ClickOk = nullptr;
     if (action)
     {
         action();
@@ -118,70 +118,70 @@ void PatchWindow::Awake()
     GameObject& root = GetGameObject();
     if (Transform* box = root.GetTransform().Find("MessgeBox"))
     {
-        _messageBoxObj = &box->GetGameObject();
+        m_MessageBoxObj = &box->GetGameObject();
     }
     else
     {
         Log::Error("PatchWindow: no MessgeBox");
     }
-    _slider = FindPart<Slider>(root, "Panel/Slider");
-    _tips = FindPart<Text>(root, "Panel/Tips");
-    _version = FindPart<Text>(root, "Panel/Version");
-    if (Text* tips = _tips.Get())
+    m_Slider = FindPart<Slider>(root, "Panel/Slider");
+    m_Tips = FindPart<Text>(root, "Panel/Tips");
+    m_Version = FindPart<Text>(root, "Panel/Version");
+    if (Text* tips = m_Tips.Get())
     {
         tips->SetText({});
     }
-    if (GameObject* box = _messageBoxObj.Get())
+    if (GameObject* box = m_MessageBoxObj.Get())
     {
         box->SetActive(false);
     }
 
     using Events = PatchEventDefine;
-    _eventGroup.Add<Events::PatchStatesChange>(
+    m_EventGroup.Add<Events::PatchStatesChange>(
         [this](Events::PatchStatesChange&)
         {
-            if (Text* tips = _tips.Get())
+            if (Text* tips = m_Tips.Get())
             {
                 tips->SetText(tips->GetText() + ".");
             }
             StopRoutines();
             if (Engine* engine = Engine::Current())
             {
-                routines.push_back(engine->Routines().Start(SliderTo(1.0f)));
+                m_Routines.push_back(engine->Routines().Start(SliderTo(1.0f)));
             }
         });
-    _eventGroup.Add<Events::DownloadProgressUpdate>(
+    m_EventGroup.Add<Events::DownloadProgressUpdate>(
         [this](Events::DownloadProgressUpdate& message)
         {
-            if (Slider* slider = _slider.Get())
+            if (Slider* slider = m_Slider.Get())
             {
                 slider->SetValue(static_cast<float>(message.CurrentDownloadCount) /
                                  static_cast<float>(message.TotalDownloadCount));
             }
             const float currentMB = static_cast<float>(message.CurrentDownloadSizeBytes) / 1048576.0f;
             const float totalMB = static_cast<float>(message.TotalDownloadSizeBytes) / 1048576.0f;
-            if (Text* tips = _tips.Get())
+            if (Text* tips = m_Tips.Get())
             {
                 tips->SetText(Format::Composite("{0}/{1} {2}MB/{3}MB", message.CurrentDownloadCount,
                                                 message.TotalDownloadCount, Format::Number(currentMB, "F1"),
                                                 Format::Number(totalMB, "F1")));
             }
         });
-    _eventGroup.Add<Events::CheckVersionFailed>([this](auto&) { ShowQuitBox("版本检测失败，请重启游戏."); });
-    _eventGroup.Add<Events::MustUpdateApplication>([this](auto&) { ShowQuitBox("更新失败，请重启游戏."); });
-    _eventGroup.Add<Events::InitializeFailed>([this](auto&) { ShowQuitBox("初始化失败，请重启游戏."); });
-    _eventGroup.Add<Events::PackageVersionUpdateFailed>([this](auto&)
-                                                        { ShowQuitBox("包版本更新失败，请重启游戏."); });
-    _eventGroup.Add<Events::PatchManifestUpdateFailed>([this](auto&)
-                                                       { ShowQuitBox("清单更新失败，请重启游戏."); });
-    _eventGroup.Add<Events::FoundUpdateFiles>([this](auto&) { ShowQuitBox("文件更新失败，请重启游戏."); });
-    _eventGroup.Add<Events::WebFileDownloadFailed>([this](auto&)
-                                                   { ShowQuitBox("下载文件失败，请重启游戏."); });
+    m_EventGroup.Add<Events::CheckVersionFailed>([this](auto&) { ShowQuitBox("版本检测失败，请重启游戏."); });
+    m_EventGroup.Add<Events::MustUpdateApplication>([this](auto&) { ShowQuitBox("更新失败，请重启游戏."); });
+    m_EventGroup.Add<Events::InitializeFailed>([this](auto&) { ShowQuitBox("初始化失败，请重启游戏."); });
+    m_EventGroup.Add<Events::PackageVersionUpdateFailed>([this](auto&)
+                                                         { ShowQuitBox("包版本更新失败，请重启游戏."); });
+    m_EventGroup.Add<Events::PatchManifestUpdateFailed>([this](auto&)
+                                                        { ShowQuitBox("清单更新失败，请重启游戏."); });
+    m_EventGroup.Add<Events::FoundUpdateFiles>([this](auto&) { ShowQuitBox("文件更新失败，请重启游戏."); });
+    m_EventGroup.Add<Events::WebFileDownloadFailed>([this](auto&)
+                                                    { ShowQuitBox("下载文件失败，请重启游戏."); });
 }
 
 void PatchWindow::OnDestroy()
 {
-    _eventGroup.RemoveAll();
+    m_EventGroup.RemoveAll();
     StopRoutines();
 }
 
@@ -193,7 +193,7 @@ void PatchWindow::ShowQuitBox(std::string content)
 void PatchWindow::ShowMessageBox(std::string content, std::function<void()> ok)
 {
     MessageBox* free = nullptr;
-    for (const auto& box : _msgBoxList)
+    for (const auto& box : m_MsgBoxList)
     {
         if (!box->ActiveSelf())
         {
@@ -203,7 +203,7 @@ void PatchWindow::ShowMessageBox(std::string content, std::function<void()> ok)
     }
     if (free == nullptr)
     {
-        GameObject* templateObject = _messageBoxObj.Get();
+        GameObject* templateObject = m_MessageBoxObj.Get();
         if (templateObject == nullptr)
         {
             Log::Error("PatchWindow: no message box template for \"" + content + "\"");
@@ -213,7 +213,7 @@ void PatchWindow::ShowMessageBox(std::string content, std::function<void()> ok)
         auto box = std::make_unique<MessageBox>();
         box->Create(copy);
         free = box.get();
-        _msgBoxList.push_back(std::move(box));
+        m_MsgBoxList.push_back(std::move(box));
     }
     free->Show(std::move(content), std::move(ok));
 }
@@ -222,18 +222,18 @@ void PatchWindow::StopRoutines()
 {
     if (Engine* engine = Engine::Current())
     {
-        for (RoutineHandle handle : routines)
+        for (RoutineHandle handle : m_Routines)
         {
             engine->Routines().Stop(handle);
         }
     }
-    routines.clear();
+    m_Routines.clear();
 }
 
 Routine PatchWindow::SliderTo(float value)
 {
     co_await NextFrame();
-    Slider* slider = _slider.Get();
+    Slider* slider = m_Slider.Get();
     if (slider == nullptr)
     {
         co_return;
@@ -243,10 +243,10 @@ Routine PatchWindow::SliderTo(float value)
         slider->SetValue(value);
         co_return;
     }
-    while (_slider && !Approximately(_slider->Value(), value))
+    while (m_Slider && !Approximately(m_Slider->Value(), value))
     {
         const float step = std::min(static_cast<float>(Time::DeltaTime()), 1.0f);
-        _slider->SetValue(_slider->Value() + (value - _slider->Value()) * step);
+        m_Slider->SetValue(m_Slider->Value() + (value - m_Slider->Value()) * step);
         co_await NextFrame();
     }
 }

@@ -42,15 +42,15 @@ public:
         // Presses the button: runs the action, then hides the box.
         void OnClickYes();
 
-        Platform::GameObject* Object() const { return _cloneObject.Get(); }
+        Platform::GameObject* Object() const { return m_CloneObject.Get(); }
         std::string Content() const;
-        Platform::Button* ButtonOK() const { return _btnOK.Get(); }
+        Platform::Button* ButtonOK() const { return m_BtnOk.Get(); }
 
     private:
-        Platform::ObjectRef<Platform::GameObject> _cloneObject;
-        Platform::ObjectRef<Platform::Text> _content;
-        Platform::ObjectRef<Platform::Button> _btnOK;
-        std::function<void()> _clickOK;
+        Platform::ObjectRef<Platform::GameObject> m_CloneObject;
+        Platform::ObjectRef<Platform::Text> m_Content;
+        Platform::ObjectRef<Platform::Button> m_BtnOk;
+        std::function<void()> m_ClickOk;
     };
 
     PatchWindow() = default;
@@ -67,23 +67,23 @@ public:
 
     void ShowMessageBox(std::string content, std::function<void()> ok);
 
-    const std::vector<std::unique_ptr<MessageBox>>& MessageBoxes() const { return _msgBoxList; }
-    Platform::Slider* ProgressSlider() const { return _slider.Get(); }
-    Platform::Text* Tips() const { return _tips.Get(); }
+    const std::vector<std::unique_ptr<MessageBox>>& MessageBoxes() const { return m_MsgBoxList; }
+    Platform::Slider* ProgressSlider() const { return m_Slider.Get(); }
+    Platform::Text* Tips() const { return m_Tips.Get(); }
 
 private:
     void ShowQuitBox(std::string content);
     void StopRoutines();
     Platform::Routine SliderTo(float value);
 
-    Platform::ListenerGroup _eventGroup;
-    std::vector<std::unique_ptr<MessageBox>> _msgBoxList;
-    Platform::ObjectRef<Platform::GameObject> _messageBoxObj;
-    Platform::ObjectRef<Platform::Slider> _slider;
-    Platform::ObjectRef<Platform::Text> _tips;
-    Platform::ObjectRef<Platform::Text> _version;
-    Platform::RoutineHandle _sliderCo;
-    std::vector<Platform::RoutineHandle> routines;
+    Platform::ListenerGroup m_EventGroup;
+    std::vector<std::unique_ptr<MessageBox>> m_MsgBoxList;
+    Platform::ObjectRef<Platform::GameObject> m_MessageBoxObj;
+    Platform::ObjectRef<Platform::Slider> m_Slider;
+    Platform::ObjectRef<Platform::Text> m_Tips;
+    Platform::ObjectRef<Platform::Text> m_Version;
+    Platform::RoutineHandle m_SliderCo;
+    std::vector<Platform::RoutineHandle> m_Routines;
 };
 
 }  // namespace Ostrand::Boot

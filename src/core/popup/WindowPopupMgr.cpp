@@ -19,7 +19,7 @@ WindowPopupMgr::~WindowPopupMgr() = default;
 void WindowPopupMgr::OnCreate(const std::any& createParam)
 {
     const auto* setup = std::any_cast<Setup>(&createParam);
-    windows = setup && setup->Windows ? setup->Windows : &StackWindowHost::Shared();
+    m_Windows = setup && setup->Windows ? setup->Windows : &StackWindowHost::Shared();
     eventGroup.Add<Platform::UIWindowClosed>([this](Platform::UIWindowClosed& e)
                                              { OnWindowClosed(e.WindowName); });
     eventGroup.Add<GuideOverEvent>([this](GuideOverEvent&) { TryPopupWinddow(); });
@@ -28,7 +28,7 @@ void WindowPopupMgr::OnCreate(const std::any& createParam)
 void WindowPopupMgr::OnDestroy()
 {
     eventGroup.RemoveAll();
-    alive.reset();
+    m_Alive.reset();
 }
 
 void WindowPopupMgr::PushWindow(std::string windowName, Platform::UserData userDatas)
@@ -49,9 +49,9 @@ void WindowPopupMgr::TryPopupWinddow()
         return;
     }
     const QueuedWindow& head = windowQueue.front();
-    curWindowOperation = windows->OpenWindowAsync(head.WindowName, head.UserDatas);
+    curWindowOperation = m_Windows->OpenWindowAsync(head.WindowName, head.UserDatas);
     // A window that cannot be made never closes: it is dropped so the ones behind it still show.
-    std::weak_ptr<int> token = alive;
+    std::weak_ptr<int> token = m_Alive;
     std::weak_ptr<Platform::AsyncOperationBase> opening = curWindowOperation;
     curWindowOperation->AddCompleted(
         [this, token, opening](Platform::AsyncOperationBase& operation)

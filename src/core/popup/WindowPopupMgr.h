@@ -64,8 +64,8 @@ private:
     void OnWindowClosed(const std::string& windowName);
     void PopHead();
 
-    UIWindowHost* windows = nullptr;
-    std::shared_ptr<int> alive = std::make_shared<int>(0);
+    UIWindowHost* m_Windows = nullptr;
+    std::shared_ptr<int> m_Alive = std::make_shared<int>(0);
 };
 
 }  // namespace Ostrand::Game

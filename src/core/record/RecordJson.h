@@ -476,61 +476,61 @@ template <class T>
 class ObjectSink final : public Sink
 {
 public:
-    explicit ObjectSink(T& target) : target(target) {}
+    explicit ObjectSink(T& target) : m_Target(target) {}
     void Key(std::string& key) override
     {
         SlotFinder finder{key, {}};
-        RecordJsonDetail::FieldsOf(target, finder);
-        current = finder.found;
+        RecordJsonDetail::FieldsOf(m_Target, finder);
+        m_Current = finder.found;
     }
-    void Value(const Scalar& v) override { current.Value(v); }
-    std::unique_ptr<Sink> Open(bool object) override { return current.Open(object); }
+    void Value(const Scalar& v) override { m_Current.Value(v); }
+    std::unique_ptr<Sink> Open(bool object) override { return m_Current.Open(object); }
 
 private:
-    T& target;
-    Slot current;
+    T& m_Target;
+    Slot m_Current;
 };
 
 template <class V>
 class ArraySink final : public Sink
 {
 public:
-    ArraySink(std::vector<V>& target, std::string_view member) : target(target), member(member) {}
+    ArraySink(std::vector<V>& target, std::string_view member) : m_Target(target), m_Member(member) {}
     void Value(const Scalar& v) override
     {
-        target.emplace_back();
-        RecordJsonDetail::AssignScalar(target.back(), v, member);
+        m_Target.emplace_back();
+        RecordJsonDetail::AssignScalar(m_Target.back(), v, m_Member);
     }
     std::unique_ptr<Sink> Open(bool object) override
     {
-        target.emplace_back();
-        return RecordJsonDetail::OpenContainer(target.back(), object, member);
+        m_Target.emplace_back();
+        return RecordJsonDetail::OpenContainer(m_Target.back(), object, m_Member);
     }
 
 private:
-    std::vector<V>& target;
-    std::string_view member;
+    std::vector<V>& m_Target;
+    std::string_view m_Member;
 };
 
 template <class M>
 class MapSink final : public Sink
 {
 public:
-    MapSink(M& target, std::string_view member) : target(target), member(member) {}
+    MapSink(M& target, std::string_view member) : m_Target(target), m_Member(member) {}
     void Key(std::string& key) override
     {
-        current = &target[RecordJsonDetail::ParseKey<typename M::key_type>(key, member)];
+        m_Current = &m_Target[RecordJsonDetail::ParseKey<typename M::key_type>(key, m_Member)];
     }
-    void Value(const Scalar& v) override { RecordJsonDetail::AssignScalar(*current, v, member); }
+    void Value(const Scalar& v) override { RecordJsonDetail::AssignScalar(*m_Current, v, m_Member); }
     std::unique_ptr<Sink> Open(bool object) override
     {
-        return RecordJsonDetail::OpenContainer(*current, object, member);
+        return RecordJsonDetail::OpenContainer(*m_Current, object, m_Member);
     }
 
 private:
-    M& target;
-    std::string_view member;
-    typename M::mapped_type* current = nullptr;
+    M& m_Target;
+    std::string_view m_Member;
+    typename M::mapped_type* m_Current = nullptr;
 };
 
 template <class I>
@@ -724,7 +724,7 @@ std::unique_ptr<Sink> OpenContainer(T& target, bool object, std::string_view mem
 class SaxReader
 {
 public:
-    explicit SaxReader(Slot root) : root(root) {}
+    explicit SaxReader(Slot root) : m_Root(root) {}
 
     bool null() { return Deliver({}); }
     bool boolean(bool value)
@@ -766,7 +766,7 @@ public:
     bool start_object(std::size_t) { return Push(true); }
     bool key(std::string& name)
     {
-        stack.back()->Key(name);
+        m_Stack.back()->Key(name);
         return true;
     }
     bool end_object() { return Pop(); }
@@ -780,33 +780,33 @@ public:
 private:
     bool Deliver(const Scalar& v)
     {
-        if (stack.empty())
+        if (m_Stack.empty())
         {
-            root.Value(v);
+            m_Root.Value(v);
         }
         else
         {
-            stack.back()->Value(v);
+            m_Stack.back()->Value(v);
         }
         return true;
     }
     bool Push(bool object)
     {
-        if (static_cast<int>(stack.size()) >= Platform::Json::MaxDepth)
+        if (static_cast<int>(m_Stack.size()) >= Platform::Json::MaxDepth)
         {
             throw RecordJsonError("JSON nesting deeper than " + std::to_string(Platform::Json::MaxDepth));
         }
-        stack.push_back(stack.empty() ? root.Open(object) : stack.back()->Open(object));
+        m_Stack.push_back(m_Stack.empty() ? m_Root.Open(object) : m_Stack.back()->Open(object));
         return true;
     }
     bool Pop()
     {
-        stack.pop_back();
+        m_Stack.pop_back();
         return true;
     }
 
-    Slot root;
-    std::vector<std::unique_ptr<Sink>> stack;
+    Slot m_Root;
+    std::vector<std::unique_ptr<Sink>> m_Stack;
 };
 
 }  // namespace RecordJsonDetail

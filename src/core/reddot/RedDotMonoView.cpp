@@ -32,9 +32,9 @@ bool IsShown(const Platform::RectTransform* mark)
 
 bool RedDotMonoView::Bind()
 {
-    if (bound || bindFailed)
+    if (m_Bound || m_BindFailed)
     {
-        return bound;
+        return m_Bound;
     }
     std::string error = Platform::BindHolder(redPointComps, GetGameObject(), GetGameObject().Name());
     if (!error.empty())
@@ -42,7 +42,7 @@ bool RedDotMonoView::Bind()
         // A badge without its parts still turns on and off as a whole.
         Platform::Log::Error("RedDotMonoView: " + error);
         redPointComps = RedPointComps{};
-        bindFailed = true;
+        m_BindFailed = true;
         return false;
     }
     // Marks start hidden, as a badge's layout has them; refreshes only switch the ones they concern.
@@ -52,7 +52,7 @@ bool RedDotMonoView::Bind()
     {
         SetShown(mark, false);
     }
-    bound = true;
+    m_Bound = true;
     return true;
 }
 

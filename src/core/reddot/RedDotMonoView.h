@@ -26,20 +26,20 @@ public:
     // The badge object inactive and every mark hidden.
     void HideAll();
 
-    bool IsBound() const { return bound; }
+    bool IsBound() const { return m_Bound; }
     // A copied badge binds over its own parts.
     void OnCloned(const Platform::CloneMap&) override
     {
         redPointComps = RedPointComps{};
-        bound = false;
-        bindFailed = false;
+        m_Bound = false;
+        m_BindFailed = false;
     }
 
 private:
     bool Bind();
 
-    bool bound = false;
-    bool bindFailed = false;
+    bool m_Bound = false;
+    bool m_BindFailed = false;
 };
 
 }  // namespace Ostrand::Game

@@ -51,12 +51,12 @@ void FailStart(const std::string& reason)
 
 }  // namespace
 
-Boot::Boot(BootEnvironment environment) : environment(std::move(environment))
+Boot::Boot(BootEnvironment environment) : m_Environment(std::move(environment))
 {
     RequestUpdates();
 }
 
-Boot::Boot(const Boot& other) : Behaviour(other), PlayMode(other.PlayMode), environment(other.environment)
+Boot::Boot(const Boot& other) : Behaviour(other), PlayMode(other.PlayMode), m_Environment(other.m_Environment)
 {
     RequestUpdates();
 }
@@ -93,16 +93,16 @@ void Boot::Awake()
     Log::Info("应用设置初始化");
 
     Engine& engine = RunningEngine();
-    http = std::make_unique<HttpClient>(engine.Operations());
-    assets =
-        std::make_unique<AssetPackageSystem>(engine.Operations(), *http, engine.Clock(), environment.Assets);
+    m_Http = std::make_unique<HttpClient>(engine.Operations());
+    m_Assets = std::make_unique<AssetPackageSystem>(engine.Operations(), *m_Http, engine.Clock(),
+                                                    m_Environment.Assets);
 
     GlobalSetting* setting = GlobalSetting::Instance();
     if (setting == nullptr)
     {
         FailStart("the first scene holds no GlobalSetting");
     }
-    else if (auto version = assets->LoadBuiltinBytes(setting->VersionFileName))
+    else if (auto version = m_Assets->LoadBuiltinBytes(setting->VersionFileName))
     {
         setting->AppVersion = *version;
     }
@@ -122,31 +122,31 @@ void Boot::Start()
     }
     Engine& engine = RunningEngine();
     // The engine already holds the singleton registry, the event bus and the pools' hosts.
-    store = std::make_unique<DeviceStore>(environment.DataDirectory, engine.Clock());
+    m_Store = std::make_unique<DeviceStore>(m_Environment.DataDirectory, engine.Clock());
     SingletonRegistry& registry = engine.Singletons();
-    registry.CreateSingleton<Game::LocalDataMgr>(0, Game::LocalDataMgr::Setup{store.get()});
+    registry.CreateSingleton<Game::LocalDataMgr>(0, Game::LocalDataMgr::Setup{m_Store.get()});
     Game::SdkMgr::SdkFactory sdkFactory =
-        environment.SdkFactory
-            ? environment.SdkFactory
+        m_Environment.SdkFactory
+            ? m_Environment.SdkFactory
             : Game::SdkMgr::DefaultSdkFactory(
-                  (environment.DataDirectory / Game::AnalyticsSink::DefaultFileName).string());
+                  (m_Environment.DataDirectory / Game::AnalyticsSink::DefaultFileName).string());
     registry.CreateSingleton<Game::SdkMgr>(0, sdkFactory);
-    registry.CreateSingleton<Game::OpenIdSdkMgr>(0, Game::OpenIdSdkMgr::Options{{}, http.get()});
+    registry.CreateSingleton<Game::OpenIdSdkMgr>(0, Game::OpenIdSdkMgr::Options{{}, m_Http.get()});
 
     Game::Milestones::Send(1000);
-    logHook = Log::AddHook(&ApplicationOnLogMessageReceived);
+    m_LogHook = Log::AddHook(&ApplicationOnLogMessageReceived);
 
-    windows = std::make_unique<WindowStack>(engine);
+    m_Windows = std::make_unique<WindowStack>(engine);
     GameObject* canvas = GameObject::FindWithTag("MainCanvas");
-    if (canvas == nullptr || !windows->Initialize(*canvas))
+    if (canvas == nullptr || !m_Windows->Initialize(*canvas))
     {
         FailStart("the scene holds no \"MainCanvas\" with \"Desktop\" and \"DesktopCache\"");
         return;
     }
 
-    netTransport = std::make_unique<Game::HttpNetTransport>(*http);
+    m_NetTransport = std::make_unique<Game::HttpNetTransport>(*m_Http);
     PatchWindow::RegisterLayoutKind();
-    assets->SetInstantiateHook(
+    m_Assets->SetInstantiateHook(
         [](const TemplateAsset& asset, Transform* parent) -> GameObject*
         {
             std::string error;
@@ -159,9 +159,9 @@ void Boot::Start()
         });
 
     GlobalSetting& setting = *GlobalSetting::Instance();
-    patch = std::make_shared<PatchOperation>(setting.VersionFileName, setting.AppVersion, setting.PackageName,
-                                             BuildPipeline, PlayMode);
-    assets->StartOperation(patch);
+    m_Patch = std::make_shared<PatchOperation>(setting.VersionFileName, setting.AppVersion,
+                                               setting.PackageName, BuildPipeline, PlayMode);
+    m_Assets->StartOperation(m_Patch);
 }
 
 void Boot::OnDestroy()
@@ -171,30 +171,30 @@ void Boot::OnDestroy()
 
 std::string Boot::DeviceUniqueIdentifier()
 {
-    if (!deviceUId.empty() || !store)
+    if (!m_DeviceUId.empty() || !m_Store)
     {
-        return deviceUId;
+        return m_DeviceUId;
     }
-    deviceUId = store->GetString(DeviceUIdKey);
-    if (deviceUId.empty())
+    m_DeviceUId = m_Store->GetString(DeviceUIdKey);
+    if (m_DeviceUId.empty())
     {
         // A stream of its own, so the identifier does not shift the game's draws.
         const IClock& clock = RunningEngine().Clock();
         Random random(static_cast<std::uint64_t>(clock.UtcNow() * 1000.0) ^
                       static_cast<std::uint64_t>(clock.Realtime() * 1e9));
-        deviceUId = Guid::NewText(random);
-        store->SetString(DeviceUIdKey, deviceUId);
+        m_DeviceUId = Guid::NewText(random);
+        m_Store->SetString(DeviceUIdKey, m_DeviceUId);
     }
-    return deviceUId;
+    return m_DeviceUId;
 }
 
 void Boot::Shutdown()
 {
-    if (shutDown || CurrentBoot != this)
+    if (m_ShutDown || CurrentBoot != this)
     {
         return;
     }
-    shutDown = true;
+    m_ShutDown = true;
     // The application quits: everything is saved before the services go.
     if (Game::LocalDataMgr* local = Game::LocalDataMgr::Instance())
     {
@@ -207,17 +207,17 @@ void Boot::Shutdown()
         engine->Routines().StopAll();
         engine->Singletons().DestroyAll();
     }
-    if (logHook != 0)
+    if (m_LogHook != 0)
     {
-        Log::RemoveHook(logHook);
-        logHook = 0;
+        Log::RemoveHook(m_LogHook);
+        m_LogHook = 0;
     }
-    patch.reset();
-    netTransport.reset();
-    windows.reset();
-    assets.reset();
-    store.reset();
-    http.reset();
+    m_Patch.reset();
+    m_NetTransport.reset();
+    m_Windows.reset();
+    m_Assets.reset();
+    m_Store.reset();
+    m_Http.reset();
     CurrentBoot = nullptr;
 }
 

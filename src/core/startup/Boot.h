@@ -76,30 +76,30 @@ public:
     static void ApplicationOnLogMessageReceived(std::string_view log, std::string_view stacktrace,
                                                 Platform::LogType type);
 
-    const BootEnvironment& Environment() const { return environment; }
-    Platform::HttpClient& Http() const { return *http; }
-    Platform::DeviceStore& Store() const { return *store; }
-    Platform::AssetPackageSystem& Assets() const { return *assets; }
-    Platform::WindowStack& Windows() const { return *windows; }
-    Game::INetTransport& NetTransport() const { return *netTransport; }
+    const BootEnvironment& Environment() const { return m_Environment; }
+    Platform::HttpClient& Http() const { return *m_Http; }
+    Platform::DeviceStore& Store() const { return *m_Store; }
+    Platform::AssetPackageSystem& Assets() const { return *m_Assets; }
+    Platform::WindowStack& Windows() const { return *m_Windows; }
+    Game::INetTransport& NetTransport() const { return *m_NetTransport; }
     // This device's identifier, made once and kept in the device store.
     std::string DeviceUniqueIdentifier();
     // The hot update, kept for the whole run; none before the first frame.
-    const std::shared_ptr<PatchOperation>& Patch() const { return patch; }
+    const std::shared_ptr<PatchOperation>& Patch() const { return m_Patch; }
 
 private:
     void Shutdown();
 
-    BootEnvironment environment;
-    std::unique_ptr<Platform::HttpClient> http;
-    std::unique_ptr<Platform::DeviceStore> store;
-    std::unique_ptr<Platform::AssetPackageSystem> assets;
-    std::unique_ptr<Platform::WindowStack> windows;
-    std::unique_ptr<Game::INetTransport> netTransport;
-    std::shared_ptr<PatchOperation> patch;
-    std::string deviceUId;
-    int logHook = 0;
-    bool shutDown = false;
+    BootEnvironment m_Environment;
+    std::unique_ptr<Platform::HttpClient> m_Http;
+    std::unique_ptr<Platform::DeviceStore> m_Store;
+    std::unique_ptr<Platform::AssetPackageSystem> m_Assets;
+    std::unique_ptr<Platform::WindowStack> m_Windows;
+    std::unique_ptr<Game::INetTransport> m_NetTransport;
+    std::shared_ptr<PatchOperation> m_Patch;
+    std::string m_DeviceUId;
+    int m_LogHook = 0;
+    bool m_ShutDown = false;
 };
 
 }  // namespace Ostrand::Boot

@@ -52,8 +52,8 @@ void SystemUnLockMgr::OnCreate(const std::any&)
         {
             for (UnLockType type : row->SystemUnLockTypes)
             {
-                _unlockDict[type] = row->Id;
-                _systemNameDict[type] = row->SystemName;
+                m_UnlockDict[type] = row->Id;
+                m_SystemNameDict[type] = row->SystemName;
             }
         }
     }
@@ -186,15 +186,15 @@ bool SystemUnLockMgr::CheckItemIsUnlocked(const Cfg::LockCfg& lockCfg) const
 
 std::string SystemUnLockMgr::GetSystemName(UnLockType type) const
 {
-    auto it = _systemNameDict.find(type);
-    return it == _systemNameDict.end() ? std::string(UnnamedSystem) : L10nHelper::GetLanguage(it->second);
+    auto it = m_SystemNameDict.find(type);
+    return it == m_SystemNameDict.end() ? std::string(UnnamedSystem) : L10nHelper::GetLanguage(it->second);
 }
 
 const CfgSystemUnLock* SystemUnLockMgr::GetCfg(UnLockType type) const
 {
-    auto it = _unlockDict.find(type);
+    auto it = m_UnlockDict.find(type);
     TbSystemUnLock* table = TbSystemUnLock::Instance();
-    if (it == _unlockDict.end() || table == nullptr)
+    if (it == m_UnlockDict.end() || table == nullptr)
     {
         return nullptr;
     }

@@ -66,8 +66,8 @@ public:
 private:
     void RefreshCheckedConditionsNum();
 
-    std::map<UnLockType, int> _unlockDict;
-    std::map<UnLockType, int> _systemNameDict;
+    std::map<UnLockType, int> m_UnlockDict;
+    std::map<UnLockType, int> m_SystemNameDict;
 };
 
 }  // namespace Ostrand::Game

@@ -62,7 +62,7 @@ DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute,
 
 std::int64_t DateTime::DayNumber() const
 {
-    return FloorDiv(seconds, 86400);
+    return FloorDiv(m_Seconds, 86400);
 }
 
 int DateTime::Year() const

@@ -16,13 +16,13 @@ public:
     static constexpr DateTime FromSeconds(std::int64_t seconds)
     {
         DateTime dateTime;
-        dateTime.seconds = seconds;
+        dateTime.m_Seconds = seconds;
         return dateTime;
     }
     // Month 1-12, day 1-31; out-of-range parts roll over as in plain arithmetic.
     static DateTime FromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
-    constexpr std::int64_t Seconds() const { return seconds; }
+    constexpr std::int64_t Seconds() const { return m_Seconds; }
     int Year() const;
     int Month() const;
     int Day() const;
@@ -36,8 +36,8 @@ public:
 
     // Midnight of the same date.
     DateTime Date() const { return FromSeconds(DayNumber() * 86400); }
-    DateTime AddDays(std::int64_t days) const { return FromSeconds(seconds + days * 86400); }
-    DateTime AddSeconds(std::int64_t delta) const { return FromSeconds(seconds + delta); }
+    DateTime AddDays(std::int64_t days) const { return FromSeconds(m_Seconds + days * 86400); }
+    DateTime AddSeconds(std::int64_t delta) const { return FromSeconds(m_Seconds + delta); }
 
     static bool IsLeapYear(int year);
     static int DaysInMonth(int year, int month);
@@ -45,9 +45,9 @@ public:
     friend constexpr auto operator<=>(const DateTime&, const DateTime&) = default;
 
 private:
-    std::int64_t SecondOfDay() const { return seconds - DayNumber() * 86400; }
+    std::int64_t SecondOfDay() const { return m_Seconds - DayNumber() * 86400; }
 
-    std::int64_t seconds = 0;
+    std::int64_t m_Seconds = 0;
 };
 
 }  // namespace Ostrand::Game

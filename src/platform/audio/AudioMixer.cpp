@@ -25,7 +25,7 @@ float Seconds(float value)
 
 }  // namespace
 
-AudioMixer::AudioMixer() : previous(CurrentMixer)
+AudioMixer::AudioMixer() : m_Previous(CurrentMixer)
 {
     CurrentMixer = this;
     PresentationClock::Ensure();
@@ -35,7 +35,7 @@ AudioMixer::~AudioMixer()
 {
     if (CurrentMixer == this)
     {
-        CurrentMixer = previous;
+        CurrentMixer = m_Previous;
     }
 }
 
@@ -59,8 +59,8 @@ void AudioMixer::Initialize(std::string path, const std::vector<std::pair<std::s
 {
     StopAll();
     PresentationClock::Ensure();
-    mixerPath = std::move(path);
-    groups.clear();
+    m_MixerPath = std::move(path);
+    m_Groups.clear();
     for (const auto& [name, players] : wanted)
     {
         if (name.empty() || players < 1 || FindGroup(name))
@@ -69,14 +69,14 @@ void AudioMixer::Initialize(std::string path, const std::vector<std::pair<std::s
                        " players");
             continue;
         }
-        groups.push_back({name, players, 1.0f, false, {}});
+        m_Groups.push_back({name, players, 1.0f, false, {}});
     }
 }
 
 std::vector<std::string> AudioMixer::GroupNames() const
 {
     std::vector<std::string> names;
-    for (const auto& group : groups)
+    for (const auto& group : m_Groups)
     {
         names.push_back(group.name);
     }
@@ -91,7 +91,7 @@ int AudioMixer::PlayerCount(std::string_view name) const
 
 AudioMixer::Group* AudioMixer::FindGroup(std::string_view name)
 {
-    for (auto& group : groups)
+    for (auto& group : m_Groups)
     {
         if (group.name == name)
         {
@@ -108,7 +108,7 @@ const AudioMixer::Group* AudioMixer::FindGroup(std::string_view name) const
 
 const AudioMixer::Sound* AudioMixer::FindSound(int serial, const Group** owner) const
 {
-    for (const auto& group : groups)
+    for (const auto& group : m_Groups)
     {
         for (const auto& sound : group.sounds)
         {
@@ -134,12 +134,12 @@ int AudioMixer::Play(const std::string& path, std::string_view groupName, SoundP
                      path + "\"");
         return 0;
     }
-    if (!loader)
+    if (!m_Loader)
     {
         Log::Warning("AudioMixer.Play: no clip loader for \"" + path + "\"");
         return 0;
     }
-    const int serial = nextSerial++;
+    const int serial = m_NextSerial++;
     Sound sound;
     sound.serial = serial;
     sound.path = path;
@@ -147,38 +147,38 @@ int AudioMixer::Play(const std::string& path, std::string_view groupName, SoundP
     sound.pending = true;
     group->sounds.push_back(std::move(sound));
 
-    std::weak_ptr<char> token = alive;
-    loader(path,
-           [this, token, serial](AudioClipPtr clip)
-           {
-               if (token.expired())
-               {
-                   return;
-               }
-               const Group* owner = nullptr;
-               const Sound* waiting = FindSound(serial, &owner);
-               if (!waiting || !waiting->pending)
-               {
-                   return;  // stopped while it loaded
-               }
-               Group& group = *FindGroup(owner->name);
-               auto it = std::find_if(group.sounds.begin(), group.sounds.end(),
-                                      [serial](const Sound& s) { return s.serial == serial; });
-               Sound sound = std::move(*it);
-               group.sounds.erase(it);
-               if (!clip)
-               {
-                   Log::Warning("AudioMixer: the clip \"" + sound.path + "\" did not load");
-                   if (sound.params.OnOver)
-                   {
-                       sound.params.OnOver(false);
-                   }
-                   return;
-               }
-               sound.clip = std::move(clip);
-               sound.pending = false;
-               Start(group, std::move(sound));
-           });
+    std::weak_ptr<char> token = m_Alive;
+    m_Loader(path,
+             [this, token, serial](AudioClipPtr clip)
+             {
+                 if (token.expired())
+                 {
+                     return;
+                 }
+                 const Group* owner = nullptr;
+                 const Sound* waiting = FindSound(serial, &owner);
+                 if (!waiting || !waiting->pending)
+                 {
+                     return;  // stopped while it loaded
+                 }
+                 Group& loadedGroup = *FindGroup(owner->name);
+                 auto it = std::find_if(loadedGroup.sounds.begin(), loadedGroup.sounds.end(),
+                                        [serial](const Sound& s) { return s.serial == serial; });
+                 Sound loaded = std::move(*it);
+                 loadedGroup.sounds.erase(it);
+                 if (!clip)
+                 {
+                     Log::Warning("AudioMixer: the clip \"" + loaded.path + "\" did not load");
+                     if (loaded.params.OnOver)
+                     {
+                         loaded.params.OnOver(false);
+                     }
+                     return;
+                 }
+                 loaded.clip = std::move(clip);
+                 loaded.pending = false;
+                 Start(loadedGroup, std::move(loaded));
+             });
     return serial;
 }
 
@@ -191,7 +191,7 @@ int AudioMixer::Play(AudioClipPtr clip, std::string_view groupName, SoundParams 
         return 0;
     }
     Sound sound;
-    sound.serial = nextSerial++;
+    sound.serial = m_NextSerial++;
     sound.path = clip->Path;
     sound.clip = std::move(clip);
     sound.params = std::move(params);
@@ -208,7 +208,7 @@ bool AudioMixer::Start(Group& group, Sound sound)
     sound.params.FadeOut = Seconds(sound.params.FadeOut);
     sound.fade = sound.params.FadeIn > 0 ? 0.0 : 1.0;
     sound.time = 0;
-    sound.order = nextOrder++;
+    sound.order = m_NextOrder++;
 
     const auto playing =
         std::count_if(group.sounds.begin(), group.sounds.end(), [](const Sound& s) { return !s.pending; });
@@ -243,7 +243,7 @@ bool AudioMixer::Start(Group& group, Sound sound)
 
 void AudioMixer::End(int serial, bool finished)
 {
-    for (auto& group : groups)
+    for (auto& group : m_Groups)
     {
         auto it = std::find_if(group.sounds.begin(), group.sounds.end(),
                                [serial](const Sound& s) { return s.serial == serial; });
@@ -262,7 +262,7 @@ void AudioMixer::End(int serial, bool finished)
 
 bool AudioMixer::Stop(int serial, bool fade)
 {
-    for (auto& group : groups)
+    for (auto& group : m_Groups)
     {
         for (auto& sound : group.sounds)
         {
@@ -285,7 +285,7 @@ bool AudioMixer::Stop(int serial, bool fade)
 void AudioMixer::StopAll()
 {
     std::vector<int> serials;
-    for (const auto& group : groups)
+    for (const auto& group : m_Groups)
     {
         for (const auto& sound : group.sounds)
         {
@@ -373,7 +373,7 @@ void AudioMixer::Update(double dt)
 {
     dt = std::isfinite(dt) && dt > 0 ? dt : 0.0;
     std::vector<std::pair<int, bool>> ended;
-    for (auto& group : groups)
+    for (auto& group : m_Groups)
     {
         for (auto& sound : group.sounds)
         {

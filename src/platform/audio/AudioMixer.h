@@ -62,12 +62,12 @@ public:
     // Replaces the groups (every sound stops). Unnamed groups, repeated names and player counts
     // below 1 are refused with an error log.
     void Initialize(std::string mixerPath, const std::vector<std::pair<std::string, int>>& groups);
-    const std::string& MixerPath() const { return mixerPath; }
+    const std::string& MixerPath() const { return m_MixerPath; }
     std::vector<std::string> GroupNames() const;
     int PlayerCount(std::string_view group) const;
 
     // Loads clips for Play by path; a loader may answer at once (a cached clip) or later.
-    void SetClipLoader(ClipLoader clipLoader) { loader = std::move(clipLoader); }
+    void SetClipLoader(ClipLoader clipLoader) { m_Loader = std::move(clipLoader); }
 
     // The serial id of the new sound, or 0 when it cannot play (no such group, no path).
     int Play(const std::string& path, std::string_view group, SoundParams params);
@@ -119,14 +119,14 @@ private:
     void End(int serial, bool finished);
     SoundState Describe(const Group& group, const Sound& sound) const;
 
-    std::string mixerPath;
-    std::vector<Group> groups;
-    ClipLoader loader;
-    int nextSerial = 1;
-    std::uint64_t nextOrder = 1;
-    AudioMixer* previous = nullptr;
+    std::string m_MixerPath;
+    std::vector<Group> m_Groups;
+    ClipLoader m_Loader;
+    int m_NextSerial = 1;
+    std::uint64_t m_NextOrder = 1;
+    AudioMixer* m_Previous = nullptr;
     // Clip loads may answer after the mixer is gone; they check this first.
-    std::shared_ptr<char> alive = std::make_shared<char>();
+    std::shared_ptr<char> m_Alive = std::make_shared<char>();
 };
 
 }  // namespace Ostrand::Platform

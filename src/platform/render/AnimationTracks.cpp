@@ -25,7 +25,7 @@ float Sanitized(float value)
 void AnimationTracks::SetData(SkeletonDataHandle skeletonData)
 {
     ClearTracks();
-    data = std::move(skeletonData);
+    m_Data = std::move(skeletonData);
 }
 
 bool AnimationTracks::ValidTrack(int track, const char* operation) const
@@ -42,36 +42,36 @@ TrackEntryHandle AnimationTracks::MakeEntry(int track, std::string_view name, bo
                                             float mix)
 {
     auto entry = std::make_shared<TrackEntry>();
-    entry->track = track;
-    entry->empty = empty;
+    entry->m_Track = track;
+    entry->m_Empty = empty;
     entry->Loop = loop;
     entry->MixDuration = std::max(Sanitized(mix), 0.0f);
     if (empty)
     {
-        entry->duration = entry->MixDuration;
+        entry->m_Duration = entry->MixDuration;
         return entry;
     }
-    const SkeletonAnimation* animation = data ? data->FindAnimation(name) : nullptr;
+    const SkeletonAnimation* animation = m_Data ? m_Data->FindAnimation(name) : nullptr;
     if (!animation)
     {
         Log::Warning(std::string("AnimationTracks: no animation \"") + std::string(name) + "\"" +
-                     (data ? "" : " (no skeleton data)"));
+                     (m_Data ? "" : " (no skeleton data)"));
         return nullptr;
     }
-    entry->animation = animation->Name;
-    entry->duration = animation->Duration;
+    entry->m_Animation = animation->Name;
+    entry->m_Duration = animation->Duration;
     return entry;
 }
 
 void AnimationTracks::Finish(TrackEntry& entry)
 {
-    entry.playing = false;
-    entry.finished = true;
+    entry.m_Playing = false;
+    entry.m_Finished = true;
 }
 
 void AnimationTracks::Start(TrackState& state, TrackEntryHandle entry, float carried)
 {
-    entry->playing = true;
+    entry->m_Playing = true;
     entry->TrackTime = Sanitized(entry->TrackTime) + std::max(carried, 0.0f);
     state.current = std::move(entry);
     state.idle = 0;
@@ -89,7 +89,7 @@ TrackEntryHandle AnimationTracks::SetAnimation(int track, std::string_view name,
         return nullptr;
     }
     ClearTrack(track);
-    Start(tracks[track], entry, 0);
+    Start(m_Tracks[track], entry, 0);
     return entry;
 }
 
@@ -101,7 +101,7 @@ TrackEntryHandle AnimationTracks::SetEmptyAnimation(int track, float mixDuration
     }
     auto entry = MakeEntry(track, {}, false, true, mixDuration);
     ClearTrack(track);
-    Start(tracks[track], entry, 0);
+    Start(m_Tracks[track], entry, 0);
     return entry;
 }
 
@@ -116,7 +116,7 @@ TrackEntryHandle AnimationTracks::AddAnimation(int track, std::string_view name,
     {
         return nullptr;
     }
-    TrackState& state = tracks[track];
+    TrackState& state = m_Tracks[track];
     delay = Sanitized(delay);
     if (!state.current && state.queue.empty())
     {
@@ -139,12 +139,12 @@ TrackEntryHandle AnimationTracks::AddAnimation(int track, std::string_view name,
     }
     else
     {
-        float passEnd = before.duration;
-        if (state.queue.empty() && before.Loop && before.duration > 0)
+        float passEnd = before.m_Duration;
+        if (state.queue.empty() && before.Loop && before.m_Duration > 0)
         {
             // A looping entry that is playing hands over at the end of its current pass.
-            passEnd = std::max(1.0f, std::ceil((before.TrackTime + TimeEpsilon) / before.duration)) *
-                      before.duration;
+            passEnd = std::max(1.0f, std::ceil((before.TrackTime + TimeEpsilon) / before.m_Duration)) *
+                      before.m_Duration;
         }
         entry->Delay = std::max(passEnd + delay, 0.0f);
     }
@@ -158,7 +158,7 @@ TrackEntryHandle AnimationTracks::AddEmptyAnimation(int track, float mixDuration
     {
         return nullptr;
     }
-    TrackState& state = tracks[track];
+    TrackState& state = m_Tracks[track];
     auto entry = MakeEntry(track, {}, false, true, mixDuration);
     delay = Sanitized(delay);
     if (!state.current && state.queue.empty())
@@ -168,7 +168,7 @@ TrackEntryHandle AnimationTracks::AddEmptyAnimation(int track, float mixDuration
         return entry;
     }
     const TrackEntry& before = state.queue.empty() ? *state.current : *state.queue.back();
-    entry->Delay = delay > 0 ? delay : std::max(before.duration + delay, 0.0f);
+    entry->Delay = delay > 0 ? delay : std::max(before.m_Duration + delay, 0.0f);
     state.queue.push_back(entry);
     return entry;
 }
@@ -179,7 +179,7 @@ void AnimationTracks::ClearTrack(int track)
     {
         return;
     }
-    TrackState& state = tracks[track];
+    TrackState& state = m_Tracks[track];
     if (state.current)
     {
         Finish(*state.current);
@@ -201,7 +201,7 @@ void AnimationTracks::ClearTracks()
 
 TrackEntryHandle AnimationTracks::Current(int track) const
 {
-    return track >= 0 && track < MaxTracks ? tracks[track].current : nullptr;
+    return track >= 0 && track < MaxTracks ? m_Tracks[track].current : nullptr;
 }
 
 std::vector<TrackEntryHandle> AnimationTracks::Queue(int track) const
@@ -210,30 +210,30 @@ std::vector<TrackEntryHandle> AnimationTracks::Queue(int track) const
     {
         return {};
     }
-    return {tracks[track].queue.begin(), tracks[track].queue.end()};
+    return {m_Tracks[track].queue.begin(), m_Tracks[track].queue.end()};
 }
 
 int AnimationTracks::AddCompleteListener(Listener listener)
 {
-    const int id = nextListener++;
-    listeners.emplace_back(id, std::move(listener));
+    const int id = m_NextListener++;
+    m_Listeners.emplace_back(id, std::move(listener));
     return id;
 }
 
 void AnimationTracks::RemoveCompleteListener(int id)
 {
-    std::erase_if(listeners, [id](const auto& entry) { return entry.first == id; });
+    std::erase_if(m_Listeners, [id](const auto& entry) { return entry.first == id; });
 }
 
 void AnimationTracks::ClearCompleteListeners()
 {
-    listeners.clear();
+    m_Listeners.clear();
 }
 
 void AnimationTracks::Complete(TrackEntryHandle entry)
 {
     // Listeners may add listeners (to the entry or the state); those wait for the next pass.
-    const auto own = entry->listeners;
+    const auto own = entry->m_Listeners;
     for (const auto& listener : own)
     {
         if (listener)
@@ -241,7 +241,7 @@ void AnimationTracks::Complete(TrackEntryHandle entry)
             listener(*entry);
         }
     }
-    const auto shared = listeners;
+    const auto shared = m_Listeners;
     for (const auto& [id, listener] : shared)
     {
         if (listener)
@@ -263,7 +263,7 @@ void AnimationTracks::Update(double dt)
 
 void AnimationTracks::UpdateTrack(int track, float dt)
 {
-    TrackState& state = tracks[track];
+    TrackState& state = m_Tracks[track];
     if (!state.current)
     {
         if (state.queue.empty())
@@ -290,20 +290,20 @@ void AnimationTracks::UpdateTrack(int track, float dt)
     {
         TrackEntryHandle entry = state.current;
         bool changed = false;
-        if (entry->duration > 0 || !entry->Loop)
+        if (entry->m_Duration > 0 || !entry->Loop)
         {
             int due =
-                entry->duration > 0
-                    ? static_cast<int>(std::min((entry->TrackTime + TimeEpsilon) / entry->duration, 1e6f))
+                entry->m_Duration > 0
+                    ? static_cast<int>(std::min((entry->TrackTime + TimeEpsilon) / entry->m_Duration, 1e6f))
                     : 1;
             if (!entry->Loop)
             {
                 due = std::min(due, 1);
             }
-            entry->passes = std::min(entry->passes, due);  // its track time was set back
-            while (entry->passes < due && !changed)
+            entry->m_Passes = std::min(entry->m_Passes, due);  // its track time was set back
+            while (entry->m_Passes < due && !changed)
             {
-                ++entry->passes;
+                ++entry->m_Passes;
                 Complete(entry);
                 changed = state.current != entry;
             }
@@ -314,7 +314,7 @@ void AnimationTracks::UpdateTrack(int track, float dt)
         }
         if (state.queue.empty())
         {
-            if (entry->empty && entry->passes > 0)
+            if (entry->m_Empty && entry->m_Passes > 0)
             {
                 Finish(*entry);
                 state.current.reset();

@@ -19,12 +19,12 @@ class TrackEntry
 public:
     using Listener = std::function<void(TrackEntry&)>;
 
-    int Track() const { return track; }
-    const std::string& AnimationName() const { return animation; }
+    int Track() const { return m_Track; }
+    const std::string& AnimationName() const { return m_Animation; }
     // An empty entry fades its track out over its mix time and then leaves the track empty.
-    bool IsEmpty() const { return empty; }
+    bool IsEmpty() const { return m_Empty; }
     // One pass of the animation (for an empty entry: its mix time).
-    float Duration() const { return duration; }
+    float Duration() const { return m_Duration; }
 
     bool Loop = false;
     float MixDuration = 0;  // seconds of blending from what played before
@@ -33,25 +33,25 @@ public:
     // For a queued entry: seconds after the start of the entry before it when it takes over.
     float Delay = 0;
 
-    bool IsPlaying() const { return playing; }
+    bool IsPlaying() const { return m_Playing; }
     // True once the entry left its track (replaced, cleared or followed by the next).
-    bool IsFinished() const { return finished; }
-    int CompletedPasses() const { return passes; }
+    bool IsFinished() const { return m_Finished; }
+    int CompletedPasses() const { return m_Passes; }
 
     // Runs each time the animation completes a pass (every loop when looping).
-    void OnComplete(Listener listener) { listeners.push_back(std::move(listener)); }
+    void OnComplete(Listener listener) { m_Listeners.push_back(std::move(listener)); }
 
 private:
     friend class AnimationTracks;
 
-    int track = 0;
-    std::string animation;
-    bool empty = false;
-    float duration = 0;
-    bool playing = false;
-    bool finished = false;
-    int passes = 0;
-    std::vector<Listener> listeners;
+    int m_Track = 0;
+    std::string m_Animation;
+    bool m_Empty = false;
+    float m_Duration = 0;
+    bool m_Playing = false;
+    bool m_Finished = false;
+    int m_Passes = 0;
+    std::vector<Listener> m_Listeners;
 };
 
 using TrackEntryHandle = std::shared_ptr<TrackEntry>;
@@ -67,7 +67,7 @@ public:
     using Listener = TrackEntry::Listener;
 
     void SetData(SkeletonDataHandle data);
-    const SkeletonDataHandle& Data() const { return data; }
+    const SkeletonDataHandle& Data() const { return m_Data; }
 
     // Replaces what the track plays (and its queue). None, with a warning, for an animation the
     // data does not have or a track out of range.
@@ -114,10 +114,10 @@ private:
     // Runs the completion listeners of an entry; false when they changed the track.
     void Complete(TrackEntryHandle entry);
 
-    SkeletonDataHandle data;
-    TrackState tracks[MaxTracks];
-    std::vector<std::pair<int, Listener>> listeners;
-    int nextListener = 1;
+    SkeletonDataHandle m_Data;
+    TrackState m_Tracks[MaxTracks];
+    std::vector<std::pair<int, Listener>> m_Listeners;
+    int m_NextListener = 1;
 };
 
 }  // namespace Ostrand::Platform

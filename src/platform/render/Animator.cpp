@@ -10,14 +10,14 @@ namespace Ostrand::Platform
 
 void Animator::SetTrigger(std::string_view name)
 {
-    triggers.insert(std::string(name));
-    ++triggerCounts[std::string(name)];
+    m_Triggers.insert(std::string(name));
+    ++m_TriggerCounts[std::string(name)];
 }
 
 int Animator::TriggerCount(std::string_view name) const
 {
-    auto it = triggerCounts.find(name);
-    return it == triggerCounts.end() ? 0 : it->second;
+    auto it = m_TriggerCounts.find(name);
+    return it == m_TriggerCounts.end() ? 0 : it->second;
 }
 
 int Animator::SendEvent(std::string_view function)

@@ -28,9 +28,9 @@ class Animator final : public Behaviour
 public:
     float Speed = 1;
 
-    void SetInteger(std::string_view name, int value) { parameters[std::string(name)] = value; }
-    void SetFloat(std::string_view name, float value) { parameters[std::string(name)] = value; }
-    void SetBool(std::string_view name, bool value) { parameters[std::string(name)] = value; }
+    void SetInteger(std::string_view name, int value) { m_Parameters[std::string(name)] = value; }
+    void SetFloat(std::string_view name, float value) { m_Parameters[std::string(name)] = value; }
+    void SetBool(std::string_view name, bool value) { m_Parameters[std::string(name)] = value; }
     // Unset or of another kind: 0 / false.
     int GetInteger(std::string_view name) const { return Get<int>(name); }
     float GetFloat(std::string_view name) const { return Get<float>(name); }
@@ -38,8 +38,8 @@ public:
 
     // A trigger stays set until reset (no state graph consumes it here).
     void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name) { triggers.erase(std::string(name)); }
-    bool IsTriggerSet(std::string_view name) const { return triggers.count(std::string(name)) > 0; }
+    void ResetTrigger(std::string_view name) { m_Triggers.erase(std::string(name)); }
+    bool IsTriggerSet(std::string_view name) const { return m_Triggers.count(std::string(name)) > 0; }
     // How often the trigger was set.
     int TriggerCount(std::string_view name) const;
 
@@ -50,8 +50,8 @@ private:
     template <class T>
     T Get(std::string_view name) const
     {
-        auto it = parameters.find(name);
-        if (it == parameters.end())
+        auto it = m_Parameters.find(name);
+        if (it == m_Parameters.end())
         {
             return T{};
         }
@@ -59,9 +59,9 @@ private:
         return value ? *value : T{};
     }
 
-    std::map<std::string, std::variant<int, float, bool>, std::less<>> parameters;
-    std::set<std::string> triggers;
-    std::map<std::string, int, std::less<>> triggerCounts;
+    std::map<std::string, std::variant<int, float, bool>, std::less<>> m_Parameters;
+    std::set<std::string> m_Triggers;
+    std::map<std::string, int, std::less<>> m_TriggerCounts;
 };
 
 }  // namespace Ostrand::Platform

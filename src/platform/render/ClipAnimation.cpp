@@ -14,9 +14,9 @@ bool ClipAnimation::Play(std::string_view clip)
     {
         return false;
     }
-    current = clip;
-    playing = true;
-    ++plays;
+    m_Current = clip;
+    m_Playing = true;
+    ++m_Plays;
     return true;
 }
 

@@ -22,17 +22,17 @@ public:
     // Starts the default clip (false without one) or a named clip from its beginning.
     bool Play();
     bool Play(std::string_view clip);
-    void Stop() { playing = false; }
-    bool IsPlaying() const { return playing; }
-    const std::string& CurrentClip() const { return current; }
-    int PlayCount() const { return plays; }
+    void Stop() { m_Playing = false; }
+    bool IsPlaying() const { return m_Playing; }
+    const std::string& CurrentClip() const { return m_Current; }
+    int PlayCount() const { return m_Plays; }
 
     void OnEnable() override;
 
 private:
-    std::string current;
-    bool playing = false;
-    int plays = 0;
+    std::string m_Current;
+    bool m_Playing = false;
+    int m_Plays = 0;
 };
 
 }  // namespace Ostrand::Platform

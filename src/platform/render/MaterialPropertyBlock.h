@@ -15,17 +15,17 @@ namespace Ostrand::Platform
 class MaterialPropertyBlock
 {
 public:
-    void SetColor(std::string_view name, Color value) { values[std::string(name)] = value; }
-    void SetFloat(std::string_view name, float value) { values[std::string(name)] = value; }
-    void SetInt(std::string_view name, int value) { values[std::string(name)] = value; }
+    void SetColor(std::string_view name, Color value) { m_Values[std::string(name)] = value; }
+    void SetFloat(std::string_view name, float value) { m_Values[std::string(name)] = value; }
+    void SetInt(std::string_view name, int value) { m_Values[std::string(name)] = value; }
 
     // The value of that name and kind; nullopt when unset or set as another kind.
     std::optional<Color> GetColor(std::string_view name) const { return Get<Color>(name); }
     std::optional<float> GetFloat(std::string_view name) const { return Get<float>(name); }
     std::optional<int> GetInt(std::string_view name) const { return Get<int>(name); }
-    bool HasProperty(std::string_view name) const { return values.find(name) != values.end(); }
-    bool IsEmpty() const { return values.empty(); }
-    void Clear() { values.clear(); }
+    bool HasProperty(std::string_view name) const { return m_Values.find(name) != m_Values.end(); }
+    bool IsEmpty() const { return m_Values.empty(); }
+    void Clear() { m_Values.clear(); }
 
     bool operator==(const MaterialPropertyBlock&) const = default;
 
@@ -33,8 +33,8 @@ private:
     template <class T>
     std::optional<T> Get(std::string_view name) const
     {
-        auto it = values.find(name);
-        if (it == values.end())
+        auto it = m_Values.find(name);
+        if (it == m_Values.end())
         {
             return std::nullopt;
         }
@@ -42,7 +42,7 @@ private:
         return value ? std::optional<T>(*value) : std::nullopt;
     }
 
-    std::map<std::string, std::variant<Color, float, int>, std::less<>> values;
+    std::map<std::string, std::variant<Color, float, int>, std::less<>> m_Values;
 };
 
 }  // namespace Ostrand::Platform

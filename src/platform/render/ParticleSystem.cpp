@@ -5,13 +5,13 @@ namespace Ostrand::Platform
 
 void ParticleSystem::Play()
 {
-    playing = true;
-    ++plays;
+    m_Playing = true;
+    ++m_Plays;
 }
 
 void ParticleSystem::Stop(bool clear)
 {
-    playing = false;
+    m_Playing = false;
     if (clear)
     {
         Clear();

@@ -20,18 +20,18 @@ public:
 
     void Play();
     void Stop(bool clear = false);
-    void Clear() { ++clears; }
-    bool IsPlaying() const { return playing; }
-    int PlayCount() const { return plays; }
-    int ClearCount() const { return clears; }
+    void Clear() { ++m_Clears; }
+    bool IsPlaying() const { return m_Playing; }
+    int PlayCount() const { return m_Plays; }
+    int ClearCount() const { return m_Clears; }
 
     void OnEnable() override;
-    void OnDisable() override { playing = false; }
+    void OnDisable() override { m_Playing = false; }
 
 private:
-    bool playing = false;
-    int plays = 0;
-    int clears = 0;
+    bool m_Playing = false;
+    int m_Plays = 0;
+    int m_Clears = 0;
 };
 
 }  // namespace Ostrand::Platform

@@ -17,12 +17,12 @@ public:
     int SortingOrder = 0;
 
     // The renderer keeps a copy, as the engine does: change the block, then set it again.
-    void SetPropertyBlock(const MaterialPropertyBlock& block) { properties = block; }
-    MaterialPropertyBlock GetPropertyBlock() const { return properties; }
-    const MaterialPropertyBlock& PropertyBlock() const { return properties; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { m_Properties = block; }
+    MaterialPropertyBlock GetPropertyBlock() const { return m_Properties; }
+    const MaterialPropertyBlock& PropertyBlock() const { return m_Properties; }
 
 private:
-    MaterialPropertyBlock properties;
+    MaterialPropertyBlock m_Properties;
 };
 
 // The renderer of a mesh, such as the one a skeleton in the scene draws through.

@@ -3,13 +3,13 @@
 namespace Ostrand::Platform
 {
 
-Skeleton::Skeleton(SkeletonDataHandle skeletonData) : data(std::move(skeletonData))
+Skeleton::Skeleton(SkeletonDataHandle skeletonData) : m_Data(std::move(skeletonData))
 {
-    if (data)
+    if (m_Data)
     {
-        for (const auto& slot : data->Slots)
+        for (const auto& slot : m_Data->Slots)
         {
-            slots.push_back({slot.Name, std::nullopt});
+            m_Slots.push_back({slot.Name, std::nullopt});
         }
     }
     ApplySetupPose();
@@ -17,54 +17,55 @@ Skeleton::Skeleton(SkeletonDataHandle skeletonData) : data(std::move(skeletonDat
 
 bool Skeleton::SetSkin(std::string_view name)
 {
-    if (!data || !data->FindSkin(name))
+    if (!m_Data || !m_Data->FindSkin(name))
     {
         return false;
     }
-    skin = name;
+    m_Skin = name;
     return true;
 }
 
 const SkeletonAttachment* Skeleton::GetAttachment(std::string_view slot, std::string_view name) const
 {
-    if (!data)
+    if (!m_Data)
     {
         return nullptr;
     }
-    if (const SkeletonSkin* current = data->FindSkin(skin))
+    if (const SkeletonSkin* current = m_Data->FindSkin(m_Skin))
     {
         if (const SkeletonAttachment* found = current->Find(slot, name))
         {
             return found;
         }
     }
-    const SkeletonSkin* shared = data->FindSkin(SkeletonData::DefaultSkinName);
+    const SkeletonSkin* shared = m_Data->FindSkin(SkeletonData::DefaultSkinName);
     return shared ? shared->Find(slot, name) : nullptr;
 }
 
 void Skeleton::SetToSetupPose()
 {
-    ++setupPoses;
+    ++m_SetupPoses;
     ApplySetupPose();
 }
 
 void Skeleton::ApplySetupPose()
 {
-    if (!data)
+    if (!m_Data)
     {
         return;
     }
-    for (std::size_t i = 0; i < slots.size() && i < data->Slots.size(); ++i)
+    for (std::size_t i = 0; i < m_Slots.size() && i < m_Data->Slots.size(); ++i)
     {
-        const std::string& setup = data->Slots[i].SetupAttachment;
-        const SkeletonAttachment* attachment = setup.empty() ? nullptr : GetAttachment(slots[i].Name, setup);
-        slots[i].Attachment = attachment ? std::optional(*attachment) : std::nullopt;
+        const std::string& setup = m_Data->Slots[i].SetupAttachment;
+        const SkeletonAttachment* attachment =
+            setup.empty() ? nullptr : GetAttachment(m_Slots[i].Name, setup);
+        m_Slots[i].Attachment = attachment ? std::optional(*attachment) : std::nullopt;
     }
 }
 
 SkeletonSlot* Skeleton::FindSlot(std::string_view name)
 {
-    for (auto& slot : slots)
+    for (auto& slot : m_Slots)
     {
         if (slot.Name == name)
         {

@@ -26,21 +26,21 @@ public:
     Skeleton() = default;
     explicit Skeleton(SkeletonDataHandle data);
 
-    const SkeletonDataHandle& Data() const { return data; }
+    const SkeletonDataHandle& Data() const { return m_Data; }
 
     // Selects a skin by name; false (and nothing changes) when the data has no such skin.
     bool SetSkin(std::string_view name);
-    const std::string& SkinName() const { return skin; }
+    const std::string& SkinName() const { return m_Skin; }
 
     // Every slot back to its setup attachment, as the current skin (then "default") offers it.
     // A new skeleton starts in its setup pose.
     void SetToSetupPose();
     // How often SetToSetupPose was called.
-    int SetupPoseCount() const { return setupPoses; }
+    int SetupPoseCount() const { return m_SetupPoses; }
 
     SkeletonSlot* FindSlot(std::string_view name);
     const SkeletonSlot* FindSlot(std::string_view name) const;
-    const std::vector<SkeletonSlot>& Slots() const { return slots; }
+    const std::vector<SkeletonSlot>& Slots() const { return m_Slots; }
 
     // The attachment of that name the current skin (then "default") offers for the slot.
     const SkeletonAttachment* GetAttachment(std::string_view slot, std::string_view name) const;
@@ -57,10 +57,10 @@ public:
 private:
     void ApplySetupPose();
 
-    SkeletonDataHandle data;
-    std::string skin;
-    std::vector<SkeletonSlot> slots;
-    int setupPoses = 0;
+    SkeletonDataHandle m_Data;
+    std::string m_Skin;
+    std::vector<SkeletonSlot> m_Slots;
+    int m_SetupPoses = 0;
 };
 
 }  // namespace Ostrand::Platform

@@ -30,15 +30,15 @@ SkeletonComponent::SkeletonComponent()
 }
 
 SkeletonComponent::SkeletonComponent(const SkeletonComponent& other)
-    : Behaviour(other), data(other.data), skeleton(other.data)
+    : Behaviour(other), m_Data(other.m_Data), m_Skeleton(other.m_Data)
 {
-    skeleton.SetSkin(other.skeleton.SkinName());
-    skeleton.ScaleX = other.skeleton.ScaleX;
-    skeleton.ScaleY = other.skeleton.ScaleY;
-    skeleton.Tint = other.skeleton.Tint;
-    tracks.SetData(data);
-    tracks.TimeScale = other.tracks.TimeScale;
-    tracks.DefaultMix = other.tracks.DefaultMix;
+    m_Skeleton.SetSkin(other.m_Skeleton.SkinName());
+    m_Skeleton.ScaleX = other.m_Skeleton.ScaleX;
+    m_Skeleton.ScaleY = other.m_Skeleton.ScaleY;
+    m_Skeleton.Tint = other.m_Skeleton.Tint;
+    m_Tracks.SetData(m_Data);
+    m_Tracks.TimeScale = other.m_Tracks.TimeScale;
+    m_Tracks.DefaultMix = other.m_Tracks.DefaultMix;
     Live().push_back(this);
     PresentationClock::Ensure();
 }
@@ -50,30 +50,30 @@ SkeletonComponent::~SkeletonComponent()
 
 void SkeletonComponent::SetSkeletonData(SkeletonDataHandle value)
 {
-    data = std::move(value);
+    m_Data = std::move(value);
     Initialize();
 }
 
 const std::string& SkeletonComponent::SkeletonDataPath() const
 {
-    return data ? data->Path : NoPath;
+    return m_Data ? m_Data->Path : NoPath;
 }
 
 void SkeletonComponent::Initialize()
 {
-    ++initializations;
-    const float scale = tracks.TimeScale;
-    const float mix = tracks.DefaultMix;
-    skeleton = Skeleton(data);
-    tracks = AnimationTracks();
-    tracks.SetData(data);
-    tracks.TimeScale = scale;
-    tracks.DefaultMix = mix;
+    ++m_Initializations;
+    const float scale = m_Tracks.TimeScale;
+    const float mix = m_Tracks.DefaultMix;
+    m_Skeleton = Skeleton(m_Data);
+    m_Tracks = AnimationTracks();
+    m_Tracks.SetData(m_Data);
+    m_Tracks.TimeScale = scale;
+    m_Tracks.DefaultMix = mix;
 }
 
 void SkeletonComponent::Clear()
 {
-    data.reset();
+    m_Data.reset();
     Initialize();
 }
 

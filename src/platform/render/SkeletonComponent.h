@@ -23,37 +23,37 @@ public:
 
     // Gives the component its data (the loaded asset) and rebuilds it from that data.
     void SetSkeletonData(SkeletonDataHandle data);
-    const SkeletonDataHandle& SkeletonDataAsset() const { return data; }
+    const SkeletonDataHandle& SkeletonDataAsset() const { return m_Data; }
     // The asset path of the data, empty without data.
     const std::string& SkeletonDataPath() const;
-    bool IsValid() const { return data != nullptr; }
+    bool IsValid() const { return m_Data != nullptr; }
 
     // Rebuilds the skeleton and the tracks from the data: setup pose, no skin, no animations.
     void Initialize();
-    int InitializeCount() const { return initializations; }
+    int InitializeCount() const { return m_Initializations; }
     // Drops the data and everything that came from it.
     void Clear();
 
-    Skeleton& GetSkeleton() { return skeleton; }
-    const Skeleton& GetSkeleton() const { return skeleton; }
-    AnimationTracks& Tracks() { return tracks; }
-    const AnimationTracks& Tracks() const { return tracks; }
+    Skeleton& GetSkeleton() { return m_Skeleton; }
+    const Skeleton& GetSkeleton() const { return m_Skeleton; }
+    AnimationTracks& Tracks() { return m_Tracks; }
+    const AnimationTracks& Tracks() const { return m_Tracks; }
 
-    bool HasAnimation(std::string_view name) const { return data && data->FindAnimation(name); }
+    bool HasAnimation(std::string_view name) const { return m_Data && m_Data->FindAnimation(name); }
     // Speed of the animations; 0 pauses them.
-    float TimeScale() const { return tracks.TimeScale; }
-    void SetTimeScale(float scale) { tracks.TimeScale = scale; }
+    float TimeScale() const { return m_Tracks.TimeScale; }
+    void SetTimeScale(float scale) { m_Tracks.TimeScale = scale; }
 
     // Advances this skeleton by dt seconds of frame time (scaled by its time scale).
-    void Step(double dt) { tracks.Update(dt); }
+    void Step(double dt) { m_Tracks.Update(dt); }
     // Advances every active and enabled skeleton, in the order they were made.
     static void StepAll(double dt);
 
 private:
-    SkeletonDataHandle data;
-    Skeleton skeleton;
-    AnimationTracks tracks;
-    int initializations = 0;
+    SkeletonDataHandle m_Data;
+    Skeleton m_Skeleton;
+    AnimationTracks m_Tracks;
+    int m_Initializations = 0;
 };
 
 // A skeleton in the scene (battle units, effects, the mine's figures).

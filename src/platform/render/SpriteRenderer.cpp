@@ -10,7 +10,7 @@ const std::string NoPath;
 
 const std::string& SpriteRenderer::SpritePath() const
 {
-    return sprite ? sprite->Path : NoPath;
+    return m_Sprite ? m_Sprite->Path : NoPath;
 }
 
 }  // namespace Ostrand::Platform

@@ -23,14 +23,14 @@ public:
         Tiled,
     };
 
-    const SpritePtr& GetSprite() const { return sprite; }
-    void SetSprite(SpritePtr value) { sprite = std::move(value); }
+    const SpritePtr& GetSprite() const { return m_Sprite; }
+    void SetSprite(SpritePtr value) { m_Sprite = std::move(value); }
     // The shown sprite's asset path; empty without a sprite.
     const std::string& SpritePath() const;
 
-    Color GetColor() const { return color; }
-    void SetColor(Color value) { color = value; }
-    void SetAlpha(float alpha) { color.a = alpha; }
+    Color GetColor() const { return m_Color; }
+    void SetColor(Color value) { m_Color = value; }
+    void SetAlpha(float alpha) { m_Color.a = alpha; }
 
     bool FlipX = false;
     bool FlipY = false;
@@ -39,8 +39,8 @@ public:
     Vector2 Size{1, 1};
 
 private:
-    SpritePtr sprite;
-    Color color = Color::White();
+    SpritePtr m_Sprite;
+    Color m_Color = Color::White();
 };
 
 // Shows sprites only where its own sprite covers (the mine's window onto the board).

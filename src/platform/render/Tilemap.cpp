@@ -13,18 +13,18 @@ void Tilemap::SetTile(Vector3Int cell, TilePtr tile)
 {
     if (tile)
     {
-        tiles[Key(cell)] = std::move(tile);
+        m_Tiles[Key(cell)] = std::move(tile);
     }
     else
     {
-        tiles.erase(Key(cell));
+        m_Tiles.erase(Key(cell));
     }
 }
 
 TilePtr Tilemap::GetTile(Vector3Int cell) const
 {
-    auto it = tiles.find(Key(cell));
-    return it == tiles.end() ? nullptr : it->second;
+    auto it = m_Tiles.find(Key(cell));
+    return it == m_Tiles.end() ? nullptr : it->second;
 }
 
 const Grid* Tilemap::LayoutGrid() const

@@ -30,9 +30,9 @@ public:
     // Puts a tile in a cell; none clears the cell.
     void SetTile(Vector3Int cell, TilePtr tile);
     TilePtr GetTile(Vector3Int cell) const;
-    bool HasTile(Vector3Int cell) const { return tiles.count(Key(cell)) > 0; }
-    void ClearAllTiles() { tiles.clear(); }
-    std::size_t TileCount() const { return tiles.size(); }
+    bool HasTile(Vector3Int cell) const { return m_Tiles.count(Key(cell)) > 0; }
+    void ClearAllTiles() { m_Tiles.clear(); }
+    std::size_t TileCount() const { return m_Tiles.size(); }
 
     // The grid this layer lies on: on its object or the nearest ancestor; none when missing.
     const Grid* LayoutGrid() const;
@@ -45,7 +45,7 @@ private:
     using CellKey = std::tuple<int, int, int>;
     static CellKey Key(Vector3Int cell) { return {cell.x, cell.y, cell.z}; }
 
-    std::map<CellKey, TilePtr> tiles;
+    std::map<CellKey, TilePtr> m_Tiles;
 };
 
 }  // namespace Ostrand::Platform

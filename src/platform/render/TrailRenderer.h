@@ -14,11 +14,11 @@ public:
     bool Emitting = true;
     float Time = 0.5f;  // seconds a point of the trail lasts
 
-    void Clear() { ++clears; }
-    int ClearCount() const { return clears; }
+    void Clear() { ++m_Clears; }
+    int ClearCount() const { return m_Clears; }
 
 private:
-    int clears = 0;
+    int m_Clears = 0;
 };
 
 }  // namespace Ostrand::Platform

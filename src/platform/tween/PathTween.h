@@ -23,7 +23,7 @@ public:
 
     // The point of the path at a fraction of its length (0 start, 1 last point).
     Vector3 PointAt(double fraction) const;
-    float Length() const { return lengths.empty() ? 0.0f : lengths.back(); }
+    float Length() const { return m_Lengths.empty() ? 0.0f : m_Lengths.back(); }
 
 protected:
     Vector3 At(double u) const override { return PointAt(u); }
@@ -32,11 +32,11 @@ protected:
 private:
     Vector3 Curve(std::size_t segment, float t) const;
 
-    std::vector<Vector3> given;
-    PathType type;
-    int resolution;
-    std::vector<Vector3> nodes;  // start, then the given points
-    std::vector<float> lengths;  // length from the start to each sample
+    std::vector<Vector3> m_Given;
+    PathType m_Type;
+    int m_Resolution;
+    std::vector<Vector3> m_Nodes;  // start, then the given points
+    std::vector<float> m_Lengths;  // length from the start to each sample
 };
 
 }  // namespace Ostrand::Platform

@@ -10,9 +10,9 @@ namespace Ostrand::Platform
 PunchTween::PunchTween(Getter getter, Setter setter, Vector3 strength, double duration, int vibrato,
                        float elasticity)
     : ShapeTween(std::move(getter), std::move(setter), duration),
-      strength(strength),
-      vibrato(std::max(vibrato, 1)),
-      elasticity(std::isfinite(elasticity) ? std::clamp(elasticity, 0.0f, 1.0f) : 1.0f)
+      m_Strength(strength),
+      m_Vibrato(std::max(vibrato, 1)),
+      m_Elasticity(std::isfinite(elasticity) ? std::clamp(elasticity, 0.0f, 1.0f) : 1.0f)
 {
 }
 
@@ -22,12 +22,12 @@ Vector3 PunchTween::At(double u) const
     {
         return StartValue();
     }
-    double wave = std::sin(2.0 * std::numbers::pi * vibrato * u);
+    double wave = std::sin(2.0 * std::numbers::pi * m_Vibrato * u);
     if (wave < 0)
     {
-        wave *= elasticity;
+        wave *= m_Elasticity;
     }
-    return StartValue() + strength * static_cast<float>(wave * (1.0 - u));
+    return StartValue() + m_Strength * static_cast<float>(wave * (1.0 - u));
 }
 
 }  // namespace Ostrand::Platform

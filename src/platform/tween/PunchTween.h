@@ -18,9 +18,9 @@ protected:
     Vector3 At(double u) const override;
 
 private:
-    Vector3 strength;
-    int vibrato;
-    float elasticity;
+    Vector3 m_Strength;
+    int m_Vibrato;
+    float m_Elasticity;
 };
 
 }  // namespace Ostrand::Platform

@@ -11,7 +11,7 @@ float RotateTween::ResolvedEnd(const float& start, const float& end) const
     {
         return start + end;
     }
-    switch (mode)
+    switch (m_Mode)
     {
         case RotateMode::Add:
             return start + end;

@@ -17,16 +17,16 @@ class RotateTween : public Tweener<float>
 {
 public:
     RotateTween(Getter getter, Setter setter, float angle, double duration, RotateMode mode)
-        : Tweener<float>(std::move(getter), std::move(setter), angle, duration), mode(mode)
+        : Tweener<float>(std::move(getter), std::move(setter), angle, duration), m_Mode(mode)
     {
     }
-    RotateMode Mode() const { return mode; }
+    RotateMode Mode() const { return m_Mode; }
 
 protected:
     float ResolvedEnd(const float& start, const float& end) const override;
 
 private:
-    RotateMode mode;
+    RotateMode m_Mode;
 };
 
 }  // namespace Ostrand::Platform

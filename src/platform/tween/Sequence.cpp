@@ -38,7 +38,7 @@ bool Sequence::CanAdd(const TweenHandle& tween, const char* operation) const
     }
     else
     {
-        for (const Tween* up = this; up; up = up->parent)
+        for (const Tween* up = this; up; up = up->m_Parent)
         {
             if (up == tween.get())
             {
@@ -60,17 +60,17 @@ void Sequence::Place(double time, const TweenHandle& tween, Callback callback)
     time = std::isfinite(time) ? std::max(time, 0.0) : 0.0;
     if (tween)
     {
-        tween->parent = this;
+        tween->m_Parent = this;
         if (tween->Loops() == Endless)
         {
             tween->SetLoops(1, tween->GetLoopType());
         }
     }
     Element element{time, tween, std::move(callback)};
-    auto at = std::upper_bound(elements.begin(), elements.end(), time,
+    auto at = std::upper_bound(m_Elements.begin(), m_Elements.end(), time,
                                [](double t, const Element& e) { return t < e.start; });
-    elements.insert(at, std::move(element));
-    lastStart = time;
+    m_Elements.insert(at, std::move(element));
+    m_LastStart = time;
     UpdateDuration();
 }
 
@@ -82,7 +82,7 @@ double Sequence::Length(const Element& element) const
 void Sequence::UpdateDuration()
 {
     double length = 0;
-    for (const auto& element : elements)
+    for (const auto& element : m_Elements)
     {
         length = std::max(length, element.start + Length(element));
     }
@@ -93,9 +93,9 @@ Sequence& Sequence::Append(const TweenHandle& tween)
 {
     if (CanAdd(tween, "Append"))
     {
-        const double at = end;
+        const double at = m_End;
         Place(at, tween, {});
-        end = at + tween->FullDuration();
+        m_End = at + tween->FullDuration();
     }
     return *this;
 }
@@ -104,9 +104,9 @@ Sequence& Sequence::Join(const TweenHandle& tween)
 {
     if (CanAdd(tween, "Join"))
     {
-        const double at = lastStart;
+        const double at = m_LastStart;
         Place(at, tween, {});
-        end = std::max(end, at + tween->FullDuration());
+        m_End = std::max(m_End, at + tween->FullDuration());
     }
     return *this;
 }
@@ -116,7 +116,7 @@ Sequence& Sequence::Insert(double time, const TweenHandle& tween)
     if (CanAdd(tween, "Insert"))
     {
         Place(time, tween, {});
-        end = std::max(end, lastStart + tween->FullDuration());
+        m_End = std::max(m_End, m_LastStart + tween->FullDuration());
     }
     return *this;
 }
@@ -125,8 +125,8 @@ Sequence& Sequence::AppendInterval(double seconds)
 {
     if (!IsStarted() && std::isfinite(seconds) && seconds > 0)
     {
-        end += seconds;
-        SetDuration(std::max(Duration(), end));
+        m_End += seconds;
+        SetDuration(std::max(Duration(), m_End));
     }
     return *this;
 }
@@ -135,12 +135,12 @@ Sequence& Sequence::PrependInterval(double seconds)
 {
     if (!IsStarted() && std::isfinite(seconds) && seconds > 0)
     {
-        for (auto& element : elements)
+        for (auto& element : m_Elements)
         {
             element.start += seconds;
         }
-        end += seconds;
-        lastStart += seconds;
+        m_End += seconds;
+        m_LastStart += seconds;
         SetDuration(Duration() + seconds);
     }
     return *this;
@@ -150,7 +150,7 @@ Sequence& Sequence::AppendCallback(Callback callback)
 {
     if (!IsStarted())
     {
-        Place(end, nullptr, std::move(callback));
+        Place(m_End, nullptr, std::move(callback));
     }
     return *this;
 }
@@ -159,7 +159,7 @@ Sequence& Sequence::JoinCallback(Callback callback)
 {
     if (!IsStarted())
     {
-        Place(lastStart, nullptr, std::move(callback));
+        Place(m_LastStart, nullptr, std::move(callback));
     }
     return *this;
 }
@@ -177,17 +177,17 @@ void Sequence::Startup()
 {
     // Settings changed on a tween after it went in still count.
     UpdateDuration();
-    SetDuration(std::max(Duration(), end));
+    SetDuration(std::max(Duration(), m_End));
 }
 
 void Sequence::Rewound()
 {
-    lastLoop = -1;
+    m_LastLoop = -1;
 }
 
 void Sequence::Killed()
 {
-    for (auto& element : elements)
+    for (auto& element : m_Elements)
     {
         if (element.tween)
         {
@@ -200,40 +200,40 @@ void Sequence::Render(int loop, double t, bool fire)
 {
     const double length = Duration();
     const double target = (GetLoopType() == LoopType::Yoyo && loop % 2 == 1) ? length - t : t;
-    if (lastLoop < 0)
+    if (m_LastLoop < 0)
     {
-        lastLoop = loop;
-        local = 0;
+        m_LastLoop = loop;
+        m_Local = 0;
         Sweep(0, target, true, fire);
         return;
     }
-    if (loop != lastLoop && GetLoopType() == LoopType::Restart)
+    if (loop != m_LastLoop && GetLoopType() == LoopType::Restart)
     {
-        const bool ahead = loop > lastLoop;
-        lastLoop = loop;
+        const bool ahead = loop > m_LastLoop;
+        m_LastLoop = loop;
         Teleport(ahead ? 0 : length);
         Sweep(ahead ? 0 : length, target, ahead, fire);
         return;
     }
-    lastLoop = loop;
-    Sweep(local, target, false, fire);
+    m_LastLoop = loop;
+    Sweep(m_Local, target, false, fire);
 }
 
 void Sequence::Teleport(double to)
 {
-    for (auto& element : elements)
+    for (auto& element : m_Elements)
     {
         if (element.tween && element.tween->IsStarted())
         {
             element.tween->MoveTo(std::clamp(to - element.start, 0.0, Length(element)), false);
         }
     }
-    local = to;
+    m_Local = to;
 }
 
 void Sequence::Sweep(double from, double to, bool inclusive, bool fire)
 {
-    local = to;
+    m_Local = to;
     const unsigned run = Generation();
     auto stillMine = [&] { return IsActive() && Generation() == run; };
     auto visit = [&](Element& element, bool forward)
@@ -265,16 +265,16 @@ void Sequence::Sweep(double from, double to, bool inclusive, bool fire)
     };
     if (to >= from)
     {
-        for (std::size_t i = 0; i < elements.size() && stillMine(); ++i)
+        for (std::size_t i = 0; i < m_Elements.size() && stillMine(); ++i)
         {
-            visit(elements[i], true);
+            visit(m_Elements[i], true);
         }
     }
     else
     {
-        for (std::size_t i = elements.size(); i-- > 0 && stillMine();)
+        for (std::size_t i = m_Elements.size(); i-- > 0 && stillMine();)
         {
-            visit(elements[i], false);
+            visit(m_Elements[i], false);
         }
     }
 }

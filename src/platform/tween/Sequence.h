@@ -33,7 +33,7 @@ public:
     Sequence& JoinCallback(Callback callback);
     Sequence& InsertCallback(double time, Callback callback);
 
-    std::size_t ElementCount() const { return elements.size(); }
+    std::size_t ElementCount() const { return m_Elements.size(); }
 
 protected:
     void Startup() override;
@@ -57,11 +57,11 @@ private:
     void Sweep(double from, double to, bool inclusive, bool fire);
     void Teleport(double to);
 
-    std::vector<Element> elements;
-    double end = 0;        // where the next Append goes
-    double lastStart = 0;  // start of the element added last
-    double local = 0;      // last local time shown
-    int lastLoop = -1;
+    std::vector<Element> m_Elements;
+    double m_End = 0;        // where the next Append goes
+    double m_LastStart = 0;  // start of the element added last
+    double m_Local = 0;      // last local time shown
+    int m_LastLoop = -1;
 };
 
 using SequenceHandle = std::shared_ptr<Sequence>;

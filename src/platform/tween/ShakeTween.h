@@ -19,19 +19,19 @@ public:
                float randomness, bool fadeOut, std::function<double()> random);
 
     // The offsets the shake passes through, known once it has started.
-    const std::vector<Vector3>& Offsets() const { return offsets; }
+    const std::vector<Vector3>& Offsets() const { return m_Offsets; }
 
 protected:
     Vector3 At(double u) const override;
     void Prepare() override;
 
 private:
-    Vector3 strength;
-    float vibrato;
-    float randomness;
-    bool fadeOut;
-    std::function<double()> random;
-    std::vector<Vector3> offsets;  // at u = 1/n, 2/n, ... 1 (the last is zero)
+    Vector3 m_Strength;
+    float m_Vibrato;
+    float m_Randomness;
+    bool m_FadeOut;
+    std::function<double()> m_Random;
+    std::vector<Vector3> m_Offsets;  // at u = 1/n, 2/n, ... 1 (the last is zero)
 };
 
 }  // namespace Ostrand::Platform

@@ -16,11 +16,11 @@ public:
     using Getter = std::function<Vector3()>;
     using Setter = std::function<void(const Vector3&)>;
 
-    const Vector3& StartValue() const { return start; }
+    const Vector3& StartValue() const { return m_Start; }
 
 protected:
     ShapeTween(Getter getter, Setter setter, double duration)
-        : Tween(duration), getter(std::move(getter)), setter(std::move(setter))
+        : Tween(duration), m_Getter(std::move(getter)), m_Setter(std::move(setter))
     {
     }
     // The value at progress u, from the start value.
@@ -31,23 +31,23 @@ protected:
 private:
     void Startup() final
     {
-        if (getter)
+        if (m_Getter)
         {
-            start = getter();
+            m_Start = m_Getter();
         }
         Prepare();
     }
     void Apply(double progress) final
     {
-        if (setter)
+        if (m_Setter)
         {
-            setter(At(progress));
+            m_Setter(At(progress));
         }
     }
 
-    Getter getter;
-    Setter setter;
-    Vector3 start;
+    Getter m_Getter;
+    Setter m_Setter;
+    Vector3 m_Start;
 };
 
 }  // namespace Ostrand::Platform

@@ -24,127 +24,127 @@ double NonNegative(double value)
 
 }  // namespace
 
-Tween::Tween(double seconds) : duration(NonNegative(seconds)) {}
+Tween::Tween(double seconds) : m_Duration(NonNegative(seconds)) {}
 
 void Tween::SetDuration(double seconds)
 {
-    duration = NonNegative(seconds);
+    m_Duration = NonNegative(seconds);
 }
 
 Tween& Tween::SetEase(Ease value)
 {
-    ease = value;
+    m_Ease = value;
     return *this;
 }
 
 Tween& Tween::SetDelay(double seconds)
 {
-    delay = NonNegative(seconds);
+    m_Delay = NonNegative(seconds);
     return *this;
 }
 
 Tween& Tween::SetLoops(int count, LoopType type)
 {
-    loops = count < 0 ? Endless : std::max(count, 1);
-    loopType = type;
+    m_Loops = count < 0 ? Endless : std::max(count, 1);
+    m_LoopType = type;
     return *this;
 }
 
 Tween& Tween::SetId(TweenId value)
 {
-    id = std::move(value);
+    m_Id = std::move(value);
     return *this;
 }
 
 Tween& Tween::SetTarget(const void* value)
 {
-    target = value;
+    m_Target = value;
     return *this;
 }
 
 Tween& Tween::SetTimeScale(double scale)
 {
-    timeScale = std::isfinite(scale) ? std::max(scale, 0.0) : 0.0;
+    m_TimeScale = std::isfinite(scale) ? std::max(scale, 0.0) : 0.0;
     return *this;
 }
 
 Tween& Tween::SetIgnoreTimeScale(bool ignore)
 {
-    ignoreTimeScale = ignore;
+    m_IgnoreTimeScale = ignore;
     return *this;
 }
 
 Tween& Tween::SetAutoKill(bool value)
 {
-    autoKill = value;
+    m_AutoKill = value;
     return *this;
 }
 
 Tween& Tween::SetRelative(bool value)
 {
-    relative = value;
+    m_Relative = value;
     return *this;
 }
 
 Tween& Tween::SetLink(const Object& object)
 {
-    linked = true;
-    link = &object;
+    m_Linked = true;
+    m_Link = &object;
     return *this;
 }
 
 Tween& Tween::OnStart(Callback callback)
 {
-    onStart = std::move(callback);
+    m_OnStart = std::move(callback);
     return *this;
 }
 
 Tween& Tween::OnUpdate(Callback callback)
 {
-    onUpdate = std::move(callback);
+    m_OnUpdate = std::move(callback);
     return *this;
 }
 
 Tween& Tween::OnStepComplete(Callback callback)
 {
-    onStepComplete = std::move(callback);
+    m_OnStepComplete = std::move(callback);
     return *this;
 }
 
 Tween& Tween::OnComplete(Callback callback)
 {
-    onComplete = std::move(callback);
+    m_OnComplete = std::move(callback);
     return *this;
 }
 
 Tween& Tween::OnKill(Callback callback)
 {
-    onKill = std::move(callback);
+    m_OnKill = std::move(callback);
     return *this;
 }
 
 Tween& Tween::OnRewind(Callback callback)
 {
-    onRewind = std::move(callback);
+    m_OnRewind = std::move(callback);
     return *this;
 }
 
 double Tween::FullDuration() const
 {
-    if (loops == Endless && duration > 0)
+    if (m_Loops == Endless && m_Duration > 0)
     {
         return std::numeric_limits<double>::infinity();
     }
-    return delay + duration * (loops == Endless ? 1 : loops);
+    return m_Delay + m_Duration * (m_Loops == Endless ? 1 : m_Loops);
 }
 
 bool Tween::IsPlaying() const
 {
-    if (killed || paused || complete)
+    if (m_Killed || m_Paused || m_Complete)
     {
         return false;
     }
-    return parent ? parent->IsPlaying() : true;
+    return m_Parent ? m_Parent->IsPlaying() : true;
 }
 
 bool Tween::Matches(const TweenId& key) const
@@ -153,86 +153,86 @@ bool Tween::Matches(const TweenId& key) const
     {
         return false;
     }
-    return id == key || (key.Object() && key.Object() == target);
+    return m_Id == key || (key.Object() && key.Object() == m_Target);
 }
 
 void Tween::Play()
 {
-    if (!killed && !parent)
+    if (!m_Killed && !m_Parent)
     {
-        paused = false;
+        m_Paused = false;
     }
 }
 
 void Tween::Pause()
 {
-    if (!killed && !parent)
+    if (!m_Killed && !m_Parent)
     {
-        paused = true;
+        m_Paused = true;
     }
 }
 
 void Tween::PlayBackwards()
 {
-    if (killed || parent)
+    if (m_Killed || m_Parent)
     {
         return;
     }
-    backwards = true;
-    paused = false;
-    complete = false;
+    m_Backwards = true;
+    m_Paused = false;
+    m_Complete = false;
 }
 
 void Tween::PlayForward()
 {
-    if (killed || parent)
+    if (m_Killed || m_Parent)
     {
         return;
     }
-    backwards = false;
-    paused = false;
+    m_Backwards = false;
+    m_Paused = false;
 }
 
 void Tween::Restart()
 {
-    if (killed)
+    if (m_Killed)
     {
         return;
     }
-    if (parent)
+    if (m_Parent)
     {
         Log::Warning("Tween.Restart: a tween inside a sequence is driven by its sequence");
         return;
     }
-    ++generation;
-    if (started)
+    ++m_Generation;
+    if (m_Started)
     {
         MoveTo(0, false);
     }
-    position = 0;
-    completedLoops = 0;
-    complete = false;
-    paused = false;
-    backwards = false;
+    m_Position = 0;
+    m_CompletedLoops = 0;
+    m_Complete = false;
+    m_Paused = false;
+    m_Backwards = false;
     Rewound();
 }
 
 void Tween::Complete()
 {
-    if (killed || complete)
+    if (m_Killed || m_Complete)
     {
         return;
     }
-    if (parent)
+    if (m_Parent)
     {
         Log::Warning("Tween.Complete: a tween inside a sequence is driven by its sequence");
         return;
     }
-    ++generation;
-    backwards = false;
-    if (loops == Endless && duration > 0)
+    ++m_Generation;
+    m_Backwards = false;
+    if (m_Loops == Endless && m_Duration > 0)
     {
-        MoveTo(delay + duration * (completedLoops + 1), true);
+        MoveTo(m_Delay + m_Duration * (m_CompletedLoops + 1), true);
         Finish(true);
         return;
     }
@@ -241,19 +241,19 @@ void Tween::Complete()
 
 void Tween::Kill(bool completeFirst)
 {
-    if (killed)
+    if (m_Killed)
     {
         return;
     }
-    if (parent)
+    if (m_Parent)
     {
         Log::Warning("Tween.Kill: a tween inside a sequence is killed with its sequence");
         return;
     }
-    if (completeFirst && !complete)
+    if (completeFirst && !m_Complete)
     {
         Complete();
-        if (killed)
+        if (m_Killed)
         {
             return;  // the completion auto-killed it
         }
@@ -263,20 +263,20 @@ void Tween::Kill(bool completeFirst)
 
 void Tween::MarkKilled()
 {
-    if (killed)
+    if (m_Killed)
     {
         return;
     }
-    ++generation;
-    killed = true;
+    ++m_Generation;
+    m_Killed = true;
     Killed();
-    Run(onKill);
+    Run(m_OnKill);
 }
 
 double Tween::LegProgress(int loop, double t) const
 {
-    double raw = duration > 0 ? std::clamp(t / duration, 0.0, 1.0) : 1.0;
-    if (loopType == LoopType::Yoyo && loop % 2 == 1)
+    double raw = m_Duration > 0 ? std::clamp(t / m_Duration, 0.0, 1.0) : 1.0;
+    if (m_LoopType == LoopType::Yoyo && loop % 2 == 1)
     {
         raw = 1.0 - raw;
     }
@@ -285,34 +285,34 @@ double Tween::LegProgress(int loop, double t) const
 
 void Tween::Render(int loop, double t, bool /*fire*/)
 {
-    Apply(EaseValue(ease, LegProgress(loop, t)));
+    Apply(EaseValue(m_Ease, LegProgress(loop, t)));
 }
 
 double Tween::FrameDelta(double scaledDt, double unscaledDt) const
 {
-    return (ignoreTimeScale ? unscaledDt : scaledDt) * timeScale;
+    return (m_IgnoreTimeScale ? unscaledDt : scaledDt) * m_TimeScale;
 }
 
 void Tween::Advance(double dt)
 {
-    if (killed || paused || complete)
+    if (m_Killed || m_Paused || m_Complete)
     {
         return;
     }
     const double step = std::isfinite(dt) ? std::max(dt, 0.0) : 0.0;
-    if (!backwards)
+    if (!m_Backwards)
     {
-        MoveTo(position + step, true);
+        MoveTo(m_Position + step, true);
         return;
     }
-    const unsigned run = generation;
-    const double back = position - step;
+    const unsigned run = m_Generation;
+    const double back = m_Position - step;
     MoveTo(back <= TimeEpsilon ? 0.0 : back, true);
-    if (!killed && generation == run && backwards && position <= 0)
+    if (!m_Killed && m_Generation == run && m_Backwards && m_Position <= 0)
     {
-        backwards = false;
-        paused = true;
-        Run(onRewind);
+        m_Backwards = false;
+        m_Paused = true;
+        Run(m_OnRewind);
     }
 }
 
@@ -320,80 +320,80 @@ void Tween::MoveTo(double newPosition, bool fire)
 {
     const double full = FullDuration();
     newPosition = std::clamp(newPosition, 0.0, full);
-    if (started && newPosition == position && (complete || newPosition > 0))
+    if (m_Started && newPosition == m_Position && (m_Complete || newPosition > 0))
     {
         return;
     }
-    const bool forward = newPosition >= position;
-    position = newPosition;
+    const bool forward = newPosition >= m_Position;
+    m_Position = newPosition;
     // A callback that restarts, completes or kills this tween takes over; stop here then.
-    const unsigned run = generation;
+    const unsigned run = m_Generation;
     auto fireAndCheck = [&](const Callback& callback)
     {
         if (fire)
         {
             Run(callback);
         }
-        return !killed && generation == run;
+        return !m_Killed && m_Generation == run;
     };
 
-    if (position + TimeEpsilon < delay)
+    if (m_Position + TimeEpsilon < m_Delay)
     {
-        if (started)
+        if (m_Started)
         {
-            completedLoops = 0;
-            complete = false;
+            m_CompletedLoops = 0;
+            m_Complete = false;
             Render(0, 0, fire);
         }
         return;
     }
-    if (!started)
+    if (!m_Started)
     {
-        started = true;
+        m_Started = true;
         Startup();
-        if (!fireAndCheck(onStart))
+        if (!fireAndCheck(m_OnStart))
         {
             return;
         }
     }
 
-    const double content = std::max(position - delay, 0.0);
-    const int loopCount = loops == Endless ? -1 : loops;
-    if (duration <= 0)
+    const double content = std::max(m_Position - m_Delay, 0.0);
+    const int loopCount = m_Loops == Endless ? -1 : m_Loops;
+    if (m_Duration <= 0)
     {
         // A zero-length tween runs all its loops at once.
         const int last = loopCount < 0 ? 1 : loopCount;
-        while (completedLoops < last)
+        while (m_CompletedLoops < last)
         {
-            Render(completedLoops, 0, fire);
-            ++completedLoops;
-            if (!fireAndCheck(onStepComplete))
+            Render(m_CompletedLoops, 0, fire);
+            ++m_CompletedLoops;
+            if (!fireAndCheck(m_OnStepComplete))
             {
                 return;
             }
         }
-        if (fireAndCheck(onUpdate))
+        if (fireAndCheck(m_OnUpdate))
         {
             Finish(fire);
         }
         return;
     }
 
-    int done = static_cast<int>(std::min((content + TimeEpsilon) / duration, 2.0e9));
+    int done = static_cast<int>(std::min((content + TimeEpsilon) / m_Duration, 2.0e9));
     if (loopCount >= 0)
     {
         done = std::min(done, loopCount);
     }
-    if (!forward || done < completedLoops)
+    if (!forward || done < m_CompletedLoops)
     {
-        completedLoops = done;
-        complete = false;
+        m_CompletedLoops = done;
+        m_Complete = false;
     }
-    while (completedLoops < done)
+    while (m_CompletedLoops < done)
     {
-        Render(completedLoops, duration, fire);
-        ++completedLoops;
-        if (!fireAndCheck(onStepComplete))
+        Render(m_CompletedLoops, m_Duration, fire);
+        ++m_CompletedLoops;
+        if (!fireAndCheck(m_OnStepComplete))
         {
             return;
         }
@@ -401,9 +401,9 @@ void Tween::MoveTo(double newPosition, bool fire)
     const bool ended = loopCount >= 0 && done >= loopCount;
     if (!ended)
     {
-        Render(done, std::max(content - done * duration, 0.0), fire);
+        Render(done, std::max(content - done * m_Duration, 0.0), fire);
     }
-    if (fireAndCheck(onUpdate) && ended && forward)
+    if (fireAndCheck(m_OnUpdate) && ended && forward)
     {
         Finish(fire);
     }
@@ -411,16 +411,16 @@ void Tween::MoveTo(double newPosition, bool fire)
 
 void Tween::Finish(bool fire)
 {
-    if (complete || killed)
+    if (m_Complete || m_Killed)
     {
         return;
     }
-    complete = true;
+    m_Complete = true;
     if (fire)
     {
-        Run(onComplete);
+        Run(m_OnComplete);
     }
-    if (autoKill && complete && !killed && !parent)
+    if (m_AutoKill && m_Complete && !m_Killed && !m_Parent)
     {
         MarkKilled();
     }

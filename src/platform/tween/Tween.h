@@ -77,35 +77,35 @@ public:
     // Stops the tween for good; with `complete` it first jumps to its end.
     void Kill(bool complete = false);
 
-    bool IsActive() const { return !killed; }
+    bool IsActive() const { return !m_Killed; }
     bool IsPlaying() const;
-    bool IsPaused() const { return paused; }
-    bool IsBackwards() const { return backwards; }
-    bool IsComplete() const { return complete; }
-    bool IsStarted() const { return started; }
-    bool IsNested() const { return parent != nullptr; }
+    bool IsPaused() const { return m_Paused; }
+    bool IsBackwards() const { return m_Backwards; }
+    bool IsComplete() const { return m_Complete; }
+    bool IsStarted() const { return m_Started; }
+    bool IsNested() const { return m_Parent != nullptr; }
 
-    Ease GetEase() const { return ease; }
-    double Delay() const { return delay; }
-    int Loops() const { return loops; }
-    LoopType GetLoopType() const { return loopType; }
-    const TweenId& Id() const { return id; }
-    const void* Target() const { return target; }
-    double TimeScale() const { return timeScale; }
-    bool IgnoresTimeScale() const { return ignoreTimeScale; }
-    bool AutoKill() const { return autoKill; }
-    bool IsRelative() const { return relative; }
+    Ease GetEase() const { return m_Ease; }
+    double Delay() const { return m_Delay; }
+    int Loops() const { return m_Loops; }
+    LoopType GetLoopType() const { return m_LoopType; }
+    const TweenId& Id() const { return m_Id; }
+    const void* Target() const { return m_Target; }
+    double TimeScale() const { return m_TimeScale; }
+    bool IgnoresTimeScale() const { return m_IgnoreTimeScale; }
+    bool AutoKill() const { return m_AutoKill; }
+    bool IsRelative() const { return m_Relative; }
 
     // One loop, without the delay.
-    double Duration() const { return duration; }
+    double Duration() const { return m_Duration; }
     // Delay plus every loop; infinite for endless loops.
     double FullDuration() const;
     // Position on the timeline, delay included.
-    double Elapsed() const { return position; }
-    int CompletedLoops() const { return completedLoops; }
+    double Elapsed() const { return m_Position; }
+    int CompletedLoops() const { return m_CompletedLoops; }
 
     // False once the linked object, if any, was destroyed.
-    bool LinkAlive() const { return !linked || link; }
+    bool LinkAlive() const { return !m_Linked || m_Link; }
 
     // True when `key` is this tween's id or, for an object key, its target.
     bool Matches(const TweenId& key) const;
@@ -123,7 +123,7 @@ protected:
     virtual void Rewound() {}
     // Called once when the tween is killed.
     virtual void Killed() {}
-    unsigned Generation() const { return generation; }
+    unsigned Generation() const { return m_Generation; }
     // Unscaled progress of loop `loop` at time `t`, turned back for the odd loops of a yoyo.
     double LegProgress(int loop, double t) const;
 
@@ -147,37 +147,37 @@ private:
         }
     }
 
-    double duration = 0;
-    double delay = 0;
-    int loops = 1;
-    LoopType loopType = LoopType::Restart;
-    Ease ease = Ease::Default;
-    TweenId id;
-    const void* target = nullptr;
-    double timeScale = 1;
-    bool ignoreTimeScale = false;
-    bool autoKill = true;
-    bool relative = false;
-    bool linked = false;
-    ObjectRef<const Object> link;
+    double m_Duration = 0;
+    double m_Delay = 0;
+    int m_Loops = 1;
+    LoopType m_LoopType = LoopType::Restart;
+    Ease m_Ease = Ease::Default;
+    TweenId m_Id;
+    const void* m_Target = nullptr;
+    double m_TimeScale = 1;
+    bool m_IgnoreTimeScale = false;
+    bool m_AutoKill = true;
+    bool m_Relative = false;
+    bool m_Linked = false;
+    ObjectRef<const Object> m_Link;
 
-    Callback onStart;
-    Callback onUpdate;
-    Callback onStepComplete;
-    Callback onComplete;
-    Callback onKill;
-    Callback onRewind;
+    Callback m_OnStart;
+    Callback m_OnUpdate;
+    Callback m_OnStepComplete;
+    Callback m_OnComplete;
+    Callback m_OnKill;
+    Callback m_OnRewind;
 
-    double position = 0;
-    int completedLoops = 0;
-    bool started = false;
-    bool complete = false;
-    bool paused = false;
-    bool backwards = false;
-    bool killed = false;
-    unsigned generation = 0;
-    TweenEngine* engine = nullptr;
-    Sequence* parent = nullptr;
+    double m_Position = 0;
+    int m_CompletedLoops = 0;
+    bool m_Started = false;
+    bool m_Complete = false;
+    bool m_Paused = false;
+    bool m_Backwards = false;
+    bool m_Killed = false;
+    unsigned m_Generation = 0;
+    TweenEngine* m_Engine = nullptr;
+    Sequence* m_Parent = nullptr;
 };
 
 using TweenHandle = std::shared_ptr<Tween>;

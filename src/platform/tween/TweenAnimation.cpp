@@ -43,15 +43,15 @@ TweenAnimation::TweenAnimation(const TweenAnimation& other)
       IgnoreTimeScale(other.IgnoreTimeScale),
       AutoPlay(other.AutoPlay),
       Id(other.Id),
-      timeScale(other.timeScale)
+      m_TimeScale(other.m_TimeScale)
 {
 }
 
 TweenAnimation::~TweenAnimation()
 {
-    if (tween)
+    if (m_Tween)
     {
-        tween->Kill();
+        m_Tween->Kill();
     }
 }
 
@@ -61,7 +61,7 @@ void TweenAnimation::CreateTween()
     {
         return;
     }
-    tween.reset();
+    m_Tween.reset();
     Transform& transform = GetTransform();
     GameObject& object = GetGameObject();
     switch (AnimationKind)
@@ -69,127 +69,128 @@ void TweenAnimation::CreateTween()
         case Kind::AnchorMove:
             if (RectTransform* rect = object.GetRectTransform())
             {
-                tween = Prepare(Tweens::AnchorMove(*rect, To.XY(), Duration), To.XY(),
-                                rect->AnchoredPosition(), From);
+                m_Tween = Prepare(Tweens::AnchorMove(*rect, To.XY(), Duration), To.XY(),
+                                  rect->AnchoredPosition(), From);
                 break;
             }
             [[fallthrough]];
         case Kind::LocalMove:
-            tween = Prepare(Tweens::LocalMove(transform, To, Duration), To, transform.LocalPosition(), From);
+            m_Tween =
+                Prepare(Tweens::LocalMove(transform, To, Duration), To, transform.LocalPosition(), From);
             break;
         case Kind::Scale:
-            tween = Prepare(Tweens::Scale(transform, To, Duration), To, transform.LocalScale(), From);
+            m_Tween = Prepare(Tweens::Scale(transform, To, Duration), To, transform.LocalScale(), From);
             break;
         case Kind::Rotate:
         {
             auto rotate = Tweens::LocalRotate(transform, To.z, Duration, RotateMode::Beyond360);
-            tween = Prepare<float>(rotate, To.z, transform.LocalEulerAngles().z, From);
+            m_Tween = Prepare<float>(rotate, To.z, transform.LocalEulerAngles().z, From);
             break;
         }
         case Kind::Fade:
             if (CanvasGroup* group = object.GetComponent<CanvasGroup>())
             {
-                tween = Prepare(Tweens::Fade(*group, ToAlpha, Duration), ToAlpha, group->Alpha(), From);
+                m_Tween = Prepare(Tweens::Fade(*group, ToAlpha, Duration), ToAlpha, group->Alpha(), From);
             }
             else if (Graphic* graphic = object.GetComponent<Graphic>())
             {
-                tween = Prepare(Tweens::Fade(*graphic, ToAlpha, Duration), ToAlpha, graphic->Alpha(), From);
+                m_Tween = Prepare(Tweens::Fade(*graphic, ToAlpha, Duration), ToAlpha, graphic->Alpha(), From);
             }
             break;
         case Kind::Color:
             if (Graphic* graphic = object.GetComponent<Graphic>())
             {
-                tween =
+                m_Tween =
                     Prepare(Tweens::ColorTo(*graphic, ToColor, Duration), ToColor, graphic->GetColor(), From);
             }
             break;
     }
-    if (!tween)
+    if (!m_Tween)
     {
         Log::Warning("TweenAnimation on \"" + object.Name() + "\": nothing on the object to animate");
         return;
     }
-    tween->SetEase(AnimationEase)
+    m_Tween->SetEase(AnimationEase)
         .SetDelay(Delay)
         .SetLoops(Loops, Loop)
         .SetRelative(Relative)
         .SetIgnoreTimeScale(IgnoreTimeScale)
         .SetAutoKill(false)
-        .SetTimeScale(timeScale)
+        .SetTimeScale(m_TimeScale)
         .SetId(Id)
-        .OnComplete([this] { stepComplete.Invoke(); })
-        .OnRewind([this] { stepComplete.Invoke(); });
-    tween->Pause();
+        .OnComplete([this] { m_StepComplete.Invoke(); })
+        .OnRewind([this] { m_StepComplete.Invoke(); });
+    m_Tween->Pause();
 }
 
 void TweenAnimation::Restart()
 {
     CreateTween();
-    if (tween)
+    if (m_Tween)
     {
-        tween->Restart();
+        m_Tween->Restart();
     }
 }
 
 void TweenAnimation::PlayForward()
 {
     CreateTween();
-    if (tween)
+    if (m_Tween)
     {
-        tween->PlayForward();
+        m_Tween->PlayForward();
     }
 }
 
 void TweenAnimation::PlayBackwards()
 {
     CreateTween();
-    if (tween)
+    if (m_Tween)
     {
-        tween->PlayBackwards();
+        m_Tween->PlayBackwards();
     }
 }
 
 void TweenAnimation::Pause()
 {
-    if (tween)
+    if (m_Tween)
     {
-        tween->Pause();
+        m_Tween->Pause();
     }
 }
 
 void TweenAnimation::Play()
 {
     CreateTween();
-    if (tween)
+    if (m_Tween)
     {
-        tween->Play();
+        m_Tween->Play();
     }
 }
 
 void TweenAnimation::SetTimeScale(float scale)
 {
-    timeScale = scale;
-    if (tween)
+    m_TimeScale = scale;
+    if (m_Tween)
     {
-        tween->SetTimeScale(scale);
+        m_Tween->SetTimeScale(scale);
     }
 }
 
 void TweenAnimation::OnEnable()
 {
-    if (AutoPlay && !autoPlayed)
+    if (AutoPlay && !m_AutoPlayed)
     {
-        autoPlayed = true;
+        m_AutoPlayed = true;
         Restart();
     }
 }
 
 void TweenAnimation::OnDestroy()
 {
-    if (tween)
+    if (m_Tween)
     {
-        tween->Kill();
-        tween.reset();
+        m_Tween->Kill();
+        m_Tween.reset();
     }
 }
 

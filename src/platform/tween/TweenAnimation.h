@@ -50,30 +50,30 @@ public:
 
     // Makes the tween when there is none (or it was killed); it waits, paused, at its start.
     void CreateTween();
-    const TweenHandle& GetTween() const { return tween; }
+    const TweenHandle& GetTween() const { return m_Tween; }
 
     void Restart();
     void PlayForward();
     void PlayBackwards();
     void Pause();
     void Play();
-    bool IsPlaying() const { return tween && tween->IsPlaying(); }
+    bool IsPlaying() const { return m_Tween && m_Tween->IsPlaying(); }
 
-    float TimeScale() const { return timeScale; }
+    float TimeScale() const { return m_TimeScale; }
     void SetTimeScale(float scale);
 
-    Signal<>& OnStepComplete() { return stepComplete; }
+    Signal<>& OnStepComplete() { return m_StepComplete; }
 
     void OnEnable() override;
     void OnDestroy() override;
 
 private:
-    bool Alive() const { return tween && tween->IsActive(); }
+    bool Alive() const { return m_Tween && m_Tween->IsActive(); }
 
-    TweenHandle tween;
-    float timeScale = 1;
-    bool autoPlayed = false;
-    Signal<> stepComplete;
+    TweenHandle m_Tween;
+    float m_TimeScale = 1;
+    bool m_AutoPlayed = false;
+    Signal<> m_StepComplete;
 };
 
 }  // namespace Ostrand::Platform

@@ -12,9 +12,9 @@ namespace
 TweenEngine* CurrentEngine = nullptr;
 }  // namespace
 
-TweenEngine::TweenEngine() : previous(CurrentEngine)
+TweenEngine::TweenEngine() : m_Previous(CurrentEngine)
 {
-    tweens.reserve(tweenCapacity);
+    m_Tweens.reserve(m_TweenCapacity);
     CurrentEngine = this;
     PresentationClock::Ensure();
 }
@@ -39,27 +39,27 @@ TweenEngine::~TweenEngine()
 {
     if (CurrentEngine == this)
     {
-        CurrentEngine = previous;
+        CurrentEngine = m_Previous;
     }
     // Handles may outlive the engine; they must find their tweens dead, not dangling.
-    for (auto* list : {&tweens, &added})
+    for (auto* list : {&m_Tweens, &m_Added})
     {
         for (auto& tween : *list)
         {
-            tween->killed = true;
-            tween->engine = nullptr;
+            tween->m_Killed = true;
+            tween->m_Engine = nullptr;
         }
     }
 }
 
 TweenHandle TweenEngine::Add(TweenHandle tween)
 {
-    if (!tween || tween->engine || tween->IsNested() || !tween->IsActive())
+    if (!tween || tween->m_Engine || tween->IsNested() || !tween->IsActive())
     {
         return tween;
     }
-    tween->engine = this;
-    (updating ? added : tweens).push_back(tween);
+    tween->m_Engine = this;
+    (m_Updating ? m_Added : m_Tweens).push_back(tween);
     PresentationClock::Ensure();
     return tween;
 }
@@ -119,15 +119,15 @@ SequenceHandle TweenEngine::NewSequence()
 
 void TweenEngine::Update(double scaledDt, double unscaledDt)
 {
-    if (updating)
+    if (m_Updating)
     {
         return;  // a callback cannot step the engine again
     }
-    updating = true;
-    const std::size_t count = tweens.size();
+    m_Updating = true;
+    const std::size_t count = m_Tweens.size();
     for (std::size_t i = 0; i < count; ++i)
     {
-        TweenHandle tween = tweens[i];  // a callback may drop the last outside reference
+        TweenHandle tween = m_Tweens[i];  // a callback may drop the last outside reference
         if (!tween->IsActive() || tween->IsNested())
         {
             continue;
@@ -139,7 +139,7 @@ void TweenEngine::Update(double scaledDt, double unscaledDt)
         }
         tween->Advance(tween->FrameDelta(scaledDt, unscaledDt));
     }
-    updating = false;
+    m_Updating = false;
     Compact();
 }
 
@@ -151,21 +151,21 @@ void TweenEngine::Compact()
         {
             if (!tween->IsNested())
             {
-                tween->engine = nullptr;
+                tween->m_Engine = nullptr;
             }
             return true;
         }
         return false;
     };
-    tweens.erase(std::remove_if(tweens.begin(), tweens.end(), gone), tweens.end());
-    for (auto& tween : added)
+    m_Tweens.erase(std::remove_if(m_Tweens.begin(), m_Tweens.end(), gone), m_Tweens.end());
+    for (auto& tween : m_Added)
     {
         if (!gone(tween))
         {
-            tweens.push_back(std::move(tween));
+            m_Tweens.push_back(std::move(tween));
         }
     }
-    added.clear();
+    m_Added.clear();
 }
 
 template <class F>
@@ -177,7 +177,7 @@ int TweenEngine::ForEachMatch(const TweenId& key, F&& action)
     }
     // Actions run callbacks, which may add tweens; work on a snapshot.
     std::vector<TweenHandle> matches;
-    for (auto* list : {&tweens, &added})
+    for (auto* list : {&m_Tweens, &m_Added})
     {
         for (auto& tween : *list)
         {
@@ -191,7 +191,7 @@ int TweenEngine::ForEachMatch(const TweenId& key, F&& action)
     {
         action(*tween);
     }
-    if (!updating)
+    if (!m_Updating)
     {
         Compact();
     }
@@ -226,7 +226,7 @@ int TweenEngine::Restart(const TweenId& key)
 int TweenEngine::KillAll(bool complete)
 {
     std::vector<TweenHandle> all;
-    for (auto* list : {&tweens, &added})
+    for (auto* list : {&m_Tweens, &m_Added})
     {
         for (auto& tween : *list)
         {
@@ -240,7 +240,7 @@ int TweenEngine::KillAll(bool complete)
     {
         tween->Kill(complete);
     }
-    if (!updating)
+    if (!m_Updating)
     {
         Compact();
     }
@@ -253,7 +253,7 @@ bool TweenEngine::IsTweening(const TweenId& key) const
     {
         return false;
     }
-    for (auto* list : {&tweens, &added})
+    for (auto* list : {&m_Tweens, &m_Added})
     {
         for (auto& tween : *list)
         {
@@ -272,7 +272,7 @@ bool TweenEngine::IsPlaying(const TweenId& key) const
     {
         return false;
     }
-    for (auto* list : {&tweens, &added})
+    for (auto* list : {&m_Tweens, &m_Added})
     {
         for (auto& tween : *list)
         {
@@ -288,7 +288,7 @@ bool TweenEngine::IsPlaying(const TweenId& key) const
 int TweenEngine::ActiveCount() const
 {
     int count = 0;
-    for (auto* list : {&tweens, &added})
+    for (auto* list : {&m_Tweens, &m_Added})
     {
         for (auto& tween : *list)
         {
@@ -300,9 +300,9 @@ int TweenEngine::ActiveCount() const
 
 void TweenEngine::SetCapacity(int tweenRoom, int sequenceRoom)
 {
-    tweenCapacity = std::max(tweenRoom, 0);
-    sequenceCapacity = std::max(sequenceRoom, 0);
-    tweens.reserve(static_cast<std::size_t>(tweenCapacity) + sequenceCapacity);
+    m_TweenCapacity = std::max(tweenRoom, 0);
+    m_SequenceCapacity = std::max(sequenceRoom, 0);
+    m_Tweens.reserve(static_cast<std::size_t>(m_TweenCapacity) + m_SequenceCapacity);
 }
 
 }  // namespace Ostrand::Platform

@@ -71,27 +71,27 @@ public:
 
     // Room kept for tweens and sequences; more may run, the room only grows.
     void SetCapacity(int tweens, int sequences);
-    int TweenCapacity() const { return tweenCapacity; }
-    int SequenceCapacity() const { return sequenceCapacity; }
+    int TweenCapacity() const { return m_TweenCapacity; }
+    int SequenceCapacity() const { return m_SequenceCapacity; }
 
     // The presentation's own random stream (shakes), apart from the game's logic stream so that
     // effects never change what the rules draw. Seeded 1 until reseeded.
-    void SetSeed(std::uint64_t seed) { random.Seed(seed); }
+    void SetSeed(std::uint64_t seed) { m_Random.Seed(seed); }
     // Uniform in [0, 1].
-    double RandomValue() { return random.Value(); }
+    double RandomValue() { return m_Random.Value(); }
 
 private:
     template <class F>
     int ForEachMatch(const TweenId& key, F&& action);
     void Compact();
 
-    std::vector<TweenHandle> tweens;
-    std::vector<TweenHandle> added;  // made during a step
-    bool updating = false;
-    int tweenCapacity = 200;
-    int sequenceCapacity = 50;
-    Random random{1};
-    TweenEngine* previous = nullptr;
+    std::vector<TweenHandle> m_Tweens;
+    std::vector<TweenHandle> m_Added;  // made during a step
+    bool m_Updating = false;
+    int m_TweenCapacity = 200;
+    int m_SequenceCapacity = 50;
+    Random m_Random{1};
+    TweenEngine* m_Previous = nullptr;
 };
 
 }  // namespace Ostrand::Platform

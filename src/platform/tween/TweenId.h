@@ -14,28 +14,28 @@ class TweenId
 {
 public:
     TweenId() = default;
-    TweenId(std::string text) : value(std::move(text)) {}
-    TweenId(std::string_view text) : value(std::string(text)) {}
-    TweenId(const char* text) : value(std::string(text ? text : "")) {}
+    TweenId(std::string text) : m_Value(std::move(text)) {}
+    TweenId(std::string_view text) : m_Value(std::string(text)) {}
+    TweenId(const char* text) : m_Value(std::string(text ? text : "")) {}
     TweenId(const void* object)
     {
         if (object)
         {
-            value = object;
+            m_Value = object;
         }
     }
 
-    bool IsSet() const { return !std::holds_alternative<std::monostate>(value); }
-    bool IsText() const { return std::holds_alternative<std::string>(value); }
+    bool IsSet() const { return !std::holds_alternative<std::monostate>(m_Value); }
+    bool IsText() const { return std::holds_alternative<std::string>(m_Value); }
     const void* Object() const
     {
-        auto* object = std::get_if<const void*>(&value);
+        auto* object = std::get_if<const void*>(&m_Value);
         return object ? *object : nullptr;
     }
     bool operator==(const TweenId& other) const = default;
 
 private:
-    std::variant<std::monostate, std::string, const void*> value;
+    std::variant<std::monostate, std::string, const void*> m_Value;
 };
 
 }  // namespace Ostrand::Platform

@@ -52,58 +52,62 @@ public:
     using Setter = std::function<void(const T&)>;
 
     Tweener(Getter getter, Setter setter, T end, double duration)
-        : Tween(duration), getter(std::move(getter)), setter(std::move(setter)), endValue(end), finalEnd(end)
+        : Tween(duration),
+          m_Getter(std::move(getter)),
+          m_Setter(std::move(setter)),
+          m_EndValue(end),
+          m_FinalEnd(end)
     {
     }
 
     // New start and end values; they take effect from the next step or restart.
     Tweener& ChangeValues(const T& start, const T& end)
     {
-        startValue = start;
-        startGiven = true;
-        endValue = end;
+        m_StartValue = start;
+        m_StartGiven = true;
+        m_EndValue = end;
         ResolveEnd();
         return *this;
     }
     // New end value; the start value is taken again from the getter now.
     Tweener& ChangeEndValue(const T& end)
     {
-        if (getter)
+        if (m_Getter)
         {
-            startValue = getter();
-            startGiven = true;
+            m_StartValue = m_Getter();
+            m_StartGiven = true;
         }
-        endValue = end;
+        m_EndValue = end;
         ResolveEnd();
         return *this;
     }
     Tweener& ChangeStartValue(const T& start)
     {
-        startValue = start;
-        startGiven = true;
+        m_StartValue = start;
+        m_StartGiven = true;
         ResolveEnd();
         return *this;
     }
 
-    const T& StartValue() const { return startValue; }
+    const T& StartValue() const { return m_StartValue; }
     // The value reached at the end (for a relative tween: start plus offset).
-    const T& EndValue() const { return finalEnd; }
+    const T& EndValue() const { return m_FinalEnd; }
 
 protected:
     void Startup() override
     {
-        if (!startGiven && getter)
+        if (!m_StartGiven && m_Getter)
         {
-            startValue = getter();
+            m_StartValue = m_Getter();
         }
-        startGiven = true;
+        m_StartGiven = true;
         ResolveEnd();
     }
     void Apply(double progress) override
     {
-        if (setter)
+        if (m_Setter)
         {
-            setter(TweenLerp<T>::Lerp(startValue, finalEnd, progress));
+            m_Setter(TweenLerp<T>::Lerp(m_StartValue, m_FinalEnd, progress));
         }
     }
     // Rotations and relative tweens turn the given end value into the one reached.
@@ -116,17 +120,17 @@ protected:
         return end;
     }
 
-    const Getter& ValueGetter() const { return getter; }
+    const Getter& ValueGetter() const { return m_Getter; }
 
 private:
-    void ResolveEnd() { finalEnd = startGiven ? ResolvedEnd(startValue, endValue) : endValue; }
+    void ResolveEnd() { m_FinalEnd = m_StartGiven ? ResolvedEnd(m_StartValue, m_EndValue) : m_EndValue; }
 
-    Getter getter;
-    Setter setter;
-    T startValue{};
-    T endValue;
-    T finalEnd;
-    bool startGiven = false;
+    Getter m_Getter;
+    Setter m_Setter;
+    T m_StartValue{};
+    T m_EndValue;
+    T m_FinalEnd;
+    bool m_StartGiven = false;
 };
 
 template <class T>

@@ -130,24 +130,26 @@ struct Props
         if (!Has(key))
             return true;
         ObjectRef<GameObject> from(&node);
-        links.push_back([from, path, key = std::string(key), assign](std::string& error) {
-            Transform* target = path.empty() ? &from->GetTransform() : from->GetTransform().Find(path);
-            T* component = nullptr;
-            if (target)
+        links.push_back(
+            [from, path, key = std::string(key), assign](std::string& linkError)
             {
-                if constexpr (std::is_same_v<T, RectTransform>)
-                    component = target->GetGameObject().GetRectTransform();
-                else
-                    component = target->GetGameObject().GetComponent<T>();
-            }
-            if (component == nullptr)
-            {
-                error = "property \"" + key + "\" names \"" + path + "\", which has no such part";
-                return false;
-            }
-            assign(component);
-            return true;
-        });
+                Transform* target = path.empty() ? &from->GetTransform() : from->GetTransform().Find(path);
+                T* component = nullptr;
+                if (target)
+                {
+                    if constexpr (std::is_same_v<T, RectTransform>)
+                        component = target->GetGameObject().GetRectTransform();
+                    else
+                        component = target->GetGameObject().GetComponent<T>();
+                }
+                if (component == nullptr)
+                {
+                    linkError = "property \"" + key + "\" names \"" + path + "\", which has no such part";
+                    return false;
+                }
+                assign(component);
+                return true;
+            });
         return true;
     }
 };

@@ -46,24 +46,24 @@ void UIEffectView::Init(std::string path, std::function<void()> over)
 {
     StandIn("UIEffectView");
     Path = std::move(path);
-    onOver = std::move(over);
-    timer = 0;
+    m_OnOver = std::move(over);
+    m_Timer = 0;
 }
 
 void UIEffectView::Update()
 {
-    if (timer < 0)
+    if (m_Timer < 0)
     {
         return;
     }
-    if (timer < Duration)
+    if (m_Timer < Duration)
     {
-        timer += static_cast<float>(Time::DeltaTime());
+        m_Timer += static_cast<float>(Time::DeltaTime());
         return;
     }
-    timer = -1;
-    auto over = std::move(onOver);
-    onOver = nullptr;
+    m_Timer = -1;
+    auto over = std::move(m_OnOver);
+    m_OnOver = nullptr;
     if (over)
     {
         over();

@@ -28,13 +28,13 @@ public:
     float Duration = 1.0f;
 
     void Init(std::string path, std::function<void()> onOver) override;
-    bool IsPlaying() const { return timer >= 0; }
+    bool IsPlaying() const { return m_Timer >= 0; }
 
     void Update() override;
 
 private:
-    float timer = -1.0f;
-    std::function<void()> onOver;
+    float m_Timer = -1.0f;
+    std::function<void()> m_OnOver;
 };
 
 }  // namespace Ostrand::UI

@@ -14,12 +14,12 @@ void UIGuide::OnOpen()
 {
     Platform::StandIn("UIGuide");
     const auto* step = UserDatas().Get<const Cfg::Global::CfgGuideStep*>(0, nullptr);
-    pendingStepId = step ? step->Id : 0;
+    m_PendingStepId = step ? step->Id : 0;
 }
 
 void UIGuide::OnUpdate()
 {
-    const int stepId = std::exchange(pendingStepId, 0);
+    const int stepId = std::exchange(m_PendingStepId, 0);
     if (stepId == 0)
     {
         return;

@@ -16,14 +16,14 @@ public:
     static constexpr int Layer = 21000;
     static constexpr bool FullScreen = false;
 
-    int PendingStepId() const { return pendingStepId; }
+    int PendingStepId() const { return m_PendingStepId; }
 
 protected:
     void OnOpen() override;
     void OnUpdate() override;
 
 private:
-    int pendingStepId = 0;
+    int m_PendingStepId = 0;
 };
 
 }  // namespace Ostrand::UI

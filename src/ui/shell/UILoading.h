@@ -18,9 +18,9 @@ public:
     static constexpr int Layer = 900;
     static constexpr bool FullScreen = true;
 
-    float Progress() const { return progress; }
-    int UpTipsId() const { return upTipsId; }
-    int DownTipsId() const { return downTipsId; }
+    float Progress() const { return m_Progress; }
+    int UpTipsId() const { return m_UpTipsId; }
+    int DownTipsId() const { return m_DownTipsId; }
 
 protected:
     void OnCreate() override;
@@ -31,15 +31,15 @@ protected:
 private:
     void RunTo(float start, float end, float seconds, std::function<void()> onOver);
 
-    Platform::ListenerGroup events;
-    float progress = 0;
-    float from = 0;
-    float to = 0;
-    float duration = 0;
-    float elapsed = 0;
-    int upTipsId = 0;
-    int downTipsId = 0;
-    std::function<void()> onProgressOver;
+    Platform::ListenerGroup m_Events;
+    float m_Progress = 0;
+    float m_From = 0;
+    float m_To = 0;
+    float m_Duration = 0;
+    float m_Elapsed = 0;
+    int m_UpTipsId = 0;
+    int m_DownTipsId = 0;
+    std::function<void()> m_OnProgressOver;
 };
 
 }  // namespace Ostrand::UI

@@ -9,22 +9,22 @@ namespace Ostrand::UI
 void UIOpenShow::OnOpen()
 {
     Platform::StandIn("UIOpenShow");
-    onOver = UserDatas().Get<std::function<void()>>(0);
-    playing = true;
+    m_OnOver = UserDatas().Get<std::function<void()>>(0);
+    m_Playing = true;
 }
 
 void UIOpenShow::OnUpdate()
 {
     // Headless the show has no length: it ends on its first frame.
-    if (!playing)
+    if (!m_Playing)
     {
         return;
     }
-    playing = false;
+    m_Playing = false;
     Platform::WindowStack::Current()->CloseWindow<UIOpenShow>();
-    if (std::function<void()> over = std::move(onOver))
+    if (std::function<void()> over = std::move(m_OnOver))
     {
-        onOver = nullptr;
+        m_OnOver = nullptr;
         over();
     }
 }

@@ -22,8 +22,8 @@ protected:
     void OnUpdate() override;
 
 private:
-    std::function<void()> onOver;
-    bool playing = false;
+    std::function<void()> m_OnOver;
+    bool m_Playing = false;
 };
 
 }  // namespace Ostrand::UI

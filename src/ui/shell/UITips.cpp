@@ -11,12 +11,12 @@ using Game::ShowCommonTipsEvent;
 
 bool UITips::Confirm()
 {
-    if (dialogs.empty())
+    if (m_Dialogs.empty())
     {
         return false;
     }
-    ConfirmDialog dialog = std::move(dialogs.front());
-    dialogs.pop_front();
+    ConfirmDialog dialog = std::move(m_Dialogs.front());
+    m_Dialogs.pop_front();
     if (dialog.OnConfirm)
     {
         dialog.OnConfirm();
@@ -27,20 +27,20 @@ bool UITips::Confirm()
 void UITips::OnCreate()
 {
     Platform::StandIn("UITips");
-    events.Add<ShowComfirmTipsEvent>(
+    m_Events.Add<ShowComfirmTipsEvent>(
         [this](ShowComfirmTipsEvent& message)
         {
-            dialogs.push_back(
+            m_Dialogs.push_back(
                 {message.Title, message.Tips, message.OnConfirm, message.MaskIsConfirm, message.ShowClose});
         });
-    events.Add<ShowCommonTipsEvent>(
+    m_Events.Add<ShowCommonTipsEvent>(
         [this](ShowCommonTipsEvent& message)
         {
             constexpr std::size_t Kept = 20;
-            commonTips.push_back(message.Tips);
-            if (commonTips.size() > Kept)
+            m_CommonTips.push_back(message.Tips);
+            if (m_CommonTips.size() > Kept)
             {
-                commonTips.pop_front();
+                m_CommonTips.pop_front();
             }
         });
 }

@@ -29,8 +29,8 @@ public:
         bool ShowClose = false;
     };
 
-    const std::deque<ConfirmDialog>& Dialogs() const { return dialogs; }
-    const std::deque<std::string>& CommonTips() const { return commonTips; }
+    const std::deque<ConfirmDialog>& Dialogs() const { return m_Dialogs; }
+    const std::deque<std::string>& CommonTips() const { return m_CommonTips; }
     // Presses the confirm button of the oldest dialog; false when none is shown.
     bool Confirm();
 
@@ -38,9 +38,9 @@ protected:
     void OnCreate() override;
 
 private:
-    Platform::ListenerGroup events;
-    std::deque<ConfirmDialog> dialogs;
-    std::deque<std::string> commonTips;
+    Platform::ListenerGroup m_Events;
+    std::deque<ConfirmDialog> m_Dialogs;
+    std::deque<std::string> m_CommonTips;
 };
 
 }  // namespace Ostrand::UI

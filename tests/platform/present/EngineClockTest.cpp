@@ -27,23 +27,23 @@ protected:
     {
         for (int i = 0; i < n; ++i)
         {
-            ++frame;
-            clock.Advance(Frame);
-            engine.Tick(Frame);
+            ++m_Frame;
+            m_Clock.Advance(Frame);
+            m_Engine.Tick(Frame);
         }
     }
     std::function<void()> Note(const std::string& what)
     {
-        return [this, what] { events.push_back(what + "@" + std::to_string(frame)); };
+        return [this, what] { m_Events.push_back(what + "@" + std::to_string(m_Frame)); };
     }
 
-    FakeClock clock;
-    Engine engine{clock};
-    Scene scene;
-    TweenEngine tweens;
-    AudioMixer mixer;
-    int frame = 0;
-    std::vector<std::string> events;
+    FakeClock m_Clock;
+    Engine m_Engine{m_Clock};
+    Scene m_Scene;
+    TweenEngine m_Tweens;
+    AudioMixer m_Mixer;
+    int m_Frame = 0;
+    std::vector<std::string> m_Events;
 };
 
 }  // namespace
@@ -52,7 +52,7 @@ TEST_F(EngineClockTest, CompletionsFireOnTheFrameTheirTimeRunsOut)
 {
     auto& unit = GameObject::Create("unit");
     Tweens::Scale(unit.GetTransform(), 0.0f, 0.3)->OnComplete(Note("scale"));
-    tweens.DelayedCall(0.5, Note("delayed"));
+    m_Tweens.DelayedCall(0.5, Note("delayed"));
 
     auto data = std::make_shared<SkeletonData>();
     data->Animations = {{"skill", 0.25f}, {"idle", 1.0f}};
@@ -60,13 +60,13 @@ TEST_F(EngineClockTest, CompletionsFireOnTheFrameTheirTimeRunsOut)
     view.SetSkeletonData(data);
     view.Tracks().SetAnimation(0, "skill", false)->OnComplete([&](TrackEntry&) { Note("skill")(); });
 
-    mixer.Initialize("Assets/Res/Sound/Master.mixer", {{"UI", 10}});
+    m_Mixer.Initialize("Assets/Res/Sound/Master.mixer", {{"UI", 10}});
     SoundParams params;
     params.OnOver = [&](bool) { Note("sound")(); };
-    mixer.Play(std::make_shared<const AudioClip>(AudioClip{"touch.wav", 0.2}), "UI", params);
+    m_Mixer.Play(std::make_shared<const AudioClip>(AudioClip{"touch.wav", 0.2}), "UI", params);
 
     Frames(60);
-    EXPECT_EQ(events, (std::vector<std::string>{"sound@12", "skill@15", "scale@18", "delayed@30"}));
+    EXPECT_EQ(m_Events, (std::vector<std::string>{"sound@12", "skill@15", "scale@18", "delayed@30"}));
 }
 
 TEST_F(EngineClockTest, TheGameTimeScaleSlowsScaledClocksOnly)
@@ -76,12 +76,12 @@ TEST_F(EngineClockTest, TheGameTimeScaleSlowsScaledClocksOnly)
     auto& view = GameObject::Create("hero").AddComponent<SkeletonView>();
     view.SetSkeletonData(data);
     view.Tracks().SetAnimation(0, "idle", false)->OnComplete([&](TrackEntry&) { Note("idle")(); });
-    tweens.DelayedCall(0.5, Note("scaled"));
-    tweens.DelayedCall(0.5, Note("real"), true);
+    m_Tweens.DelayedCall(0.5, Note("scaled"));
+    m_Tweens.DelayedCall(0.5, Note("real"), true);
 
     Time::SetTimeScale(0.5);
     Frames(60);
     Time::SetTimeScale(1);
     // Tweens step before skeletons within a frame.
-    EXPECT_EQ(events, (std::vector<std::string>{"real@30", "scaled@60", "idle@60"}));
+    EXPECT_EQ(m_Events, (std::vector<std::string>{"real@30", "scaled@60", "idle@60"}));
 }

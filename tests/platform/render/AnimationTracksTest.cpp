@@ -20,31 +20,31 @@ protected:
         auto data = std::make_shared<SkeletonData>();
         data->Animations = {{"idle", 1.0f}, {"run", 0.6f},    {"skill", 0.5f},
                             {"hit", 0.25f}, {"appear", 0.4f}, {"open", 0.6f}};
-        tracks.SetData(data);
-        tracks.AddCompleteListener([this](TrackEntry& e)
-                                   { log.push_back(Name(e) + "@" + std::to_string(frame)); });
+        m_Tracks.SetData(data);
+        m_Tracks.AddCompleteListener([this](TrackEntry& e)
+                                     { m_Log.push_back(Name(e) + "@" + std::to_string(m_Frame)); });
     }
     static std::string Name(const TrackEntry& e) { return e.IsEmpty() ? "<empty>" : e.AnimationName(); }
     void Frames(int n, double dt = 1.0 / 60)
     {
         for (int i = 0; i < n; ++i)
         {
-            ++frame;
-            tracks.Update(dt);
+            ++m_Frame;
+            m_Tracks.Update(dt);
         }
     }
 
-    AnimationTracks tracks;
-    int frame = 0;
-    std::vector<std::string> log;
+    AnimationTracks m_Tracks;
+    int m_Frame = 0;
+    std::vector<std::string> m_Log;
 };
 
 }  // namespace
 
 TEST_F(AnimationTracksTest, OnceCompletesOnItsLastFrameAndHoldsLoopsCompleteEveryPass)
 {
-    auto skill = tracks.SetAnimation(0, "skill", false);
-    auto idle = tracks.SetAnimation(1, "idle", true);
+    auto skill = m_Tracks.SetAnimation(0, "skill", false);
+    auto idle = m_Tracks.SetAnimation(1, "idle", true);
     int skillDone = 0;
     skill->OnComplete([&](TrackEntry&) { ++skillDone; });
     Frames(29);
@@ -53,32 +53,32 @@ TEST_F(AnimationTracksTest, OnceCompletesOnItsLastFrameAndHoldsLoopsCompleteEver
     EXPECT_EQ(skillDone, 1);
     Frames(120);
     EXPECT_EQ(skillDone, 1);
-    EXPECT_EQ(tracks.Current(0), skill);  // keeps its last pose
+    EXPECT_EQ(m_Tracks.Current(0), skill);  // keeps its last pose
     EXPECT_EQ(idle->CompletedPasses(), 2);
-    EXPECT_EQ(log, (std::vector<std::string>{"skill@30", "idle@60", "idle@120"}));
+    EXPECT_EQ(m_Log, (std::vector<std::string>{"skill@30", "idle@60", "idle@120"}));
 }
 
 TEST_F(AnimationTracksTest, QueuedEntriesFollowInTurnCarryingTheTimeOver)
 {
     // Play once, twice more, then idle for ever.
-    tracks.SetAnimation(0, "appear", false);
-    tracks.AddAnimation(0, "appear", false, 0);
-    tracks.AddAnimation(0, "appear", false, 0);
-    auto idle = tracks.AddAnimation(0, "idle", true, 0);
+    m_Tracks.SetAnimation(0, "appear", false);
+    m_Tracks.AddAnimation(0, "appear", false, 0);
+    m_Tracks.AddAnimation(0, "appear", false, 0);
+    auto idle = m_Tracks.AddAnimation(0, "idle", true, 0);
     Frames(12, 0.1);
-    EXPECT_EQ(log, (std::vector<std::string>{"appear@4", "appear@8", "appear@12"}));
-    EXPECT_EQ(tracks.Current(0), idle);
+    EXPECT_EQ(m_Log, (std::vector<std::string>{"appear@4", "appear@8", "appear@12"}));
+    EXPECT_EQ(m_Tracks.Current(0), idle);
     Frames(1, 0.15);
     EXPECT_NEAR(idle->TrackTime, 0.15f, 1e-5f);
 
     // A looping entry hands over at the end of the pass it is in.
     Frames(5, 0.3);  // idle at 1.65 s, in its second pass
-    auto run = tracks.AddAnimation(0, "run", true, 0);
+    auto run = m_Tracks.AddAnimation(0, "run", true, 0);
     EXPECT_FLOAT_EQ(run->Delay, 2.0f);
     Frames(1, 0.3);
-    EXPECT_EQ(tracks.Current(0), idle);
+    EXPECT_EQ(m_Tracks.Current(0), idle);
     Frames(1, 0.3);
-    EXPECT_EQ(tracks.Current(0), run);
+    EXPECT_EQ(m_Tracks.Current(0), run);
     EXPECT_NEAR(run->TrackTime, 0.25f, 1e-4f);
     EXPECT_TRUE(idle->IsFinished());
 }
@@ -86,34 +86,34 @@ TEST_F(AnimationTracksTest, QueuedEntriesFollowInTurnCarryingTheTimeOver)
 TEST_F(AnimationTracksTest, OverlaysFadeOutThroughEmptyEntries)
 {
     // Attack on track 1 with a 0.15 s fade after its length; hit on track 2 with none.
-    tracks.SetAnimation(1, "skill", false);
-    auto fade = tracks.AddEmptyAnimation(1, 0.15f, 0.5f);
-    tracks.SetAnimation(2, "hit", false);
-    auto cut = tracks.AddEmptyAnimation(2, 0, 0.25f);
+    m_Tracks.SetAnimation(1, "skill", false);
+    auto fade = m_Tracks.AddEmptyAnimation(1, 0.15f, 0.5f);
+    m_Tracks.SetAnimation(2, "hit", false);
+    auto cut = m_Tracks.AddEmptyAnimation(2, 0, 0.25f);
     Frames(5, 0.05);  // 0.25 s: hit ends and its empty entry ends with it
-    EXPECT_EQ(log, (std::vector<std::string>{"hit@5", "<empty>@5"}));
-    EXPECT_EQ(tracks.Current(2), nullptr);
+    EXPECT_EQ(m_Log, (std::vector<std::string>{"hit@5", "<empty>@5"}));
+    EXPECT_EQ(m_Tracks.Current(2), nullptr);
     EXPECT_TRUE(cut->IsFinished());
     Frames(5, 0.05);
-    EXPECT_EQ(tracks.Current(1), fade);
+    EXPECT_EQ(m_Tracks.Current(1), fade);
     EXPECT_FLOAT_EQ(fade->MixDuration, 0.15f);
     Frames(3, 0.05);
-    EXPECT_EQ(tracks.Current(1), nullptr);
-    EXPECT_EQ(log.back(), "<empty>@13");
+    EXPECT_EQ(m_Tracks.Current(1), nullptr);
+    EXPECT_EQ(m_Log.back(), "<empty>@13");
 }
 
 TEST_F(AnimationTracksTest, ACompletionCallbackMayPutANewAnimationOnItsTrack)
 {
     // The chest: idle, open once, then back to idle.
-    tracks.SetAnimation(0, "idle", true);
-    tracks.SetAnimation(0, "open", false)
-        ->OnComplete([this](TrackEntry&) { tracks.SetAnimation(0, "idle", true); });
+    m_Tracks.SetAnimation(0, "idle", true);
+    m_Tracks.SetAnimation(0, "open", false)
+        ->OnComplete([this](TrackEntry&) { m_Tracks.SetAnimation(0, "idle", true); });
     Frames(6, 0.1);
-    ASSERT_NE(tracks.Current(0), nullptr);
-    EXPECT_EQ(tracks.Current(0)->AnimationName(), "idle");
-    EXPECT_EQ(tracks.Current(0)->TrackTime, 0.0f);
+    ASSERT_NE(m_Tracks.Current(0), nullptr);
+    EXPECT_EQ(m_Tracks.Current(0)->AnimationName(), "idle");
+    EXPECT_EQ(m_Tracks.Current(0)->TrackTime, 0.0f);
     Frames(10, 0.1);
-    EXPECT_EQ(log, (std::vector<std::string>{"open@6", "idle@16"}));
+    EXPECT_EQ(m_Log, (std::vector<std::string>{"open@6", "idle@16"}));
 }
 
 TEST_F(AnimationTracksTest, ListenersAddedDuringACompletionRunFromTheNextOne)
@@ -122,46 +122,46 @@ TEST_F(AnimationTracksTest, ListenersAddedDuringACompletionRunFromTheNextOne)
     std::function<void(TrackEntry&)> addOne = [&](TrackEntry&)
     {
         ++calls;
-        tracks.AddCompleteListener([&](TrackEntry&) { ++calls; });
+        m_Tracks.AddCompleteListener([&](TrackEntry&) { ++calls; });
     };
-    const int id = tracks.AddCompleteListener(addOne);
-    tracks.SetAnimation(0, "hit", true);
+    const int id = m_Tracks.AddCompleteListener(addOne);
+    m_Tracks.SetAnimation(0, "hit", true);
     Frames(1, 0.25);
     EXPECT_EQ(calls, 1);
     Frames(1, 0.25);
     EXPECT_EQ(calls, 3);  // the first listener again, plus the one it added
-    tracks.RemoveCompleteListener(id);
-    tracks.ClearCompleteListeners();
+    m_Tracks.RemoveCompleteListener(id);
+    m_Tracks.ClearCompleteListeners();
     Frames(1, 0.25);
     EXPECT_EQ(calls, 3);
 }
 
 TEST_F(AnimationTracksTest, TimeScaleAndStartingMidway)
 {
-    auto run = tracks.SetAnimation(0, "run", true);
+    auto run = m_Tracks.SetAnimation(0, "run", true);
     run->TrackTime = 0.5f;  // a random start within the animation
-    tracks.TimeScale = 0;
+    m_Tracks.TimeScale = 0;
     Frames(10, 0.1);
-    EXPECT_TRUE(log.empty());
-    tracks.TimeScale = 2;
+    EXPECT_TRUE(m_Log.empty());
+    m_Tracks.TimeScale = 2;
     Frames(1, 0.05);
-    EXPECT_EQ(log, std::vector<std::string>{"run@11"});
+    EXPECT_EQ(m_Log, std::vector<std::string>{"run@11"});
 }
 
 TEST_F(AnimationTracksTest, DelayOnAnEmptyTrackAndBadRequests)
 {
-    auto later = tracks.AddAnimation(3, "idle", false, 0.5f);
+    auto later = m_Tracks.AddAnimation(3, "idle", false, 0.5f);
     Frames(4, 0.1);
-    EXPECT_EQ(tracks.Current(3), nullptr);
+    EXPECT_EQ(m_Tracks.Current(3), nullptr);
     Frames(1, 0.1);
-    EXPECT_EQ(tracks.Current(3), later);
+    EXPECT_EQ(m_Tracks.Current(3), later);
 
-    auto before = tracks.Current(3);
-    EXPECT_EQ(tracks.SetAnimation(3, "fly", true), nullptr);  // unknown: nothing changes
-    EXPECT_EQ(tracks.Current(3), before);
-    EXPECT_EQ(tracks.SetAnimation(-1, "idle", true), nullptr);
-    EXPECT_EQ(tracks.AddAnimation(AnimationTracks::MaxTracks, "idle", true, 0), nullptr);
-    tracks.ClearTrack(99);
+    auto before = m_Tracks.Current(3);
+    EXPECT_EQ(m_Tracks.SetAnimation(3, "fly", true), nullptr);  // unknown: nothing changes
+    EXPECT_EQ(m_Tracks.Current(3), before);
+    EXPECT_EQ(m_Tracks.SetAnimation(-1, "idle", true), nullptr);
+    EXPECT_EQ(m_Tracks.AddAnimation(AnimationTracks::MaxTracks, "idle", true, 0), nullptr);
+    m_Tracks.ClearTrack(99);
     Frames(1, std::numeric_limits<double>::quiet_NaN());
     EXPECT_NEAR(later->TrackTime, 0.0f, 1e-6f);
 

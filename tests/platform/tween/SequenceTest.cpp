@@ -18,10 +18,10 @@ class SequenceTest : public TweenTesting::TweenFixture
 protected:
     Tween::Callback Note(const std::string& what)
     {
-        return [this, what] { events.push_back(what + "@" + std::to_string(frame)); };
+        return [this, what] { m_Events.push_back(what + "@" + std::to_string(m_Frame)); };
     }
 
-    std::vector<std::string> events;
+    std::vector<std::string> m_Events;
 };
 
 }  // namespace
@@ -29,7 +29,7 @@ protected:
 TEST_F(SequenceTest, AppendJoinInsertIntervalAndCallbacksKeepTheirPlaceOnTheTimeline)
 {
     float a = 0, b = 0, c = 0, d = 0;
-    auto sequence = engine.NewSequence();
+    auto sequence = m_Engine.NewSequence();
     sequence->Append(FloatTo(a, 1, 0.5)->OnComplete(Note("A")))
         .Join(FloatTo(b, 1, 1.0)->OnComplete(Note("B")))
         .AppendInterval(0.5)
@@ -38,11 +38,11 @@ TEST_F(SequenceTest, AppendJoinInsertIntervalAndCallbacksKeepTheirPlaceOnTheTime
         .Append(FloatTo(d, 1, 0.5)->OnStart(Note("D starts")));
     sequence->OnComplete(Note("sequence"));
     EXPECT_EQ(sequence->Duration(), 2.0);
-    EXPECT_EQ(engine.ActiveCount(), 1);  // the parts run inside the sequence
+    EXPECT_EQ(m_Engine.ActiveCount(), 1);  // the parts run inside the sequence
 
     Steps(8, 0.25);
-    EXPECT_EQ(events, (std::vector<std::string>{"C starts@1", "A@2", "C@3", "B@4", "call@6", "D starts@6",
-                                                "sequence@8"}));
+    EXPECT_EQ(m_Events, (std::vector<std::string>{"C starts@1", "A@2", "C@3", "B@4", "call@6", "D starts@6",
+                                                  "sequence@8"}));
     EXPECT_EQ(d, 1.0f);
     EXPECT_FALSE(sequence->IsActive());
 }
@@ -51,7 +51,7 @@ TEST_F(SequenceTest, PartsOnOneValueTakeTheirStartValuesInTurn)
 {
     // Drop to the ground, wait, bounce up a little, fall out of view.
     float y = 8;
-    auto sequence = engine.NewSequence();
+    auto sequence = m_Engine.NewSequence();
     sequence->Append(FloatTo(y, 0, 0.2)->OnComplete(Note("landed")))
         .AppendInterval(0.15)
         .Append(FloatTo(y, 1, 0.1))
@@ -60,23 +60,23 @@ TEST_F(SequenceTest, PartsOnOneValueTakeTheirStartValuesInTurn)
                                                          {9, 1}, {19, -3.5f}, {29, -8}};
     for (auto [at, value] : expected)
     {
-        Steps(at - frame, 0.05);
+        Steps(at - m_Frame, 0.05);
         EXPECT_NEAR(y, value, 1e-4) << "frame " << at;
     }
-    EXPECT_EQ(events, std::vector<std::string>{"landed@4"});
+    EXPECT_EQ(m_Events, std::vector<std::string>{"landed@4"});
 }
 
 TEST_F(SequenceTest, RestartLoopsReplayCallbacksAndYoyoLoopsRunBack)
 {
     float x = 0;
-    auto restart = engine.NewSequence();
+    auto restart = m_Engine.NewSequence();
     restart->AppendCallback(Note("begin")).Append(FloatTo(x, 1, 0.5)).AppendCallback(Note("end"));
     restart->SetLoops(2, LoopType::Restart);
     Steps(4, 0.25);
-    EXPECT_EQ(events, (std::vector<std::string>{"begin@1", "end@2", "begin@2", "end@4"}));
+    EXPECT_EQ(m_Events, (std::vector<std::string>{"begin@1", "end@2", "begin@2", "end@4"}));
 
     float y = 0;
-    auto yoyo = engine.NewSequence();
+    auto yoyo = m_Engine.NewSequence();
     yoyo->Append(FloatTo(y, 1, 0.5)).AppendInterval(0.5);
     yoyo->SetLoops(Tween::Endless, LoopType::Yoyo);
     Steps(4, 0.25);  // forward leg over
@@ -92,7 +92,7 @@ TEST_F(SequenceTest, RestartLoopsReplayCallbacksAndYoyoLoopsRunBack)
 TEST_F(SequenceTest, KillingTheSequenceKillsItsPartsWithOrWithoutCompleting)
 {
     float x = 0, y = 0;
-    auto sequence = engine.NewSequence();
+    auto sequence = m_Engine.NewSequence();
     auto first = FloatTo(x, 1, 0.5);
     sequence->Append(first).Append(FloatTo(y, 1, 0.5)->OnComplete(Note("y")));
     sequence->SetId("boom");
@@ -100,10 +100,10 @@ TEST_F(SequenceTest, KillingTheSequenceKillsItsPartsWithOrWithoutCompleting)
     first->Kill();  // parts answer only to their sequence
     EXPECT_TRUE(first->IsActive());
 
-    engine.Kill("boom", true);
+    m_Engine.Kill("boom", true);
     EXPECT_EQ(x, 1.0f);
     EXPECT_EQ(y, 1.0f);
-    EXPECT_EQ(events, std::vector<std::string>{"y@1"});
+    EXPECT_EQ(m_Events, std::vector<std::string>{"y@1"});
     EXPECT_FALSE(first->IsActive());
     EXPECT_FALSE(first->IsPlaying());
 }
@@ -111,12 +111,12 @@ TEST_F(SequenceTest, KillingTheSequenceKillsItsPartsWithOrWithoutCompleting)
 TEST_F(SequenceTest, ACallbackThatKillsTheSequenceStopsTheRest)
 {
     float x = 0;
-    auto sequence = engine.NewSequence();
+    auto sequence = m_Engine.NewSequence();
     sequence->AppendCallback([&] { sequence->Kill(); }).Append(FloatTo(x, 1, 0.5));
     sequence->OnComplete(Note("complete"));
     Steps(4, 0.25);
     EXPECT_EQ(x, 0.0f);
-    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(m_Events.empty());
 }
 
 TEST_F(SequenceTest, RefusesPartsThatCannotJoinAndLogsWhy)
@@ -133,8 +133,8 @@ TEST_F(SequenceTest, RefusesPartsThatCannotJoinAndLogsWhy)
     float x = 0;
     auto started = FloatTo(x, 1, 1.0);
     Steps(1, 0.25);
-    auto inner = engine.NewSequence();
-    auto outer = engine.NewSequence();
+    auto inner = m_Engine.NewSequence();
+    auto outer = m_Engine.NewSequence();
     auto part = FloatTo(x, 2, 1.0);
     inner->Append(part);
     outer->Append(inner);

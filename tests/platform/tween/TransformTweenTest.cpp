@@ -17,10 +17,10 @@ namespace
 class TransformTweenTest : public TweenTesting::TweenFixture
 {
 protected:
-    TransformTweenTest() { StepLength = 0.25; }
+    TransformTweenTest() { m_StepLength = 0.25; }
 
-    GameObject& parent = GameObject::Create("parent");
-    GameObject& node = GameObject::Create("node", &parent.GetTransform());
+    GameObject& m_Parent = GameObject::Create("parent");
+    GameObject& m_Node = GameObject::Create("node", &m_Parent.GetTransform());
 };
 
 void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f)
@@ -34,18 +34,18 @@ void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f)
 
 TEST_F(TransformTweenTest, MovesInWorldOrLocalSpaceAndIsKilledThroughItsTransform)
 {
-    parent.GetTransform().SetLocalPosition({10, 0, 0});
-    Transform& t = node.GetTransform();
+    m_Parent.GetTransform().SetLocalPosition({10, 0, 0});
+    Transform& t = m_Node.GetTransform();
     Tweens::Move(t, {14, 4, 0}, 1.0);
     Steps(2);
     ExpectNear(t.Position(), {12, 2, 0});
     ExpectNear(t.LocalPosition(), {2, 2, 0});
 
-    EXPECT_EQ(engine.Kill(&t), 1);
+    EXPECT_EQ(m_Engine.Kill(&t), 1);
     Tweens::LocalMoveY(t, -2, 0.5)->SetEase(Ease::Linear);
     Steps(1);
     ExpectNear(t.LocalPosition(), {2, 0, 0});
-    EXPECT_TRUE(engine.IsTweening(&t));
+    EXPECT_TRUE(m_Engine.IsTweening(&t));
 }
 
 TEST_F(TransformTweenTest, DestroyedTargetEndsItsTweensWithoutTouchingThem)
@@ -54,7 +54,7 @@ TEST_F(TransformTweenTest, DestroyedTargetEndsItsTweensWithoutTouchingThem)
     bool completed = false;
     auto tween = Tweens::Scale(doomed.GetTransform(), 2.0f, 1.0);
     tween->OnComplete([&] { completed = true; });
-    auto sequence = engine.NewSequence();
+    auto sequence = m_Engine.NewSequence();
     sequence->Append(Tweens::LocalMoveX(doomed.GetTransform(), 5, 1.0));
     Steps(1);
     GameObject::DestroyImmediate(&doomed);
@@ -81,18 +81,18 @@ TEST_F(TransformTweenTest, RotationModes)
     };
     for (const auto& c : cases)
     {
-        node.GetTransform().SetLocalEulerAngles({0, 0, c.start});
-        Tweens::LocalRotate(node.GetTransform(), c.angle, 1.0, c.mode)->SetEase(Ease::Linear);
+        m_Node.GetTransform().SetLocalEulerAngles({0, 0, c.start});
+        Tweens::LocalRotate(m_Node.GetTransform(), c.angle, 1.0, c.mode)->SetEase(Ease::Linear);
         Steps(2);
-        EXPECT_NEAR(node.GetTransform().LocalEulerAngles().z, c.half, 1e-3);
+        EXPECT_NEAR(m_Node.GetTransform().LocalEulerAngles().z, c.half, 1e-3);
         Steps(2);
-        EXPECT_NEAR(node.GetTransform().LocalEulerAngles().z, c.end, 1e-3);
+        EXPECT_NEAR(m_Node.GetTransform().LocalEulerAngles().z, c.end, 1e-3);
     }
 }
 
 TEST_F(TransformTweenTest, PunchSwingsAndSettlesOnItsStart)
 {
-    Transform& t = node.GetTransform();
+    Transform& t = m_Node.GetTransform();
     float lowest = 1, highest = 1;
     auto punch = Tweens::PunchScale(t, {1, -1, 0}, 0.3, 1, 0);
     punch->OnUpdate(
@@ -109,11 +109,11 @@ TEST_F(TransformTweenTest, PunchSwingsAndSettlesOnItsStart)
 
 TEST_F(TransformTweenTest, ShakeIsRepeatableForASeedStaysWithinItsStrengthAndEndsInPlace)
 {
-    Transform& t = node.GetTransform();
+    Transform& t = m_Node.GetTransform();
     t.SetLocalPosition({5, 5, 0});
     auto run = [&](std::uint32_t seed)
     {
-        engine.SetSeed(seed);
+        m_Engine.SetSeed(seed);
         auto shake = Tweens::ShakePosition(t, 0.15, {0.1f, 0.1f, 0}, 22, 90, true);
         std::vector<Vector3> path;
         shake->OnUpdate([&] { path.push_back(t.LocalPosition()); });
@@ -134,14 +134,14 @@ TEST_F(TransformTweenTest, ShakeIsRepeatableForASeedStaysWithinItsStrengthAndEnd
 
 TEST_F(TransformTweenTest, PathRunsAtAnEvenSpeedThroughItsPoints)
 {
-    Transform& t = node.GetTransform();
+    Transform& t = m_Node.GetTransform();
     Tweens::Path(t, {{3, 0, 0}, {3, 4, 0}}, 7.0, PathType::Linear)->SetEase(Ease::Linear);
     Steps(3, 1.0);
     ExpectNear(t.Position(), {3, 0, 0});
     Steps(2, 1.0);
     ExpectNear(t.Position(), {3, 2, 0});
 
-    engine.Kill(&t);
+    m_Engine.Kill(&t);
     t.SetPosition({0, 0, 0});
     auto curve = Tweens::Path(t, {{2, 2, 0}, {4, 0, 0}}, 1.0, PathType::CatmullRom);
     Steps(1, 0.5);  // the curve is symmetric, so half its length is its middle point

@@ -16,16 +16,16 @@ namespace
 class TweenAnimationTest : public TweenTesting::TweenFixture
 {
 protected:
-    TweenAnimationTest() { StepLength = 0.05; }
+    TweenAnimationTest() { m_StepLength = 0.05; }
 
-    GameObject& panel = GameObject::CreateUI("panel");
+    GameObject& m_Panel = GameObject::CreateUI("panel");
 };
 
 }  // namespace
 
 TEST_F(TweenAnimationTest, PopsInPlaysBackAndTellsWhenEachPlayEnds)
 {
-    auto& pop = panel.AddComponent<TweenAnimation>();
+    auto& pop = m_Panel.AddComponent<TweenAnimation>();
     pop.AnimationKind = TweenAnimation::Kind::Scale;
     pop.From = true;
     pop.To = {0.7f, 0.7f, 0.7f};
@@ -37,9 +37,9 @@ TEST_F(TweenAnimationTest, PopsInPlaysBackAndTellsWhenEachPlayEnds)
     pop.Restart();
     EXPECT_TRUE(pop.IsPlaying());
     Steps(1);
-    EXPECT_NEAR(panel.GetTransform().LocalScale().x, 0.76f, 1e-5);
+    EXPECT_NEAR(m_Panel.GetTransform().LocalScale().x, 0.76f, 1e-5);
     Steps(4);
-    EXPECT_EQ(panel.GetTransform().LocalScale(), Vector3(1, 1, 1));
+    EXPECT_EQ(m_Panel.GetTransform().LocalScale(), Vector3(1, 1, 1));
     EXPECT_FALSE(pop.IsPlaying());
     EXPECT_EQ(ends, 1);
 
@@ -52,13 +52,13 @@ TEST_F(TweenAnimationTest, PopsInPlaysBackAndTellsWhenEachPlayEnds)
     EXPECT_FALSE(closed);
     Steps(1);
     EXPECT_TRUE(closed);
-    EXPECT_NEAR(panel.GetTransform().LocalScale().x, 0.7f, 1e-5);
+    EXPECT_NEAR(m_Panel.GetTransform().LocalScale().x, 0.7f, 1e-5);
     EXPECT_FALSE(pop.IsPlaying());
 }
 
 TEST_F(TweenAnimationTest, ComesBackAfterItsTweenWasKilledAndFollowsItsTimeScale)
 {
-    auto& spin = panel.AddComponent<TweenAnimation>();
+    auto& spin = m_Panel.AddComponent<TweenAnimation>();
     spin.AnimationKind = TweenAnimation::Kind::Rotate;
     spin.To = {0, 0, 360};
     spin.Duration = 1;
@@ -67,24 +67,24 @@ TEST_F(TweenAnimationTest, ComesBackAfterItsTweenWasKilledAndFollowsItsTimeScale
     spin.SetEnabled(false);
     spin.SetEnabled(true);  // first enable: plays
     Steps(2);
-    EXPECT_NEAR(panel.GetTransform().LocalEulerAngles().z, 36, 1e-3);
+    EXPECT_NEAR(m_Panel.GetTransform().LocalEulerAngles().z, 36, 1e-3);
 
-    engine.Kill(&panel.GetTransform());  // everything on the object stopped
+    m_Engine.Kill(&m_Panel.GetTransform());  // everything on the object stopped
     EXPECT_FALSE(spin.IsPlaying());
-    panel.GetTransform().SetLocalEulerAngles({0, 0, 0});
+    m_Panel.GetTransform().SetLocalEulerAngles({0, 0, 0});
     spin.SetTimeScale(2);
     spin.Restart();
     Steps(2);
-    EXPECT_NEAR(panel.GetTransform().LocalEulerAngles().z, 72, 1e-3);
+    EXPECT_NEAR(m_Panel.GetTransform().LocalEulerAngles().z, 72, 1e-3);
     spin.Pause();
     Steps(2);
-    EXPECT_NEAR(panel.GetTransform().LocalEulerAngles().z, 72, 1e-3);
+    EXPECT_NEAR(m_Panel.GetTransform().LocalEulerAngles().z, 72, 1e-3);
 }
 
 TEST_F(TweenAnimationTest, FadesItsGroupAndToleratesANodeWithNothingToFade)
 {
-    auto& group = panel.AddComponent<CanvasGroup>();
-    auto& fade = panel.AddComponent<TweenAnimation>();
+    auto& group = m_Panel.AddComponent<CanvasGroup>();
+    auto& fade = m_Panel.AddComponent<TweenAnimation>();
     fade.AnimationKind = TweenAnimation::Kind::Fade;
     fade.ToAlpha = 0;
     fade.Duration = 0.1;

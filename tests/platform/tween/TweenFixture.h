@@ -19,8 +19,8 @@ protected:
     // One frame: scaled and unscaled time as the engine clock would give them.
     void Step(double scaled, double unscaled)
     {
-        ++frame;
-        engine.Update(scaled, unscaled);
+        ++m_Frame;
+        m_Engine.Update(scaled, unscaled);
     }
     void Steps(int n, double dt)
     {
@@ -29,17 +29,17 @@ protected:
             Step(dt, dt);
         }
     }
-    void Steps(int n) { Steps(n, StepLength); }
+    void Steps(int n) { Steps(n, m_StepLength); }
     TweenerHandle<float> FloatTo(float& value, float end, double duration)
     {
-        return engine.To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end,
-                                duration);
+        return m_Engine.To<float>([&value] { return value; }, [&value](const float& v) { value = v; }, end,
+                                  duration);
     }
 
-    double StepLength = Frame;  // of a step when a test gives none
-    Scene scene;
-    TweenEngine engine;
-    int frame = 0;
+    double m_StepLength = Frame;  // of a step when a test gives none
+    Scene m_Scene;
+    TweenEngine m_Engine;
+    int m_Frame = 0;
 };
 
 }  // namespace TweenTesting

@@ -30,22 +30,22 @@ TEST_F(TweenTest, CompletesOnTheFrameItsTimeRunsOutAndReportsNotRunningInsideIts
     tween->SetId("bar").OnComplete(
         [&]
         {
-            completedAt = frame;
+            completedAt = m_Frame;
             playingInside = tween->IsPlaying();
-            tweeningInside = engine.IsTweening("bar");
+            tweeningInside = m_Engine.IsTweening("bar");
         });
 
     Steps(15);
     EXPECT_NEAR(value, 0.5f, 1e-5);
     EXPECT_TRUE(tween->IsPlaying());
-    EXPECT_TRUE(engine.IsTweening("bar"));
+    EXPECT_TRUE(m_Engine.IsTweening("bar"));
     Steps(15);  // 30 frames of 1/60 s add up to a hair under 0.5 s in floating point
     EXPECT_EQ(completedAt, 30);
     EXPECT_FALSE(playingInside);
     EXPECT_FALSE(tweeningInside);
     EXPECT_EQ(value, 1.0f);
     EXPECT_FALSE(tween->IsActive());  // auto-killed
-    EXPECT_EQ(engine.ActiveCount(), 0);
+    EXPECT_EQ(m_Engine.ActiveCount(), 0);
 }
 
 TEST_F(TweenTest, DelayedTweenTakesItsStartValueWhenTheDelayEnds)
@@ -53,7 +53,7 @@ TEST_F(TweenTest, DelayedTweenTakesItsStartValueWhenTheDelayEnds)
     float value = 0;
     std::vector<int> started;
     auto tween = FloatTo(value, 10, 1.0);
-    tween->SetDelay(0.5).OnStart([&] { started.push_back(frame); });
+    tween->SetDelay(0.5).OnStart([&] { started.push_back(m_Frame); });
     Steps(1, 0.25);
     EXPECT_TRUE(started.empty());
     value = 4;  // changed while the delay runs
@@ -116,8 +116,8 @@ TEST_F(TweenTest, ZeroOrNegativeLengthCompletesOnTheFirstStep)
     {
         int completedAt = -1;
         int last = -1;
-        frame = 0;
-        engine.Value(0, 0, duration, [&](int v) { last = v; })->OnComplete([&] { completedAt = frame; });
+        m_Frame = 0;
+        m_Engine.Value(0, 0, duration, [&](int v) { last = v; })->OnComplete([&] { completedAt = m_Frame; });
         Step();
         EXPECT_EQ(completedAt, 1);
         EXPECT_EQ(last, 0);
@@ -128,7 +128,7 @@ TEST_F(TweenTest, IntegerCountdownShowsTheTrueSecondsAndEndsAtZero)
 {
     std::vector<int> shown;
     bool over = false;
-    engine.Value(3, 0, 3.0, [&](int v) { shown.push_back(v); })->OnComplete([&] { over = true; });
+    m_Engine.Value(3, 0, 3.0, [&](int v) { shown.push_back(v); })->OnComplete([&] { over = true; });
     std::vector<int> atWholeSeconds;
     for (int second = 1; second <= 3; ++second)
     {
@@ -165,17 +165,17 @@ TEST_F(TweenTest, KillByIdOrTargetWithOrWithoutCompleting)
     FloatTo(c, 1, 1.0)->SetId(&label).OnComplete([&] { ++completions; });
     Steps(1, 0.25);
 
-    EXPECT_EQ(engine.Kill("UIShop_1"), 1);
+    EXPECT_EQ(m_Engine.Kill("UIShop_1"), 1);
     EXPECT_EQ(completions, 0);
     EXPECT_NEAR(a, 0.25f, 1e-6);  // stays where it was
 
-    EXPECT_EQ(engine.Kill(&label, true), 2);  // completes synchronously inside the kill
+    EXPECT_EQ(m_Engine.Kill(&label, true), 2);  // completes synchronously inside the kill
     EXPECT_EQ(completions, 2);
     EXPECT_EQ(b, 1.0f);
     EXPECT_EQ(c, 1.0f);
-    EXPECT_EQ(engine.ActiveCount(), 0);
-    EXPECT_EQ(engine.Kill("nothing"), 0);
-    EXPECT_EQ(engine.Kill(TweenId()), 0);
+    EXPECT_EQ(m_Engine.ActiveCount(), 0);
+    EXPECT_EQ(m_Engine.Kill("nothing"), 0);
+    EXPECT_EQ(m_Engine.Kill(TweenId()), 0);
 }
 
 TEST_F(TweenTest, PauseAndPlayById)
@@ -184,13 +184,13 @@ TEST_F(TweenTest, PauseAndPlayById)
     auto tween = FloatTo(value, 1, 1.0);
     tween->SetId("BattleBufferIcon_Gold");
     Steps(1, 0.25);
-    EXPECT_EQ(engine.Pause("BattleBufferIcon_Gold"), 1);
+    EXPECT_EQ(m_Engine.Pause("BattleBufferIcon_Gold"), 1);
     Steps(4, 0.25);
     EXPECT_NEAR(value, 0.25f, 1e-6);
     EXPECT_FALSE(tween->IsPlaying());
-    EXPECT_FALSE(engine.IsPlaying("BattleBufferIcon_Gold"));
-    EXPECT_TRUE(engine.IsTweening("BattleBufferIcon_Gold"));
-    engine.Play("BattleBufferIcon_Gold");
+    EXPECT_FALSE(m_Engine.IsPlaying("BattleBufferIcon_Gold"));
+    EXPECT_TRUE(m_Engine.IsTweening("BattleBufferIcon_Gold"));
+    m_Engine.Play("BattleBufferIcon_Gold");
     Steps(1, 0.25);
     EXPECT_NEAR(value, 0.5f, 1e-6);
 }
@@ -204,7 +204,7 @@ TEST_F(TweenTest, KeptTweenIsReusedWithNewValues)
     EXPECT_EQ(scale, 0.5f);
     EXPECT_TRUE(tween->IsActive());
     EXPECT_FALSE(tween->IsPlaying());
-    EXPECT_FALSE(engine.IsTweening(tween.get()));
+    EXPECT_FALSE(m_Engine.IsTweening(tween.get()));
 
     tween->ChangeEndValue(0.25f);
     tween->Restart();
@@ -237,7 +237,7 @@ TEST_F(TweenTest, TweenMadeInACallbackTakesItsFirstStepOnTheNextFrame)
     float first = 0, second = 0;
     int secondDoneAt = -1;
     FloatTo(first, 1, 0.5)
-        ->OnComplete([&] { FloatTo(second, 1, 0.5)->OnComplete([&] { secondDoneAt = frame; }); });
+        ->OnComplete([&] { FloatTo(second, 1, 0.5)->OnComplete([&] { secondDoneAt = m_Frame; }); });
     Steps(2, 0.25);
     EXPECT_EQ(second, 0.0f);
     Steps(2, 0.25);
@@ -255,12 +255,12 @@ TEST_F(TweenTest, RelativeTweenAddsToTheStartValue)
 TEST_F(TweenTest, DelayedCallsOnScaledOrUnscaledTimeAndRepeating)
 {
     std::vector<std::string> calls;
-    engine.DelayedCall(0.5, [&] { calls.push_back("scaled@" + std::to_string(frame)); });
-    engine.DelayedCall(
-        0.5, [&] { calls.push_back("real@" + std::to_string(frame)); }, true);
-    engine
+    m_Engine.DelayedCall(0.5, [&] { calls.push_back("scaled@" + std::to_string(m_Frame)); });
+    m_Engine.DelayedCall(
+        0.5, [&] { calls.push_back("real@" + std::to_string(m_Frame)); }, true);
+    m_Engine
         .DelayedCall(
-            1.0, [&] { calls.push_back("tick@" + std::to_string(frame)); }, true)
+            1.0, [&] { calls.push_back("tick@" + std::to_string(m_Frame)); }, true)
         ->SetLoops(Tween::Endless)
         .SetId("daySecondTimer");
     for (int i = 0; i < 8; ++i)
@@ -269,7 +269,7 @@ TEST_F(TweenTest, DelayedCallsOnScaledOrUnscaledTimeAndRepeating)
     }
     Step(0.5, 0.25);
     EXPECT_EQ(calls, (std::vector<std::string>{"real@2", "tick@4", "tick@8", "scaled@9"}));
-    engine.Kill("daySecondTimer");
+    m_Engine.Kill("daySecondTimer");
     Steps(8, 0.25);
     EXPECT_EQ(calls.size(), 4u);
 }
@@ -298,16 +298,16 @@ TEST_F(TweenTest, KilledOrOrphanedHandlesAreHarmless)
 
 TEST_F(TweenTest, CapacityGrowsOnDemand)
 {
-    engine.SetCapacity(500, 50);
-    EXPECT_EQ(engine.TweenCapacity(), 500);
-    EXPECT_EQ(engine.SequenceCapacity(), 50);
-    engine.SetCapacity(2, 1);
+    m_Engine.SetCapacity(500, 50);
+    EXPECT_EQ(m_Engine.TweenCapacity(), 500);
+    EXPECT_EQ(m_Engine.SequenceCapacity(), 50);
+    m_Engine.SetCapacity(2, 1);
     std::vector<float> values(5, 0);
     for (auto& v : values)
     {
         FloatTo(v, 1, 0.25);
     }
-    EXPECT_EQ(engine.ActiveCount(), 5);
+    EXPECT_EQ(m_Engine.ActiveCount(), 5);
     Steps(1, 0.25);
     EXPECT_EQ(values, std::vector<float>(5, 1));
 }

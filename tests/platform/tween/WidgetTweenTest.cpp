@@ -22,17 +22,17 @@ namespace
 class WidgetTweenTest : public TweenTesting::TweenFixture
 {
 protected:
-    WidgetTweenTest() { StepLength = 0.1; }
+    WidgetTweenTest() { m_StepLength = 0.1; }
 
-    GameObject& node = GameObject::CreateUI("node");
+    GameObject& m_Node = GameObject::CreateUI("node");
 };
 
 }  // namespace
 
 TEST_F(WidgetTweenTest, FadesColoursAndFillsGoThroughTheWidgets)
 {
-    auto& image = node.AddComponent<Image>();
-    auto& group = node.AddComponent<CanvasGroup>();
+    auto& image = m_Node.AddComponent<Image>();
+    auto& group = m_Node.AddComponent<CanvasGroup>();
     auto& label = GameObject::CreateUI("label").AddComponent<Text>();
     image.SetColor(Color(1, 1, 1, 0.7f));
     Tweens::Fade(image, 0, 0.1);
@@ -44,14 +44,14 @@ TEST_F(WidgetTweenTest, FadesColoursAndFillsGoThroughTheWidgets)
     EXPECT_NEAR(group.Alpha(), 0.75f, 1e-6);
     EXPECT_EQ(image.FillAmount(), 1.0f);
     EXPECT_NEAR(label.GetColor().g, 0.5f, 1e-6);
-    EXPECT_TRUE(engine.IsTweening(&label));
+    EXPECT_TRUE(m_Engine.IsTweening(&label));
     Steps(1);
     EXPECT_EQ(label.GetColor(), Color(1, 0, 0, 1));
 }
 
 TEST_F(WidgetTweenTest, EndlessColourPulseAndSliderNotifications)
 {
-    auto& image = node.AddComponent<Image>();
+    auto& image = m_Node.AddComponent<Image>();
     Tweens::ColorTo(image, Color(0.5f, 0.5f, 0.5f, 1), 0.5)->SetLoops(Tween::Endless, LoopType::Yoyo);
     Steps(5);
     EXPECT_NEAR(image.GetColor().r, 0.5f, 1e-5);

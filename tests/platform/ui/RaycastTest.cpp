@@ -91,29 +91,34 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RaycastOrder,
     ::testing::Values(
         StackCase{"LaterSiblingIsOnTop", [](Stack&) {}, "upper", 0, 1},
-        StackCase{"SiblingOrderChanged", [](Stack& s) { s.upper.GetTransform().SetAsFirstSibling(); }, "lower", 1, 0},
+        StackCase{"SiblingOrderChanged", [](Stack& s) { s.upper.GetTransform().SetAsFirstSibling(); },
+                  "lower", 1, 0},
         StackCase{"InactiveIsSkipped", [](Stack& s) { s.upper.SetActive(false); }, "lower", 1, 0},
-        StackCase{"DisabledGraphicIsSkipped", [](Stack& s) { s.upper.GetComponent<Image>()->SetEnabled(false); },
-                  "lower", 1, 0},
-        StackCase{"NotARaycastTarget", [](Stack& s) { s.upper.GetComponent<Image>()->SetRaycastTarget(false); },
-                  "lower", 1, 0},
-        StackCase{"TransparentStillBlocks", [](Stack& s) { s.upper.GetComponent<Image>()->SetAlpha(0); }, "upper",
-                  0, 1},
+        StackCase{"DisabledGraphicIsSkipped",
+                  [](Stack& s) { s.upper.GetComponent<Image>()->SetEnabled(false); }, "lower", 1, 0},
+        StackCase{"NotARaycastTarget",
+                  [](Stack& s) { s.upper.GetComponent<Image>()->SetRaycastTarget(false); }, "lower", 1, 0},
+        StackCase{"TransparentStillBlocks", [](Stack& s) { s.upper.GetComponent<Image>()->SetAlpha(0); },
+                  "upper", 0, 1},
         StackCase{"GroupNotBlockingLetsThrough",
-                  [](Stack& s) { s.upper.AddComponent<CanvasGroup>().SetBlocksRaycasts(false); }, "lower", 1, 0},
-        StackCase{"NotInteractableSwallows", [](Stack& s) { s.upper.GetComponent<Button>()->SetInteractable(false); },
-                  "upper", 0, 0},
+                  [](Stack& s) { s.upper.AddComponent<CanvasGroup>().SetBlocksRaycasts(false); }, "lower", 1,
+                  0},
+        StackCase{"NotInteractableSwallows",
+                  [](Stack& s) { s.upper.GetComponent<Button>()->SetInteractable(false); }, "upper", 0, 0},
         StackCase{"GroupNotInteractableSwallows",
-                  [](Stack& s) { s.upper.AddComponent<CanvasGroup>().SetInteractable(false); }, "upper", 0, 0},
+                  [](Stack& s) { s.upper.AddComponent<CanvasGroup>().SetInteractable(false); }, "upper", 0,
+                  0},
         StackCase{"HigherSortingOrderWins",
-                  [](Stack& s) {
+                  [](Stack& s)
+                  {
                       Canvas& c = s.lower.AddComponent<Canvas>();
                       c.SetOverrideSorting(true);
                       c.SetSortingOrder(10);
                   },
                   "lower", 1, 0},
         StackCase{"OwnRaycasterDisabledMakesSubtreeUntouchable",
-                  [](Stack& s) {
+                  [](Stack& s)
+                  {
                       Canvas& c = s.upper.AddComponent<Canvas>();
                       c.SetOverrideSorting(true);
                       c.SetSortingOrder(10);
@@ -121,17 +126,24 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "lower", 1, 0},
         StackCase{"BlockingOverlaySwallows",
-                  [](Stack& s) { s.Node("overlay", {540, 960}, {1080, 1920}); }, "overlay", 0, 0},
-        StackCase{"MaskClipsOutside",
                   [](Stack& s) {
+                      s.Node("overlay", {540, 960}, {1080, 1920});
+                  },
+                  "overlay", 0, 0},
+        StackCase{"MaskClipsOutside",
+                  [](Stack& s)
+                  {
                       GameObject& mask = s.Node("mask", {540, 1500}, {100, 100}, nullptr, false);
                       mask.AddComponent<RectMask2D>();
                       s.upper.GetTransform().SetParent(&mask.GetTransform());
                   },
                   "lower", 1, 0},
-        StackCase{"ZeroScaleIsNotHit", [](Stack& s) { s.upper.GetTransform().SetLocalScale({0, 0, 0}); }, "lower", 1,
-                  0}),
-    [](const auto& info) { return std::string(info.param.name); });
+        StackCase{"ZeroScaleIsNotHit",
+                  [](Stack& s) {
+                      s.upper.GetTransform().SetLocalScale({0, 0, 0});
+                  },
+                  "lower", 1, 0}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(UiFixture, RaycastAllListsEveryHitTopFirstAndHandlersBubbleUp)
 {
