@@ -36,7 +36,7 @@ void DataMgr::LoginCheck()
         ShopDayBuyReset();
         CheckShopTimeExpire();
         AddMail();
-        data->ContinueBossCount = 0;
+        ResetDailyContinueBossCount();
         TryRefreshMarketShopItems();
         ResetMarketRefreshCount();
         SendAllFirstChargeDailyRewards();

@@ -4,6 +4,7 @@
 
 #include "Protocols.pb.h"
 #include "config/enums/EquipmentType.h"
+#include "core/util/BigIntegerFormatter.h"
 #include "game/DataMgr.h"
 #include "net/TimeMgr.h"
 #include "platform/StandIn.h"
@@ -80,8 +81,17 @@ SdkStatsBlock GameEventSource::StatsBlock()
     }
     block.MaxCoinStageId = record->MaxCoinStageId;
     block.MaxGemStageId = record->MaxGemStageId;
-    // The final attack, the summon levels and the attack shares of each source come from rules that
-    // are not built yet; until then they read 0.
+    block.TotalAtk = BigIntegerFormatter::AAFormat(data->GetFinalStatsValue(Cfg::StatsType::ATK));
+    block.EquipmentEffAtk = data->EquipAtkStats;
+    block.SkillEffAtk = data->SkillAtkStatsEnhance;
+    block.PetEffAtk = data->PetAtkStats;
+    block.LeaderEffAtk = StatsOf(data->LeaderOwnedEffectStats, Cfg::StatsType::ATK);
+    block.ResearchEffAtk = StatsOf(data->ReSearchRatioStats, Cfg::StatsType::ATK);
+    block.RelicEffAtk = data->RelicStats;
+    block.TraitEffAtk = StatsOf(data->TraitRatioAddition, Cfg::StatsType::ATK);
+    block.BookEffAtk = StatsOf(data->PictorialBookRatioStats, Cfg::StatsType::ATK);
+    block.MasteryEffAtk = StatsOf(data->MasteryCommonStats, Cfg::StatsType::ATK);
+    // The summon levels come from the summon rules, which are not built yet; until then they read 0.
     Platform::StandIn("GameEventSource", "StatsBlock");
     return block;
 }

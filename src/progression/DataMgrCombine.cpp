@@ -1,9 +1,11 @@
 #include "progression/DataMgrCombine.h"
 
 #include "config/equipment/CfgEquipmentChestUpgrade.h"
+#include "config/global/CfgInitial.h"
 #include "core/popup/WindowPopupMgr.h"
 #include "core/unlock/SystemUnLockMgr.h"
 #include "platform/StandIn.h"
+#include "progression/DataMgrEquipmentEnhance.h"
 
 namespace Ostrand::Game
 {
@@ -49,6 +51,37 @@ DataMgrCombine::ChestLevelExp DataMgrCombine::GetEuipmentChestLevelExp(Cfg::Equi
         chest.Rarity = row->Rarity;
     }
     return chest;
+}
+
+const Platform::BigInteger& DataMgrCombine::GetInitialBaseStatsValue(Cfg::StatsType stat) const
+{
+    static const Platform::BigInteger zero;
+    const auto* table = Cfg::Global::TbInitial::Instance();
+    if (table == nullptr)
+    {
+        return zero;
+    }
+    const auto& initial = table->Data().InitialStats;
+    auto it = initial.find(stat);
+    return it == initial.end() ? zero : it->second;
+}
+
+Platform::BigInteger DataMgrCombine::GetCombineStatsValue(Cfg::StatsType stat) const
+{
+    Platform::BigInteger value;
+    GetCombineStatsValue(stat, value);
+    return value;
+}
+
+void DataMgrCombine::GetCombineStatsValue(Cfg::StatsType stat, Platform::BigInteger& value) const
+{
+    if (m_Enhance == nullptr)
+    {
+        // A sibling family of the same manager: found once, kept for the stat reads.
+        m_Enhance = &Family<DataMgrEquipmentEnhance>();
+    }
+    const Platform::BigInteger& enhance = m_Enhance->GetEquipmentEnhanceStatsValue(stat);
+    mpz_add(value.Raw().get_mpz_t(), StatsOf(EuipmentsStats, stat).Raw().get_mpz_t(), enhance.Raw().get_mpz_t());
 }
 
 void DataMgrCombine::TryPopUpAdvAutoMergeGift()

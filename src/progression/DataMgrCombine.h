@@ -2,10 +2,15 @@
 
 #include "config/enums/EquipmentType.h"
 #include "config/enums/RarityType.h"
+#include "config/enums/StatsType.h"
 #include "core/data/DataMgrFamily.h"
+#include "platform/BigInteger.h"
+#include "progression/StatsMap.h"
 
 namespace Ostrand::Game
 {
+
+class DataMgrEquipmentEnhance;
 
 // The merge board of equipment: its grids, chests and base stats. A part of DataMgr.
 class DataMgrCombine : public DataMgrFamily
@@ -25,8 +30,20 @@ public:
         Cfg::RarityType Rarity{};
     };
     ChestLevelExp GetEuipmentChestLevelExp(Cfg::EquipmentType type) const;
+    // The starting value of a stat from the initial-data table; 0 when it has none.
+    const Platform::BigInteger& GetInitialBaseStatsValue(Cfg::StatsType stat) const;
+    // The equipped merge gear's amount of a stat plus its enhancement amount: the rest of a stat's base.
+    Platform::BigInteger GetCombineStatsValue(Cfg::StatsType stat) const;
+    // The same into the caller's integer, so a hot reader keeps its storage.
+    void GetCombineStatsValue(Cfg::StatsType stat, Platform::BigInteger& value) const;
     // Queues the premium auto-merge offer while its feature is open and the pack is not owned.
     void TryPopUpAdvAutoMergeGift();
+
+    // Stat cache of the final stats: the flat amounts of the equipped merge gear by stat.
+    StatsMap EuipmentsStats;
+
+private:
+    mutable const DataMgrEquipmentEnhance* m_Enhance = nullptr;
 };
 
 }  // namespace Ostrand::Game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/DataMgrFamily.h"
+#include "progression/StatsMap.h"
 
 namespace Ostrand::Game
 {
@@ -11,6 +12,9 @@ class DataMgrLeader : public DataMgrFamily
 public:
     void InitLeader();
     void SetLeaderInitialData();
+
+    // Stat cache of the final stats: the owned leaders' effects by stat (ratios; SD flat).
+    StatsMap LeaderOwnedEffectStats;
 };
 
 }  // namespace Ostrand::Game

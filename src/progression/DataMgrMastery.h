@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/DataMgrFamily.h"
+#include "progression/StatsMap.h"
 
 namespace Ostrand::Game
 {
@@ -10,6 +11,9 @@ class DataMgrMastery : public DataMgrFamily
 {
 public:
     void InitMastery();
+
+    // Stat cache of the final stats: the mastery trees' stats (ratios, flat or read as they are).
+    StatsMap MasteryCommonStats;
 };
 
 }  // namespace Ostrand::Game

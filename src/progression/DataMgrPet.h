@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/DataMgrFamily.h"
+#include "platform/BigInteger.h"
 
 namespace Ostrand::Game
 {
@@ -11,6 +12,9 @@ class DataMgrPet : public DataMgrFamily
 public:
     void InitPet();
     void SetPetInitialData();
+
+    // Stat cache of the final stats: the owned pets' ATK ratio, basis points.
+    Platform::BigInteger PetAtkStats;
 };
 
 }  // namespace Ostrand::Game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/DataMgrFamily.h"
+#include "platform/BigInteger.h"
 
 namespace Ostrand::Game
 {
@@ -11,6 +12,9 @@ class DataMgrSkill : public DataMgrFamily
 public:
     void InitSkill();
     void SetSkillInitialData();
+
+    // Stat cache of the final stats: the owned skills' ATK ratio, basis points.
+    Platform::BigInteger SkillAtkStatsEnhance;
 };
 
 }  // namespace Ostrand::Game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/DataMgrFamily.h"
+#include "progression/StatsMap.h"
 
 namespace Ostrand::Game
 {
@@ -11,6 +12,11 @@ class DataMgrTrait : public DataMgrFamily
 public:
     void InitTrait();
     void SetTraitInitialData();
+
+    // Stat caches of the final stats: the trait slots' ratios and flat amounts, and the trait effects.
+    StatsMap TraitRatioAddition;
+    StatsMap TraitValueAddition;
+    StatsMap TraitEffectRatioAddition;
 };
 
 }  // namespace Ostrand::Game

@@ -2,6 +2,7 @@
 
 #include "config/TableChecks.h"
 #include "config/TableCompiler.h"
+#include "config/battle/DungeonLevels.h"
 #include "config/global/CfgProps.h"
 
 namespace Cfg::Battle
@@ -14,7 +15,14 @@ void TbDungeonEnter::Check(TableChecks& checks)
     {
         checks.RowExists<Global::TbProps, TbDungeonEnter>(i, "KeyPropsId", rows[i].KeyPropsId);
         checks.RowExists(TableKey, i, "DoubleRewardsAdId", "Output.TbAdConfig", rows[i].DoubleRewardsAdId);
+        // The levelled dungeons advance up to their top level.
+        if (checks.FullSet() && rows[i].Type != StageType::Trait && DungeonTopLevel(checks, rows[i].Type) < 1)
+            checks.Problem<TbDungeonEnter>(i, "Type",
+                                           "TbCommon.DungeonMaxLevel needs a top level of 1 or more for " +
+                                               EnumToString(rows[i].Type));
     }
+    // Each dungeon is entered with its own row; the main stage has none.
+    checks.RowForEveryValue<TbDungeonEnter>(&CfgDungeonEnter::Type, "dungeon", StageType::Main);
 }
 
 }  // namespace Cfg::Battle

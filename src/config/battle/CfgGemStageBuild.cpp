@@ -2,6 +2,7 @@
 
 #include "config/TableChecks.h"
 #include "config/TableCompiler.h"
+#include "config/battle/DungeonLevels.h"
 #include "config/battle/CfgEnemyStats.h"
 #include "config/battle/CfgScene.h"
 #include "config/battle/CfgUnitStyle.h"
@@ -25,6 +26,15 @@ void TbGemStage::Check(TableChecks& checks)
             checks.RowExists<Global::TbProps, TbGemStage>(i, "ClearRewardEx[" + std::to_string(k) + "].Id",
                                                           stage.ClearRewardEx[k].Id);
     }
+    // A pass of level n grants row n: every level up to the dungeon's top needs one.
+    if (const std::int32_t top = DungeonTopLevel(checks, StageType::Gem); top > 0)
+        for (std::int32_t level = 1; level <= top; ++level)
+            if (!checks.HasRow<TbGemStage>(level))
+            {
+                checks.Problem<TbGemStage>("no row for the gem dungeon level " + std::to_string(level) +
+                                   " (TbCommon.DungeonMaxLevel " + std::to_string(top) + ")");
+                break;
+            }
 }
 
 }  // namespace Cfg::Battle

@@ -2,6 +2,9 @@
 
 #include "config/TableChecks.h"
 #include "config/TableCompiler.h"
+#include "config/global/CfgCommon.h"
+
+#include <algorithm>
 
 namespace Cfg::Battle
 {
@@ -20,6 +23,20 @@ void TbMainStage::Check(TableChecks& checks)
                                             "a layer that brings enemies needs enemy models");
         checks.RowExists<Global::TbProps, TbMainStage>(i, "BossDrops.DropsId", stage.BossDrops.DropsId);
     }
+    // The stage rules play every stage of the range.
+    const auto& common = checks.Rows<Global::TbCommon>();
+    if (!checks.FullSet() || common.size() != 1)
+        return;
+    const Interval& range = common[0].MainStageRange;
+    if (range.Min < 1 || range.Max < range.Min)
+        checks.Problem<Global::TbCommon>(0, "MainStageRange", "needs 1 <= Min <= Max");
+    for (std::int32_t id = std::max(range.Min, 1); id <= range.Max; ++id)
+        if (!checks.HasRow<TbMainStage>(id))
+        {
+            checks.Problem<TbMainStage>("no row for the main stage " + std::to_string(id) +
+                                        " of TbCommon.MainStageRange");
+            return;
+        }
 }
 
 }  // namespace Cfg::Battle

@@ -2,6 +2,7 @@
 
 #include "config/TableChecks.h"
 #include "config/TableCompiler.h"
+#include "config/battle/DungeonLevels.h"
 #include "config/battle/CfgEnemyModel.h"
 #include "config/battle/CfgEnemyStats.h"
 #include "config/battle/CfgScene.h"
@@ -30,6 +31,13 @@ void TbRelicStage::Check(TableChecks& checks)
     for (std::int32_t level = 1; level <= static_cast<std::int32_t>(relic.Drops.size()); ++level)
         checks.RowExists<TbEnemyStats, TbRelicStage>(0, "StartStatsId (level " + std::to_string(level) + ")",
                                                      relic.StatsIdOfLevel(level));
+    // A pass of level n grants Drops[n - 1]: every level up to the dungeon's top needs its amount.
+    const std::int32_t top = DungeonTopLevel(checks, StageType::Relic);
+    if (static_cast<std::int64_t>(relic.Drops.size()) < top)
+        checks.Problem<TbRelicStage>(0, "Drops",
+                                     "holds " + std::to_string(relic.Drops.size()) +
+                                         " levels, the relic dungeon has " + std::to_string(top) +
+                                         " (TbCommon.DungeonMaxLevel)");
 }
 
 }  // namespace Cfg::Battle

@@ -2,6 +2,9 @@
 
 #include "config/TableChecks.h"
 #include "config/TableCompiler.h"
+#include "config/global/CfgCommon.h"
+
+#include <algorithm>
 
 namespace Cfg::Output
 {
@@ -16,6 +19,14 @@ void TbOfflineReward::Check(TableChecks& checks)
             checks.Problem<TbOfflineReward>(
                 i, "GoldCollectTime",
                 "must be at least 60 seconds, found " + std::to_string(rows[i].GoldCollectTime));
+    // A main stage is served by the first row whose Id reaches it: the last stage needs one too.
+    const auto& common = checks.Rows<Global::TbCommon>();
+    if (common.size() != 1)
+        return;
+    const std::int32_t last = common[0].MainStageRange.Max;
+    if (std::none_of(rows.begin(), rows.end(), [&](const CfgOfflineReward& row) { return row.Id >= last; }))
+        checks.Problem<TbOfflineReward>("no row serves the main stages up to " + std::to_string(last) +
+                                        " (TbCommon.MainStageRange.Max)");
 }
 
 }  // namespace Cfg::Output
