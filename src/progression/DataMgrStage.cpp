@@ -1,6 +1,7 @@
 #include "progression/DataMgrStage.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 #include "config/battle/CfgDungeonEnter.h"
@@ -36,6 +37,24 @@ const Cfg::Global::CfgCommon* Common()
 {
     const auto* table = Cfg::Global::TbCommon::Instance();
     return table ? &table->Data() : nullptr;
+}
+
+// The main stages the data plays; without usable settings (no common table) any stage from 1 on.
+struct StageRange
+{
+    int Min = 1;
+    int Max = INT_MAX;
+    bool FromData = false;
+};
+
+StageRange MainStageRange()
+{
+    const Cfg::Global::CfgCommon* common = Common();
+    if (common == nullptr || common->MainStageRange.Min < 1 || common->MainStageRange.Max < common->MainStageRange.Min)
+    {
+        return {};
+    }
+    return {common->MainStageRange.Min, common->MainStageRange.Max, true};
 }
 
 const Cfg::Battle::CfgMainStage* MainStage(int stageId)
@@ -79,9 +98,9 @@ bool IsUnlocked(Cfg::SystemUnLockType type)
 DataMgrStage::MainStageWave DataMgrStage::UpdateMainStageWave(bool inLoop, int stageId, int waveIndex, bool won)
 {
     AccountData& data = *Core().Data();
-    const Cfg::Global::CfgCommon* common = Common();
-    const int min = common ? common->MainStageRange.Min : 1;
-    const int max = common ? common->MainStageRange.Max : data.MainStageId;
+    const StageRange range = MainStageRange();
+    const int min = range.Min;
+    const int max = range.Max;
     if (inLoop)
     {
         if (won)
@@ -404,11 +423,11 @@ void DataMgrStage::RefreshStageRedDots()
 void DataMgrStage::InitStage()
 {
     AccountData& data = *Core().Data();
-    if (const Cfg::Global::CfgCommon* common = Common())
+    if (const StageRange range = MainStageRange(); range.FromData)
     {
         // A record from other data (or edited) may name stages this data does not have.
-        const int min = common->MainStageRange.Min;
-        const int max = std::max(common->MainStageRange.Max, min);
+        const int min = range.Min;
+        const int max = range.Max;
         for (auto [field, name] : {std::pair{&data.MainStageId, "MainStageId"},
                                    std::pair{&data.MaxMainStageId, "MaxMainStageId"}})
         {
