@@ -36,7 +36,7 @@ struct Divisors
 {
     std::array<mpz_class, 12> Pow10000;  // [n] = 10000^n
     mpz_class CoinGain;                  // 10000^3 * 1000: the gold formula's last division is by 1000
-    mpz_class Power;                     // 10000 * 100000000 * 10000
+    mpz_class Power;                     // 10000 * 100000000 * 10000 = 10000^4
 
     Divisors()
     {
@@ -46,7 +46,7 @@ struct Divisors
             Pow10000[n] = Pow10000[n - 1] * 10000;
         }
         CoinGain = Pow10000[3] * 1000;
-        Power = Pow10000[4] * 10000;
+        Power = Pow10000[4];
     }
 };
 
