@@ -58,6 +58,11 @@ protected:
                 row.DayFreeCnt = 0;
                 row.AdTimesLimit = 0;
             }
+            if (row.Id == WheelAd)
+            {
+                row.DayFreeCnt = 2;
+                row.AdTime = 60;
+            }
             if (row.AdType == AdType::BattleBuffGold || row.AdType == AdType::BattleBuffAtk ||
                 row.AdType == AdType::BattleBuffCd)
             {
@@ -283,16 +288,28 @@ TEST_F(AdTest, PackTwoClimbsEachBlessingUpToTenStepsOfItsLadder)
     EXPECT_EQ((*Ads().SeeTotals)[AtkBlessing], 15);
 }
 
-TEST_F(AdTest, TheWheelLightsWithAFreeSpinLeftAndItsCountNeverGoesNegative)
+TEST_F(AdTest, TheWheelLightsWhileAFreeSpinIsDueAndItsCountNeverGoesNegative)
 {
-    EXPECT_EQ(m_Data->GetTurntableCnt(), 1);
-    Record().MaxMainStageId = 13;  // the wheel opens here
+    // Two free spins a day, a minute apart.
+    EXPECT_EQ(m_Data->GetTurntableCnt(), 2);
+    m_Data->RefAdRedPoint();
+    EXPECT_FALSE(Lit(RedDotMgr::Turntable));  // still locked
+    Record().MaxMainStageId = 13;             // the wheel opens here
     m_Data->RefAdRedPoint();
     EXPECT_TRUE(Lit(RedDotMgr::Turntable));
     m_Data->AddAdCount(AdType::LotteryTurntable, false);
     EXPECT_FALSE(Lit(RedDotMgr::Turntable));
+    EXPECT_EQ(m_Data->GetTurntableCnt(), 1);
+    // The re-check armed for the next spin lights it when the minute has passed.
+    Steps(50, 1.0);
+    EXPECT_FALSE(Lit(RedDotMgr::Turntable));
+    Steps(12, 1.0);
+    EXPECT_TRUE(Lit(RedDotMgr::Turntable));
+    m_Data->AddAdCount(AdType::LotteryTurntable, false);
+    Steps(70, 1.0);
+    EXPECT_FALSE(Lit(RedDotMgr::Turntable));
     EXPECT_EQ(m_Data->GetTurntableCnt(), 0);
-    (*Ads().SeeDays)[WheelAd] = 3;
+    (*Ads().SeeDays)[WheelAd] = 5;
     EXPECT_EQ(m_Data->GetTurntableCnt(), 0);
 }
 

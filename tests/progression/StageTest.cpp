@@ -206,6 +206,30 @@ TEST_F(StageTest, TheLaunchBringsStagesOutsideTheRangeBackWithAWarning)
     EXPECT_EQ(log.Texts(Platform::LogType::Warning).size(), 2u);
 }
 
+TEST_F(StageTest, TheRankingStartPostsEveryStageRecordInOrder)
+{
+    Record().MaxMainStageId = 7;
+    Record().MaxGemStageId = 3;
+    Record().MaxCoinStageId = 4;
+    Record().MaxRelicStageId = 5;
+    Record().MaxTraitWaveIndex = 0;
+    std::vector<std::pair<RankActivity, std::uint64_t>> posted;
+    Platform::ListenerGroup group;
+    group.Add<RankingScoreHandleEvent>([&](RankingScoreHandleEvent& m) { posted.emplace_back(m.Type, m.FinalScore); });
+    RankingInfosUpdateEvent later;
+    later.IsInit = false;
+    m_Data->OnStageMgrHandleMsg(later);
+    EXPECT_TRUE(posted.empty());
+    RankingInfosUpdateEvent start;
+    start.IsInit = true;
+    m_Data->OnStageMgrHandleMsg(start);
+    using R = RankActivity;
+    EXPECT_EQ(posted, (std::vector<std::pair<RankActivity, std::uint64_t>>{
+                          {R::ProgressMainStage, 7}, {R::ProgressGemStage, 3}, {R::GemDungRank, 3},
+                          {R::ProgressGoldStage, 4}, {R::CoinDungRank, 4}, {R::ProgressRelicStage, 5},
+                          {R::RelicDungRank, 5}, {R::ProgressTraitStage, 0}}));
+}
+
 // Idle gold: rows 10, 20 and 30 of 6000, 1200 and 7 gold per period.
 class OfflineTest : public ProgressionTest
 {
