@@ -107,7 +107,8 @@ void MulRatioLess(mpz_ptr acc, mpz_srcptr ratio, mpz_ptr tmp)
     if (mpz_fits_slong_p(ratio))
     {
         const long r = mpz_get_si(ratio);
-        if (r >= LONG_MIN + 10000)
+        // 10000 - r must itself fit a word.
+        if (r >= 10000 - LONG_MAX)
         {
             mpz_mul_si(acc, acc, 10000 - r);
             return;

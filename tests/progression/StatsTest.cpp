@@ -124,6 +124,17 @@ TEST_F(StatsTest, FactorsMultiplyBeforeOneTruncatingDivisionAndFlatTermsComeAfte
         {"CG's last division is by 1000", StatsType::CG, [](DataMgr& d) { d.AdBufferGoldStats = 5000; }, "150000"},
         {"SkillTime falls with the cooldown blessing", StatsType::SkillTime,
          [](DataMgr& d) { d.AdBufferCdStats = 2000; }, "8000"},
+        {"a cooldown blessing at the word's edge", StatsType::SkillTime,
+         [](DataMgr& d) { d.AdBufferCdStats = BigInteger::Parse("-9223372036854765808"); }, "9223372036854775808"},
+        {"a ratio whose factor passes the word", StatsType::ATK,
+         [](DataMgr& d) { d.EquipAtkStats = BigInteger::Parse("9223372036854770807"); }, "9223372036854780"},
+        {"an ad sum past the word", StatsType::ATK,
+         [](DataMgr& d)
+         {
+             d.AdVipAtkStats = BigInteger::Parse("2305843009213693951");
+             d.AdBufferAtkStats = BigInteger::Parse("2305843009213693951");
+         },
+         "4611686018427397"},
         {"SD adds the leader's SD flat", StatsType::SD,
          [](DataMgr& d)
          {
