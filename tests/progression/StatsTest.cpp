@@ -239,6 +239,22 @@ TEST_F(StatsTest, EachOfTheElevenStatEventsRefreshes)
     EXPECT_EQ(refreshes, 11);
 }
 
+TEST_F(StatsTest, TheStartTakesThePowerSilentlyAndKeepsTheStoredTexts)
+{
+    Clear();
+    Record().Power = "stored";
+    Record().StatsStrs.clear();
+    int changes = 0;
+    Platform::ListenerGroup group;
+    group.Add<FightPowerChangeEvent>([&](FightPowerChangeEvent&) { ++changes; });
+    m_Data->PetAtkStats = 10000;
+    m_Data->InitStats();
+    EXPECT_EQ(m_Data->finalPower.ToString(), "221");
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(Record().Power, "stored");
+    EXPECT_TRUE(Record().StatsStrs.empty());
+}
+
 TEST_F(StatsTest, ANewRecordHoldsTheFirstLevelOfStatsWithoutAPrerequisite)
 {
     // ATK and HP need nothing; HPR needs HP at level 5.
