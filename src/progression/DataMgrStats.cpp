@@ -15,4 +15,10 @@ void DataMgrStats::SetStatsInitialData()
     Platform::StandIn("DataMgrStats", "SetStatsInitialData");
 }
 
+Platform::BigInteger DataMgrStats::GetFinalStatsValue(Cfg::StatsType) const
+{
+    Platform::StandIn("DataMgrStats", "GetFinalStatsValue");
+    return Platform::BigInteger();
+}
+
 }  // namespace Ostrand::Game
