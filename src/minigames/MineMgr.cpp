@@ -12,6 +12,8 @@
 #include "minigames/StoneCreak.h"
 #include "minigames/TileDataEx.h"
 #include "minigames/UIMineGameComps.h"
+#include "platform/Application.h"
+#include "platform/Engine.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -843,10 +845,6 @@ void MineMgr::ClearTileData()
     m_QueueInRecord = false;
     m_LocalMap.reset();
     m_LocalQueue.clear();
-    if (Engine* engine = Engine::Current())
-    {
-        (void)engine;
-    }
     Application::Quit();
 }
 

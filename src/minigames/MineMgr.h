@@ -263,7 +263,7 @@ private:
     void CalPropDamage();
     void HitNow(const BoomTile& hit);
     void PropRemoveTile(Vector3Int cell);
-    void PropNowRemoveTile(Vector3Int cell);
+    void PropNowRemoveTile(TileData& cell, Vector3Int position);
     void FinishPropDamage();
     bool RemoveTile(Vector3Int cell);
     void PlayToolAnimation(Tool tool, Vector3Int cell);
