@@ -859,6 +859,7 @@ void MineMgr::ShowTouchBlocker(bool shown)
 
 TweenHandle MineMgr::After(double seconds, std::function<void()> action)
 {
+    std::erase_if(m_PendingActions, [](const TweenHandle& t) { return !t || !t->IsActive() || t->IsComplete(); });
     ObjectRef<MineMgr> self(this);
     TweenHandle call = TweenEngine::Current().DelayedCall(seconds,
                                                           [self, action = std::move(action)]

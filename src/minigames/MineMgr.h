@@ -43,6 +43,11 @@ namespace Ostrand::Game
 class DataMgrCore;
 }
 
+namespace Cfg::Gameplay
+{
+struct CfgMine;
+}
+
 namespace Mine
 {
 
@@ -264,6 +269,17 @@ private:
     void HitNow(const BoomTile& hit);
     void PropRemoveTile(Vector3Int cell);
     void PropNowRemoveTile(TileData& cell, Vector3Int position);
+    static void ClearData(TileData& cell);
+    void ShowBreak(Ostrand::Platform::GameObject* effect, Vector3 centre);
+    void OpenChestReward(int rewardPropId, Vector2 screen);
+    std::vector<BoomTile> Pattern(Tool tool, Vector3Int cell) const;
+    Ostrand::Platform::Transform* ToolButton(Tool tool) const;
+    Ostrand::Platform::Transform* ToolIcon(Tool tool) const;
+    int AdReward(Tool tool) const;
+    void DestroyLater(Ostrand::Platform::GameObject* object, double seconds);
+    const Cfg::Gameplay::CfgMine* ChooseBlock(int row);
+    Ostrand::Platform::Routine AutoRun(int line, Cfg::PropsType kind);
+    void ShowAutoEffect(Cfg::PropsType kind);
     void FinishPropDamage();
     bool RemoveTile(Vector3Int cell);
     void PlayToolAnimation(Tool tool, Vector3Int cell);
@@ -273,7 +289,6 @@ private:
     void PlaySound(Cfg::SoundType sound);
     void SendTip(int textId);
     void HandArrive(Cfg::PropsType kind, int delta);
-    Ostrand::Platform::Routine RunAutoWork(int line, Cfg::PropsType kind);
     Ostrand::Platform::TweenHandle After(double seconds, std::function<void()> action);
     bool InfoPanelShown() const;
 
@@ -309,6 +324,12 @@ private:
     Ostrand::Platform::TweenHandle m_MaskTween;
     Ostrand::Platform::RoutineHandle m_AutoRoutine;
     int m_AdListener = 0;
+    int m_ExitListener = 0;
+    std::vector<Ostrand::Platform::TweenHandle> m_PendingActions;
+    // Scratch lists of the block generation, kept to spare allocations.
+    std::vector<TileData> m_GenPlain;
+    std::vector<TileData> m_GenRewards;
+    std::vector<std::vector<TileData>> m_GenRewardKinds;
     bool m_Started = false;
 };
 
