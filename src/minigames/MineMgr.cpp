@@ -755,11 +755,15 @@ void MineMgr::MoveLine(int)
 
 void MineMgr::CameraAuto()
 {
+    // The scene's figures sit under the controller's object, or beside it.
     Transform* parent = GetTransform().Parent();
-    Transform& around = parent ? *parent : GetTransform();
-    auto find = [&around](const char* name) -> GameObject*
+    auto find = [this, parent](const char* name) -> GameObject*
     {
-        Transform* found = around.Find(name);
+        Transform* found = GetTransform().Find(name);
+        if (found == nullptr && parent)
+        {
+            found = parent->Find(name);
+        }
         return found ? &found->GetGameObject() : nullptr;
     };
     m_GiantWolf = find("GiantWolf");
