@@ -326,6 +326,28 @@ TEST_F(MineBoardTest, TheMineVideoPaysItsToolAndCountsTheAd)
     EXPECT_EQ(Held(PropsType::Pickaxe), 30 + mgr.AD_REWARD_PICKAX);
 }
 
+TEST_F(MineBoardTest, AToolButtonWithoutToolsOffersTheVideoOrGrantsAtOnceWithTheRemoveAdPrivilege)
+{
+    Mine::MineMgr& mgr = OpenMine();
+    MineEventLog log;
+    Hold(27, 0);
+    mgr.OnToolClick(Mine::MineMgr::Tool::Pickaxe);
+    // No video is ready here.
+    ASSERT_EQ(log.tips.size(), 1u);
+    EXPECT_EQ(log.tips[0], L10nHelper::GetLanguage(501101));
+    EXPECT_EQ(Held(PropsType::Pickaxe), 0);
+    Record().ShopData.emplace();
+    Record().ShopData->ShopTimes.emplace();
+    (*Record().ShopData->ShopTimes)[1030] = 1;
+    mgr.OnToolClick(Mine::MineMgr::Tool::Pickaxe);
+    EXPECT_EQ(Held(PropsType::Pickaxe), mgr.AD_REWARD_PICKAX);
+    EXPECT_EQ(log.Spent(PropsDeltaType::Drop_MineAd), mgr.AD_REWARD_PICKAX);
+    EXPECT_EQ(log.tips.size(), 1u);
+    // Holding tools, the button only selects.
+    mgr.OnToolClick(Mine::MineMgr::Tool::Pickaxe);
+    EXPECT_EQ(Held(PropsType::Pickaxe), mgr.AD_REWARD_PICKAX);
+}
+
 TEST_F(MineBoardTest, ChestCellsPayTheirDrawAndAnUnknownChestPaysNothing)
 {
     Mine::MineMgr& mgr = OpenMine();
