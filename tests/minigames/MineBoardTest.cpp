@@ -249,6 +249,35 @@ TEST_F(MineBoardTest, ABombOnTheBottomRowClearsItsLowerCellsAsTheirRowsAreDrawn)
     EXPECT_FALSE(m_Hud->Blocked());
 }
 
+TEST_F(MineBoardTest, ABombDraggedFromItsButtonLaysThirteenMarkersAndHitsWhereItIsLetGo)
+{
+    Mine::MineMgr& mgr = OpenMine();
+    MineEventLog log;
+    Platform::PointerEventData finger(nullptr);
+    finger.Position = mgr.CellToScreen(mgr.CellOf(3, 3));
+    mgr.OnToolBeginDrag(Mine::MineMgr::Tool::Bomb, finger);
+    EXPECT_EQ(mgr.SelectedTool(), Mine::MineMgr::Tool::Bomb);
+    EXPECT_EQ(mgr.MarkersInUse().size(), 13u);
+    mgr.OnToolDrag(Mine::MineMgr::Tool::Bomb, finger);
+    mgr.OnToolEndDrag(Mine::MineMgr::Tool::Bomb, finger);
+    // All thirteen cells are on the board; the markers went back to the pool.
+    EXPECT_TRUE(mgr.MarkersInUse().empty());
+    EXPECT_EQ(mgr.DamagePos().size(), 13u);
+    EXPECT_EQ(log.bombs, 1);
+    Run(0.6);
+    EXPECT_EQ(log.tiles, 13);
+    EXPECT_EQ(At(mgr, 3, 3).cellType, Empty);
+
+    // Without bombs the drag is refused as a whole.
+    Run(3.0);
+    Hold(29, 0);
+    mgr.OnToolBeginDrag(Mine::MineMgr::Tool::Bomb, finger);
+    mgr.OnToolDrag(Mine::MineMgr::Tool::Bomb, finger);
+    mgr.OnToolEndDrag(Mine::MineMgr::Tool::Bomb, finger);
+    EXPECT_TRUE(mgr.MarkersInUse().empty());
+    EXPECT_EQ(log.bombs, 1);
+}
+
 TEST_F(MineBoardTest, AutoDigClearsTheBottomRowsForItsCostWithoutToolEvents)
 {
     Mine::MineMgr& mgr = OpenMine();
