@@ -4,6 +4,7 @@
 #include "config/enums/MineType.h"
 #include "minigames/TileDataEx.h"
 #include "platform/render/Tilemap.h"
+#include "ui/minigames/UIMineGame.h"
 
 namespace Ostrand::Game
 {
@@ -397,6 +398,40 @@ TEST(MineBezierTest, PointsRunFromTheFirstStepToTheEnd)
     EXPECT_FLOAT_EQ(points[1].y, 1.0f);
     EXPECT_FLOAT_EQ(points[3].x, 2.0f);
     EXPECT_FLOAT_EQ(points[3].y, 0.0f);
+}
+
+}  // namespace
+}  // namespace Ostrand::Game
+
+
+namespace Ostrand::Game
+{
+namespace
+{
+
+using MineScreenTest = Testing::MineTest;
+
+TEST_F(MineScreenTest, TheScreensCountersFollowArrivalsNotGrants)
+{
+    UI::UIMineGame screen;
+    screen.RefreshPropsNum();
+    Hold(2, 100);  // ore
+    FloatItemArriveEvent ore{};
+    ore.Type = Cfg::PropsType::OreCube;
+    ore.DeltaNum = Platform::BigInteger(30);
+    EXPECT_EQ(screen.MineCnt.ToInt32(), 0);
+    screen.OnFloatItemArriveEvent(ore);
+    EXPECT_EQ(screen.MineCnt.ToInt32(), 30);
+    FloatItemArriveEvent spent{};
+    spent.Type = Cfg::PropsType::Pickaxe;
+    spent.DeltaNum = Platform::BigInteger(-1);
+    screen.OnFloatItemArriveEvent(spent);
+    EXPECT_EQ(screen.PickCnt.ToInt32(), -1);
+    FloatItemArriveEvent gold{};
+    gold.Type = Cfg::PropsType::Gold;
+    gold.DeltaNum = Platform::BigInteger(5);
+    screen.OnFloatItemArriveEvent(gold);
+    EXPECT_EQ(screen.MineCnt.ToInt32(), 30);
 }
 
 }  // namespace
