@@ -609,7 +609,10 @@ bool MineMgr::AllowOp()
 
 void MineMgr::ExplodeCell(Vector3Int cell)
 {
-    Log::Info("ExplodeCell=" + CellText(cell) + " " + CellText(cell));
+    const Vector3 centre = CellCenter(cell);
+    Log::Info("ExplodeCell=" + CellText(cell) + " " +
+              Format::Composite("({0}, {1}, {2})", Format::Number(centre.x, "F2"), Format::Number(centre.y, "F2"),
+                                Format::Number(centre.z, "F2")));
     if (m_IsRoll)
     {
         Log::Info("正在滚动");
