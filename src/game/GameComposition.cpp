@@ -3,11 +3,14 @@
 #include "core/startup/GameStarter.h"
 #include "core/window/UIWindowHost.h"
 #include "game/GameMgr.h"
+#include "minigames/MineLayout.h"
 #include "platform/Engine.h"
 #include "platform/ui/WindowStack.h"
 #include "ui/shell/UIEffectView.h"
 #include "ui/shell/UIGuide.h"
 #include "ui/shell/UIWaiting.h"
+#include "ui/minigames/UIMineGame.h"
+#include "ui/shop/UIShopResPop.h"
 
 namespace Ostrand::Game
 {
@@ -29,6 +32,9 @@ void RegisterShellWindows()
     // Known to the current window stack; without one there is nothing to register them with.
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIGuide>());
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIWaiting>());
+    Mine::RegisterMineLayoutKinds();
+    StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIMineGame>());
+    StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIShopResPop>());
 }
 
 }  // namespace Ostrand::Game

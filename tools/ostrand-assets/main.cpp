@@ -3,6 +3,7 @@
 #include "AssetPathScan.h"
 #include "PackageDirectorySource.h"
 #include "PlaceholderAssets.h"
+#include "platform/PackageManifest.h"
 
 #include <CLI/CLI.hpp>
 
@@ -15,11 +16,56 @@ namespace fs = std::filesystem;
 namespace
 {
 
-int Placeholders(const fs::path& packageDir)
+// Copies the files under `assetsDir` into the package at the same relative paths and lists them as
+// real assets, which the placeholders then leave alone.
+bool AddRealAssets(const fs::path& packageDir, const fs::path& assetsDir, int& added, std::string& error)
+{
+    auto loaded = Ostrand::Platform::PackageManifest::Load(packageDir, &error);
+    if (!loaded)
+        return false;
+    std::error_code ec;
+    for (const auto& entry : fs::recursive_directory_iterator(assetsDir, ec))
+    {
+        if (!entry.is_regular_file())
+            continue;
+        const std::string path = fs::relative(entry.path(), assetsDir).generic_string();
+        if (!Ostrand::Platform::IsSafeAssetPath(path))
+        {
+            error = "refused the asset path \"" + path + "\": it leaves the package";
+            return false;
+        }
+        fs::create_directories((packageDir / path).parent_path(), ec);
+        fs::copy_file(entry.path(), packageDir / path, fs::copy_options::overwrite_existing, ec);
+        if (ec || !loaded->AddFile(packageDir, path, {}))
+        {
+            error = "cannot add the asset " + path;
+            return false;
+        }
+        ++added;
+    }
+    if (ec)
+    {
+        error = "cannot read " + assetsDir.string() + ": " + ec.message();
+        return false;
+    }
+    return loaded->Save(packageDir, &error);
+}
+
+int Placeholders(const fs::path& packageDir, const fs::path& assetsDir)
 {
     std::string error;
     try
     {
+        if (!assetsDir.empty())
+        {
+            int added = 0;
+            if (!AddRealAssets(packageDir, assetsDir, added, error))
+            {
+                std::cerr << "ostrand-assets: " << error << "\n";
+                return 1;
+            }
+            std::cout << "ostrand-assets: " << added << " assets added from " << assetsDir.string() << "\n";
+        }
         Ostrand::Platform::SingletonRegistry singletons;
         auto* tables = Ostrand::Tools::LoadPackageTables(packageDir, singletons, &error);
         if (tables == nullptr)
@@ -59,6 +105,8 @@ int main(int argc, char** argv)
     std::string packageDir;
     placeholders->add_option("--package", packageDir, "Package directory, as ostrand-tables builds it")
         ->required();
+    std::string assetsDir;
+    placeholders->add_option("--assets", assetsDir, "Folder of real assets copied into the package first");
     CLI11_PARSE(app, argc, argv);
-    return Placeholders(packageDir);
+    return Placeholders(packageDir, assetsDir);
 }

@@ -3,6 +3,7 @@
 #include "config/TableChecks.h"
 #include "config/TableCompiler.h"
 #include "config/global/CfgProps.h"
+#include "config/output/CfgChest.h"
 
 #include <algorithm>
 
@@ -26,6 +27,16 @@ void TbMine::Check(TableChecks& checks)
                 checks.Problem<TbMine>(i, field + ".Interval", "Max is below Min");
             fewest += std::max(grid.Interval.Min, 0);
             checks.RowExists<Global::TbProps, TbMine>(i, field + ".Item.DropsId", grid.Item.DropsId);
+            if (grid.MineType == MineType::MineChest && checks.FullSet())
+            {
+                // A chest cell opens the chest whose id is its props row's Index.
+                const auto& props = checks.Rows<Global::TbProps>();
+                auto row = std::find_if(props.begin(), props.end(),
+                                        [&](const Global::CfgProps& p) { return p.Id == grid.Item.DropsId; });
+                if (row == props.end() || !checks.HasRow<Output::TbChest>(row->Index))
+                    checks.Problem<TbMine>(i, field + ".Item.DropsId",
+                                           "a chest grid must name a props row whose Index is a chest");
+            }
         }
         // The cells that the counts may leave over go to a Mud entry, so a layer that can leave
         // any needs one.

@@ -30,6 +30,25 @@ void TbCommon::Check(TableChecks& checks)
         checks.RowsExist<Purchase::TbShopItem, TbCommon>(0, "ShopGifts[" + std::to_string(i) + "].Items",
                                                          common.ShopGifts[i].Items);
     checks.RowsExist<Purchase::TbShopItem, TbCommon>(0, "AdBuffShopIds", common.AdBuffShopIds);
+    // The mine: the depth entries cover every row from 0 on without gaps (the last serves beyond
+    // its end), each with blocks to choose from; pickaxes come back at a positive pace.
+    for (std::size_t i = 0; i < common.MineTypes.size(); ++i)
+    {
+        const MineDepth& depth = common.MineTypes[i];
+        const std::string field = "MineTypes[" + std::to_string(i) + "]";
+        const std::int32_t start = i == 0 ? 0 : common.MineTypes[i - 1].Interval.Max;
+        if (depth.Interval.Min != start)
+            checks.Problem<TbCommon>(0, field + ".Interval.Min",
+                                     "must be " + std::to_string(start) + ": the depths start at 0 without gaps");
+        if (depth.Interval.Max <= depth.Interval.Min)
+            checks.Problem<TbCommon>(0, field + ".Interval", "Max must be above Min");
+        if (depth.MineId.empty())
+            checks.Problem<TbCommon>(0, field + ".MineId", "needs at least one mine block");
+    }
+    if (common.MineTypes.empty())
+        checks.Problem<TbCommon>(0, "MineTypes", "needs at least one depth entry");
+    if (common.MinePickaxRecTime <= 0)
+        checks.Problem<TbCommon>(0, "MinePickaxRecTime", "must be a positive number of seconds");
     if (!checks.FullSet())
         return;
     for (auto [field, values] : {std::pair{"AdBuffShopIds", &common.AdBuffShopIds},

@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Dropdown.h"
+#include "platform/ui/EventTriggerListener.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutBindings.h"
@@ -445,6 +446,9 @@ void LayoutJson::RegisterBuiltins()
         c.SetOverrideSorting(override);
         c.SetSortingOrder(order);
         return true;
+    });
+    With<EventTriggerListener>("EventTriggerListener", [](EventTriggerListener& c, Props& p, GameObject&, std::vector<Link>&) {
+        return p.Number("pressInvokeTime", c.PressInvokeTime);
     });
     Plain<GraphicRaycaster>("GraphicRaycaster");
     Plain<RectMask2D>("RectMask2D");
