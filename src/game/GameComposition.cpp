@@ -5,9 +5,11 @@
 #include "game/GameMgr.h"
 #include "platform/Engine.h"
 #include "platform/ui/WindowStack.h"
+#include "ui/shell/UICommGet.h"
 #include "ui/shell/UIEffectView.h"
 #include "ui/shell/UIGuide.h"
 #include "ui/shell/UIWaiting.h"
+#include "ui/shop/UIFirstCharge.h"
 
 namespace Ostrand::Game
 {
@@ -29,6 +31,8 @@ void RegisterShellWindows()
     // Known to the current window stack; without one there is nothing to register them with.
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIGuide>());
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIWaiting>());
+    StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UICommGet>());
+    StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIFirstCharge>());
 }
 
 }  // namespace Ostrand::Game

@@ -31,4 +31,9 @@ void DataMgrMail::RefMailRedPoint()
     Platform::StandIn("DataMgrMail", "RefMailRedPoint");
 }
 
+void DataMgrMail::AddClientShopMail(const Cfg::Purchase::CfgShopItem&)
+{
+    Platform::StandIn("DataMgrMail", "AddClientShopMail");
+}
+
 }  // namespace Ostrand::Game

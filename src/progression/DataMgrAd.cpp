@@ -37,4 +37,10 @@ void DataMgrAd::RefAdRedPoint()
     Platform::StandIn("DataMgrAd", "RefAdRedPoint");
 }
 
+bool DataMgrAd::AddAdCount(Cfg::AdType, bool)
+{
+    Platform::StandIn("DataMgrAd", "AddAdCount");
+    return false;
+}
+
 }  // namespace Ostrand::Game
