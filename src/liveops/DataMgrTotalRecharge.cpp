@@ -102,7 +102,9 @@ void DataMgrTotalRecharge::CheckStartActivityTotalRecharge()
 {
     AccountData* data = Core().Data();
     const auto* settings = Settings();
-    if (!data || !data->TotalRechargeData || !settings || Locked() || data->TotalRechargeData->EndTimeStamp != 0)
+    // A record with no duration is no activity (the table is missing or empty).
+    if (!data || !data->TotalRechargeData || !settings || settings->Duration <= 0 || Locked() ||
+        data->TotalRechargeData->EndTimeStamp != 0)
     {
         return;
     }
