@@ -1,11 +1,18 @@
 #pragma once
 
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "../core/ClockFixture.h"
 #include "../core/PropsFixture.h"
+#include "core/popup/WindowPopupMgr.h"
+#include "core/reddot/RedDotMgr.h"
+#include "core/reward/RewardList.h"
+#include "core/unlock/SystemUnLockMgr.h"
 #include "core/util/TimeHelper.h"
 #include "game/DataMgr.h"
 #include "liveops/GoodsMgr.h"
@@ -155,6 +162,27 @@ inline std::map<std::string, std::string> ShopSources()
          R"({"Id": 58, "ShopItemId": 5002, "SystemType": "FirstCharge", "DailyRewards": [[{"Id": 2, "Num": "1"}]], "RewardsTitle": 0})"});
     sources["purchase_tbiaptotal"] = Rows({R"({"Day": 1, "Rewards": [{"DropsId": 2, "Num": "100", "Possibility": 0}]})",
                                            R"({"Day": 3, "Rewards": [{"DropsId": 2, "Num": "300", "Possibility": 0}]})"});
+    sources["global_tbsystemunlock"] = Rows(
+        {R"({"Id": 1, "SystemUnLockTypes": ["Shop", "SecretShop", "FirstCharge", "TotalRecharge", "Daily7", "DogAdvGuide"], "NumRequire": 0, "UnlockDay": 0, "LoginDay": 0, "SystemName": 0, "Condition": "None"})"});
+    sources["output_tbdogadvguide"] = Rows(
+        {R"({"StageId": 5, "Title": 0, "Reward": {"DropsId": 2, "Num": "50", "Possibility": 0}, "ChapterName": 0, "ShopId": 0, "ShopIdUnlockSystem": "DogAdvGuideGift1"})",
+         R"({"StageId": 50, "Title": 0, "Reward": {"DropsId": 2, "Num": "100", "Possibility": 0}, "ChapterName": 0, "ShopId": 0, "ShopIdUnlockSystem": "DogAdvGuideGift1"})"});
+    std::vector<std::string> stages;
+    for (int id : {5, 50})
+    {
+        stages.push_back("{\"Id\":" + std::to_string(id) +
+                         R"(, "Name": "", "StageDegree": "Normal", "Chapter": 1, "Level": 1, "WaveNum": 1, "Nnumbers": [], "Enemies": [], "BossModel": 0, "SceneId": 0, "EnemyBaseStats": 0, "BossStats": 0, "BossDrops": {"DropsId": 1, "Num": "1", "Possibility": 0}, "CoinDrop": "1", "WaveCount": 1, "WaveStart": 0, "WaveGap": 0})");
+    }
+    sources["battle_tbmainstage"] = Rows(stages);
+    // The common settings as the game ships them (the login gift's list among them), without the
+    // lists that name rows of tables this fixture leaves empty.
+    std::ifstream commonFile(std::string(OSTRAND_TEST_SOURCE_DIR) + "/../../data/tables/global_tbcommon.json");
+    nlohmann::json common = nlohmann::json::parse(commonFile);
+    for (const char* field : {"MineTypes", "ShopGifts", "SkillSiteAdLockCfgs", "PetSiteAdLockCfgs", "AdBuffShopIds"})
+    {
+        common["rows"][0][field] = nlohmann::json::array();
+    }
+    sources["global_tbcommon"] = common.dump();
     sources["ranking_tbtotalchargerewards"] = Rows(
         {R"({"Duration": 604800, "ShowRole": 0, "ShowSkill": 0, "FreeItem": {"Id": 2, "Num": "20"}, "Rewards": [[6, [{"Id": 2, "Num": "300"}]], [30, [{"Id": 2, "Num": "1000"}, {"Id": 1, "Num": "10"}]], [98, [{"Id": 1, "Num": "5"}]]]})"});
     return sources;
@@ -172,6 +200,21 @@ protected:
     {
         PropsTest::SetUp();
         m_Goods = m_Engine->Singletons().CreateSingleton<GoodsMgr>();
+    }
+    bool Lit(const std::string& dot) const { return m_RedDots->IsLogicAlreadyShow(dot); }
+    // The reward lists queued for the reward window, oldest first; the queue is emptied.
+    std::vector<RewardList> TakeQueuedRewards()
+    {
+        std::vector<RewardList> lists;
+        for (const auto& queued : m_Popups->windowQueue)
+        {
+            if (queued.WindowName == GoodsMgr::UICommGetName)
+            {
+                lists.push_back(queued.UserDatas.Get<RewardList>(0));
+            }
+        }
+        m_Popups->windowQueue.clear();
+        return lists;
     }
     void LogIn() override
     {
@@ -205,6 +248,9 @@ protected:
     std::int64_t Today() const { return TimeHelper::GetCurrDayYMD(); }
 
     GoodsMgr* m_Goods = nullptr;
+    RedDotMgr* m_RedDots = nullptr;
+    SystemUnLockMgr* m_Unlocks = nullptr;
+    WindowPopupMgr* m_Popups = nullptr;
 };
 
 }  // namespace Ostrand::Game::Testing
