@@ -13,7 +13,6 @@
 #include "net/NetMgr.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
-#include "platform/StandIn.h"
 #include "sdk/SdkMgr.h"
 
 namespace Ostrand::Game
@@ -65,7 +64,8 @@ std::string StateName(ProtoBuf::OrderState state)
 
 void DataMgrIap::tqSdkCheckBill()
 {
-    Platform::StandIn("DataMgrIap", "tqSdkCheckBill");
+    // Empty on purpose: paid orders are confirmed by the game server (loginCheckIap), so there is
+    // no failed publisher bill to re-check on the device.
 }
 
 Platform::Task<DataMgrIap::Reply<ProtoBuf::S2CPayOrder>> DataMgrIap::RequestOrder(int shopId)

@@ -622,6 +622,19 @@ void GameServer::OnPayAllUnfinished(const ProtoBuf::C2SPacket& request, Account&
 
 void GameServer::OnAdminMarkPaid(const ProtoBuf::C2SPacket& request, ProtoBuf::S2CPacket& reply)
 {
+    if (request.data().empty())
+    {
+        // Every UnPaid order of every account: the notices of all payments made so far.
+        for (const Order& unpaid : m_Store.OrdersInState(0, ProtoBuf::OrderState_UnPaid))
+        {
+            if (!m_Store.UpdateOrder(unpaid.OrderId, ProtoBuf::OrderState_Paid, unpaid.Checks))
+            {
+                DatabaseError("admin paid", reply);
+                return;
+            }
+        }
+        return;
+    }
     auto order = BadOrderId(request.data()) ? std::nullopt : m_Store.FindOrder(request.data());
     if (!order || order->State != ProtoBuf::OrderState_UnPaid)
     {

@@ -28,17 +28,17 @@ enum class PayMode
 
 struct GameServerSettings
 {
+    ProtoBuf::ServerState State = ProtoBuf::ServerState_Opening;
+    // Unix seconds; 0 keeps the opening time stored in the data directory (the first start).
+    std::int64_t OpenTime = 0;
+    // Largest player record an upload may store, in bytes of its text.
+    std::size_t MaxRecordBytes = 2 * 1024 * 1024;
     PayMode Pay = PayMode::FirstCheck;
     int PayAfterChecks = 0;
     // Test-only: answers the admin messages (AdminMarkPaidMsg) without a token.
     bool TestAdmin = false;
     // Test-only fault: the first request of this message id is applied and its reply dropped.
     std::int32_t DropReplyOnce = 0;
-    ProtoBuf::ServerState State = ProtoBuf::ServerState_Opening;
-    // Unix seconds; 0 keeps the opening time stored in the data directory (the first start).
-    std::int64_t OpenTime = 0;
-    // Largest player record an upload may store, in bytes of its text.
-    std::size_t MaxRecordBytes = 2 * 1024 * 1024;
 };
 
 // Longest texts a request may carry; anything longer is refused before it reaches the database.
@@ -68,8 +68,8 @@ public:
     // A resend of the login that created an account is still answered as its owner this long after.
     static constexpr std::int64_t CreateRetrySeconds = 600;
 
-    // Test admin: the request's Data is an order id; an UnPaid order becomes Paid, as the
-    // publisher's notice would make it.
+    // Test admin: the request's Data is an order id (none: every UnPaid order); an UnPaid order
+    // becomes Paid, as the publisher's notice would make it.
     static constexpr std::int32_t AdminMarkPaidMsg = 90600;
     // Longest order id a request may name.
     static constexpr std::size_t MaxOrderIdBytes = 64;

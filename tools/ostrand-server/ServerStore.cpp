@@ -559,7 +559,7 @@ std::vector<Order> ServerStore::OrdersInState(std::int32_t uid, std::int32_t sta
 {
     std::vector<Order> out;
     const std::string sql =
-        std::string("SELECT ") + OrderColumns + " FROM orders WHERE uid = ?1 AND state = ?2 ORDER BY rowid";
+        std::string("SELECT ") + OrderColumns + " FROM orders WHERE (?1 = 0 OR uid = ?1) AND state = ?2 ORDER BY rowid";
     Statement s(m_Db, sql.c_str());
     s.Bind(1, static_cast<std::int64_t>(uid)).Bind(2, static_cast<std::int64_t>(state));
     while (s.Step() == SQLITE_ROW)

@@ -92,7 +92,7 @@ public:
     bool UpdateOrder(const std::string& orderId, std::int32_t state, std::int32_t checks);
     bool FinishOrders(std::int32_t uid, const std::vector<std::string>& orderIds, std::int32_t msgId,
                       const std::string& guid, const std::string& reply);
-    // The account's orders in one state, oldest first.
+    // The account's orders in one state, oldest first; uid 0: every account's.
     std::vector<Order> OrdersInState(std::int32_t uid, std::int32_t state);
     // The stored answer to a state-changing request of the account, none when it was not seen.
     std::optional<std::string> FindReply(std::int32_t uid, std::int32_t msgId, const std::string& guid);
