@@ -193,7 +193,7 @@ Platform::Task<bool> DataMgrIap::RunCheck()
     const std::vector<std::string> marked = DeliveredOrders();
     for (const std::string& id : marked)
     {
-        co_await FinishDelivered(id);
+        co_await FinishDelivered(id, false);
     }
     const auto replyResult = co_await RequestPayCheckAllUnfinished();
     const ProtoBuf::ErrorCode code = replyResult.first;
@@ -222,16 +222,19 @@ Platform::Task<bool> DataMgrIap::RunCheck()
     co_return granted > 0;
 }
 
-Platform::Task<bool> DataMgrIap::FinishDelivered(std::string orderId)
+Platform::Task<bool> DataMgrIap::FinishDelivered(std::string orderId, bool knownPaid)
 {
-    const auto replyResult = co_await RequestPayCheck(orderId);
-    const ProtoBuf::ErrorCode code = replyResult.first;
-    const auto& reply = replyResult.second;
-    if (code != ProtoBuf::ErrorCode_None || !reply)
+    ProtoBuf::OrderState state = ProtoBuf::OrderState_Paid;
+    if (!knownPaid)
     {
-        co_return false;
+        const auto replyResult = co_await RequestPayCheck(orderId);
+        if (replyResult.first != ProtoBuf::ErrorCode_None || !replyResult.second)
+        {
+            co_return false;
+        }
+        state = replyResult.second->state();
     }
-    if (reply->state() == ProtoBuf::OrderState_Paid)
+    if (state == ProtoBuf::OrderState_Paid)
     {
         std::vector<std::string> ids;
         ids.push_back(orderId);
@@ -242,10 +245,10 @@ Platform::Task<bool> DataMgrIap::FinishDelivered(std::string orderId)
             co_return false;
         }
     }
-    else if (reply->state() != ProtoBuf::OrderState_Finished)
+    else if (state != ProtoBuf::OrderState_Finished)
     {
         // Only a paid order is ever marked; any other state is the server's to explain.
-        Platform::Log::Error("Delivered order " + orderId + " is " + StateName(reply->state()) +
+        Platform::Log::Error("Delivered order " + orderId + " is " + StateName(state) +
                              " on the server; its mark stays");
         co_return false;
     }
@@ -277,7 +280,7 @@ Platform::Task<bool> DataMgrIap::CheckOrderReward(ProtoBuf::PayOrderInfo orderIn
         else if (std::find(marked.begin(), marked.end(), orderId) != marked.end())
         {
             Platform::Log::Warning("CheckOrderReward " + orderId + ": delivered before, only finished now");
-            co_await FinishDelivered(orderId);
+            co_await FinishDelivered(orderId, true);
         }
         else if (!item)
         {
@@ -297,7 +300,7 @@ Platform::Task<bool> DataMgrIap::CheckOrderReward(ProtoBuf::PayOrderInfo orderIn
             SetDelivered(orderId, true, false);
             WriteRecordAndMarks();
             delivered = true;
-            co_await FinishDelivered(orderId);
+            co_await FinishDelivered(orderId, true);
         }
     }
     catch (const std::exception& e)

@@ -77,7 +77,8 @@ private:
     Platform::Task<bool> JoinOrRunCheck();
     Platform::Task<bool> RunCheck();
     // Finishes a delivered order on the server and drops its mark; false when it is still open.
-    Platform::Task<bool> FinishDelivered(std::string orderId);
+    // Unless it was just seen Paid, its state is asked for first.
+    Platform::Task<bool> FinishDelivered(std::string orderId, bool knownPaid);
     // A new mark is written only together with the record (WriteRecordAndMarks).
     void SetDelivered(const std::string& orderId, bool delivered, bool write);
     // The record and the marks together, now.
