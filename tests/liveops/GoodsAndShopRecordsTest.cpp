@@ -4,6 +4,7 @@
 
 #include "ShopFixture.h"
 #include "core/events/ShopEvents.h"
+#include "sdk/SdkMgr.h"
 
 namespace Ostrand::Game
 {
@@ -180,6 +181,48 @@ TEST_F(GoodsAndShopRecordsTest, CardsEndFromTheStartOfThePurchaseDayAndSpecialOf
     SetNow(m_Now + 400 * 86400);
     m_Data->CheckShopTimeExpire();
     EXPECT_TRUE(Shop().ShopTimes->contains(Offers::RemoveAd));
+}
+
+}  // namespace
+}  // namespace Ostrand::Game
+
+namespace Ostrand::Game
+{
+namespace
+{
+
+using namespace Testing;
+
+// The direct store path: the goods manager listens to the store's answers.
+class StoreAnswerTest : public ShopTest
+{
+protected:
+    void SetUp() override
+    {
+        PropsTest::SetUp();
+        auto& singletons = m_Engine->Singletons();
+        m_Sdk = singletons.CreateSingleton<SdkMgr>(0, std::any(SdkMgr::DefaultSdkFactory()));
+        m_Goods = singletons.CreateSingleton<GoodsMgr>();
+    }
+    SdkMgr* m_Sdk = nullptr;
+};
+
+TEST_F(StoreAnswerTest, AConsumedPurchaseGrantsItsOfferAndOtherAnswersNothing)
+{
+    GooglePurchaseProto purchase;
+    purchase.orderId = "GPA.1";
+    purchase.productId = "test.offer.1001";
+    purchase.purchaseToken = "token-1";
+    m_Sdk->AddGooglePurchaseProto("test.offer.1001", purchase);
+    for (IapBuyType answer : {IapBuyType::Canceled, IapBuyType::Failed, IapBuyType::Completed})
+    {
+        m_Sdk->RunIapCallBack(answer, 0, "token-1");
+    }
+    m_Sdk->RunIapCallBack(IapBuyType::ConsumeSuccess, 0, "no-such-token");
+    EXPECT_EQ(Held(Props::Gem), Platform::BigInteger(0));
+    m_Sdk->RunIapCallBack(IapBuyType::ConsumeSuccess, 0, "token-1");
+    EXPECT_EQ(Held(Props::Gem), Platform::BigInteger(600));
+    EXPECT_EQ(m_Data->GetShopPurchaseHistoryCnt(Offers::Gems), 1);
 }
 
 }  // namespace
