@@ -131,6 +131,27 @@ TEST_F(ServerOrdersTest, AnOrderIsMadeForAPricedOfferPaidFinishedOnceAndListedOn
     }
 }
 
+TEST_F(ServerOrdersTest, OffersAreReadFromAPackageOrTheDefaultPackageOfAContentRoot)
+{
+    for (const std::string& served : {std::string(OSTRAND_PACKAGE_DIR), std::string(OSTRAND_BINARY_DIR) + "/content"})
+    {
+        SCOPED_TRACE(served);
+        m_Server.reset();
+        std::filesystem::remove_all(DataDir() / "data");
+        m_Auth.clear();
+        Start({"--package", served});
+        LogIn();
+        EXPECT_EQ(Create(PaidOffer).error(), ProtoBuf::ErrorCode_None);
+    }
+    // Without a package every order is refused.
+    m_Server.reset();
+    std::filesystem::remove_all(DataDir() / "data");
+    m_Auth.clear();
+    Start();
+    LogIn();
+    EXPECT_EQ(Create(PaidOffer).error(), ProtoBuf::ErrorCode_Param_Error);
+}
+
 TEST_F(ServerOrdersTest, UnpaidAndForeignOrdersAreNeverFinishedAndUnknownIdsAreRefused)
 {
     StartShop({"--pay-mode", "never"});

@@ -28,8 +28,15 @@ std::optional<std::vector<char>> ReadFile(const std::filesystem::path& path)
 bool ShopCatalog::Load(const std::filesystem::path& packageDir, std::string* error)
 {
     const std::string file = Cfg::TableFileName(Cfg::Purchase::TbShopItem::TableKey);
-    const auto index = ReadFile(packageDir / std::string(Cfg::TableMgr::IndexFolder) / file);
-    const auto data = ReadFile(packageDir / std::string(Cfg::TableMgr::DataFolder) / file);
+    // A package directory, or a content root that serves the default package beside its version.
+    std::filesystem::path root = packageDir;
+    if (!std::filesystem::exists(root / std::string(Cfg::TableMgr::IndexFolder) / file) &&
+        std::filesystem::exists(packageDir / DefaultPackageFolder / std::string(Cfg::TableMgr::IndexFolder) / file))
+    {
+        root = packageDir / DefaultPackageFolder;
+    }
+    const auto index = ReadFile(root / std::string(Cfg::TableMgr::IndexFolder) / file);
+    const auto data = ReadFile(root / std::string(Cfg::TableMgr::DataFolder) / file);
     if (!index || !data)
     {
         *error = "the package " + packageDir.string() + " has no shop table " + file;

@@ -19,7 +19,10 @@ public:
         std::string Sku;
     };
 
-    // Reads the shop table of an asset package directory. False with `error` set when its files are
+    static constexpr const char* DefaultPackageFolder = "DefaultPackage";
+
+    // Reads the shop table of an asset package directory (or of the default package of a content
+    // root). False with `error` set when its files are
     // missing or do not read; an empty catalogue stays (every order is then refused).
     bool Load(const std::filesystem::path& packageDir, std::string* error);
 
