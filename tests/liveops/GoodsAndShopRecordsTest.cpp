@@ -37,6 +37,10 @@ TEST_F(GoodsAndShopRecordsTest, EntriesAreGrantedByKindAndAnEntryWithoutPropsIsS
     Buy(Offers::Broken);
     EXPECT_EQ(Held(Props::Gem), Platform::BigInteger(5));
     EXPECT_EQ(log.Count(Platform::LogType::Error, "no props row 9999"), 1);
+    Buy(Offers::LostChest);
+    EXPECT_EQ(Held(Props::Gem), Platform::BigInteger(12));
+    EXPECT_EQ(Held(ShopProps::LostChest), Platform::BigInteger(0));
+    EXPECT_EQ(log.Count(Platform::LogType::Error, "no activity chest 99"), 1);
 
     // Idle gold: hours of the offline gold per minute, as gold.
     const Platform::BigInteger gold = Held(Props::Gold);

@@ -31,6 +31,7 @@ inline constexpr int PremiumPass = 51;
 inline constexpr int DragonCrystal = 53;
 inline constexpr int FirstGift = 57;
 inline constexpr int SecondGift = 58;
+inline constexpr int LostChest = 1501;  // its chest row is missing
 }  // namespace ShopProps
 
 struct ShopRowSpec
@@ -87,6 +88,7 @@ inline constexpr int PlainSpecial = 3002;
 inline constexpr int Pass = 4001;
 inline constexpr int Broken = 4500;  // one entry has no props row
 inline constexpr int IdleGold = 4600;
+inline constexpr int LostChest = 4700;
 inline constexpr int FirstGift = 5001;
 inline constexpr int SecondGift = 5002;
 inline constexpr int PackGiftA = 90110;
@@ -102,7 +104,7 @@ inline std::map<std::string, std::string> ShopSources()
               PropsRow(ShopProps::IdleGold, "IdleGold", 0), PropsRow(ShopProps::RemoveAd, "RemoveAd", 0),
               PropsRow(ShopProps::AutoBlessing, "AutoBlessing", 0), PropsRow(ShopProps::PremiumPass, "PremiumPass", 0),
               PropsRow(ShopProps::DragonCrystal, "DragonCrystal", 0), PropsRow(ShopProps::FirstGift, "FirstChargeGift", 0),
-              PropsRow(ShopProps::SecondGift, "FirstChargeGift", 0)});
+              PropsRow(ShopProps::SecondGift, "FirstChargeGift", 0), PropsRow(ShopProps::LostChest, "ActivityChest", 99)});
     // Rows name only the fields that differ from the defaults.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -121,6 +123,7 @@ inline std::map<std::string, std::string> ShopSources()
         {.Id = Offers::Pass, .Page = "Pass", .Price = 30, .Items = {{ShopProps::PremiumPass, 1}}},
         {.Id = Offers::Broken, .Price = 6, .Items = {{9999, 1}, {2, 5}}},
         {.Id = Offers::IdleGold, .Price = 6, .Items = {{ShopProps::IdleGold, 2}}},
+        {.Id = Offers::LostChest, .Price = 6, .Items = {{ShopProps::LostChest, 1}, {2, 7}}},
         {.Id = Offers::FirstGift, .Page = "FirstCharge", .Price = 6, .Limit = "Forever", .PurchaseLimit = 1,
          .Items = {{ShopProps::FirstGift, 1}}},
         {.Id = Offers::SecondGift, .Page = "FirstCharge", .Price = 30, .Limit = "Forever", .PurchaseLimit = 1,
