@@ -274,3 +274,47 @@ TEST_F(OrderFlowTest, AMarkWhoseOrderIsFinishedIsDroppedWithoutAGrant)
 
 }  // namespace
 }  // namespace Ostrand::Game
+
+namespace Ostrand::Game
+{
+namespace
+{
+
+using namespace Testing;
+
+// A window the pop-up queue is showing: it stays open for the test.
+class ShowingWindow final : public Platform::AsyncOperationBase
+{
+protected:
+    void OnStart() override {}
+    void OnUpdate() override {}
+};
+
+class OrderFlowWindowsTest : public OrderFlowTest
+{
+protected:
+    void LogIn() override
+    {
+        m_Popups = m_Engine->Singletons().CreateSingleton<WindowPopupMgr>();
+        OrderFlowTest::LogIn();
+    }
+};
+
+TEST_F(OrderFlowWindowsTest, OnlyTheFirstDeliveryOfALoginQueuesItsRewardWindow)
+{
+    m_Popups->curWindowOperation = std::make_shared<ShowingWindow>();
+    PaidWhileAway("away-1");
+    PaidWhileAway("away-2", Offers::Cheap);
+    auto check = m_Data->loginCheckIap();
+    EXPECT_TRUE(Run(check));
+    const auto queued = TakeQueuedRewards();
+    ASSERT_EQ(queued.size(), 1u);  // the second opened at once
+    ASSERT_EQ(queued[0].size(), 1u);
+    EXPECT_EQ(queued[0][0].first->Id, Props::Gem);
+    EXPECT_EQ(queued[0][0].second, Platform::BigInteger(600));
+    EXPECT_EQ(Held(Props::Gold), Platform::BigInteger(10));
+    m_Popups->curWindowOperation.reset();
+}
+
+}  // namespace
+}  // namespace Ostrand::Game
