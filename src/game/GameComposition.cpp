@@ -6,11 +6,13 @@
 #include "minigames/MineLayout.h"
 #include "platform/Engine.h"
 #include "platform/ui/WindowStack.h"
+#include "ui/shell/UICommGet.h"
 #include "ui/shell/UIEffectView.h"
 #include "ui/shell/UIGuide.h"
 #include "ui/shell/UIWaiting.h"
 #include "ui/minigames/UIMineGame.h"
 #include "ui/shop/UIShopResPop.h"
+#include "ui/shop/UIFirstCharge.h"
 
 namespace Ostrand::Game
 {
@@ -35,6 +37,8 @@ void RegisterShellWindows()
     Mine::RegisterMineLayoutKinds();
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIMineGame>());
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIShopResPop>());
+    StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UICommGet>());
+    StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIFirstCharge>());
 }
 
 }  // namespace Ostrand::Game

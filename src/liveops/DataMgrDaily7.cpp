@@ -5,19 +5,32 @@
 #include "config/global/CfgCommon.h"
 #include "core/unlock/SystemUnLockMgr.h"
 #include "core/util/TimeHelper.h"
-#include "platform/StandIn.h"
 
 namespace Ostrand::Game
 {
 
 void DataMgrDaily7::InitDaily7()
 {
-    Platform::StandIn("DataMgrDaily7", "InitDaily7");
+    AccountData* data = Core().Data();
+    if (data && !data->Daily7)
+    {
+        data->Daily7.emplace();
+    }
 }
 
 void DataMgrDaily7::SetDaily7Data()
 {
-    Platform::StandIn("DataMgrDaily7", "SetDaily7Data");
+    if (AccountData* data = Core().Data())
+    {
+        data->Daily7 = std::vector<int>{};
+    }
+}
+
+void DataMgrDaily7::RecordDaily7()
+{
+    InitDaily7();
+    Core().Data()->Daily7->push_back(static_cast<int>(TimeHelper::GetTimeStamp()));
+    Core().SaveData(false);
 }
 
 bool DataMgrDaily7::IsShowDaily7() const

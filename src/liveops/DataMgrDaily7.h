@@ -13,6 +13,8 @@ public:
     void SetDaily7Data();
     // The gift is unlocked, not every day of it is taken, and none was taken today.
     bool IsShowDaily7() const;
+    // Notes a claim now; the window grants the day's reward. The day is not checked here.
+    void RecordDaily7();
 };
 
 }  // namespace Ostrand::Game

@@ -3,6 +3,11 @@
 #include "core/data/DataMgrFamily.h"
 #include "platform/Task.h"
 
+namespace Cfg::Purchase
+{
+struct CfgShopItem;
+}
+
 namespace Ostrand::Game
 {
 
@@ -17,6 +22,8 @@ public:
     // Adds the mails of the mail table due today.
     void AddMail();
     void RefMailRedPoint();
+    // A device-made mail carrying a shop item's goods.
+    void AddClientShopMail(const Cfg::Purchase::CfgShopItem& cfgShopItem);
 };
 
 }  // namespace Ostrand::Game

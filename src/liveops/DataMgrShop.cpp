@@ -1,18 +1,40 @@
 #include "liveops/DataMgrShop.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
+
+#include "config/enums/AdType.h"
+#include "config/global/CfgProps.h"
+#include "liveops/DataMgrSecretShop.h"
+#include "progression/DataMgrAd.h"
 
 #include "core/unlock/SystemUnLockMgr.h"
 #include "core/util/TimeHelper.h"
 #include "platform/OrderedMap.h"
-#include "platform/StandIn.h"
 
 namespace Ostrand::Game
 {
 
 namespace
 {
+
+const Cfg::Global::CfgProps* FirstPropsOfType(Cfg::PropsType type)
+{
+    auto* props = Cfg::Global::TbProps::Instance();
+    if (!props)
+    {
+        return nullptr;
+    }
+    for (const Cfg::Global::CfgProps* row : props->DataList())
+    {
+        if (row->Type == type)
+        {
+            return row;
+        }
+    }
+    return nullptr;
+}
 
 void ClearCounter(std::optional<Platform::OrderedMap<int, int>>& counter)
 {
@@ -26,12 +48,153 @@ void ClearCounter(std::optional<Platform::OrderedMap<int, int>>& counter)
 
 void DataMgrShop::InitShop()
 {
-    Platform::StandIn("DataMgrShop", "InitShop");
+    AccountData* data = Core().Data();
+    if (!data)
+    {
+        return;
+    }
+    if (!data->ShopData)
+    {
+        ResetShopData();
+    }
+    ShopData& shop = *data->ShopData;
+    for (auto* counter : {&shop.ShopDays, &shop.ShopWeeks, &shop.ShopMonths, &shop.Shops, &shop.ShopTimes,
+                          &shop.PurchaseHistory, &shop.ShopIaps})
+    {
+        if (!*counter)
+        {
+            counter->emplace();
+        }
+    }
+    CheckShopAutoBlessing();
 }
 
 void DataMgrShop::SetShopInitialData()
 {
-    Platform::StandIn("DataMgrShop", "SetShopInitialData");
+    ResetShopData();
+}
+
+void DataMgrShop::ResetShopData()
+{
+    AccountData* data = Core().Data();
+    if (!data)
+    {
+        return;
+    }
+    ShopData shop;
+    shop.ShopDays.emplace();
+    shop.ShopWeeks.emplace();
+    shop.ShopMonths.emplace();
+    shop.Shops.emplace();
+    shop.ShopTimes.emplace();
+    shop.PurchaseHistory.emplace();
+    shop.ShopIaps.emplace();
+    data->ShopData = std::move(shop);
+}
+
+void DataMgrShop::ShopBuy(const Cfg::Purchase::CfgShopItem& item)
+{
+    AccountData* data = Core().Data();
+    if (!data)
+    {
+        return;
+    }
+    if (!data->ShopData)
+    {
+        ResetShopData();
+    }
+    ShopData& shop = *data->ShopData;
+    auto counter = [](std::optional<Platform::OrderedMap<int, int>>& map) -> Platform::OrderedMap<int, int>&
+    {
+        if (!map)
+        {
+            map.emplace();
+        }
+        return *map;
+    };
+    if (item.BuyType == Cfg::ShopBuyType::Iap && item.Price > 0)
+    {
+        const int day = TimeHelper::GetCurrDayYMD();
+        // The price cut to whole units: 4.99 adds 4.
+        counter(shop.ShopIaps)[day] += static_cast<int>(item.Price);
+        if (item.Id == WeekCardId)
+        {
+            counter(shop.ShopTimes)[WeekCardId] = day + 7 * static_cast<int>(TimeHelper::SecondsPerDay);
+        }
+        else if (item.Id == MonthCardId)
+        {
+            counter(shop.ShopTimes)[MonthCardId] = day + 30 * static_cast<int>(TimeHelper::SecondsPerDay);
+        }
+        else if (item.Id == SevenDayPackId)
+        {
+            counter(shop.ShopTimes)[SevenDayPackId] = day + 7 * static_cast<int>(TimeHelper::SecondsPerDay);
+            if (!data->SecretShopData)
+            {
+                data->SecretShopData.emplace();
+            }
+            data->SecretShopData->IapSecretShopDayGifts = std::vector<int>{7, 7, 7};
+        }
+        if (counter(shop.ShopIaps)[day] > PayingDayMinimum)
+        {
+            if (!data->SecretShopData)
+            {
+                data->SecretShopData.emplace();
+            }
+            SecretShopData& secret = *data->SecretShopData;
+            if (!TimeHelper::IsToday(secret.IapTotalRecordTime))
+            {
+                ++secret.IapTotal6Cnt;
+                secret.IapTotalRecordTime = day;
+            }
+        }
+    }
+    ++counter(shop.Shops)[item.Id];
+    ++counter(shop.PurchaseHistory)[item.Id];
+
+    if (item.Page == Cfg::ShopItemPage::Special)
+    {
+        auto holds = [&item](Cfg::PropsType type)
+        {
+            const Cfg::Global::CfgProps* row = FirstPropsOfType(type);
+            return row && std::any_of(item.ShopItems.begin(), item.ShopItems.end(),
+                                      [row](const Cfg::ShopItem& entry) { return entry.Index == row->Id; });
+        };
+        const std::int64_t now = TimeHelper::GetTimeStamp();
+        if (holds(Cfg::PropsType::RemoveAd))
+        {
+            counter(shop.ShopTimes)[item.Id] =
+                static_cast<int>(now + TimeHelper::GetCurrentMonthDaysCount() * TimeHelper::SecondsPerDay);
+        }
+        else if (holds(Cfg::PropsType::AutoBlessing))
+        {
+            counter(shop.ShopTimes)[item.Id] = static_cast<int>(now);
+            auto& ads = Family<DataMgrAd>();
+            for (Cfg::AdType type : {Cfg::AdType::BattleBuffGold, Cfg::AdType::BattleBuffAtk, Cfg::AdType::BattleBuffCd})
+            {
+                ads.AddAdCount(type, false);
+            }
+            if (!data->AdData)
+            {
+                data->AdData.emplace();
+            }
+            data->AdData->AllSeeAdCnt += 3;
+        }
+    }
+    switch (item.ShopLimitType)
+    {
+        case Cfg::ShopLimitType::Day:
+            ++counter(shop.ShopDays)[item.Id];
+            break;
+        case Cfg::ShopLimitType::Week:
+            ++counter(shop.ShopWeeks)[item.Id];
+            break;
+        case Cfg::ShopLimitType::Month:
+            ++counter(shop.ShopMonths)[item.Id];
+            break;
+        default:
+            break;
+    }
+    Family<DataMgrSecretShop>().RefSecretShopRedPoint();
 }
 
 void DataMgrShop::ShopDayBuyReset()
@@ -66,7 +229,7 @@ void DataMgrShop::CheckShopTimeExpire()
         return;
     }
     const std::int64_t now = TimeHelper::GetTimeStamp();
-    for (int id : {90102, 90304, 90303})
+    for (int id : {SevenDayPackId, WeekCardId, MonthCardId})
     {
         auto it = shop->ShopTimes->find(id);
         if (it == shop->ShopTimes->end() || it->second > now)
@@ -86,7 +249,7 @@ bool DataMgrShop::ShopAllowBuy(const Cfg::Purchase::CfgShopItem& item)
 {
     CheckShopTimeExpire();
     const AccountData* data = Core().Data();
-    if (item.Page == Cfg::ShopItemPage::Special || item.Id == 90102 || item.Id == WeekCardId || item.Id == 90303)
+    if (item.Page == Cfg::ShopItemPage::Special || item.Id == SevenDayPackId || item.Id == WeekCardId || item.Id == MonthCardId)
     {
         return !(data && data->ShopData && data->ShopData->ShopTimes && data->ShopData->ShopTimes->contains(item.Id));
     }

@@ -10,8 +10,17 @@ namespace Ostrand::Game
 class DataMgrShop : public DataMgrFamily
 {
 public:
+    // Every load: the maps added after the first layout are created when missing.
     void InitShop();
+    // A new player's record: every map empty.
     void SetShopInitialData();
+    // The same for an existing player.
+    void ResetShopData();
+    // Nothing to check: the auto-blessing purchase switches nothing on at load.
+    void CheckShopAutoBlessing() {}
+    // Records one purchase, whatever it was paid with: the paid sum and paying days of a store
+    // offer, the timed cards, the counters of its limit period and the timed special offers.
+    void ShopBuy(const Cfg::Purchase::CfgShopItem& item);
     // The day, week and month purchase counters start again.
     void ShopDayBuyReset();
     void ShopWeekBuyReset();
@@ -36,8 +45,12 @@ public:
     // Nothing sets the auto-blessing flag in the current rules; the ad bookkeeping reads it.
     bool IsBuyAutoBlessing = false;
 
-    static constexpr int WeekCardId = 90304;
+    static constexpr int SevenDayPackId = 90102;
     static constexpr int VipCardId = 90302;
+    static constexpr int MonthCardId = 90303;
+    static constexpr int WeekCardId = 90304;
+    // A day whose paid sum is above this counts as a paying day.
+    static constexpr int PayingDayMinimum = 5;
 };
 
 }  // namespace Ostrand::Game

@@ -1,20 +1,64 @@
 #pragma once
 
-// Stand-in until this service is built: created in its place in the game's service order, it does
-// nothing and says so once in the log. Granting bought goods.
-
 #include <any>
 
+#include "config/purchase/CfgShopItem.h"
 #include "platform/SingletonRegistry.h"
-#include "platform/StandIn.h"
+#include "platform/Task.h"
+#include "sdk/SdkTypes.h"
 
 namespace Ostrand::Game
 {
 
+class UIWindowHost;
+
+// Turns a purchase into goods: the one place a bought shop item is recorded and granted by props
+// kind, with the first-purchase bonus, the reward window and the purchase announcement. Items with a
+// store product id are bought through server orders (DataMgrIap) first.
 class GoodsMgr : public Platform::ServiceSingleton<GoodsMgr>
 {
 public:
-    void OnCreate(const std::any&) override { Platform::StandIn("GoodsMgr"); }
+    // The create parameter; without one the windows open on the current window stack.
+    struct Setup
+    {
+        UIWindowHost* Windows = nullptr;
+    };
+
+    static constexpr const char* UICommGetName = "Ostrand.UI.UICommGet";
+    static constexpr const char* UIWaitingName = "Ostrand.UI.UIWaiting";
+    static constexpr const char* UIShopName = "Ostrand.UI.UIShop";
+    static constexpr int BuyFailedLoadingSeconds = 10;
+    static constexpr int StoreQueryLoadingSeconds = 30;
+    static constexpr int BillingNotReadyTextId = 700001;
+    static constexpr int AlreadyOwnedTextId = 700002;
+
+    void OnCreate(const std::any& createParam) override;
+    void OnDestroy() override;
+
+    // Starts a purchase and returns at once: granted now without a store id, else through a paid
+    // order, ending in the tip "购买成功！" or "购买失败！".
+    void AndroidBuyShopItem(const Cfg::Purchase::CfgShopItem& cfg);
+    // The purchase as a task, true when the goods were delivered.
+    Platform::Task<bool> BuyShopItem(Cfg::Purchase::CfgShopItem cfg);
+    // Records the purchase and grants its goods.
+    void RecordItem(const Cfg::Purchase::CfgShopItem& cfg, bool isUseSafePop);
+    // The pass experience of up to ten levels from the current one, granted as pass experience.
+    void HandlerPremiumPass10LvExp();
+    // The direct store purchase without server orders; the shop does not call it.
+    void AndroidBuyShopItemGoogle(const Cfg::Purchase::CfgShopItem& cfg);
+    void OnIapCallBack(IapBuyType t, int code, const std::string& str);
+    bool IsFirstBuyOwned() const { return true; }
+    bool IsFirstBuyAllowRec() const { return false; }
+    void CheckPopUpFirstUI();
+
+    // Pass experience of the last premium-pass grant, for the reward window's flight.
+    int CacheFlyPassCardExp = 0;
+
+private:
+    UIWindowHost& Windows() const;
+
+    UIWindowHost* m_Windows = nullptr;
+    int m_IapListener = 0;
 };
 
 }  // namespace Ostrand::Game

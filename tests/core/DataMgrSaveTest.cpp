@@ -21,6 +21,8 @@ protected:
         reply.mutable_logindata()->set_token("tok-123");
         reply.mutable_logindata()->set_auth("auth-1");
         m_Net->SetToken("tok-123");
+        // The load asks for unfinished paid orders first; there are none.
+        m_Transport.Script.push_back(Testing::Reply(10607, ProtoBuf::S2CPayAllUnfinishedOrdersGet()));
         m_Data->Login(reply);
         Step();
     }

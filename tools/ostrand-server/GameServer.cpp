@@ -95,6 +95,46 @@ GameServer::GameServer(GameServerSettings settings, Clock clock)
     AddHandler(ProtoBuf::Msg_C2S_PropsCostUpdate,
                [this](const ProtoBuf::C2SPacket& request, Account* account, ProtoBuf::S2CPacket& reply)
                { OnPropsCostUpdate(request, *account, reply); });
+    AddHandler(ProtoBuf::Msg_C2S_PayOrder,
+               [this](const ProtoBuf::C2SPacket& request, Account* account, ProtoBuf::S2CPacket& reply)
+               { OnPayOrder(request, *account, reply); });
+    AddHandler(ProtoBuf::Msg_C2S_PayStatusCheck,
+               [this](const ProtoBuf::C2SPacket& request, Account* account, ProtoBuf::S2CPacket& reply)
+               { OnPayStatusCheck(request, *account, reply); });
+    AddHandler(ProtoBuf::Msg_C2S_PayOrderFinish,
+               [this](const ProtoBuf::C2SPacket& request, Account* account, ProtoBuf::S2CPacket& reply)
+               { OnPayOrderFinish(request, *account, reply); });
+    AddHandler(ProtoBuf::Msg_C2S_PayAllUnfinishedOrdersGet,
+               [this](const ProtoBuf::C2SPacket& request, Account* account, ProtoBuf::S2CPacket& reply)
+               { OnPayAllUnfinished(request, *account, reply); });
+    if (m_Settings.TestAdmin)
+    {
+        AddHandler(
+            AdminMarkPaidMsg,
+            [this](const ProtoBuf::C2SPacket& request, Account*, ProtoBuf::S2CPacket& reply)
+            { OnAdminMarkPaid(request, reply); },
+            true);
+    }
+}
+
+std::optional<std::string> GameServer::Answer(const std::string& body)
+{
+    std::lock_guard lock(m_Mutex);
+    bool drop = false;
+    std::string answer = Handle(body, drop);
+    if (drop)
+    {
+        LogLine("fault: the reply of Msg:" + std::to_string(m_Settings.DropReplyOnce) + " is dropped");
+        return std::nullopt;
+    }
+    return answer;
+}
+
+std::string GameServer::HandlePacket(const std::string& body)
+{
+    std::lock_guard lock(m_Mutex);
+    bool drop = false;
+    return Handle(body, drop);
 }
 
 bool GameServer::Open(const std::filesystem::path& dataDir, std::string* error)
@@ -129,9 +169,8 @@ void GameServer::AddHandler(std::int32_t msgId, Handler handler, bool tokenFree)
     m_Routes[msgId] = Route{std::move(handler), tokenFree};
 }
 
-std::string GameServer::HandlePacket(const std::string& body)
+std::string GameServer::Handle(const std::string& body, bool& dropReply)
 {
-    std::lock_guard lock(m_Mutex);
     NoteScope notes;
     ProtoBuf::C2SPacket request;
     ProtoBuf::S2CPacket reply;
@@ -195,6 +234,11 @@ std::string GameServer::HandlePacket(const std::string& body)
         }
     }
     route->second.Run(request, account ? &*account : nullptr, reply);
+    if (m_Settings.DropReplyOnce != 0 && msgId == m_Settings.DropReplyOnce && !m_DropDone)
+    {
+        m_DropDone = true;
+        dropReply = true;
+    }
     return finish(what);
 }
 
@@ -418,6 +462,191 @@ std::string GameServer::NewGuid()
     std::string hex = NewSecret();
     return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) +
            "-" + hex.substr(20, 12);
+}
+
+namespace
+{
+
+bool BadOrderId(const std::string& orderId)
+{
+    return orderId.empty() || orderId.size() > GameServer::MaxOrderIdBytes;
+}
+
+}  // namespace
+
+void GameServer::OnPayOrder(const ProtoBuf::C2SPacket& request, Account& account, ProtoBuf::S2CPacket& reply)
+{
+    ProtoBuf::C2SPayOrder ask;
+    if (!ask.ParseFromString(request.data()))
+    {
+        reply.set_error(ProtoBuf::ErrorCode_Param_Error);
+        return;
+    }
+    // A resend of a create whose answer was lost gets that answer: never a second order.
+    if (!request.guid().empty())
+    {
+        if (auto stored = m_Store.FindReply(account.UId, request.msgid(), request.guid()))
+        {
+            reply.set_data(*stored);
+            return;
+        }
+    }
+    const auto offer = m_Catalog.Find(ask.shopitemid());
+    if (!offer || !(offer->Price > 0))
+    {
+        LogLine("order refused: shop item " + std::to_string(ask.shopitemid()) + " of account " +
+                std::to_string(account.UId) + (offer ? " has no price" : " is unknown"));
+        reply.set_error(ProtoBuf::ErrorCode_Param_Error);
+        return;
+    }
+    Order order;
+    order.OrderId = NewGuid();
+    order.UId = account.UId;
+    order.ShopItemId = ask.shopitemid();
+    order.Sku = offer->Sku;
+    order.Params = "{\"orderId\":\"" + order.OrderId + "\",\"shopItemId\":" + std::to_string(order.ShopItemId) + "}";
+    order.State = ProtoBuf::OrderState_UnPaid;
+    order.CreateTime = m_Clock();
+    ProtoBuf::S2CPayOrder answer;
+    answer.mutable_info()->set_orderid(order.OrderId);
+    answer.mutable_info()->set_sku(order.Sku);
+    answer.mutable_info()->set_params(order.Params);
+    answer.mutable_info()->set_shopitemid(order.ShopItemId);
+    std::string data = answer.SerializeAsString();
+    if (!m_Store.AddOrder(order, request.msgid(), request.guid(), data))
+    {
+        DatabaseError("order", reply);
+        return;
+    }
+    LogLine("order " + order.OrderId + " of account " + std::to_string(account.UId) + " for shop item " +
+            std::to_string(order.ShopItemId));
+    reply.set_data(std::move(data));
+}
+
+void GameServer::OnPayStatusCheck(const ProtoBuf::C2SPacket& request, Account& account, ProtoBuf::S2CPacket& reply)
+{
+    ProtoBuf::C2SPayStatusCheck ask;
+    if (!ask.ParseFromString(request.data()) || BadOrderId(ask.orderid()))
+    {
+        reply.set_error(ProtoBuf::ErrorCode_Param_Error);
+        return;
+    }
+    auto order = m_Store.FindOrder(ask.orderid());
+    if (!order || order->UId != account.UId)
+    {
+        reply.set_error(ProtoBuf::ErrorCode_Param_Error);
+        return;
+    }
+    ++order->Checks;
+    if (order->State == ProtoBuf::OrderState_UnPaid)
+    {
+        const bool paid = m_Settings.Pay == PayMode::FirstCheck ||
+                          (m_Settings.Pay == PayMode::AfterChecks && order->Checks > m_Settings.PayAfterChecks);
+        if (paid)
+        {
+            order->State = ProtoBuf::OrderState_Paid;
+            LogLine("order " + order->OrderId + " paid");
+        }
+    }
+    if (!m_Store.UpdateOrder(order->OrderId, order->State, order->Checks))
+    {
+        DatabaseError("order state", reply);
+        return;
+    }
+    ProtoBuf::S2CPayStatusCheck answer;
+    answer.set_state(static_cast<ProtoBuf::OrderState>(order->State));
+    reply.set_data(answer.SerializeAsString());
+}
+
+void GameServer::OnPayOrderFinish(const ProtoBuf::C2SPacket& request, Account& account, ProtoBuf::S2CPacket& reply)
+{
+    ProtoBuf::C2SPayOrderFinish ask;
+    if (!ask.ParseFromString(request.data()) || ask.orderids_size() == 0 || ask.orderids_size() > MaxFinishIds)
+    {
+        reply.set_error(ProtoBuf::ErrorCode_Param_Error);
+        return;
+    }
+    if (!request.guid().empty())
+    {
+        if (auto stored = m_Store.FindReply(account.UId, request.msgid(), request.guid()))
+        {
+            reply.set_data(*stored);
+            return;
+        }
+    }
+    std::vector<std::string> ids;
+    for (const std::string& id : ask.orderids())
+    {
+        const auto order = BadOrderId(id) ? std::nullopt : m_Store.FindOrder(id);
+        // Only the account's own orders, and only once they are paid: an UnPaid order finished
+        // here would never be paid for.
+        if (!order || order->UId != account.UId ||
+            (order->State != ProtoBuf::OrderState_Paid && order->State != ProtoBuf::OrderState_Finished))
+        {
+            LogLine("finish refused: order " + (BadOrderId(id) ? std::string("(bad id)") : id) + " of account " +
+                    std::to_string(account.UId) + " is " +
+                    (!order || order->UId != account.UId ? "not the account's" : "not paid"));
+            reply.set_error(ProtoBuf::ErrorCode_Param_Error);
+            return;
+        }
+        ids.push_back(id);
+    }
+    std::string data = ProtoBuf::S2CPayOrderFinish().SerializeAsString();
+    if (!m_Store.FinishOrders(account.UId, ids, request.msgid(), request.guid(), data))
+    {
+        DatabaseError("order finish", reply);
+        return;
+    }
+    reply.set_data(std::move(data));
+}
+
+void GameServer::OnPayAllUnfinished(const ProtoBuf::C2SPacket& request, Account& account, ProtoBuf::S2CPacket& reply)
+{
+    ProtoBuf::C2SPayAllUnfinishedOrdersGet ask;
+    if (!ask.ParseFromString(request.data()))
+    {
+        reply.set_error(ProtoBuf::ErrorCode_Param_Error);
+        return;
+    }
+    ProtoBuf::S2CPayAllUnfinishedOrdersGet answer;
+    for (const Order& order : m_Store.OrdersInState(account.UId, ProtoBuf::OrderState_Paid))
+    {
+        ProtoBuf::PayOrderInfo* info = answer.add_orders();
+        info->set_orderid(order.OrderId);
+        info->set_sku(order.Sku);
+        info->set_params(order.Params);
+        info->set_shopitemid(order.ShopItemId);
+    }
+    reply.set_data(answer.SerializeAsString());
+}
+
+void GameServer::OnAdminMarkPaid(const ProtoBuf::C2SPacket& request, ProtoBuf::S2CPacket& reply)
+{
+    if (request.data().empty())
+    {
+        // Every UnPaid order of every account: the notices of all payments made so far.
+        for (const Order& unpaid : m_Store.OrdersInState(0, ProtoBuf::OrderState_UnPaid))
+        {
+            if (!m_Store.UpdateOrder(unpaid.OrderId, ProtoBuf::OrderState_Paid, unpaid.Checks))
+            {
+                DatabaseError("admin paid", reply);
+                return;
+            }
+        }
+        return;
+    }
+    auto order = BadOrderId(request.data()) ? std::nullopt : m_Store.FindOrder(request.data());
+    if (!order || order->State != ProtoBuf::OrderState_UnPaid)
+    {
+        reply.set_error(ProtoBuf::ErrorCode_Param_Error);
+        return;
+    }
+    if (!m_Store.UpdateOrder(order->OrderId, ProtoBuf::OrderState_Paid, order->Checks))
+    {
+        DatabaseError("admin paid", reply);
+        return;
+    }
+    LogLine("order " + order->OrderId + " paid (admin)");
 }
 
 }  // namespace Ostrand::Server

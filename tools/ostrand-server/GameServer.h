@@ -6,15 +6,25 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 
 #include "Packet.pb.h"
 #include "Protocols.pb.h"
 #include "ServerStore.h"
+#include "ShopCatalog.h"
 
 namespace Ostrand::Server
 {
+
+// When the publisher's paid notice for an order arrives, simulated at its status checks.
+enum class PayMode
+{
+    FirstCheck,   // paid at its first status check (local play)
+    AfterChecks,  // paid at the status check after PayAfterChecks ones
+    Never,        // never by itself; the test admin call may still mark it paid
+};
 
 struct GameServerSettings
 {
@@ -23,6 +33,12 @@ struct GameServerSettings
     std::int64_t OpenTime = 0;
     // Largest player record an upload may store, in bytes of its text.
     std::size_t MaxRecordBytes = 2 * 1024 * 1024;
+    PayMode Pay = PayMode::FirstCheck;
+    int PayAfterChecks = 0;
+    // Test-only: answers the admin messages (AdminMarkPaidMsg) without a token.
+    bool TestAdmin = false;
+    // Test-only fault: the first request of this message id is applied and its reply dropped.
+    std::int32_t DropReplyOnce = 0;
 };
 
 // Longest texts a request may carry; anything longer is refused before it reaches the database.
@@ -52,7 +68,21 @@ public:
     // A resend of the login that created an account is still answered as its owner this long after.
     static constexpr std::int64_t CreateRetrySeconds = 600;
 
+    // Test admin: the request's Data is an order id (none: every UnPaid order); an UnPaid order
+    // becomes Paid, as the publisher's notice would make it.
+    static constexpr std::int32_t AdminMarkPaidMsg = 90600;
+    // Longest order id a request may name.
+    static constexpr std::size_t MaxOrderIdBytes = 64;
+    // Most order ids one finish request may name.
+    static constexpr int MaxFinishIds = 32;
+
     GameServer(GameServerSettings settings, Clock clock = {});
+
+    // The offers orders are made for; without them every order is refused.
+    void SetCatalog(ShopCatalog catalog) { m_Catalog = std::move(catalog); }
+
+    // HandlePacket, or none when the reply-drop fault takes this request's reply.
+    std::optional<std::string> Answer(const std::string& body);
 
     bool Open(const std::filesystem::path& dataDir, std::string* error);
 
@@ -71,10 +101,16 @@ private:
         bool TokenFree = false;
     };
 
+    std::string Handle(const std::string& body, bool& dropReply);
     void OnServerState(const ProtoBuf::C2SPacket& request, ProtoBuf::S2CPacket& reply);
     void OnLogin(const ProtoBuf::C2SPacket& request, ProtoBuf::S2CPacket& reply);
     void OnUploadData(const ProtoBuf::C2SPacket& request, Account& account, ProtoBuf::S2CPacket& reply);
     void OnPropsCostUpdate(const ProtoBuf::C2SPacket& request, Account& account, ProtoBuf::S2CPacket& reply);
+    void OnPayOrder(const ProtoBuf::C2SPacket& request, Account& account, ProtoBuf::S2CPacket& reply);
+    void OnPayStatusCheck(const ProtoBuf::C2SPacket& request, Account& account, ProtoBuf::S2CPacket& reply);
+    void OnPayOrderFinish(const ProtoBuf::C2SPacket& request, Account& account, ProtoBuf::S2CPacket& reply);
+    void OnPayAllUnfinished(const ProtoBuf::C2SPacket& request, Account& account, ProtoBuf::S2CPacket& reply);
+    void OnAdminMarkPaid(const ProtoBuf::C2SPacket& request, ProtoBuf::S2CPacket& reply);
     void DatabaseError(const char* what, ProtoBuf::S2CPacket& reply);
 
     std::string NewSecret();
@@ -85,6 +121,8 @@ private:
     ServerStore m_Store;
     std::int64_t m_OpenTime = 0;
     std::map<std::int32_t, Route> m_Routes;
+    ShopCatalog m_Catalog;
+    bool m_DropDone = false;
     std::random_device m_Random;
     std::mutex m_Mutex;
 };

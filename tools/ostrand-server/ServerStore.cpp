@@ -191,9 +191,13 @@ bool ServerStore::Migrate(std::string* failure)
         }
         current = version.Int(0);
     }
-    if (current >= 1)
+    if (current >= 2)
     {
         return true;
+    }
+    if (current == 1)
+    {
+        return MigrateOrders(failure);
     }
     if (!Exec("BEGIN IMMEDIATE"))
     {
@@ -223,6 +227,30 @@ bool ServerStore::Migrate(std::string* failure)
          Exec("CREATE TABLE IF NOT EXISTS uploads (uid INTEGER NOT NULL, guid BLOB NOT NULL, UNIQUE(uid, guid))") &&
          Exec("CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT NOT NULL)") &&
          Exec("PRAGMA user_version = 1");
+    if (!ok)
+    {
+        *failure = sqlite3_errmsg(m_Db);
+        Exec("ROLLBACK");
+        return false;
+    }
+    return Exec("COMMIT") && MigrateOrders(failure);
+}
+
+bool ServerStore::MigrateOrders(std::string* failure)
+{
+    // user_version 2 adds the paid-store orders and the stored answers of state-changing requests.
+    if (!Exec("BEGIN IMMEDIATE"))
+    {
+        return false;
+    }
+    const bool ok =
+        Exec("CREATE TABLE IF NOT EXISTS orders (order_id BLOB NOT NULL UNIQUE, uid INTEGER NOT NULL, "
+             "shop_item_id INTEGER NOT NULL, sku BLOB NOT NULL, params BLOB NOT NULL, state INTEGER NOT NULL, "
+             "checks INTEGER NOT NULL, create_time INTEGER NOT NULL)") &&
+        Exec("CREATE INDEX IF NOT EXISTS orders_uid_state ON orders(uid, state)") &&
+        Exec("CREATE TABLE IF NOT EXISTS replies (uid INTEGER NOT NULL, msg_id INTEGER NOT NULL, "
+             "guid BLOB NOT NULL, reply BLOB NOT NULL, UNIQUE(uid, msg_id, guid))") &&
+        Exec("PRAGMA user_version = 2");
     if (!ok)
     {
         *failure = sqlite3_errmsg(m_Db);
@@ -410,6 +438,146 @@ bool ServerStore::SetMeta(const std::string& key, const std::string& value)
     Statement s(m_Db, "INSERT OR REPLACE INTO meta (key, value) VALUES (?1, ?2)");
     s.BindText(1, key).BindText(2, value);
     return s.Step() == SQLITE_DONE;
+}
+
+namespace
+{
+
+constexpr const char* OrderColumns = "order_id, uid, shop_item_id, sku, params, state, checks, create_time";
+
+Order ReadOrder(Statement& s)
+{
+    Order o;
+    o.OrderId = s.Text(0);
+    o.UId = static_cast<std::int32_t>(s.Int(1));
+    o.ShopItemId = static_cast<std::int32_t>(s.Int(2));
+    o.Sku = s.Text(3);
+    o.Params = s.Text(4);
+    o.State = static_cast<std::int32_t>(s.Int(5));
+    o.Checks = static_cast<std::int32_t>(s.Int(6));
+    o.CreateTime = s.Int(7);
+    return o;
+}
+
+}  // namespace
+
+bool ServerStore::Rollback()
+{
+    const std::string failure = LastError();
+    Exec("ROLLBACK");
+    m_Failure = failure;
+    return false;
+}
+
+bool ServerStore::StoreReply(std::int32_t uid, std::int32_t msgId, const std::string& guid, const std::string& reply)
+{
+    if (guid.empty())
+    {
+        return true;
+    }
+    Statement remember(m_Db, "INSERT OR IGNORE INTO replies (uid, msg_id, guid, reply) VALUES (?1, ?2, ?3, ?4)");
+    remember.Bind(1, static_cast<std::int64_t>(uid))
+        .Bind(2, static_cast<std::int64_t>(msgId))
+        .Bind(3, guid)
+        .Bind(4, reply);
+    // A retry comes within seconds: only the latest answers are kept, so the table stays bounded.
+    Statement prune(m_Db,
+                    "DELETE FROM replies WHERE uid = ?1 AND rowid NOT IN "
+                    "(SELECT rowid FROM replies WHERE uid = ?1 ORDER BY rowid DESC LIMIT ?2)");
+    prune.Bind(1, static_cast<std::int64_t>(uid)).Bind(2, static_cast<std::int64_t>(KeptReplies));
+    return remember.Step() == SQLITE_DONE && prune.Step() == SQLITE_DONE;
+}
+
+bool ServerStore::AddOrder(const Order& order, std::int32_t msgId, const std::string& guid, const std::string& reply)
+{
+    if (!Exec("BEGIN IMMEDIATE"))
+    {
+        return false;
+    }
+    Statement insert(m_Db,
+                     "INSERT INTO orders (order_id, uid, shop_item_id, sku, params, state, checks, create_time) "
+                     "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+    insert.Bind(1, order.OrderId)
+        .Bind(2, static_cast<std::int64_t>(order.UId))
+        .Bind(3, static_cast<std::int64_t>(order.ShopItemId))
+        .Bind(4, order.Sku)
+        .Bind(5, order.Params)
+        .Bind(6, static_cast<std::int64_t>(order.State))
+        .Bind(7, static_cast<std::int64_t>(order.Checks))
+        .Bind(8, order.CreateTime);
+    if (insert.Step() != SQLITE_DONE || !StoreReply(order.UId, msgId, guid, reply))
+    {
+        return Rollback();
+    }
+    return Exec("COMMIT");
+}
+
+std::optional<Order> ServerStore::FindOrder(const std::string& orderId)
+{
+    const std::string sql = std::string("SELECT ") + OrderColumns + " FROM orders WHERE order_id = ?1";
+    Statement s(m_Db, sql.c_str());
+    s.Bind(1, orderId);
+    if (s.Step() != SQLITE_ROW)
+    {
+        return std::nullopt;
+    }
+    return ReadOrder(s);
+}
+
+bool ServerStore::UpdateOrder(const std::string& orderId, std::int32_t state, std::int32_t checks)
+{
+    Statement s(m_Db, "UPDATE orders SET state = ?1, checks = ?2 WHERE order_id = ?3");
+    s.Bind(1, static_cast<std::int64_t>(state)).Bind(2, static_cast<std::int64_t>(checks)).Bind(3, orderId);
+    return s.Step() == SQLITE_DONE;
+}
+
+bool ServerStore::FinishOrders(std::int32_t uid, const std::vector<std::string>& orderIds, std::int32_t msgId,
+                               const std::string& guid, const std::string& reply)
+{
+    if (!Exec("BEGIN IMMEDIATE"))
+    {
+        return false;
+    }
+    Statement finish(m_Db, "UPDATE orders SET state = 3 WHERE order_id = ?1 AND uid = ?2 AND state = 2");
+    for (const std::string& id : orderIds)
+    {
+        finish.Reset();
+        finish.Bind(1, id).Bind(2, static_cast<std::int64_t>(uid));
+        if (finish.Step() != SQLITE_DONE)
+        {
+            return Rollback();
+        }
+    }
+    if (!StoreReply(uid, msgId, guid, reply))
+    {
+        return Rollback();
+    }
+    return Exec("COMMIT");
+}
+
+std::vector<Order> ServerStore::OrdersInState(std::int32_t uid, std::int32_t state)
+{
+    std::vector<Order> out;
+    const std::string sql =
+        std::string("SELECT ") + OrderColumns + " FROM orders WHERE (?1 = 0 OR uid = ?1) AND state = ?2 ORDER BY rowid";
+    Statement s(m_Db, sql.c_str());
+    s.Bind(1, static_cast<std::int64_t>(uid)).Bind(2, static_cast<std::int64_t>(state));
+    while (s.Step() == SQLITE_ROW)
+    {
+        out.push_back(ReadOrder(s));
+    }
+    return out;
+}
+
+std::optional<std::string> ServerStore::FindReply(std::int32_t uid, std::int32_t msgId, const std::string& guid)
+{
+    Statement s(m_Db, "SELECT reply FROM replies WHERE uid = ?1 AND msg_id = ?2 AND guid = ?3");
+    s.Bind(1, static_cast<std::int64_t>(uid)).Bind(2, static_cast<std::int64_t>(msgId)).Bind(3, guid);
+    if (s.Step() != SQLITE_ROW)
+    {
+        return std::nullopt;
+    }
+    return s.Text(0);
 }
 
 }  // namespace Ostrand::Server

@@ -38,6 +38,19 @@ struct CostRecord
     std::string Cost;
 };
 
+// A paid-store order. State as the protocol's OrderState: 1 UnPaid, 2 Paid, 3 Finished.
+struct Order
+{
+    std::string OrderId;
+    std::int32_t UId = 0;
+    std::int32_t ShopItemId = 0;
+    std::string Sku;
+    std::string Params;
+    std::int32_t State = 1;
+    std::int32_t Checks = 0;  // status requests answered so far
+    std::int64_t CreateTime = 0;
+};
+
 // The server's accounts and spending records in one SQLite file. Every statement binds its values,
 // so nothing a client sends becomes SQL. Not thread-safe: the caller serialises access.
 class ServerStore
@@ -70,6 +83,20 @@ public:
     int AddCosts(const std::vector<CostRecord>& records);
     std::vector<CostRecord> Costs(std::int32_t uid);
 
+    // Orders. AddOrder stores the order and the answer to its request (by the request's Guid, when
+    // not empty) in one transaction; FinishOrders moves Paid orders to Finished and stores the
+    // answer likewise. Replies are kept per account, the latest KeptReplies of them.
+    static constexpr int KeptReplies = 64;
+    bool AddOrder(const Order& order, std::int32_t msgId, const std::string& guid, const std::string& reply);
+    std::optional<Order> FindOrder(const std::string& orderId);
+    bool UpdateOrder(const std::string& orderId, std::int32_t state, std::int32_t checks);
+    bool FinishOrders(std::int32_t uid, const std::vector<std::string>& orderIds, std::int32_t msgId,
+                      const std::string& guid, const std::string& reply);
+    // The account's orders in one state, oldest first; uid 0: every account's.
+    std::vector<Order> OrdersInState(std::int32_t uid, std::int32_t state);
+    // The stored answer to a state-changing request of the account, none when it was not seen.
+    std::optional<std::string> FindReply(std::int32_t uid, std::int32_t msgId, const std::string& guid);
+
     // A persistent setting of the server itself (for example the opening time).
     std::optional<std::string> GetMeta(const std::string& key);
     bool SetMeta(const std::string& key, const std::string& value);
@@ -80,6 +107,9 @@ public:
 private:
     bool Exec(const char* sql);
     bool Migrate(std::string* failure);
+    bool MigrateOrders(std::string* failure);
+    bool StoreReply(std::int32_t uid, std::int32_t msgId, const std::string& guid, const std::string& reply);
+    bool Rollback();
     std::optional<Account> FindOne(const char* sql, const std::string& text, std::int32_t serverId,
                                    bool withServer);
 

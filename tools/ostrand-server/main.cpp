@@ -13,6 +13,7 @@
 #include "ContentServer.h"
 #include "GameServer.h"
 #include "HttpServer.h"
+#include "ShopCatalog.h"
 #include "ServerLog.h"
 
 int main(int argc, char** argv)
@@ -35,7 +36,28 @@ int main(int argc, char** argv)
     app.add_option("--max-body", limits.MaxBody, "largest request body in bytes")->capture_default_str();
     app.add_option("--max-record", settings.MaxRecordBytes, "largest player record an upload stores, in bytes")
         ->capture_default_str();
+    std::string payMode = "first";
+    app.add_option("--pay-mode", payMode,
+                   "when orders are paid: first (at the first status check), after (after --pay-after checks), "
+                   "never");
+    app.add_option("--pay-after", settings.PayAfterChecks, "status checks an order stays unpaid with --pay-mode after");
+    app.add_flag("--test-admin", settings.TestAdmin, "answer the test admin messages (never for real players)");
+    app.add_option("--drop-reply-once", settings.DropReplyOnce,
+                   "apply the first request of this message id and drop its reply (tests)");
     CLI11_PARSE(app, argc, argv);
+
+    static const std::map<std::string, Ostrand::Server::PayMode> payModes = {
+        {"first", Ostrand::Server::PayMode::FirstCheck},
+        {"after", Ostrand::Server::PayMode::AfterChecks},
+        {"never", Ostrand::Server::PayMode::Never},
+    };
+    auto payIt = payModes.find(payMode);
+    if (payIt == payModes.end() || settings.PayAfterChecks < 0)
+    {
+        std::cerr << "ostrand-server: unknown pay mode " << payMode << "\n";
+        return 2;
+    }
+    settings.Pay = payIt->second;
 
     static const std::map<std::string, ProtoBuf::ServerState> states = {
         {"None", ProtoBuf::ServerState_None},       {"Opening", ProtoBuf::ServerState_Opening},
@@ -78,6 +100,17 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    if (!packageDir.empty())
+    {
+        Ostrand::Server::ShopCatalog catalog;
+        if (!catalog.Load(packageDir, &error))
+        {
+            // Content may still be served; orders are refused.
+            std::cerr << "ostrand-server: " << error << "; orders are refused\n";
+        }
+        game.SetCatalog(std::move(catalog));
+    }
+
     std::atomic<int> failuresLeft{failFirst};
     Ostrand::Server::HttpServer server(
         limits,
@@ -87,7 +120,7 @@ int main(int argc, char** argv)
             {
                 return std::nullopt;
             }
-            return game.HandlePacket(body);
+            return game.Answer(body);
         },
         [&](const std::string& path) -> std::optional<std::filesystem::path>
         {

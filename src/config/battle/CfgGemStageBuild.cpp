@@ -27,7 +27,7 @@ void TbGemStage::Check(TableChecks& checks)
                                                           stage.ClearRewardEx[k].Id);
     }
     // A pass of level n grants row n: every level up to the dungeon's top needs one.
-    if (const std::int32_t top = DungeonTopLevel(checks, StageType::Gem); top > 0)
+    if (const std::int32_t top = checks.FullSet() ? DungeonTopLevel(checks, StageType::Gem) : 0; top > 0)
         for (std::int32_t level = 1; level <= top; ++level)
             if (!checks.HasRow<TbGemStage>(level))
             {

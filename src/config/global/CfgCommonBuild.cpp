@@ -45,7 +45,7 @@ void TbCommon::Check(TableChecks& checks)
         if (depth.MineId.empty())
             checks.Problem<TbCommon>(0, field + ".MineId", "needs at least one mine block");
     }
-    if (common.MineTypes.empty())
+    if (checks.FullSet() && common.MineTypes.empty())
         checks.Problem<TbCommon>(0, "MineTypes", "needs at least one depth entry");
     if (common.MinePickaxRecTime <= 0)
         checks.Problem<TbCommon>(0, "MinePickaxRecTime", "must be a positive number of seconds");
