@@ -2,7 +2,7 @@
 
 #include "config/battle/CfgUnitStyle.h"
 #include "core/record/MarketRecords.h"
-#include "minigames/MarketConsumerModel.h"
+#include "minigames/MarketWalkers.h"
 
 namespace Ostrand::GameMarket
 {

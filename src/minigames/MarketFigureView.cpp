@@ -8,6 +8,7 @@
 #include "platform/AssetPackage.h"
 #include "platform/AssetPackageSystem.h"
 #include "platform/Log.h"
+#include "platform/Transform.h"
 #include "platform/render/SkeletonData.h"
 
 namespace Ostrand::GameMarket

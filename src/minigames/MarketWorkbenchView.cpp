@@ -173,7 +173,7 @@ void MarketWorkbenchView::OnClick()
     Platform::TweenEngine::Current().Kill(Platform::TweenId(static_cast<const void*>(bed)));
     bed->SetLocalScale(Platform::Vector3::One());
     Platform::Tweens::PunchScale(*bed, {0.1f, 0.1f, 0.1f}, 0.2, 1, 1);
-    Game::SounndPlayEvent::SendEventMessage(Cfg::SoundType::CommonTouch, 256);
+    Game::SounndPlayEvent::SendEventMessage(Cfg::SoundType::CommonTouch, 256, false, std::function<void(bool)>{});
     Platform::Vector2 screen = bed->Position().XY();
     if (const GameMarketMgr* market = GameMarketMgr::Instance())
     {

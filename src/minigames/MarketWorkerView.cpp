@@ -5,7 +5,7 @@
 #include "core/record/MarketRecords.h"
 #include "core/util/BigIntegerFormatter.h"
 #include "minigames/MarketTapListener.h"
-#include "minigames/MarketWorkerModel.h"
+#include "minigames/MarketWalkers.h"
 
 namespace Ostrand::GameMarket
 {

@@ -62,8 +62,9 @@ bool StateMachine::ChangeState(std::string_view name)
     {
         old->OnExit();
     }
+    // Assigned in place: a machine changing state every step keeps its buffers.
     m_Previous = m_Current;
-    m_Current = std::string(name);
+    m_Current.assign(name.data(), name.size());
     next->OnEnter();
     return true;
 }
