@@ -3,11 +3,13 @@
 #include "core/startup/GameStarter.h"
 #include "core/window/UIWindowHost.h"
 #include "game/GameMgr.h"
+#include "minigames/MarketLayoutKinds.h"
 #include "platform/Engine.h"
 #include "platform/ui/WindowStack.h"
 #include "ui/shell/UIEffectView.h"
 #include "ui/shell/UIGuide.h"
 #include "ui/shell/UIWaiting.h"
+#include "ui/market/UIGameMarketMain.h"
 
 namespace Ostrand::Game
 {
@@ -29,6 +31,8 @@ void RegisterShellWindows()
     // Known to the current window stack; without one there is nothing to register them with.
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIGuide>());
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIWaiting>());
+    StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIGameMarketMain>());
+    GameMarket::RegisterMarketLayoutKinds();
 }
 
 }  // namespace Ostrand::Game
