@@ -195,6 +195,7 @@ void GameMarketMgr::Init()
                         ChildView<MarketWorkbenchView>(m_Scene->WorkbenchParent.Get(), type));
         m_Workbenches.push_back(std::move(workbench));
     }
+    ReadPoints();
     Game::AccountData* record = Game::DataMgrCore::Instance()->Data();
     Game::GameMarketData& saved = *record->GameMarketData;
 
@@ -338,6 +339,10 @@ void GameMarketMgr::Tick(float dt)
     while (m_NextLogicTickTime <= m_LogicTickPassTime && m_LogicUpdating)
     {
         const float h = StrictTickFrame || dt < m_LogicFrameDuration ? m_LogicFrameDuration : dt;
+        m_StepConsumerSpeed = GetConsumerSpeed();
+        m_StepWorkerSpeed = GetWorkerSpeed();
+        m_StepTakeTime = static_cast<float>(GetTakeTaskTime()) / 10000.0f;
+        m_StepDoingKnown.fill(false);
         ConsumersStep(h);
         WorkersStep(h);
         m_NextLogicTickTime += static_cast<double>(h);
@@ -512,6 +517,21 @@ float GameMarketMgr::GetDoingTaskTime(int type) const
     return seconds > 0 ? seconds : 0.0f;
 }
 
+float GameMarketMgr::StepDoingTime(int type) const
+{
+    if (type < 0 || type >= WorkbenchCount)
+    {
+        return GetDoingTaskTime(type);
+    }
+    const auto at = static_cast<std::size_t>(type);
+    if (!m_StepDoingKnown[at])
+    {
+        m_StepDoingTime[at] = GetDoingTaskTime(type);
+        m_StepDoingKnown[at] = true;
+    }
+    return m_StepDoingTime[at];
+}
+
 int GameMarketMgr::GetNewConsumerStyle() const
 {
     const Cfg::Market::CfgMarketBase* base = BaseRow();
@@ -596,6 +616,13 @@ void GameMarketMgr::SetConsumerTaskComplete(int consumerId)
     {
         return;
     }
+    // A sale is paid once: a second delivery of the same order would pay again and free its counter
+    // position twice.
+    if (consumer->Task.State == TaskState::Over)
+    {
+        Platform::Log::Warning("GameMarketMgr: the order of customer " + std::to_string(consumerId) + " is paid already");
+        return;
+    }
     consumer->Task.State = TaskState::Over;
     const Game::AccountData* record = Game::DataMgrCore::Instance()->Data();
     const bool doubled = record->GameMarketData && record->GameMarketData->DoubleRewardsTime > 0;
@@ -612,28 +639,61 @@ void GameMarketMgr::SetConsumerTaskComplete(int consumerId)
     Game::MarketConsumerTaskCompleteEvent::SendEventMessage(consumer->Task.Type);
 }
 
-Vector2 GameMarketMgr::GetConsumerSpawnPos(int desk) const
+void GameMarketMgr::ReadPoints()
 {
     const MarketDeskView* view = m_MarketDesk ? m_MarketDesk->View : nullptr;
-    return ChildPoint(view ? view->ConsumeSpawnPosParent.Get() : nullptr, desk);
+    const Platform::Transform* groups[PointGroups] = {
+        view ? view->ConsumeSpawnPosParent.Get() : nullptr, view ? view->ConsumerPosParent.Get() : nullptr,
+        view ? view->WorkPosParent.Get() : nullptr, view ? view->WorkeSpawnPosParent.Get() : nullptr};
+    for (int g = 0; g < PointGroups; ++g)
+    {
+        auto& points = m_Points[static_cast<std::size_t>(g)];
+        points.clear();
+        const Platform::Transform* group = groups[g];
+        const int count = group ? static_cast<int>(group->ChildCount()) : 0;
+        for (int i = 0; i < count; ++i)
+        {
+            points.push_back(ChildPoint(group, i));
+        }
+    }
+    for (int type = 0; type < WorkbenchCount; ++type)
+    {
+        auto& points = m_SitePoints[static_cast<std::size_t>(type)];
+        points.clear();
+        const MarketWorkbench* workbench = Workbench(type);
+        const MarketWorkbenchView* bench = workbench ? workbench->View : nullptr;
+        for (int i = 0; bench != nullptr && i < bench->WorkerPosCount(); ++i)
+        {
+            points.push_back(bench->GetWorkerPos(i));
+        }
+    }
+}
+
+Vector2 GameMarketMgr::Point(PointGroup group, int index) const
+{
+    const auto& points = m_Points[static_cast<std::size_t>(group)];
+    return index >= 0 && static_cast<std::size_t>(index) < points.size() ? points[static_cast<std::size_t>(index)]
+                                                                         : Vector2::Zero();
+}
+
+Vector2 GameMarketMgr::GetConsumerSpawnPos(int desk) const
+{
+    return Point(ConsumerSpawn, desk);
 }
 
 Vector2 GameMarketMgr::GetConsumerDeskPos(int desk) const
 {
-    const MarketDeskView* view = m_MarketDesk ? m_MarketDesk->View : nullptr;
-    return ChildPoint(view ? view->ConsumerPosParent.Get() : nullptr, desk);
+    return Point(ConsumerDesk, desk);
 }
 
 Vector2 GameMarketMgr::GetWorkerPos(int desk) const
 {
-    const MarketDeskView* view = m_MarketDesk ? m_MarketDesk->View : nullptr;
-    return ChildPoint(view ? view->WorkPosParent.Get() : nullptr, desk);
+    return Point(WorkerDesk, desk);
 }
 
 Vector2 GameMarketMgr::GetWorkerSpawnPos(int index) const
 {
-    const MarketDeskView* view = m_MarketDesk ? m_MarketDesk->View : nullptr;
-    return ChildPoint(view ? view->WorkeSpawnPosParent.Get() : nullptr, index);
+    return Point(WorkerSpawn, index);
 }
 
 // ---- workbench sites ----
@@ -676,7 +736,17 @@ void GameMarketMgr::SetWorkbenchPosWorkerId(int type, int index, int workerId)
 
 Vector2 GameMarketMgr::GetWorkerBenchWorkerPos(int type, int index) const
 {
-    MarketWorkbench* workbench = Workbench(type);
+    if (type < 0 || type >= WorkbenchCount)
+    {
+        return Vector2::Zero();
+    }
+    const auto& points = m_SitePoints[static_cast<std::size_t>(type)];
+    if (index >= 0 && static_cast<std::size_t>(index) < points.size())
+    {
+        return points[static_cast<std::size_t>(index)];
+    }
+    // A site the layout has no marker for: the workbench's own place.
+    const MarketWorkbench* workbench = Workbench(type);
     return workbench && workbench->View ? workbench->View->GetWorkerPos(index) : Vector2::Zero();
 }
 

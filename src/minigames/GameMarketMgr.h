@@ -91,6 +91,12 @@ public:
     Platform::Vector2 GetWorkerBenchWorkerPos(int type, int index) const;
     void SwitchWorkbenchEnable(int type, int index, bool enable);
 
+    // The rates of the step in progress (abilities do not change within a step).
+    int StepConsumerSpeed() const { return m_StepConsumerSpeed; }
+    int StepWorkerSpeed() const { return m_StepWorkerSpeed; }
+    float StepTakeTime() const { return m_StepTakeTime; }
+    float StepDoingTime(int type) const;
+
     // Hires the next worker, in its box.
     void HireWorker();
 
@@ -110,6 +116,8 @@ public:
     const MarketWorkerList& Workers() const;
     MarketWorkbench* Workbench(int type) const;
     MarketDesk* Desk() const { return m_MarketDesk.get(); }
+    // The highest customer id handed out.
+    int ConsumerId() const { return m_ConsumerId; }
     // Sales paid since the manager was made.
     long long SalesPaid() const { return m_SalesPaid; }
 
@@ -121,6 +129,20 @@ private:
     void DropLeftConsumers();
     void RestoreConsumers(MarketConsumerList& saved);
     void RestoreWorkers(MarketWorkerList& saved);
+
+    // The marker points, read once per visit: the markers stand still while the scene runs.
+    enum PointGroup
+    {
+        ConsumerSpawn,
+        ConsumerDesk,
+        WorkerDesk,
+        WorkerSpawn,
+        PointGroups,
+    };
+    void ReadPoints();
+    Platform::Vector2 Point(PointGroup group, int index) const;
+    std::array<std::vector<Platform::Vector2>, PointGroups> m_Points;
+    std::array<std::vector<Platform::Vector2>, WorkbenchCount> m_SitePoints;
 
     MarketConsumerList* m_Consumers = nullptr;
     MarketWorkerList* m_Workers = nullptr;
@@ -148,6 +170,12 @@ private:
     double m_LogicTickPassTime = 0;
     double m_NextLogicTickTime = 0;
     long long m_SalesPaid = 0;
+    int m_StepConsumerSpeed = 0;
+    int m_StepWorkerSpeed = 0;
+    float m_StepTakeTime = 0;
+    // Filled as the step first asks.
+    mutable std::array<float, WorkbenchCount> m_StepDoingTime{};
+    mutable std::array<bool, WorkbenchCount> m_StepDoingKnown{};
 };
 
 }  // namespace Ostrand::GameMarket

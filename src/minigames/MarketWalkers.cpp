@@ -5,6 +5,7 @@
 #include "minigames/GameMarketMgr.h"
 #include "minigames/MarketConsumerView.h"
 #include "minigames/MarketWorkerView.h"
+#include "platform/Log.h"
 #include "platform/TypeName.h"
 
 namespace Ostrand::GameMarket
@@ -168,6 +169,10 @@ public:
     void OnUpdate() override;
     float timer = -1.0f;
     int workbenchPosIndex = -1;
+
+private:
+    // The workbench of the order being made, for releasing its site should the order go.
+    int m_Type = 0;
 };
 
 class FsmWokerOffering final : public WalkerState<MarketWorkerModel>
@@ -211,6 +216,8 @@ void FsmWokerTaking::OnUpdate()
     MarketConsumer* customer = worker.Customer();
     if (customer == nullptr)
     {
+        worker.LoseCustomer();
+        Change<FsmWokerIdle>();
         return;
     }
     const Vector2 target = worker.Market().GetWorkerPos(customer->Task.DeskId);
@@ -228,7 +235,7 @@ void FsmWokerTaking::OnUpdate()
         return;
     }
     timer += worker.Data().deltaTime;
-    const float take = static_cast<float>(worker.Market().GetTakeTaskTime()) / 10000.0f;
+    const float take = worker.Market().StepTakeTime();
     if (timer <= take)
     {
         worker.UpdateProgress(timer / take);
@@ -266,13 +273,22 @@ void FsmWokerDoing::OnUpdate()
 {
     MarketWorkerModel& worker = Owner();
     MarketConsumer* customer = worker.Customer();
+    GameMarketMgr& market = worker.Market();
+    const int id = worker.Data().Id;
     if (customer == nullptr)
     {
+        if (workbenchPosIndex != -1)
+        {
+            market.SwitchWorkbenchEnable(m_Type, workbenchPosIndex, false);
+            market.SetWorkbenchPosWorkerId(m_Type, workbenchPosIndex, -1);
+            workbenchPosIndex = -1;
+        }
+        worker.LoseCustomer();
+        Change<FsmWokerIdle>();
         return;
     }
-    GameMarketMgr& market = worker.Market();
     const int type = customer->Task.Type;
-    const int id = worker.Data().Id;
+    m_Type = type;
     if (workbenchPosIndex == -1)
     {
         const int site = market.GetWorkbenchEmptyPosIndex(type, id);
@@ -300,7 +316,7 @@ void FsmWokerDoing::OnUpdate()
         return;
     }
     timer += worker.Data().deltaTime;
-    const float make = market.GetDoingTaskTime(type);
+    const float make = market.StepDoingTime(type);
     if (timer <= make)
     {
         worker.UpdateProgress(timer / make);
@@ -333,6 +349,9 @@ void FsmWokerOffering::OnUpdate()
     MarketConsumer* customer = worker.Customer();
     if (customer == nullptr)
     {
+        worker.SwitchCompletedItemShow(false, 0, Platform::BigInteger());
+        worker.LoseCustomer();
+        Change<FsmWokerIdle>();
         return;
     }
     const Vector2 target = worker.Market().GetWorkerPos(customer->Task.DeskId);
@@ -447,7 +466,7 @@ void MarketConsumerModel::Enter(MarketConsumerState state, UnitAnim::AnimType an
 bool MarketConsumerModel::WalkTo(Vector2 target)
 {
     const Vector2 pos = m_Data.Pos;
-    const float d = Travel(m_Market.GetConsumerSpeed(), m_Data.deltaTime);
+    const float d = Travel(m_Market.StepConsumerSpeed(), m_Data.deltaTime);
     if (target.x != pos.x)
     {
         SetDir(target.x > pos.x ? 1 : -1);
@@ -598,7 +617,7 @@ void MarketWorkerModel::Enter(MarketWorkerState state, UnitAnim::AnimType anim)
 bool MarketWorkerModel::WalkTo(Vector2 target)
 {
     const Vector2 pos = m_Data.Pos;
-    const float d = Travel(m_Market.GetWorkerSpeed(), m_Data.deltaTime);
+    const float d = Travel(m_Market.StepWorkerSpeed(), m_Data.deltaTime);
     if (target.x != pos.x)
     {
         SetDir(target.x > pos.x ? 1 : -1);
@@ -613,6 +632,14 @@ bool MarketWorkerModel::WalkTo(Vector2 target)
         return false;
     }
     return true;
+}
+
+void MarketWorkerModel::LoseCustomer()
+{
+    Platform::Log::Warning("Market worker " + std::to_string(m_Data.Id) + " lost customer " +
+                           std::to_string(m_Data.ConsumerId) + "; back to idle");
+    SwitchProgressBar(false);
+    m_Data.ConsumerId = 0;
 }
 
 MarketConsumer* MarketWorkerModel::Customer() const

@@ -84,8 +84,11 @@ public:
     void Enter(MarketWorkerState state, Game::UnitAnim::AnimType anim);
     // Walks towards the target with the worker's speed; true once arrived (L <= d, not moved then).
     bool WalkTo(Platform::Vector2 target);
-    // The order of the customer served, or nullptr.
+    // The customer served, or nullptr.
     MarketConsumer* Customer() const;
+    // The customer served is gone (only a broken record or an outside sale does that): the worker
+    // drops the order.
+    void LoseCustomer();
 
 private:
     MarketWorker& m_Data;

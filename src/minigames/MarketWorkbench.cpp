@@ -13,6 +13,8 @@ void MarketWorkbench::Init(int type, int level, int siteState, MarketWorkbenchVi
     Level = level;
     SiteState = siteState;
     DoingWorkerIds.clear();
+    // Room for every site, so a first use during a step does not allocate.
+    DoingWorkerIds.reserve(SiteCapacity);
     View = view;
     m_Events.Add<Game::MarketWorkbenchUnlockEvent>(
         [this](Game::MarketWorkbenchUnlockEvent& message)

@@ -15,6 +15,8 @@ class MarketWorkbenchView;
 class MarketWorkbench
 {
 public:
+    static constexpr std::size_t SiteCapacity = 32;
+
     MarketWorkbench() = default;
     MarketWorkbench(const MarketWorkbench&) = delete;
     MarketWorkbench& operator=(const MarketWorkbench&) = delete;

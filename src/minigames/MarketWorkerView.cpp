@@ -112,8 +112,12 @@ void MarketWorkerView::SwitchCompletedTaskTips(bool enable, int type, const BigI
     {
         return;
     }
-    if (Text* text = TaskPriceTxt.Get())
+    // A worker carries the same few prices over and over: the text is made once per price.
+    Text* text = TaskPriceTxt.Get();
+    if (text != nullptr && (!m_HasPrice || price != m_ShownPrice))
     {
+        m_HasPrice = true;
+        m_ShownPrice = price;
         text->SetText(Game::BigIntegerFormatter::AAFormat(price));
     }
     for (std::size_t i = 0; items != nullptr && i < items->ChildCount(); ++i)

@@ -51,6 +51,8 @@ public:
 private:
     Platform::MaterialPropertyBlock m_Block;
     int m_Arc = -1;
+    bool m_HasPrice = false;
+    Platform::BigInteger m_ShownPrice;
 };
 
 }  // namespace Ostrand::GameMarket
