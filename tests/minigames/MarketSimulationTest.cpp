@@ -99,6 +99,37 @@ TEST_F(MarketSimulationTest, NewAccountPlaysLeavesResumesAndCollectsOfflineCoins
     EXPECT_EQ(ClaimOffline(), Platform::BigInteger(0)) << "the period restarts at the claim";
 }
 
+// Entered the game's way: the layouts are cached, the scene root made from the package's layout,
+// built, and kept (inactive) for the next visit.
+TEST_F(MarketSimulationTest, EnterCachesTheLayoutsAndBuildsTheSceneOnce)
+{
+    UseAssets();
+    UnlockMarket();
+    m_Market->Enter();
+    for (int i = 0; i < 120 && !m_Market->LogicUpdating(); ++i)
+    {
+        RunFrames(1);
+    }
+    ASSERT_TRUE(m_Market->LogicUpdating());
+    Platform::GameObject* root = m_Market->MarketRoot();
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(root->ActiveInHierarchy());
+    ASSERT_NE(m_Market->Scene(), nullptr);
+    EXPECT_EQ(m_Market->Workers().size(), 1u);
+    EXPECT_TRUE(AssetMgr::Instance()->IsCached(GameMarket::GameMarketMgr::ScenePath));
+    Leave();
+    EXPECT_FALSE(root->ActiveSelf());
+    EXPECT_FALSE(AssetMgr::Instance()->IsCached(GameMarket::GameMarketMgr::ScenePath));
+    m_Market->Enter();
+    for (int i = 0; i < 120 && !m_Market->LogicUpdating(); ++i)
+    {
+        RunFrames(1);
+    }
+    ASSERT_TRUE(m_Market->LogicUpdating());
+    EXPECT_EQ(m_Market->MarketRoot(), root) << "kept between visits";
+    EXPECT_EQ(m_Market->Workers().size(), 1u) << "the saved worker, not a second hire";
+}
+
 // The same seed, clock and frame times give the same record, byte for byte.
 TEST_F(MarketSimulationTest, SeededRunsGiveIdenticalRecords)
 {

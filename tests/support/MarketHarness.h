@@ -15,6 +15,12 @@
 
 #include "../core/DataFixture.h"
 #include "PackageDirectorySource.h"
+#include "core/assets/AssetMgr.h"
+#include "platform/AssetPackage.h"
+#include "platform/AssetPackageSystem.h"
+#include "platform/HttpClient.h"
+#include "platform/Scene.h"
+#include "platform/SceneLoop.h"
 #include "config/TableMgr.h"
 #include "core/data/PropsDeltaRecordMgr.h"
 #include "core/record/RecordJson.h"
@@ -46,8 +52,8 @@ protected:
 
     void SetUp() override
     {
-        Platform::Random::Global().Seed(Seed);
         DataTest::SetUp();
+        Platform::Random::Global().Seed(Seed);
         auto& singletons = m_Engine->Singletons();
         std::string error;
         auto source = Tools::PackageDirectorySource::Open(OSTRAND_PACKAGE_DIR, &error);
@@ -72,7 +78,38 @@ protected:
         {
             m_Market->Exit();
         }
+        // The cache and the scene objects go while the scene and the package system still exist.
+        if (m_Engine)
+        {
+            m_Engine->Singletons().DestroyAll();
+        }
+        m_System.reset();
+        m_Http.reset();
+        m_Loop.reset();
+        m_Scene.reset();
         DataTest::TearDown();
+    }
+
+    // The scene, the asset cache and the build's package as the default package, so the market is
+    // entered the game's way (Enter: cache the market's layouts, then build).
+    void UseAssets()
+    {
+        m_Scene = std::make_unique<Platform::Scene>("Main");
+        m_Loop = std::make_unique<Platform::SceneLoop>(*m_Engine, *m_Scene);
+        m_Http = std::make_unique<Platform::HttpClient>(m_Engine->Operations());
+        const std::filesystem::path scratch = m_Dir / "assets";
+        m_System = std::make_unique<Platform::AssetPackageSystem>(m_Engine->Operations(), *m_Http, m_Clock,
+                                                                  Platform::AssetSystemSettings{scratch, scratch, scratch});
+        m_System->SetInstantiateHook([](const Platform::TemplateAsset& asset, Platform::Transform* parent)
+                                     { return Platform::LayoutJson::Instantiate(asset.Bytes(), parent); });
+        Platform::AssetPackage& package = m_System->CreatePackage("DefaultPackage");
+        Platform::InitializeParameters parameters;
+        parameters.Mode = Platform::PlayMode::Offline;
+        parameters.BuiltinDirectory = OSTRAND_PACKAGE_DIR;
+        std::string error;
+        ASSERT_TRUE(package.Initialize(parameters, &error)) << error;
+        m_System->SetDefaultPackage(package);
+        m_Engine->Singletons().CreateSingleton<AssetMgr>();
     }
 
     AccountData& Record() { return *m_Data->Data(); }
@@ -142,6 +179,10 @@ protected:
     void GiveCoins(long long amount) { m_Data->HandlePropsDelta(Cfg::PropsType::MarketCoin, Platform::BigInteger(amount), 0, false, PropsDeltaType::None); }
 
     std::uint64_t Seed = 20261231;
+    std::unique_ptr<Platform::Scene> m_Scene;
+    std::unique_ptr<Platform::SceneLoop> m_Loop;
+    std::unique_ptr<Platform::HttpClient> m_Http;
+    std::unique_ptr<Platform::AssetPackageSystem> m_System;
     RedDotMgr* m_RedDots = nullptr;
     SystemUnLockMgr* m_Unlocks = nullptr;
     GameMarket::GameMarketMgr* m_Market = nullptr;
