@@ -129,7 +129,8 @@ TEST_F(MarketLoopTest, SpawnsOnTheSecondOnlyWhileRunningAndBelowTheLimit)
     EXPECT_EQ(first.Task.Type, 0) << "no workbench yet: type 0";
     EXPECT_EQ(first.Task.Price, Platform::BigInteger(10)) << "at level 1's price";
     EXPECT_EQ(first.Task.State, TaskState::Waiting);
-    EXPECT_EQ(first.Dir, -1);
+    const float towards = m_Market->GetConsumerDeskPos(first.Task.DeskId).x - m_Market->GetConsumerSpawnPos(first.Task.DeskId).x;
+    EXPECT_EQ(first.Dir, towards > 0 ? 1 : -1) << "faces its way in";
     EXPECT_NE(first.Pos, m_Market->GetConsumerSpawnPos(first.Task.DeskId)) << "it steps in its spawn step";
     EXPECT_FALSE(m_Market->Desk()->IsFree(first.Task.DeskId));
     // One customer at a time without abilities, however long the wait.
