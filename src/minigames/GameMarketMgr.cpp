@@ -113,6 +113,13 @@ Game::DataMgrGameMarket* GameMarketMgr::MarketData()
 
 void GameMarketMgr::Enter()
 {
+    // A second tap while the market is open or loading would build a second scene over the first.
+    if (m_LogicUpdating || m_Entering)
+    {
+        Platform::Log::Warning("GameMarketMgr.Enter: the market is open already");
+        return;
+    }
+    m_Entering = true;
     Game::BattleCameraSwitchEvent::SendEventMessage(false);
     SwitchUICullingMask(false);
     Game::UIWindowHost& windows = Game::StackWindowHost::Shared();
@@ -121,6 +128,7 @@ void GameMarketMgr::Enter()
     if (assets == nullptr)
     {
         Platform::Log::Error("GameMarketMgr.Enter: no asset cache");
+        m_Entering = false;
         return;
     }
     std::weak_ptr<int> alive = m_Alive;
@@ -131,6 +139,7 @@ void GameMarketMgr::Enter()
             {
                 return;
             }
+            m_Entering = false;
             Game::UIWindowHost& host = Game::StackWindowHost::Shared();
             std::shared_ptr<Platform::AsyncOperationBase> waiting = std::move(m_Waiting);
             if (waiting && !waiting->IsFinished())
@@ -181,9 +190,9 @@ void GameMarketMgr::Init()
     m_Scene = root != nullptr && root->GetTransform().ChildCount() > 1
                   ? root->GetTransform().GetChild(1).GetGameObject().GetComponent<GameMarketScene>()
                   : nullptr;
-    if (m_Data == nullptr || m_Scene == nullptr)
+    if (m_Data == nullptr || m_Scene == nullptr || Game::DataMgrCore::Instance()->Data() == nullptr)
     {
-        Platform::Log::Error("GameMarketMgr.Init: no market data or no market scene");
+        Platform::Log::Error("GameMarketMgr.Init: no player record or no market scene");
         return;
     }
     m_MarketDesk = std::make_unique<MarketDesk>(m_Scene->MarketDeskView.Get());
@@ -197,6 +206,10 @@ void GameMarketMgr::Init()
     }
     ReadPoints();
     Game::AccountData* record = Game::DataMgrCore::Instance()->Data();
+    if (!record->GameMarketData)
+    {
+        m_Data->SetGameMarketInitialData();
+    }
     Game::GameMarketData& saved = *record->GameMarketData;
 
     m_ConsumerId = 1;

@@ -161,6 +161,8 @@ private:
     std::shared_ptr<Platform::AsyncOperationBase> m_Waiting;
     std::shared_ptr<int> m_Alive;
     bool m_Running = true;
+    // From Enter until the market's layouts are cached.
+    bool m_Entering = false;
     bool m_LogicUpdating = false;
     int m_LogicFrameRate = 60;
     float m_LogicFrameDuration = 1.0f / 60.0f;

@@ -106,6 +106,7 @@ TEST_F(MarketSimulationTest, EnterCachesTheLayoutsAndBuildsTheSceneOnce)
     UseAssets();
     UnlockMarket();
     m_Market->Enter();
+    m_Market->Enter();  // a second tap while loading builds nothing more
     for (int i = 0; i < 120 && !m_Market->LogicUpdating(); ++i)
     {
         RunFrames(1);
