@@ -64,7 +64,7 @@ protected:
         Market().WorkbenchDatas[0] = {workbench0Level, sites};
     }
     const MarketConsumer& LiveCustomer(std::size_t i) { return *m_Market->Consumers()[i]; }
-    const MarketWorker& LiveWorker(std::size_t i) { return *m_Market->Workers()[i]; }
+    MarketWorker& LiveWorker(std::size_t i) { return *m_Market->Workers()[i]; }
 };
 
 // The loop as it stands: h is the fixed length for short frames, else the frame's own; steps run
@@ -198,6 +198,33 @@ TEST_F(MarketLoopTest, RestoreMendsBadSavedState)
     m_Market->Tick(1.0f / 60.0f);
     EXPECT_EQ(LiveWorker(0).State, MarketWorkerState::Doing) << "resumes at its site";
     EXPECT_EQ(m_Market->GetDoingTaskTime(3), 0.0f) << "a locked workbench has no making time";
+}
+
+// A worker left half-way through a take resumes it with the ring at the saved fraction, and
+// finishes it after the rest of the take time.
+TEST_F(MarketLoopTest, AResumedTakeShowsItsProgressAndFinishesOnTime)
+{
+    MarketConsumer taken = Customer(4, 1, MarketConsumerState::WaitingTake, TaskState::Taking);
+    taken.Task.Timer = 1.5f;
+    Market().ConsumerData = {taken};
+    MarketWorker worker = Worker(0, MarketWorkerState::Taking, 4);
+    Market().WorkerData = {worker};
+    EnterMarket();
+    // The worker stands where it was saved; put it at the counter so the take goes on at once.
+    LiveWorker(0).Pos = m_Market->GetWorkerPos(1);
+    const auto* view = m_Market->Workers()[0]->Live->View();
+    ASSERT_TRUE(view->Progress->ActiveSelf());
+    const float take = static_cast<float>(m_Market->GetTakeTaskTime()) / 10000.0f;
+    EXPECT_EQ(view->ProgressRenderer->PropertyBlock().GetInt(GameMarket::MarketWorkerView::ArcProperty),
+              GameMarket::MarketWorkerView::ArcOf(1.5f / take));
+    int steps = 0;
+    while (LiveCustomer(0).Task.State == TaskState::Taking && steps < 1000)
+    {
+        m_Market->Tick(1.0f / 120.0f);
+        steps = m_Market->LogicFrameIdx();
+    }
+    EXPECT_EQ(LiveWorker(0).State, MarketWorkerState::Doing);
+    EXPECT_NEAR(steps / 60.0, take - 1.5f, 2.0 / 60.0);
 }
 
 // A customer's view is its id mod 16; while a live customer holds that view the next free one is
