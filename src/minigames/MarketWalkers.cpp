@@ -381,9 +381,9 @@ MarketConsumerModel::~MarketConsumerModel()
 void MarketConsumerModel::Init(MarketConsumerView* view)
 {
     m_View = view;
-    if (m_View != nullptr)
+    if (view != nullptr)
     {
-        m_View->Init(this);
+        view->Init(this);
     }
     m_Fsm.AddNode(NodeName<FsmConsumerComming>(), std::make_unique<FsmConsumerComming>());
     m_Fsm.AddNode(NodeName<FsmConsumerWaitingTake>(), std::make_unique<FsmConsumerWaitingTake>());
@@ -415,44 +415,44 @@ void MarketConsumerModel::Step(float h)
 void MarketConsumerModel::SetDir(int dir)
 {
     m_Data.Dir = dir;
-    if (dir != 0 && m_View != nullptr)
+    if (auto* view = m_View.Get(); dir != 0 && view != nullptr)
     {
-        m_View->Face(dir);
+        view->Face(dir);
     }
 }
 
 void MarketConsumerModel::SetPos(Vector2 pos)
 {
     m_Data.Pos = pos;
-    if (m_View != nullptr)
+    if (auto* view = m_View.Get())
     {
-        m_View->Place(pos);
+        view->Place(pos);
     }
 }
 
 void MarketConsumerModel::SwitchAnim(UnitAnim::AnimType animType)
 {
-    if (m_View != nullptr)
+    if (auto* view = m_View.Get())
     {
-        m_View->PlayAnim(animType);
+        view->PlayAnim(animType);
     }
 }
 
 void MarketConsumerModel::SwitchWaitingTips(bool enable)
 {
-    if (m_View != nullptr)
+    if (auto* view = m_View.Get())
     {
-        m_View->SwitchWaitingTips(enable);
+        view->SwitchWaitingTips(enable);
     }
 }
 
 void MarketConsumerModel::Dispose()
 {
-    if (m_View != nullptr)
+    if (auto* view = m_View.Get())
     {
-        m_View->Dispose();
-        m_View = nullptr;
+        view->Dispose();
     }
+    m_View = nullptr;
 }
 
 void MarketConsumerModel::Enter(MarketConsumerState state, UnitAnim::AnimType anim)
@@ -499,9 +499,9 @@ MarketWorkerModel::~MarketWorkerModel()
 void MarketWorkerModel::Init(MarketWorkerView* view)
 {
     m_View = view;
-    if (m_View != nullptr)
+    if (view != nullptr)
     {
-        m_View->Init(this);
+        view->Init(this);
     }
     m_Fsm.AddNode(NodeName<FsmWorkerBox>(), std::make_unique<FsmWorkerBox>());
     m_Fsm.AddNode(NodeName<FsmWokerIdle>(), std::make_unique<FsmWokerIdle>());
@@ -537,50 +537,50 @@ void MarketWorkerModel::Step(float h)
 void MarketWorkerModel::SetDir(int dir)
 {
     m_Data.Dir = dir;
-    if (dir != 0 && m_View != nullptr)
+    if (auto* view = m_View.Get(); dir != 0 && view != nullptr)
     {
-        m_View->Face(dir);
+        view->Face(dir);
     }
 }
 
 void MarketWorkerModel::SetPos(Vector2 pos)
 {
     m_Data.Pos = pos;
-    if (m_View != nullptr)
+    if (auto* view = m_View.Get())
     {
-        m_View->Place(pos);
+        view->Place(pos);
     }
 }
 
 void MarketWorkerModel::SwitchAnim(UnitAnim::AnimType animType)
 {
-    if (m_View != nullptr)
+    if (auto* view = m_View.Get())
     {
-        m_View->PlayAnim(animType);
+        view->PlayAnim(animType);
     }
 }
 
 void MarketWorkerModel::SwitchProgressBar(bool enable)
 {
-    if (m_View != nullptr)
+    if (auto* view = m_View.Get())
     {
-        m_View->SwitchProgress(enable);
+        view->SwitchProgress(enable);
     }
 }
 
 void MarketWorkerModel::UpdateProgress(float ratio)
 {
-    if (m_View != nullptr)
+    if (auto* view = m_View.Get())
     {
-        m_View->UpdateProgress(ratio);
+        view->UpdateProgress(ratio);
     }
 }
 
 void MarketWorkerModel::SwitchCompletedItemShow(bool enable, int type, const Platform::BigInteger& price)
 {
-    if (m_View != nullptr)
+    if (auto* view = m_View.Get())
     {
-        m_View->SwitchCompletedTaskTips(enable, type, price);
+        view->SwitchCompletedTaskTips(enable, type, price);
     }
 }
 
@@ -590,20 +590,20 @@ void MarketWorkerModel::OnBoxClicked()
     {
         return;
     }
-    if (m_View != nullptr)
+    if (auto* view = m_View.Get())
     {
-        m_View->Unpack();
+        view->Unpack();
     }
     m_Fsm.ChangeState(NodeName<FsmWokerIdle>());
 }
 
 void MarketWorkerModel::Dispose()
 {
-    if (m_View != nullptr)
+    if (auto* view = m_View.Get())
     {
-        m_View->Dispose();
-        m_View = nullptr;
+        view->Dispose();
     }
+    m_View = nullptr;
 }
 
 void MarketWorkerModel::Enter(MarketWorkerState state, UnitAnim::AnimType anim)

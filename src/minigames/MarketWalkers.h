@@ -3,6 +3,7 @@
 #include "battle/UnitAnim.h"
 #include "core/record/MarketRecords.h"
 #include "platform/BigInteger.h"
+#include "platform/Object.h"
 #include "platform/StateMachine.h"
 #include "platform/Vector.h"
 
@@ -25,7 +26,7 @@ public:
 
     MarketConsumer& Data() const { return m_Data; }
     GameMarketMgr& Market() const { return m_Market; }
-    MarketConsumerView* View() const { return m_View; }
+    MarketConsumerView* View() const { return m_View.Get(); }
 
     // Binds the view and starts the state named by the saved State (nothing for an unknown one).
     void Init(MarketConsumerView* view);
@@ -50,7 +51,8 @@ public:
 private:
     MarketConsumer& m_Data;
     GameMarketMgr& m_Market;
-    MarketConsumerView* m_View = nullptr;
+    // Null once the scene is gone (the record may outlive it at shutdown).
+    Platform::ObjectRef<MarketConsumerView> m_View;
     Platform::StateMachine m_Fsm;
 };
 
@@ -65,7 +67,7 @@ public:
 
     MarketWorker& Data() const { return m_Data; }
     GameMarketMgr& Market() const { return m_Market; }
-    MarketWorkerView* View() const { return m_View; }
+    MarketWorkerView* View() const { return m_View.Get(); }
 
     void Init(MarketWorkerView* view);
     void Step(float h);
@@ -93,7 +95,7 @@ public:
 private:
     MarketWorker& m_Data;
     GameMarketMgr& m_Market;
-    MarketWorkerView* m_View = nullptr;
+    Platform::ObjectRef<MarketWorkerView> m_View;
     Platform::StateMachine m_Fsm;
 };
 

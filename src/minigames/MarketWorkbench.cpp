@@ -7,8 +7,17 @@
 namespace Ostrand::GameMarket
 {
 
+MarketWorkbench::~MarketWorkbench()
+{
+    if (MarketWorkbenchView* view = m_ViewRef.Get(); view != nullptr && view->model == this)
+    {
+        view->model = nullptr;
+    }
+}
+
 void MarketWorkbench::Init(int type, int level, int siteState, MarketWorkbenchView* view)
 {
+    m_ViewRef = view;
     Type = type;
     Level = level;
     SiteState = siteState;

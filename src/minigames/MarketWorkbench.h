@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/EventBus.h"
+#include "platform/Object.h"
 #include "platform/Vector.h"
 
 namespace Ostrand::GameMarket
@@ -20,6 +21,8 @@ public:
     MarketWorkbench() = default;
     MarketWorkbench(const MarketWorkbench&) = delete;
     MarketWorkbench& operator=(const MarketWorkbench&) = delete;
+    // The kept view forgets this model (the scene outlives the visit's models).
+    ~MarketWorkbench();
 
     int Type = 0;
     int Level = 0;
@@ -42,6 +45,7 @@ private:
     void RefreshView();
 
     Platform::ListenerGroup m_Events;
+    Platform::ObjectRef<MarketWorkbenchView> m_ViewRef;
 };
 
 }  // namespace Ostrand::GameMarket
