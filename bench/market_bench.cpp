@@ -166,6 +166,8 @@ public:
     ~BusyMarket()
     {
         Platform::Log::RemoveHook(m_Hook);
+        market->Exit();
+        Platform::GameObject::DestroyImmediate(market->MarketRoot());
         m_Engine.Singletons().DestroyAll();
         std::error_code ignored;
         std::filesystem::remove_all(m_Dir, ignored);

@@ -78,6 +78,11 @@ protected:
         {
             m_Market->Exit();
         }
+        // A root built here lives in no scene of the test's: it goes now, not at the process's exit.
+        if (m_Market && m_Market->MarketRoot() != nullptr && !m_Scene)
+        {
+            Platform::GameObject::DestroyImmediate(m_Market->MarketRoot());
+        }
         // The cache and the scene objects go while the scene and the package system still exist.
         if (m_Engine)
         {
