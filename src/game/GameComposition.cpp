@@ -4,6 +4,7 @@
 #include "core/window/UIWindowHost.h"
 #include "game/GameMgr.h"
 #include "minigames/MineLayout.h"
+#include "minigames/MarketLayoutKinds.h"
 #include "platform/Engine.h"
 #include "platform/ui/WindowStack.h"
 #include "ui/shell/UICommGet.h"
@@ -13,6 +14,7 @@
 #include "ui/minigames/UIMineGame.h"
 #include "ui/shop/UIShopResPop.h"
 #include "ui/shop/UIFirstCharge.h"
+#include "ui/market/UIGameMarketMain.h"
 
 namespace Ostrand::Game
 {
@@ -39,6 +41,8 @@ void RegisterShellWindows()
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIShopResPop>());
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UICommGet>());
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIFirstCharge>());
+    StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIGameMarketMain>());
+    GameMarket::RegisterMarketLayoutKinds();
 }
 
 }  // namespace Ostrand::Game

@@ -1,5 +1,8 @@
 #include "platform/GameObject.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Transform.h"
@@ -82,8 +85,21 @@ void GameObject::UpdateActiveInHierarchy()
         return;
     m_ActiveInHierarchy = now;
     NotifyActive(now);
-    // Callbacks may reparent children; walk a copy.
-    const std::vector<Transform*> children = m_Transform->Children();
+    // Callbacks may reparent children; walk a copy (on the stack for the usual few children, so
+    // showing and hiding parts of a view does not allocate).
+    const std::vector<Transform*>& live = m_Transform->Children();
+    constexpr size_t InlineChildren = 16;
+    if (live.size() <= InlineChildren)
+    {
+        std::array<Transform*, InlineChildren> children{};
+        const size_t count = live.size();
+        std::copy(live.begin(), live.end(), children.begin());
+        for (size_t i = 0; i < count; ++i)
+            if (children[i]->Parent() == m_Transform)
+                children[i]->GetGameObject().UpdateActiveInHierarchy();
+        return;
+    }
+    const std::vector<Transform*> children = live;
     for (Transform* child : children)
         if (child->Parent() == m_Transform)
             child->GetGameObject().UpdateActiveInHierarchy();

@@ -17,6 +17,9 @@ bool StateMachine::AddNode(std::string name, std::unique_ptr<IStateNode> node)
         return false;
     }
     IStateNode* raw = node.get();
+    // Room for every node's name, so changing state never allocates.
+    m_Current.reserve(name.size());
+    m_Previous.reserve(name.size());
     m_Nodes.emplace(std::move(name), std::move(node));
     raw->OnCreate(*this);
     return true;
@@ -36,7 +39,7 @@ bool StateMachine::Run(std::string_view name)
         Log::Error("State node not found: " + std::string(name));
         return false;
     }
-    m_Current = std::string(name);
+    m_Current.assign(name.data(), name.size());
     m_Previous = m_Current;
     node->OnEnter();
     return true;
@@ -62,8 +65,9 @@ bool StateMachine::ChangeState(std::string_view name)
     {
         old->OnExit();
     }
+    // Assigned in place: a machine changing state every step keeps its buffers.
     m_Previous = m_Current;
-    m_Current = std::string(name);
+    m_Current.assign(name.data(), name.size());
     next->OnEnter();
     return true;
 }

@@ -6,6 +6,8 @@
 #include "config/equipment/CfgEquipmentChestUpgrade.h"
 #include "config/equipment/CfgEquipmentCombineGridUnlock.h"
 #include "config/global/CfgProps.h"
+#include "config/battle/CfgLeader.h"
+#include "config/battle/CfgUnitStyle.h"
 #include "config/market/CfgMarketAbility.h"
 #include "config/market/CfgMarketBase.h"
 #include "config/market/CfgMarketQuest.h"
@@ -40,7 +42,7 @@ using CheckedTables =
              Purchase::TbFirstChargeGift, Equipment::TbEquipmentChestCost, Equipment::TbEquipmentChestUpgrade,
              Equipment::TbEquipmentCombineGridUnlock, Equipment::TbEquipment, Relic::TbRelicClass,
              Relic::TbRelic, Relic::TbRelicEnhance, Market::TbMarketBase, Market::TbMarketWorkbench,
-             Market::TbMarketAbility, Market::TbMarketQuest>;
+             Market::TbMarketAbility, Market::TbMarketQuest, Battle::TbUnitStyle, Battle::TbLeader>;
 
 const json none = json::array();
 const char* const types[] = {"Weapon", "Shield", "Necklace", "Ring"};
@@ -234,15 +236,15 @@ json RelicLevel(const char* relicClass, int level)
     return {{"Class", relicClass}, {"Level", level}, {"Cost", "9"}};
 }
 
-json MarketBase(json fixedSets, json refreshCost)
+json MarketBase(json fixedSets, json refreshCost, json leaders = {1, 1}, json styles = {1})
 {
     return {{"Days", 7},
             {"BaseMarketCoinNum", 0},
             {"WorkerBaseSpeed", 0},
             {"TakeTaskTime", 0},
             {"ConsumerBaseSpeed", 0},
-            {"WorkerLeaderIds", none},
-            {"ConsumerStyles", none},
+            {"WorkerLeaderIds", std::move(leaders)},
+            {"ConsumerStyles", std::move(styles)},
             {"FixedShopItems", std::move(fixedSets)},
             {"RandomShopItems", none},
             {"OfflineRewardsDelta", 0},
@@ -257,10 +259,28 @@ json MarketBase(json fixedSets, json refreshCost)
             {"EquipmentIcon", none}};
 }
 
-json Workbench(int type, int levels, int sites)
+json UnitStyle(int id)
+{
+    json row = json::parse(R"({"Name": 0, "AtkSfx": "BulletCommonHit", "Bullet": 0, "ShootPos": [0, 0], "Height": 0, "ShadowType": 0,
+        "ShadowSize": [0, 0], "HpBarType": 0, "Scale": 1.0, "Skin": "default", "ResPath": "", "HittedEffPos": [0, 0],
+        "HittedEffPath": "", "DeathEffPath": ""})");
+    row["Id"] = id;
+    return row;
+}
+
+json Leader(int id, int styleId)
+{
+    json row = json::parse(R"({"UnlockGem": 0, "Quality": "C", "Effects": [], "Skill": 0, "Name": 0, "IconPath": "",
+        "GrayIconPath": ""})");
+    row["Id"] = id;
+    row["UnitStyleId"] = styleId;
+    return row;
+}
+
+json Workbench(int type, int levels, int sites, int unlockFrontLevel = -1)
 {
     return {{"Type", type},
-            {"UnlockFrontLevel", 0},
+            {"UnlockFrontLevel", unlockFrontLevel >= 0 ? unlockFrontLevel : (type == 0 ? 0 : 1)},
             {"UnlockCost", "0"},
             {"StarLevel", none},
             {"Name", 0},
@@ -322,9 +342,11 @@ std::map<std::string, std::vector<json>> GoodSet()
         {"relic_tbrelic", {RelicRow(7, "Cup")}},
         {"relic_tbrelicenhance", {RelicLevel("Cup", 2), RelicLevel("Cup", 3)}},
         {"market_tbmarketbase", {MarketBase({none}, {10, 20})}},
-        {"market_tbmarketworkbench", {Workbench(0, 3, 3), Workbench(1, 2, 5)}},
+        {"market_tbmarketworkbench", {Workbench(0, 3, 3), Workbench(1, 2, 5), Workbench(2, 1, 1), Workbench(3, 1, 1)}},
         {"market_tbmarketability", {Ability(1)}},
         {"market_tbmarketquest", {Quest(1, 0, "AbilityCompleted", 1), Quest(2, 1, "WorkerNumOwned", 2)}},
+        {"battle_tbunitstyle", {UnitStyle(1)}},
+        {"battle_tbleader", {Leader(1, 1)}},
     };
 }
 
@@ -440,12 +462,24 @@ TEST(SourceChecks, RefuseWhatTheRulesCannotWorkWith)
          {"market_tbmarketbase.json: row 1: field FixedShopItems: the market shop needs at least one offer "
           "set",
           "market_tbmarketbase.json: row 1: field RefreshShopCost: needs at least one price"}},
+        {"market_tbmarketbase",
+         {MarketBase({none}, {10}, {1}, none)},
+         {"market_tbmarketbase.json: row 1: field ConsumerStyles: customers need at least one style",
+          "market_tbmarketbase.json: row 1: field WorkerLeaderIds: names 1 leaders for up to 2 workers (1 and the "
+          "WorkerNum abilities)"}},
         {"market_tbmarketworkbench",
-         {Workbench(0, 3, 2), Workbench(2, 0, 0)},
+         {Workbench(0, 3, 2), Workbench(2, 0, 0, 0), Workbench(5, 1, 1)},
          {"market_tbmarketworkbench.json: row 1: field SiteCount: has 2 entries for 3 levels",
           "market_tbmarketworkbench.json: row 2: field UpgradeCost: a workbench needs at least one level",
-          "market_tbmarketworkbench.json: workbench types must run from 0 without gaps; 1 is "
-          "missing"}},
+          "market_tbmarketworkbench.json: row 2: field UnlockFrontLevel: must be 1 or more, so workbenches unlock "
+          "in type order",
+          "market_tbmarketworkbench.json: the market needs the workbench types 0 to 3; 1 is missing",
+          "market_tbmarketworkbench.json: the market needs the workbench types 0 to 3; 3 is missing",
+          "market_tbmarketworkbench.json: the market has the workbench types 0 to 3 only, not 5"}},
+        {"market_tbmarketworkbench",
+         {Workbench(0, 1, 1, 1), Workbench(1, 1, 1), Workbench(2, 1, 1), Workbench(3, 1, 1)},
+         {"market_tbmarketworkbench.json: row 1: field UnlockFrontLevel: the first workbench cannot wait for a "
+          "level of the one before it"}},
         {"market_tbmarketquest",
          {Quest(1, 4, "WorkbenchLevel", 2), Quest(2, 0, "AbilityCompleted", 5)},
          {"market_tbmarketquest.json: row 1: field FrontId: no quest 4",

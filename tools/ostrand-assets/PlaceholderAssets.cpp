@@ -1,5 +1,7 @@
 #include "PlaceholderAssets.h"
 
+#include "MarketSceneLayout.h"
+
 #include "platform/Crc32.h"
 #include "platform/PackageManifest.h"
 
@@ -127,6 +129,8 @@ std::string PlaceholderBytes(const std::string& assetPath)
 {
     const fs::path path(assetPath);
     const std::string extension = Lower(path.extension().string());
+    if (assetPath == MarketScenePath)
+        return MarketSceneLayout();
     if (extension == ".prefab")
     {
         std::string layout = R"({"name": ")" + path.stem().string() + R"(")";

@@ -12,7 +12,8 @@ namespace Ostrand::Tools
 inline constexpr const char* PlaceholderTag = "Placeholder";
 
 // A small file of the kind the path's extension names, which the game's loaders read:
-//   .prefab           a layout with one node named after the file (effects under "UIEffects/" also
+//   .prefab           a layout with one node named after the file (the market scene gets its whole
+//                     layout, MarketSceneLayout; effects under "UIEffects/" also
 //                     carry their effect view, one second long);
 //   .png .jpg         a 16 x 16 transparent PNG;
 //   .wav .mp3 .ogg    a quarter second of silence as RIFF/WAVE;

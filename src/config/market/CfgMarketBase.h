@@ -71,7 +71,8 @@ struct TbMarketBase final : OneRowTable<TbMarketBase, CfgMarketBase, "Market.TbM
     using OneRowTable::OneRowTable;
 
     // The shop refresh cycles the fixed sets and prices paid refreshes from the list's end on: both
-    // need an entry.
+    // need an entry. Customers wear a style drawn from ConsumerStyles and the n-th hired worker the
+    // n-th leader's, for as many workers as the abilities allow.
     static void Check(TableChecks& checks);
 };
 

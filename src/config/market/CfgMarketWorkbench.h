@@ -47,7 +47,7 @@ struct TbMarketWorkbench final
 {
     using MapTable::MapTable;
 
-    // Types run from 0 without gaps, and every per-level list covers every level.
+    // Types 0 to 3 that unlock in type order, and every per-level list covers every level.
     static void Check(TableChecks& checks);
 };
 

@@ -18,4 +18,10 @@ struct CameraPunchSwitchEvent : EventMessage<CameraPunchSwitchEvent>
     bool Open = false;
 };
 
+// Switches the battle camera's drawing on or off (off while the market scene is shown).
+struct BattleCameraSwitchEvent : EventMessage<BattleCameraSwitchEvent>
+{
+    bool Enable = false;
+};
+
 }  // namespace Ostrand::Game

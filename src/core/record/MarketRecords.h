@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "core/record/RecordTypes.h"
@@ -10,6 +12,10 @@
 
 namespace Ostrand::GameMarket
 {
+
+// The market simulation's side of a walker while the scene runs (its state machine and view).
+class MarketConsumerModel;
+class MarketWorkerModel;
 
 enum class MarketWorkerState : std::int32_t
 {
@@ -36,7 +42,8 @@ enum class TaskState : std::int32_t
     Over = 3,
 };
 
-// A customer's order, kept inside the customer.
+// A customer's order, kept inside the customer. Timer and WorkbenchIndex mirror the serving worker's
+// progress (-1: none), so a saved market resumes a take or a making where it stopped.
 struct MarketTask
 {
     int DeskId = 0;
@@ -59,8 +66,9 @@ struct MarketTask
     bool operator==(const MarketTask&) const = default;
 };
 
-// The saved part of a market worker; `deltaTime` is the length of the step in progress, written
-// with the snapshot and never read back.
+// A market worker. While the scene runs the record's entry is the live worker itself: `deltaTime` is
+// the length of the step in progress (written with the snapshot, never read back) and `Live` its
+// state machine and view. A copy is the saved part only.
 struct MarketWorker
 {
     int Id = 0;
@@ -70,6 +78,22 @@ struct MarketWorker
     MarketWorkerState State = MarketWorkerState::Box;
     int ConsumerId = 0;
     float deltaTime = 0.0f;
+    std::shared_ptr<MarketWorkerModel> Live;
+
+    MarketWorker() = default;
+    MarketWorker(const MarketWorker& o)
+        : Id(o.Id), StyleId(o.StyleId), Dir(o.Dir), Pos(o.Pos), State(o.State), ConsumerId(o.ConsumerId)
+    {
+    }
+    MarketWorker& operator=(const MarketWorker& o)
+    {
+        MarketWorker copy(o);
+        copy.Live = std::move(Live);
+        copy.deltaTime = deltaTime;
+        return *this = std::move(copy);
+    }
+    MarketWorker(MarketWorker&&) noexcept = default;
+    MarketWorker& operator=(MarketWorker&&) noexcept = default;
 
     float DeltaTime() const { return deltaTime; }
 
@@ -91,6 +115,7 @@ struct MarketWorker
     }
 };
 
+// A market customer; as the worker, the live customer while the scene runs.
 struct MarketConsumer
 {
     int Id = 0;
@@ -100,6 +125,22 @@ struct MarketConsumer
     MarketConsumerState State = MarketConsumerState::Comming;
     MarketTask Task;
     float deltaTime = 0.0f;
+    std::shared_ptr<MarketConsumerModel> Live;
+
+    MarketConsumer() = default;
+    MarketConsumer(const MarketConsumer& o)
+        : Id(o.Id), StyleId(o.StyleId), Dir(o.Dir), Pos(o.Pos), State(o.State), Task(o.Task)
+    {
+    }
+    MarketConsumer& operator=(const MarketConsumer& o)
+    {
+        MarketConsumer copy(o);
+        copy.Live = std::move(Live);
+        copy.deltaTime = deltaTime;
+        return *this = std::move(copy);
+    }
+    MarketConsumer(MarketConsumer&&) noexcept = default;
+    MarketConsumer& operator=(MarketConsumer&&) noexcept = default;
 
     float DeltaTime() const { return deltaTime; }
 
@@ -121,6 +162,42 @@ struct MarketConsumer
     }
 };
 
+// A list entry that keeps its own address while the list around it grows, shrinks and moves: the
+// live walkers are the record's entries, and their state machines point at them. Saved as the entry
+// itself; a copy is a new entry.
+template <class T>
+class RecordBox
+{
+public:
+    RecordBox() : m_Item(std::make_unique<T>()) {}
+    RecordBox(T item) : m_Item(std::make_unique<T>(std::move(item))) {}  // NOLINT: a list of T reads as one
+    RecordBox(const RecordBox& o) : m_Item(std::make_unique<T>(*o.m_Item)) {}
+    RecordBox& operator=(const RecordBox& o)
+    {
+        m_Item = std::make_unique<T>(*o.m_Item);
+        return *this;
+    }
+    RecordBox(RecordBox&&) noexcept = default;
+    RecordBox& operator=(RecordBox&&) noexcept = default;
+
+    T& operator*() const { return *m_Item; }
+    T* operator->() const { return m_Item.get(); }
+    T* get() const { return m_Item.get(); }
+
+    template <class S, class V>
+    static void Members(S& s, V& v)
+    {
+        T::Members(*s.m_Item, v);
+    }
+    bool operator==(const RecordBox& o) const { return *m_Item == *o.m_Item; }
+
+private:
+    std::unique_ptr<T> m_Item;
+};
+
+using MarketWorkerList = std::vector<RecordBox<MarketWorker>>;
+using MarketConsumerList = std::vector<RecordBox<MarketConsumer>>;
+
 }  // namespace Ostrand::GameMarket
 
 namespace Ostrand::Game
@@ -129,15 +206,16 @@ namespace Ostrand::Game
 struct GameMarketData
 {
     std::int64_t EndTimeStamp = 0;
-    // Workbench id -> (level, site state).
+    // Workbench type -> (level, site bits).
     Platform::OrderedMap<int, ValueTuple<int, int>> WorkbenchDatas;
-    std::vector<GameMarket::MarketWorker> WorkerData;
-    std::vector<GameMarket::MarketConsumer> ConsumerData;
+    GameMarket::MarketWorkerList WorkerData;
+    GameMarket::MarketConsumerList ConsumerData;
     std::vector<int> Ability;
     std::vector<int> CompletedQuestIds;
     int CurFixedShopItemIndex = 0;
     // (prop id, amount, price in market points, bought).
     std::vector<ValueTuple<int, int, int, bool>> ShopItems;
+    // Workbench type -> orders of that type delivered.
     Platform::OrderedMap<int, int> ItemSaleNum;
     int RefreshShopCount = 0;
     std::int64_t OfflineStartTime = 0;

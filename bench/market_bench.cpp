@@ -1,0 +1,269 @@
+// The market's per-frame hook at 60 frames per second on a busy market: four workbenches at their
+// top level with every site, all abilities, the most workers and customers, views attached. Reports
+// steps per second, heap allocations per step in steps without a spawn or a sale, and record writes
+// per frame.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <new>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "MarketSceneLayout.h"
+#include "config/TableBuilder.h"
+#include "config/Tables.h"
+#include "config/market/CfgMarketWorkbench.h"
+#include "core/data/LocalDataMgr.h"
+#include "core/data/PropsDeltaRecordMgr.h"
+#include "core/events/MarketEvents.h"
+#include "game/DataMgr.h"
+#include "minigames/GameMarketMgr.h"
+#include "minigames/MarketLayoutKinds.h"
+#include "net/TimeMgr.h"
+#include "platform/Clock.h"
+#include "platform/DeviceStore.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/ui/LayoutJson.h"
+
+// The counting operator new pairs with free in the replaced deletes; GCC cannot see that they match.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace
+{
+
+std::atomic<long long> g_Allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size)
+{
+    g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+    {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+
+namespace
+{
+
+using namespace Ostrand;
+
+std::string ReadFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+constexpr int Workers = 4;
+constexpr int Customers = 4;
+
+// The default design data, with abilities that allow four workers and four customers.
+class BusyMarket
+{
+public:
+    BusyMarket()
+        : m_Dir(std::filesystem::temp_directory_path() / ("ostrand-market-bench-" + std::to_string(::getpid()))),
+          m_Store((std::filesystem::create_directories(m_Dir), m_Dir), m_Clock),
+          m_Engine(m_Clock)
+    {
+        Platform::Log::SetFilter(Platform::LogType::Log);
+        Platform::Log::SetSink([](Platform::LogType, std::string_view) {});
+        m_Hook = Platform::Log::AddHook(
+            [this](std::string_view text, std::string_view, Platform::LogType)
+            {
+                if (text.find("Save Data, Key: 1001") != std::string_view::npos)
+                {
+                    ++writes;
+                }
+            });
+        Platform::Random::Global().Seed(7);
+        ::Cfg::TableBuilder builder;
+        for (const auto& entry : std::filesystem::directory_iterator(OSTRAND_TABLE_SOURCES))
+        {
+            std::string text = ReadFile(entry.path());
+            const std::string name = entry.path().stem().string();
+            if (name == "market_tbmarketability")
+            {
+                text = std::regex_replace(text, std::regex(R"("Type": "WorkerNum", "Param": 1)"),
+                                          R"("Type": "WorkerNum", "Param": 3)");
+                text = std::regex_replace(text, std::regex(R"("Type": "ConsumerNum", "Param": 1)"),
+                                          R"("Type": "ConsumerNum", "Param": 3)");
+            }
+            if (name == "market_tbmarketbase")
+            {
+                text = std::regex_replace(text, std::regex(R"("WorkerLeaderIds": \[1, 2\])"),
+                                          R"("WorkerLeaderIds": [1, 2, 1, 2])");
+            }
+            builder.AddSource(name, text);
+        }
+        if (!builder.Build(true))
+        {
+            std::abort();
+        }
+        m_Files = builder.TakeFiles();
+        m_Tables = std::make_unique<::Cfg::Tables>(m_Files.IndexLoader(), m_Files.DataLoader());
+        auto& singletons = m_Engine.Singletons();
+        singletons.CreateSingleton<Game::LocalDataMgr>(0, Game::LocalDataMgr::Setup{&m_Store});
+        data = singletons.CreateSingleton<Game::DataMgr>();
+        singletons.CreateSingleton<Game::TimeMgr>();
+        singletons.CreateSingleton<Game::PropsDeltaRecordMgr>();
+        market = singletons.CreateSingleton<GameMarket::GameMarketMgr>();
+        data->Login(1001, "");
+
+        Game::GameMarketData& saved = *data->Data()->GameMarketData;
+        saved.EndTimeStamp = 4'000'000'000;
+        for (int type = 0; type < 4; ++type)
+        {
+            const auto* row = ::Cfg::Market::TbMarketWorkbench::Instance()->GetOrDefault(type);
+            saved.WorkbenchDatas[type] = {static_cast<int>(row->UpgradeCost.size()), 0x7FFFFFFF};
+        }
+        for (int id = 1; id <= 5; ++id)
+        {
+            saved.Ability.push_back(id);
+        }
+        for (int i = 0; i < Workers; ++i)
+        {
+            GameMarket::MarketWorker worker;
+            worker.Id = i;
+            worker.State = GameMarket::MarketWorkerState::Idle;
+            saved.WorkerData.emplace_back(worker);
+        }
+        GameMarket::RegisterMarketLayoutKinds();
+        Platform::GameObject* root = Platform::LayoutJson::Instantiate(Tools::MarketSceneLayout(), nullptr);
+        if (root == nullptr)
+        {
+            std::abort();
+        }
+        market->AdoptRoot(root);
+        market->Init();
+        // Into the steady state: the counter full, every worker busy.
+        Frames(60 * 60);
+    }
+    ~BusyMarket()
+    {
+        Platform::Log::RemoveHook(m_Hook);
+        market->Exit();
+        Platform::GameObject::DestroyImmediate(market->MarketRoot());
+        m_Engine.Singletons().DestroyAll();
+        std::error_code ignored;
+        std::filesystem::remove_all(m_Dir, ignored);
+    }
+
+    // Frames through the engine, the market's per-frame hook among the others.
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            m_Clock.Advance(Dt);
+            m_Engine.Tick(Dt);
+        }
+    }
+
+    static constexpr float Dt = 1.0f / 60.0f;
+    Game::DataMgr* data = nullptr;
+    GameMarket::GameMarketMgr* market = nullptr;
+    long long writes = 0;
+
+private:
+    std::filesystem::path m_Dir;
+    Platform::FakeClock m_Clock;
+    Platform::DeviceStore m_Store;
+    Platform::Engine m_Engine;
+    ::Cfg::TableFiles m_Files;
+    std::unique_ptr<::Cfg::Tables> m_Tables;
+    int m_Hook = 0;
+};
+
+// The hook's own work per frame: one 1/60-s step of every walker.
+void BM_MarketFrame(benchmark::State& state)
+{
+    BusyMarket busy;
+    GameMarket::GameMarketMgr& market = *busy.market;
+    long long quietSteps = 0;
+    long long quietAllocations = 0;
+    const int before = market.LogicFrameIdx();
+    for (auto _ : state)
+    {
+        const long long sales = market.SalesPaid();
+        const std::size_t customers = market.Consumers().size();
+        const int newest = market.ConsumerId();
+        const long long allocations = g_Allocations.load(std::memory_order_relaxed);
+        market.Tick(BusyMarket::Dt);
+        if (market.SalesPaid() == sales && market.Consumers().size() == customers && market.ConsumerId() == newest)
+        {
+            ++quietSteps;
+            quietAllocations += g_Allocations.load(std::memory_order_relaxed) - allocations;
+        }
+    }
+    const double steps = market.LogicFrameIdx() - before;
+    state.counters["steps_per_s"] = benchmark::Counter(steps, benchmark::Counter::kIsRate);
+    state.counters["x_real_time"] = benchmark::Counter(steps / 60.0, benchmark::Counter::kIsRate);
+    state.counters["quiet_steps"] = static_cast<double>(quietSteps);
+    state.counters["allocs_per_quiet_step"] =
+        quietSteps ? static_cast<double>(quietAllocations) / static_cast<double>(quietSteps) : 0.0;
+    state.counters["sales_per_1000_steps"] =
+        steps > 0 ? 1000.0 * static_cast<double>(market.SalesPaid()) / steps : 0.0;
+}
+BENCHMARK(BM_MarketFrame);
+
+// Whole engine frames with a sale's record work in every frame (coins, the displayed counter, the
+// sale event with its count and save request) beside the running market. The record is written by
+// the data store's per-frame update when a save is due: writes per frame are counted as changes of
+// the stored record text, durable writes of the device store by its log line.
+void BM_MarketSaleEveryFrame(benchmark::State& state)
+{
+    BusyMarket busy;
+    Game::LocalDataMgr& local = *Game::LocalDataMgr::Instance();
+    const std::string key = Game::DataMgr::RecordKey(1001);
+    std::string last = local.GetString(key, "", true);
+    long long frames = 0;
+    long long writes = 0;
+    const long long durableBefore = busy.writes;
+    for (auto _ : state)
+    {
+        const Platform::BigInteger price(10);
+        busy.data->HandlePropsDelta(::Cfg::PropsType::MarketCoin, price, 0, false, Game::PropsDeltaType::None);
+        busy.data->SetMarketUIResNum(true, price);
+        Game::MarketConsumerTaskCompleteEvent::SendEventMessage(0);
+        busy.Frames(1);
+        ++frames;
+        state.PauseTiming();
+        std::string now = local.GetString(key, "", true);
+        if (now != last)
+        {
+            ++writes;
+            last = std::move(now);
+        }
+        state.ResumeTiming();
+    }
+    state.counters["record_writes_per_frame"] = frames ? static_cast<double>(writes) / static_cast<double>(frames) : 0.0;
+    state.counters["durable_writes"] = static_cast<double>(busy.writes - durableBefore);
+    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MarketSaleEveryFrame);
+
+}  // namespace

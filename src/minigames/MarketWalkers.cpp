@@ -1,0 +1,650 @@
+#include "minigames/MarketWalkers.h"
+
+#include <string>
+
+#include "minigames/GameMarketMgr.h"
+#include "minigames/MarketConsumerView.h"
+#include "minigames/MarketWorkerView.h"
+#include "platform/Log.h"
+#include "platform/TypeName.h"
+
+namespace Ostrand::GameMarket
+{
+
+using Game::UnitAnim;
+using Platform::Vector2;
+
+namespace
+{
+
+constexpr float NoMoveDistance = 0.00001f;
+
+// The state's name, made once: state changes happen every few steps.
+template <class Node>
+const std::string& NodeName()
+{
+    static const std::string name = Platform::TypeName<Node>();
+    return name;
+}
+
+// One step's travel at v (1/10000 world units per second) for a step of h seconds.
+float Travel(int speed, float h)
+{
+    return static_cast<float>(speed) / 10000.0f * h;
+}
+
+Vector2 Towards(Vector2 from, Vector2 to, float length, float distance)
+{
+    return from + (to - from) / length * distance;
+}
+
+template <class Model>
+class WalkerState : public Platform::IStateNode
+{
+public:
+    void OnCreate(Platform::StateMachine& machine) override
+    {
+        m_Machine = &machine;
+        m_Owner = machine.Owner<Model>();
+    }
+
+protected:
+    Model& Owner() const { return *m_Owner; }
+    template <class Node>
+    void Change() const
+    {
+        m_Machine->ChangeState(NodeName<Node>());
+    }
+
+private:
+    Platform::StateMachine* m_Machine = nullptr;
+    Model* m_Owner = nullptr;
+};
+
+}  // namespace
+
+// ---- customer states ----
+
+class FsmConsumerComming final : public WalkerState<MarketConsumerModel>
+{
+public:
+    void OnEnter() override { Owner().Enter(MarketConsumerState::Comming, UnitAnim::AnimType::run); }
+    void OnUpdate() override;
+};
+
+class FsmConsumerWaitingTake final : public WalkerState<MarketConsumerModel>
+{
+public:
+    void OnEnter() override { Owner().Enter(MarketConsumerState::WaitingTake, UnitAnim::AnimType::idle); }
+    void OnUpdate() override;
+};
+
+class FsmConsumerWaitingOffer final : public WalkerState<MarketConsumerModel>
+{
+public:
+    void OnEnter() override
+    {
+        Owner().Enter(MarketConsumerState::WaitingOffer, UnitAnim::AnimType::idle);
+        Owner().SwitchWaitingTips(true);
+    }
+    void OnUpdate() override;
+};
+
+class FsmConsumerGoing final : public WalkerState<MarketConsumerModel>
+{
+public:
+    void OnEnter() override { Owner().Enter(MarketConsumerState::Going, UnitAnim::AnimType::run); }
+    void OnUpdate() override;
+};
+
+void FsmConsumerComming::OnUpdate()
+{
+    MarketConsumerModel& consumer = Owner();
+    if (consumer.WalkTo(consumer.Market().GetConsumerDeskPos(consumer.Data().Task.DeskId)))
+    {
+        Change<FsmConsumerWaitingTake>();
+    }
+}
+
+void FsmConsumerWaitingTake::OnUpdate()
+{
+    if (Owner().Data().Task.State == TaskState::Doing)
+    {
+        Change<FsmConsumerWaitingOffer>();
+    }
+}
+
+void FsmConsumerWaitingOffer::OnUpdate()
+{
+    if (Owner().Data().Task.State == TaskState::Over)
+    {
+        Owner().SwitchWaitingTips(false);
+        Change<FsmConsumerGoing>();
+    }
+}
+
+void FsmConsumerGoing::OnUpdate()
+{
+    MarketConsumerModel& consumer = Owner();
+    if (consumer.WalkTo(consumer.Market().GetConsumerSpawnPos(consumer.Data().Task.DeskId)))
+    {
+        // Removes the customer from the live list; the market keeps it until the step is over.
+        consumer.Market().DisposeConsumer(consumer.Data());
+    }
+}
+
+// ---- worker states ----
+
+class FsmWorkerBox final : public WalkerState<MarketWorkerModel>
+{
+public:
+    void OnEnter() override
+    {
+        MarketWorkerModel& worker = Owner();
+        worker.Data().State = MarketWorkerState::Box;
+        worker.SetDir(1);
+        worker.SetPos(worker.Data().Pos);
+    }
+};
+
+class FsmWokerIdle final : public WalkerState<MarketWorkerModel>
+{
+public:
+    void OnEnter() override { Owner().Enter(MarketWorkerState::Idle, UnitAnim::AnimType::idle); }
+    void OnUpdate() override;
+};
+
+class FsmWokerTaking final : public WalkerState<MarketWorkerModel>
+{
+public:
+    void OnEnter() override;
+    void OnUpdate() override;
+    float timer = -1.0f;
+};
+
+class FsmWokerDoing final : public WalkerState<MarketWorkerModel>
+{
+public:
+    void OnEnter() override;
+    void OnUpdate() override;
+    float timer = -1.0f;
+    int workbenchPosIndex = -1;
+
+private:
+    // The workbench of the order being made, for releasing its site should the order go.
+    int m_Type = 0;
+};
+
+class FsmWokerOffering final : public WalkerState<MarketWorkerModel>
+{
+public:
+    void OnEnter() override;
+    void OnUpdate() override;
+};
+
+void FsmWokerIdle::OnUpdate()
+{
+    MarketWorkerModel& worker = Owner();
+    MarketConsumer* waiting = worker.Market().GetWaitingConsumer();
+    if (waiting == nullptr)
+    {
+        return;
+    }
+    waiting->Task.State = TaskState::Taking;
+    worker.SetConsumerId(waiting->Id);
+    Change<FsmWokerTaking>();
+}
+
+void FsmWokerTaking::OnEnter()
+{
+    MarketWorkerModel& worker = Owner();
+    worker.Enter(MarketWorkerState::Taking, UnitAnim::AnimType::run);
+    const MarketConsumer* customer = worker.Customer();
+    timer = customer ? customer->Task.Timer : -1.0f;
+    if (timer != -1.0f)
+    {
+        const float take = static_cast<float>(worker.Market().GetTakeTaskTime()) / 10000.0f;
+        worker.SwitchAnim(UnitAnim::AnimType::idle);
+        worker.SwitchProgressBar(true);
+        worker.UpdateProgress(take > 0 ? timer / take : 1.0f);
+    }
+}
+
+void FsmWokerTaking::OnUpdate()
+{
+    MarketWorkerModel& worker = Owner();
+    MarketConsumer* customer = worker.Customer();
+    if (customer == nullptr)
+    {
+        worker.LoseCustomer();
+        Change<FsmWokerIdle>();
+        return;
+    }
+    const Vector2 target = worker.Market().GetWorkerPos(customer->Task.DeskId);
+    if (!worker.WalkTo(target))
+    {
+        return;
+    }
+    if (timer == -1.0f)
+    {
+        worker.SetPos(target);
+        timer = 0;
+        worker.SwitchAnim(UnitAnim::AnimType::idle);
+        worker.UpdateProgress(0);
+        worker.SwitchProgressBar(true);
+        return;
+    }
+    timer += worker.Data().deltaTime;
+    const float take = worker.Market().StepTakeTime();
+    if (timer <= take)
+    {
+        worker.UpdateProgress(timer / take);
+        customer->Task.Timer = timer;
+        return;
+    }
+    worker.SwitchProgressBar(false);
+    customer->Task.Timer = -1.0f;
+    customer->Task.State = TaskState::Doing;
+    Change<FsmWokerDoing>();
+}
+
+void FsmWokerDoing::OnEnter()
+{
+    MarketWorkerModel& worker = Owner();
+    worker.Enter(MarketWorkerState::Doing, UnitAnim::AnimType::idle);
+    const MarketConsumer* customer = worker.Customer();
+    workbenchPosIndex = customer ? customer->Task.WorkbenchIndex : -1;
+    if (workbenchPosIndex != -1)
+    {
+        worker.SwitchAnim(UnitAnim::AnimType::run);
+        worker.Market().SetWorkbenchPosWorkerId(customer->Task.Type, workbenchPosIndex, worker.Data().Id);
+    }
+    timer = customer ? customer->Task.Timer : -1.0f;
+    if (timer != -1.0f)
+    {
+        const float make = worker.Market().GetDoingTaskTime(customer->Task.Type);
+        worker.SwitchAnim(UnitAnim::AnimType::idle);
+        worker.SwitchProgressBar(true);
+        worker.UpdateProgress(make > 0 ? timer / make : 1.0f);
+    }
+}
+
+void FsmWokerDoing::OnUpdate()
+{
+    MarketWorkerModel& worker = Owner();
+    MarketConsumer* customer = worker.Customer();
+    GameMarketMgr& market = worker.Market();
+    const int id = worker.Data().Id;
+    if (customer == nullptr)
+    {
+        if (workbenchPosIndex != -1)
+        {
+            market.SwitchWorkbenchEnable(m_Type, workbenchPosIndex, false);
+            market.SetWorkbenchPosWorkerId(m_Type, workbenchPosIndex, -1);
+            workbenchPosIndex = -1;
+        }
+        worker.LoseCustomer();
+        Change<FsmWokerIdle>();
+        return;
+    }
+    const int type = customer->Task.Type;
+    m_Type = type;
+    if (workbenchPosIndex == -1)
+    {
+        const int site = market.GetWorkbenchEmptyPosIndex(type, id);
+        if (site != -1)
+        {
+            worker.SwitchAnim(UnitAnim::AnimType::run);
+            workbenchPosIndex = site;
+            customer->Task.WorkbenchIndex = site;
+            market.SetWorkbenchPosWorkerId(type, site, id);
+        }
+        return;
+    }
+    const Vector2 target = market.GetWorkerBenchWorkerPos(type, workbenchPosIndex);
+    if (!worker.WalkTo(target))
+    {
+        return;
+    }
+    if (timer == -1.0f)
+    {
+        worker.SetPos(target);
+        worker.SwitchAnim(UnitAnim::AnimType::idle);
+        timer = 0;
+        worker.UpdateProgress(0);
+        worker.SwitchProgressBar(true);
+        return;
+    }
+    timer += worker.Data().deltaTime;
+    const float make = market.StepDoingTime(type);
+    if (timer <= make)
+    {
+        worker.UpdateProgress(timer / make);
+        customer->Task.Timer = timer;
+        market.SwitchWorkbenchEnable(type, workbenchPosIndex, true);
+        return;
+    }
+    worker.SwitchProgressBar(false);
+    customer->Task.Timer = -1.0f;
+    customer->Task.WorkbenchIndex = -1;
+    market.SwitchWorkbenchEnable(type, workbenchPosIndex, false);
+    market.SetWorkbenchPosWorkerId(type, workbenchPosIndex, -1);
+    workbenchPosIndex = -1;
+    Change<FsmWokerOffering>();
+}
+
+void FsmWokerOffering::OnEnter()
+{
+    MarketWorkerModel& worker = Owner();
+    worker.Enter(MarketWorkerState::Offering, UnitAnim::AnimType::run);
+    if (const MarketConsumer* customer = worker.Customer())
+    {
+        worker.SwitchCompletedItemShow(true, customer->Task.Type, customer->Task.Price);
+    }
+}
+
+void FsmWokerOffering::OnUpdate()
+{
+    MarketWorkerModel& worker = Owner();
+    MarketConsumer* customer = worker.Customer();
+    if (customer == nullptr)
+    {
+        worker.SwitchCompletedItemShow(false, 0, Platform::BigInteger());
+        worker.LoseCustomer();
+        Change<FsmWokerIdle>();
+        return;
+    }
+    const Vector2 target = worker.Market().GetWorkerPos(customer->Task.DeskId);
+    if (!worker.WalkTo(target))
+    {
+        return;
+    }
+    worker.SetPos(target);
+    worker.SwitchCompletedItemShow(false, customer->Task.Type, customer->Task.Price);
+    worker.Market().SetConsumerTaskComplete(worker.Data().ConsumerId);
+    worker.SetConsumerId(0);
+    Change<FsmWokerIdle>();
+}
+
+// ---- customer model ----
+
+MarketConsumerModel::MarketConsumerModel(MarketConsumer& data, GameMarketMgr& market)
+    : m_Data(data), m_Market(market), m_Fsm(this)
+{
+}
+
+MarketConsumerModel::~MarketConsumerModel()
+{
+    Dispose();
+}
+
+void MarketConsumerModel::Init(MarketConsumerView* view)
+{
+    m_View = view;
+    if (view != nullptr)
+    {
+        view->Init(this);
+    }
+    m_Fsm.AddNode(NodeName<FsmConsumerComming>(), std::make_unique<FsmConsumerComming>());
+    m_Fsm.AddNode(NodeName<FsmConsumerWaitingTake>(), std::make_unique<FsmConsumerWaitingTake>());
+    m_Fsm.AddNode(NodeName<FsmConsumerWaitingOffer>(), std::make_unique<FsmConsumerWaitingOffer>());
+    m_Fsm.AddNode(NodeName<FsmConsumerGoing>(), std::make_unique<FsmConsumerGoing>());
+    switch (m_Data.State)
+    {
+        case MarketConsumerState::Comming:
+            m_Fsm.Run(NodeName<FsmConsumerComming>());
+            break;
+        case MarketConsumerState::WaitingTake:
+            m_Fsm.Run(NodeName<FsmConsumerWaitingTake>());
+            break;
+        case MarketConsumerState::WaitingOffer:
+            m_Fsm.Run(NodeName<FsmConsumerWaitingOffer>());
+            break;
+        case MarketConsumerState::Going:
+            m_Fsm.Run(NodeName<FsmConsumerGoing>());
+            break;
+    }
+}
+
+void MarketConsumerModel::Step(float h)
+{
+    m_Data.deltaTime = h;
+    m_Fsm.Update();
+}
+
+void MarketConsumerModel::SetDir(int dir)
+{
+    m_Data.Dir = dir;
+    if (auto* view = m_View.Get(); dir != 0 && view != nullptr)
+    {
+        view->Face(dir);
+    }
+}
+
+void MarketConsumerModel::SetPos(Vector2 pos)
+{
+    m_Data.Pos = pos;
+    if (auto* view = m_View.Get())
+    {
+        view->Place(pos);
+    }
+}
+
+void MarketConsumerModel::SwitchAnim(UnitAnim::AnimType animType)
+{
+    if (auto* view = m_View.Get())
+    {
+        view->PlayAnim(animType);
+    }
+}
+
+void MarketConsumerModel::SwitchWaitingTips(bool enable)
+{
+    if (auto* view = m_View.Get())
+    {
+        view->SwitchWaitingTips(enable);
+    }
+}
+
+void MarketConsumerModel::Dispose()
+{
+    if (auto* view = m_View.Get())
+    {
+        view->Dispose();
+    }
+    m_View = nullptr;
+}
+
+void MarketConsumerModel::Enter(MarketConsumerState state, UnitAnim::AnimType anim)
+{
+    m_Data.State = state;
+    SwitchAnim(anim);
+    SetDir(m_Data.Dir);
+    SetPos(m_Data.Pos);
+}
+
+bool MarketConsumerModel::WalkTo(Vector2 target)
+{
+    const Vector2 pos = m_Data.Pos;
+    const float d = Travel(m_Market.StepConsumerSpeed(), m_Data.deltaTime);
+    if (target.x != pos.x)
+    {
+        SetDir(target.x > pos.x ? 1 : -1);
+    }
+    const float length = Vector2::Distance(pos, target);
+    if (length < d)
+    {
+        SetPos(target);
+        return true;
+    }
+    if (length > NoMoveDistance)
+    {
+        SetPos(Towards(pos, target, length, d));
+    }
+    return false;
+}
+
+// ---- worker model ----
+
+MarketWorkerModel::MarketWorkerModel(MarketWorker& data, GameMarketMgr& market)
+    : m_Data(data), m_Market(market), m_Fsm(this)
+{
+}
+
+MarketWorkerModel::~MarketWorkerModel()
+{
+    Dispose();
+}
+
+void MarketWorkerModel::Init(MarketWorkerView* view)
+{
+    m_View = view;
+    if (view != nullptr)
+    {
+        view->Init(this);
+    }
+    m_Fsm.AddNode(NodeName<FsmWorkerBox>(), std::make_unique<FsmWorkerBox>());
+    m_Fsm.AddNode(NodeName<FsmWokerIdle>(), std::make_unique<FsmWokerIdle>());
+    m_Fsm.AddNode(NodeName<FsmWokerTaking>(), std::make_unique<FsmWokerTaking>());
+    m_Fsm.AddNode(NodeName<FsmWokerDoing>(), std::make_unique<FsmWokerDoing>());
+    m_Fsm.AddNode(NodeName<FsmWokerOffering>(), std::make_unique<FsmWokerOffering>());
+    switch (m_Data.State)
+    {
+        case MarketWorkerState::Box:
+            m_Fsm.Run(NodeName<FsmWorkerBox>());
+            break;
+        case MarketWorkerState::Idle:
+            m_Fsm.Run(NodeName<FsmWokerIdle>());
+            break;
+        case MarketWorkerState::Taking:
+            m_Fsm.Run(NodeName<FsmWokerTaking>());
+            break;
+        case MarketWorkerState::Doing:
+            m_Fsm.Run(NodeName<FsmWokerDoing>());
+            break;
+        case MarketWorkerState::Offering:
+            m_Fsm.Run(NodeName<FsmWokerOffering>());
+            break;
+    }
+}
+
+void MarketWorkerModel::Step(float h)
+{
+    m_Data.deltaTime = h;
+    m_Fsm.Update();
+}
+
+void MarketWorkerModel::SetDir(int dir)
+{
+    m_Data.Dir = dir;
+    if (auto* view = m_View.Get(); dir != 0 && view != nullptr)
+    {
+        view->Face(dir);
+    }
+}
+
+void MarketWorkerModel::SetPos(Vector2 pos)
+{
+    m_Data.Pos = pos;
+    if (auto* view = m_View.Get())
+    {
+        view->Place(pos);
+    }
+}
+
+void MarketWorkerModel::SwitchAnim(UnitAnim::AnimType animType)
+{
+    if (auto* view = m_View.Get())
+    {
+        view->PlayAnim(animType);
+    }
+}
+
+void MarketWorkerModel::SwitchProgressBar(bool enable)
+{
+    if (auto* view = m_View.Get())
+    {
+        view->SwitchProgress(enable);
+    }
+}
+
+void MarketWorkerModel::UpdateProgress(float ratio)
+{
+    if (auto* view = m_View.Get())
+    {
+        view->UpdateProgress(ratio);
+    }
+}
+
+void MarketWorkerModel::SwitchCompletedItemShow(bool enable, int type, const Platform::BigInteger& price)
+{
+    if (auto* view = m_View.Get())
+    {
+        view->SwitchCompletedTaskTips(enable, type, price);
+    }
+}
+
+void MarketWorkerModel::OnBoxClicked()
+{
+    if (m_Data.State != MarketWorkerState::Box)
+    {
+        return;
+    }
+    if (auto* view = m_View.Get())
+    {
+        view->Unpack();
+    }
+    m_Fsm.ChangeState(NodeName<FsmWokerIdle>());
+}
+
+void MarketWorkerModel::Dispose()
+{
+    if (auto* view = m_View.Get())
+    {
+        view->Dispose();
+    }
+    m_View = nullptr;
+}
+
+void MarketWorkerModel::Enter(MarketWorkerState state, UnitAnim::AnimType anim)
+{
+    m_Data.State = state;
+    SwitchAnim(anim);
+    SetDir(m_Data.Dir);
+    SetPos(m_Data.Pos);
+}
+
+bool MarketWorkerModel::WalkTo(Vector2 target)
+{
+    const Vector2 pos = m_Data.Pos;
+    const float d = Travel(m_Market.StepWorkerSpeed(), m_Data.deltaTime);
+    if (target.x != pos.x)
+    {
+        SetDir(target.x > pos.x ? 1 : -1);
+    }
+    const float length = Vector2::Distance(pos, target);
+    if (d < length)
+    {
+        if (length > NoMoveDistance)
+        {
+            SetPos(Towards(pos, target, length, d));
+        }
+        return false;
+    }
+    return true;
+}
+
+void MarketWorkerModel::LoseCustomer()
+{
+    Platform::Log::Warning("Market worker " + std::to_string(m_Data.Id) + " lost customer " +
+                           std::to_string(m_Data.ConsumerId) + "; back to idle");
+    SwitchProgressBar(false);
+    m_Data.ConsumerId = 0;
+}
+
+MarketConsumer* MarketWorkerModel::Customer() const
+{
+    return m_Data.ConsumerId == 0 ? nullptr : m_Market.GetConsumer(m_Data.ConsumerId);
+}
+
+}  // namespace Ostrand::GameMarket

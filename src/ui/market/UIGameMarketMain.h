@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/shell/StandInWindow.h"
+
+namespace Ostrand::UI
+{
+
+// The market screen over the market scene.
+OSTRAND_STANDIN_WINDOW(UIGameMarketMain, 15000, true)
+
+}  // namespace Ostrand::UI
