@@ -134,6 +134,10 @@ void DataMgrCore::SaveData(bool delaySync)
     {
         syncNetTimer = 0.0f;
     }
+    else if (syncNetTimer == TimerBlocked)
+    {
+        m_ChangedWhileBlocked = true;
+    }
 }
 
 void DataMgrCore::BaseDataMgrUpdate()
@@ -156,7 +160,27 @@ void DataMgrCore::BaseDataMgrUpdate()
     if (syncNetTimer >= 0.0f)
     {
         syncNetTimer += dt;
+        // The window passed with a change not uploaded yet: upload now rather than wait for a
+        // later save that may never come. A pending save runs first; else the last saved text goes.
+        if (syncNetTimer > syncNetTime && m_Data && !IsUploading())
+        {
+            if (syncTimer != TimerIdle)
+            {
+                SyncData();
+            }
+            else if (!m_UnsentText.empty())
+            {
+                syncNetTimer = TimerIdle;
+                StartUpload(std::exchange(m_UnsentText, std::string()));
+            }
+        }
     }
+}
+
+bool DataMgrCore::IsUploading() const
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    return engine && m_Upload != Platform::RoutineHandle() && engine->Routines().IsRunning(m_Upload);
 }
 
 void DataMgrCore::SyncData()
@@ -171,11 +195,15 @@ void DataMgrCore::SyncData()
     {
         local->SetString(RecordKey(m_Data->UId), json, true);
     }
-    if (syncNetTimer > syncNetTime)
+    // One upload at a time, so an older text never lands after a newer one; the timer stays due.
+    if (syncNetTimer > syncNetTime && !IsUploading())
     {
         syncNetTimer = TimerIdle;
+        m_UnsentText.clear();
         StartUpload(std::move(json));
+        return;
     }
+    m_UnsentText = std::move(json);
 }
 
 void DataMgrCore::StartUpload(std::string json)
@@ -187,7 +215,8 @@ void DataMgrCore::StartUpload(std::string json)
     }
     std::erase_if(m_Routines,
                   [engine](Platform::RoutineHandle h) { return !engine->Routines().IsRunning(h); });
-    m_Routines.push_back(engine->Routines().Start(SyncData2Net(std::move(json))));
+    m_Upload = engine->Routines().Start(SyncData2Net(std::move(json)));
+    m_Routines.push_back(m_Upload);
 }
 
 Platform::Routine DataMgrCore::SyncData2Net(std::string dataStr)
@@ -212,10 +241,12 @@ Platform::Routine DataMgrCore::SyncData2Net(std::string dataStr)
             net->enable = true;
             BattleRunSwitchEvent::SendEventMessage(true);
             // After a failure the timer was blocked; without this no later change would upload again.
+            // A change made while the player was asked is armed now: this text predates it.
             if (syncNetTimer == TimerBlocked)
             {
-                syncNetTimer = TimerIdle;
+                syncNetTimer = m_ChangedWhileBlocked ? 0.0f : TimerIdle;
             }
+            m_ChangedWhileBlocked = false;
             co_return;
         }
         INetPresenter* presenter = net->Presenter();
