@@ -73,7 +73,7 @@ std::string DeviceCredential(const std::filesystem::path& clientDir)
     return One(ReadOnly(DeviceDb(clientDir), "SELECT value FROM credential WHERE name = 'AuthKey'"));
 }
 
-[[maybe_unused]] std::string DeviceId(const std::filesystem::path& clientDir)
+std::string DeviceId(const std::filesystem::path& clientDir)
 {
     return One(ReadOnly(DeviceDb(clientDir), "SELECT value FROM kv WHERE key = 'DeviceUniqueIdentifier'"));
 }
@@ -158,6 +158,64 @@ TEST_F(AccountRecoveryEndToEnd, TheServerHoldsTheRecordAndAWipedDeviceGivenItsCr
     ASSERT_TRUE(restored.is_object());
     EXPECT_EQ(restored["DayResetTime"], onServer["DayResetTime"]) << "a new record, not the server's";
     EXPECT_EQ(ServerAccounts(m_Dir / "server"), 1);
+}
+
+void Exec(const std::filesystem::path& file, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+TEST_F(AccountRecoveryEndToEnd, ARefusedCredentialEndsInANewAccountAfterTheConfirmNotInALoop)
+{
+    struct Case
+    {
+        const char* name;
+        bool newServerDir;
+        const char* deviceChange;  // SQL run on the device store between the runs
+    };
+    const Case cases[] = {
+        {"a new server data dir", true, ""},
+        {"a damaged credential", false, "UPDATE credential SET value = 'ffffffffffffffffffffffffffffffff'"},
+        {"a lost credential row", false, "DELETE FROM credential"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto dir = m_Dir / c.name;
+        auto server = std::make_unique<Server>(dir / "server", BuildPath("content"));
+        const GameResult first = RunGame(dir / "client", {"--server", server->GameUrl(), "--seconds", "6"});
+        ASSERT_EQ(first["state"], "FsmMainPage") << first.Output;
+        const std::string oldDevice = DeviceId(dir / "client");
+        if (c.newServerDir)
+        {
+            server.reset();
+            server = std::make_unique<Server>(dir / "new-server", BuildPath("content"));
+        }
+        if (*c.deviceChange != '\0')
+        {
+            Exec(DeviceDb(dir / "client"), c.deviceChange);
+        }
+        const GameResult next = RunGame(dir / "client", {"--server", server->GameUrl(), "--seconds", "20"});
+        EXPECT_EQ(next.ExitCode, 0) << next.Output;
+        EXPECT_EQ(next["state"], "FsmMainPage") << next.Output;
+        EXPECT_NE(next["uid"], "0");
+        EXPECT_TRUE(next.Says("Login refused: ")) << next.Output;
+        EXPECT_TRUE(next.Says("confirm: The server no longer accepts this device's account credential"));
+        EXPECT_FALSE(next.Says("confirm: Cannot reach the server")) << next.Output;
+        // A new account under a new device id, which the next run keeps.
+        const std::string newDevice = DeviceId(dir / "client");
+        EXPECT_FALSE(newDevice.empty());
+        EXPECT_NE(newDevice, oldDevice);
+        EXPECT_FALSE(DeviceCredential(dir / "client").empty());
+        const auto serverDir = dir / (c.newServerDir ? "new-server" : "server");
+        EXPECT_EQ(ServerAccounts(serverDir), c.newServerDir ? 1 : 2);
+        const GameResult again = RunGame(dir / "client", {"--server", server->GameUrl(), "--seconds", "6"});
+        EXPECT_EQ(again["uid"], next["uid"]);
+        EXPECT_FALSE(again.Says("Login refused: ")) << again.Output;
+    }
 }
 
 }  // namespace

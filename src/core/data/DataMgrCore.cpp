@@ -73,6 +73,19 @@ std::string CleanRegion(std::string_view text, std::size_t limit)
     return out;
 }
 
+// Moves the global-scope text under `key` to the first free "<key><suffix>", "<key><suffix>-1", ...
+std::string KeepAside(LocalDataMgr& local, const std::string& key, const char* suffix, const std::string& text)
+{
+    std::string aside = key + suffix;
+    for (int n = 1; local.GetString(aside, std::nullopt, true); ++n)
+    {
+        aside = key + suffix + "-" + std::to_string(n);
+    }
+    local.SetString(aside, text, true);
+    local.DeleteKey(key, true);
+    return aside;
+}
+
 }  // namespace
 
 DataMgrCore::DataMgrCore()
@@ -309,6 +322,15 @@ void DataMgrCore::Login(const ProtoBuf::S2CLogin& s2cLogin)
     const std::string key = RecordKey(uid);
 
     std::optional<std::string> device = local ? local->GetString(key, std::nullopt, true) : std::nullopt;
+    if (device && !device->empty() && LoginData->isnew())
+    {
+        // The server made this account just now, so a copy under its uid belongs to an account of
+        // another server or of a data dir since replaced: kept aside, never taken for this one.
+        const std::string aside = KeepAside(*local, key, ".other", *device);
+        Log::Warning("The device holds a record under uid " + key + " but the account is new; kept as \"" +
+                     aside + "\"");
+        device.reset();
+    }
     if (device && !device->empty())
     {
         // The device copy wins over the server's, but only when it reads: a broken one is kept
@@ -321,13 +343,7 @@ void DataMgrCore::Login(const ProtoBuf::S2CLogin& s2cLogin)
             LoginWithRecord(uid, std::move(record));
             return;
         }
-        std::string aside = key + ".corrupt";
-        for (int n = 1; local->GetString(aside, std::nullopt, true); ++n)
-        {
-            aside = key + ".corrupt-" + std::to_string(n);
-        }
-        local->SetString(aside, *device, true);
-        local->DeleteKey(key, true);
+        const std::string aside = KeepAside(*local, key, ".corrupt", *device);
         Log::Error("The device copy of the record of player " + key + " does not read (" + error +
                    "); kept as \"" + aside + "\", using the server's copy");
     }

@@ -61,6 +61,9 @@ public:
     static constexpr std::size_t MaxRegionLength = 64;
     static constexpr int NetFailedTitleId = 20101;
     static constexpr int NetFailedTipsId = 20102;
+    // The server refused this device's login: the player may start a new account.
+    static constexpr int LoginRefusedTitleId = 20106;
+    static constexpr int LoginRefusedTipsId = 20107;
 
     DataMgrCore(const DataMgrCore&) = delete;
     DataMgrCore& operator=(const DataMgrCore&) = delete;

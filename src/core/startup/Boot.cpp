@@ -178,14 +178,37 @@ std::string Boot::DeviceUniqueIdentifier()
     m_DeviceUId = m_Store->GetString(DeviceUIdKey);
     if (m_DeviceUId.empty())
     {
-        // A stream of its own, so the identifier does not shift the game's draws.
-        const IClock& clock = RunningEngine().Clock();
-        Random random(static_cast<std::uint64_t>(clock.UtcNow() * 1000.0) ^
-                      static_cast<std::uint64_t>(clock.Realtime() * 1e9));
-        m_DeviceUId = Guid::NewText(random);
+        m_DeviceUId = NewDeviceUniqueIdentifier();
         m_Store->SetString(DeviceUIdKey, m_DeviceUId);
     }
     return m_DeviceUId;
+}
+
+std::string Boot::RenewDeviceUniqueIdentifier()
+{
+    if (!m_Store)
+    {
+        return m_DeviceUId;
+    }
+    std::string renewed = NewDeviceUniqueIdentifier();
+    while (renewed == m_DeviceUId)
+    {
+        renewed = NewDeviceUniqueIdentifier();
+    }
+    m_DeviceUId = std::move(renewed);
+    m_Store->SetString(DeviceUIdKey, m_DeviceUId);
+    Log::Warning("Boot: this device logs in under a new device id from now on");
+    return m_DeviceUId;
+}
+
+std::string Boot::NewDeviceUniqueIdentifier()
+{
+    // A stream of its own, so the identifier does not shift the game's draws.
+    const IClock& clock = RunningEngine().Clock();
+    static std::uint64_t made = 0;
+    Random random(static_cast<std::uint64_t>(clock.UtcNow() * 1000.0) ^
+                  static_cast<std::uint64_t>(clock.Realtime() * 1e9) ^ (++made * 0x9E3779B97F4A7C15ull));
+    return Guid::NewText(random);
 }
 
 void Boot::Shutdown()
