@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -166,6 +167,109 @@ void Exec(const std::filesystem::path& file, const std::string& sql)
     ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
+}
+
+// Writes `bytes` over the file from `offset` on.
+void Overwrite(const std::filesystem::path& file, std::uintmax_t offset, const std::string& bytes)
+{
+    std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(static_cast<std::streamoff>(offset));
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string Noise(std::size_t size)
+{
+    std::string bytes(size, '\0');
+    std::uint32_t state = 12345;
+    for (char& c : bytes)
+    {
+        state = state * 1664525u + 1013904223u;
+        c = static_cast<char>(state >> 24);
+    }
+    return bytes;
+}
+
+TEST_F(AccountRecoveryEndToEnd, EveryKindOfStoreDamageIsLoggedAndWhatStillYieldsTheCredentialComesBack)
+{
+    constexpr std::uintmax_t Page = 4096;
+    struct Case
+    {
+        const char* name;
+        void (*damage)(const std::filesystem::path& db);
+        const char* logged;
+        bool sameAccount;
+    };
+    const Case cases[] = {
+        {"its last page cut short",
+         [](const std::filesystem::path& db) { std::filesystem::resize_file(db, std::filesystem::file_size(db) - 100); },
+         "is unusable", true},
+        {"cut to half",
+         [](const std::filesystem::path& db) { std::filesystem::resize_file(db, std::filesystem::file_size(db) / 2); },
+         "is unusable", false},
+        {"random bytes throughout",
+         [](const std::filesystem::path& db) { Overwrite(db, 0, Noise(std::filesystem::file_size(db))); },
+         "is unusable", false},
+        {"a bad header", [](const std::filesystem::path& db) { Overwrite(db, 0, "Not a database!"); }, "is unusable",
+         false},
+        {"a damaged index page", [](const std::filesystem::path& db) { Overwrite(db, 2 * Page, Noise(Page)); },
+         "is unusable", true},
+        {"a damaged page of values", [](const std::filesystem::path& db) { Overwrite(db, 1 * Page, Noise(Page)); },
+         "is unusable", true},
+        {"a directory in place of the file",
+         [](const std::filesystem::path& db)
+         {
+             std::filesystem::remove(db);
+             std::filesystem::create_directory(db);
+         },
+         "is unusable", false},
+        {"a changed schema",
+         [](const std::filesystem::path& db) { Exec(db, "ALTER TABLE kv RENAME COLUMN value TO v"); }, "is unusable",
+         true},
+        {"0 bytes", [](const std::filesystem::path& db) { std::filesystem::resize_file(db, 0); }, "is empty (0 bytes)",
+         false},
+        {"a link to nowhere",
+         [](const std::filesystem::path& db)
+         {
+             std::filesystem::remove(db);
+             std::filesystem::create_symlink(db.parent_path() / "gone", db);
+         },
+         "is unusable", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const auto client = m_Dir / c.name;
+        const GameResult first = Run(client, "6");
+        ASSERT_EQ(first["state"], "FsmMainPage") << first.Output;
+        const std::string uid = first["uid"];
+        const auto onServer = nlohmann::json::parse(ServerRecord(m_Dir / "server", uid), nullptr, false);
+        ASSERT_TRUE(onServer.is_object());
+        NextSecond();
+        c.damage(DeviceDb(client));
+
+        const GameResult next = Run(client, "20");
+        EXPECT_EQ(next.ExitCode, 0) << next.Output;
+        EXPECT_EQ(next["state"], "FsmMainPage") << next.Output;
+        EXPECT_TRUE(next.Says("Device store ")) << next.Output;
+        EXPECT_TRUE(next.Says(c.logged)) << next.Output;
+        if (c.sameAccount)
+        {
+            EXPECT_EQ(next["uid"], uid) << next.Output;
+            EXPECT_TRUE(next.Says("logging in to the same account")) << next.Output;
+            const nlohmann::json restored = DeviceRecord(client, uid);
+            ASSERT_TRUE(restored.is_object());
+            EXPECT_EQ(restored["DayResetTime"], onServer["DayResetTime"]) << "a new record, not the server's";
+        }
+        else
+        {
+            // Nothing logs in to the old account: a new one, said so in the log, never silently.
+            EXPECT_NE(next["uid"], uid);
+            EXPECT_NE(next["uid"], "0");
+            EXPECT_TRUE(next.Says("cannot be logged in to again") || next.Says("Login refused: ") ||
+                        next.Says("is empty (0 bytes)"))
+                << next.Output;
+        }
+    }
 }
 
 TEST_F(AccountRecoveryEndToEnd, ARefusedCredentialEndsInANewAccountAfterTheConfirmNotInALoop)

@@ -123,6 +123,7 @@ void Boot::Start()
     Engine& engine = RunningEngine();
     // The engine already holds the singleton registry, the event bus and the pools' hosts.
     m_Store = std::make_unique<DeviceStore>(m_Environment.DataDirectory, engine.Clock());
+    RecoverDeviceAccount();
     SingletonRegistry& registry = engine.Singletons();
     registry.CreateSingleton<Game::LocalDataMgr>(0, Game::LocalDataMgr::Setup{m_Store.get()});
     Game::SdkMgr::SdkFactory sdkFactory =
@@ -182,6 +183,37 @@ std::string Boot::DeviceUniqueIdentifier()
         m_Store->SetString(DeviceUIdKey, m_DeviceUId);
     }
     return m_DeviceUId;
+}
+
+void Boot::RecoverDeviceAccount()
+{
+    const std::filesystem::path& aside = m_Store->MovedAside();
+    if (aside.empty())
+    {
+        return;
+    }
+    // The record comes back from the server: what the account needs of the damaged file is the
+    // device id and the credential that log in to it.
+    const DeviceStore::Salvaged found = DeviceStore::Salvage(aside, DeviceUIdKey);
+    if (!found.Value.empty() && m_Store->GetString(DeviceUIdKey).empty())
+    {
+        m_Store->SetString(DeviceUIdKey, found.Value);
+    }
+    if (!found.Credential.empty() && m_Store->GetCredential().empty())
+    {
+        m_Store->SetCredential(found.Credential);
+    }
+    if (!found.Credential.empty())
+    {
+        Log::Warning("Boot: the credential" + std::string(found.Value.empty() ? "" : " and the device id") +
+                     " read back from " + aside.filename().string() +
+                     "; logging in to the same account and taking the server's record");
+    }
+    else
+    {
+        Log::Error("Boot: no credential reads back from " + aside.filename().string() + " (" + found.Problem +
+                   "); this device's account cannot be logged in to again");
+    }
 }
 
 std::string Boot::RenewDeviceUniqueIdentifier()

@@ -93,6 +93,8 @@ public:
 private:
     void Shutdown();
     static std::string NewDeviceUniqueIdentifier();
+    // After the store moved a damaged file aside: the device id and credential it still yields.
+    void RecoverDeviceAccount();
 
     BootEnvironment m_Environment;
     std::unique_ptr<Platform::HttpClient> m_Http;
