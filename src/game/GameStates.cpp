@@ -292,6 +292,7 @@ Routine FsmLogin::Login()
 {
     co_await CheckServer();
     co_await PlatformLogin();
+    bool startedOver = false;
     while (true)
     {
         std::string failure;
@@ -313,7 +314,8 @@ Routine FsmLogin::Login()
         {
             break;
         }
-        if (refused)
+        // A login refused even as a new account is not about the credential: a new one would not help.
+        if (refused && !startedOver)
         {
             // Trying the same login again would be refused again: once the player agrees, this
             // device forgets the credential and starts a new account under a new device id.
@@ -324,6 +326,7 @@ Routine FsmLogin::Login()
                 [agreed]() mutable { agreed.TrySetResult(); }, false, false);
             co_await agreed;
             StartNewAccount();
+            startedOver = true;
             continue;
         }
         // The player stays on the loading screen and may only try again.

@@ -142,6 +142,7 @@ TEST_F(AccountRecoveryEndToEnd, TheServerHoldsTheRecordAndAWipedDeviceGivenItsCr
     ASSERT_EQ(first["state"], "FsmMainPage") << first.Output;
     const std::string uid = first["uid"];
     ASSERT_NE(uid, "0");
+    EXPECT_GE(std::atoi(first["uploads"].c_str()), 1);
 
     const auto onServer = nlohmann::json::parse(ServerRecord(m_Dir / "server", uid), nullptr, false);
     ASSERT_FALSE(onServer.is_discarded()) << "the server holds no record for " << uid;
@@ -265,9 +266,9 @@ TEST_F(AccountRecoveryEndToEnd, EveryKindOfStoreDamageIsLoggedAndWhatStillYields
             // Nothing logs in to the old account: a new one, said so in the log, never silently.
             EXPECT_NE(next["uid"], uid);
             EXPECT_NE(next["uid"], "0");
-            EXPECT_TRUE(next.Says("cannot be logged in to again") || next.Says("Login refused: ") ||
-                        next.Says("is empty (0 bytes)"))
+            EXPECT_TRUE(next.Says("cannot be logged in to again") || next.Says("is empty (0 bytes)"))
                 << next.Output;
+            EXPECT_FALSE(next.Says("Login refused: ")) << next.Output;
         }
     }
 }

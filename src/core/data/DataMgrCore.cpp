@@ -251,6 +251,7 @@ Platform::Routine DataMgrCore::SyncData2Net(std::string dataStr)
         const ProtoBuf::ErrorCode code = operation->ResultCode();
         if (code == ProtoBuf::ErrorCode_None)
         {
+            ++m_UploadsAccepted;
             net->enable = true;
             BattleRunSwitchEvent::SendEventMessage(true);
             // After a failure the timer was blocked; without this no later change would upload again.

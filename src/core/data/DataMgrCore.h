@@ -101,6 +101,8 @@ public:
     bool IsUploading() const;
     // An upload is in flight, or a saved text waits for its window.
     bool IsUploadPending() const { return IsUploading() || !m_UnsentText.empty(); }
+    // Record uploads the server accepted in this run.
+    int UploadsAccepted() const { return m_UploadsAccepted; }
     // Uploads one record text; retries after the player confirms a failure.
     Platform::Routine SyncData2Net(std::string dataStr);
     // Masks or unmasks in place with the token's UTF-16 units (low 8 bits); the same call both ways.
@@ -199,6 +201,7 @@ private:
     std::string m_UnsentText;
     // A change came while a failed upload waited for the player: its retry carries the older text.
     bool m_ChangedWhileBlocked = false;
+    int m_UploadsAccepted = 0;
 
     struct PropsIndex;
     mutable std::unique_ptr<PropsIndex> m_PropsIndex;

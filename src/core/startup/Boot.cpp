@@ -193,18 +193,19 @@ void Boot::RecoverDeviceAccount()
         return;
     }
     // The record comes back from the server: what the account needs of the damaged file is the
-    // device id and the credential that log in to it.
+    // credential (and the device id) that log in to it. The device id alone is of no use, since the
+    // server lets no one into an account without its credential: the device then starts anew.
     const DeviceStore::Salvaged found = DeviceStore::Salvage(aside, DeviceUIdKey);
-    if (!found.Value.empty() && m_Store->GetString(DeviceUIdKey).empty())
-    {
-        m_Store->SetString(DeviceUIdKey, found.Value);
-    }
-    if (!found.Credential.empty() && m_Store->GetCredential().empty())
-    {
-        m_Store->SetCredential(found.Credential);
-    }
     if (!found.Credential.empty())
     {
+        if (!found.Value.empty() && m_Store->GetString(DeviceUIdKey).empty())
+        {
+            m_Store->SetString(DeviceUIdKey, found.Value);
+        }
+        if (m_Store->GetCredential().empty())
+        {
+            m_Store->SetCredential(found.Credential);
+        }
         Log::Warning("Boot: the credential" + std::string(found.Value.empty() ? "" : " and the device id") +
                      " read back from " + aside.filename().string() +
                      "; logging in to the same account and taking the server's record");
