@@ -177,9 +177,11 @@ Platform::Task<std::shared_ptr<ProtoBuf::S2CLogin>> NetMgr::Login(bool defaultAu
         }
         else if (code == ProtoBuf::ErrorCode_Param_Error)
         {
-            const bool withCredential = defaultAuth && m_Services.StoredAuth && !m_Services.StoredAuth().empty();
-            throw LoginRefusedError(withCredential ? "the server does not accept this device's credential"
-                                                   : "the server needs a credential this device does not hold");
+            const bool withCredential =
+                defaultAuth && m_Services.StoredAuth && !m_Services.StoredAuth().empty();
+            throw LoginRefusedError(withCredential
+                                        ? "the server does not accept this device's credential"
+                                        : "the server needs a credential this device does not hold");
         }
         if (m_Services.Presenter != nullptr)
         {

@@ -167,7 +167,8 @@ public:
         sqlite3_db_config(m_Db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
         sqlite3_limit(m_Db, SQLITE_LIMIT_LENGTH, 1 << 20);
         sqlite3_progress_handler(
-            m_Db, 1000, [](void* steps) { return ++*static_cast<int*>(steps) > SalvageStepLimit / 1000 ? 1 : 0; },
+            m_Db, 1000,
+            [](void* steps) { return ++*static_cast<int*>(steps) > SalvageStepLimit / 1000 ? 1 : 0; },
             &m_Steps);
         m_Open = true;
     }
@@ -211,8 +212,8 @@ public:
             }
             if (!found.empty())
             {
-                m_Problem = "a value is not plain text of at most " + std::to_string(DeviceStore::MaxSalvagedBytes) +
-                            " bytes";
+                m_Problem = "a value is not plain text of at most " +
+                            std::to_string(DeviceStore::MaxSalvagedBytes) + " bytes";
             }
         }
         return {};
@@ -253,7 +254,8 @@ DeviceStore::Salvaged DeviceStore::Salvage(const std::filesystem::path& file, st
     struct stat walStat
     {
     };
-    const bool hasJournal = ::lstat(wal.c_str(), &walStat) == 0 && S_ISREG(walStat.st_mode) && walStat.st_size > 0;
+    const bool hasJournal =
+        ::lstat(wal.c_str(), &walStat) == 0 && S_ISREG(walStat.st_mode) && walStat.st_size > 0;
     const bool hadIndex = ::access(shm.c_str(), F_OK) == 0;
     std::vector<const char*> attempts;
     if (hasJournal)
@@ -266,9 +268,9 @@ DeviceStore::Salvaged DeviceStore::Salvage(const std::filesystem::path& file, st
         SalvageReader reader("file:" + UriPath(file.string()) + options);
         if (out.Value.empty())
         {
-            out.Value = reader.Find({"SELECT value FROM kv NOT INDEXED WHERE key = ?1",
-                                     "SELECT value FROM kv WHERE key = ?1"},
-                                    key);
+            out.Value = reader.Find(
+                {"SELECT value FROM kv NOT INDEXED WHERE key = ?1", "SELECT value FROM kv WHERE key = ?1"},
+                key);
         }
         if (out.Credential.empty())
         {
@@ -292,9 +294,10 @@ DeviceStore::Salvaged DeviceStore::Salvage(const std::filesystem::path& file, st
     }
     if (out.Problem.empty() && (out.Value.empty() || out.Credential.empty()))
     {
-        out.Problem = out.Value.empty() && out.Credential.empty() ? "neither the key nor a credential is there"
-                      : out.Value.empty()                        ? "the key is not there"
-                                                                 : "no credential is there";
+        out.Problem = out.Value.empty() && out.Credential.empty()
+                          ? "neither the key nor a credential is there"
+                      : out.Value.empty() ? "the key is not there"
+                                          : "no credential is there";
     }
     return out;
 }
@@ -314,7 +317,8 @@ DeviceStore::DeviceStore(const std::filesystem::path& dataDirectory, const ICloc
     else if (IsEmptyStore(m_Path))
     {
         // A store once opened always holds its header: an empty one lost everything it held.
-        Log::Error("Device store " + m_Path.string() + " exists but is empty (0 bytes); what it held is lost, "
+        Log::Error("Device store " + m_Path.string() +
+                   " exists but is empty (0 bytes); what it held is lost, "
                    "starting empty");
     }
     // A file left with looser modes (by an older build, a copy, a restore) is narrowed too.

@@ -35,7 +35,8 @@ std::vector<std::string> ReadOnly(const std::filesystem::path& file, const std::
             while (sqlite3_step(statement) == SQLITE_ROW)
             {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-                rows.emplace_back(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+                rows.emplace_back(text ? text : "",
+                                  static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
             }
         }
         sqlite3_finalize(statement);
@@ -202,20 +203,22 @@ TEST_F(AccountRecoveryEndToEnd, EveryKindOfStoreDamageIsLoggedAndWhatStillYields
     };
     const Case cases[] = {
         {"its last page cut short",
-         [](const std::filesystem::path& db) { std::filesystem::resize_file(db, std::filesystem::file_size(db) - 100); },
+         [](const std::filesystem::path& db)
+         { std::filesystem::resize_file(db, std::filesystem::file_size(db) - 100); },
          "is unusable", true},
         {"cut to half",
-         [](const std::filesystem::path& db) { std::filesystem::resize_file(db, std::filesystem::file_size(db) / 2); },
+         [](const std::filesystem::path& db)
+         { std::filesystem::resize_file(db, std::filesystem::file_size(db) / 2); },
          "is unusable", false},
         {"random bytes throughout",
          [](const std::filesystem::path& db) { Overwrite(db, 0, Noise(std::filesystem::file_size(db))); },
          "is unusable", false},
-        {"a bad header", [](const std::filesystem::path& db) { Overwrite(db, 0, "Not a database!"); }, "is unusable",
-         false},
-        {"a damaged index page", [](const std::filesystem::path& db) { Overwrite(db, 2 * Page, Noise(Page)); },
-         "is unusable", true},
-        {"a damaged page of values", [](const std::filesystem::path& db) { Overwrite(db, 1 * Page, Noise(Page)); },
-         "is unusable", true},
+        {"a bad header", [](const std::filesystem::path& db) { Overwrite(db, 0, "Not a database!"); },
+         "is unusable", false},
+        {"a damaged index page",
+         [](const std::filesystem::path& db) { Overwrite(db, 2 * Page, Noise(Page)); }, "is unusable", true},
+        {"a damaged page of values",
+         [](const std::filesystem::path& db) { Overwrite(db, 1 * Page, Noise(Page)); }, "is unusable", true},
         {"a directory in place of the file",
          [](const std::filesystem::path& db)
          {
@@ -224,10 +227,10 @@ TEST_F(AccountRecoveryEndToEnd, EveryKindOfStoreDamageIsLoggedAndWhatStillYields
          },
          "is unusable", false},
         {"a changed schema",
-         [](const std::filesystem::path& db) { Exec(db, "ALTER TABLE kv RENAME COLUMN value TO v"); }, "is unusable",
-         true},
-        {"0 bytes", [](const std::filesystem::path& db) { std::filesystem::resize_file(db, 0); }, "is empty (0 bytes)",
-         false},
+         [](const std::filesystem::path& db) { Exec(db, "ALTER TABLE kv RENAME COLUMN value TO v"); },
+         "is unusable", true},
+        {"0 bytes", [](const std::filesystem::path& db) { std::filesystem::resize_file(db, 0); },
+         "is empty (0 bytes)", false},
         {"a link to nowhere",
          [](const std::filesystem::path& db)
          {

@@ -340,13 +340,15 @@ TEST_F(DeviceStoreTest, SalvageTrustsNothingInTheFile)
         const char* credential;
     };
     const std::string longValue(DeviceStore::MaxSalvagedBytes + 1, 'x');
-    const std::string longSql = "CREATE TABLE kv(key TEXT, value TEXT); CREATE TABLE credential(name TEXT, value TEXT);"
-                                "INSERT INTO kv VALUES('DeviceUniqueIdentifier', '" +
-                                longValue + "'); INSERT INTO credential VALUES('AuthKey', 'ok-1');";
+    const std::string longSql =
+        "CREATE TABLE kv(key TEXT, value TEXT); CREATE TABLE credential(name TEXT, value TEXT);"
+        "INSERT INTO kv VALUES('DeviceUniqueIdentifier', '" +
+        longValue + "'); INSERT INTO credential VALUES('AuthKey', 'ok-1');";
     const Case cases[] = {
-        {"plain values", "CREATE TABLE kv(key TEXT, value TEXT); CREATE TABLE credential(name TEXT, value TEXT);"
-                         "INSERT INTO kv VALUES('DeviceUniqueIdentifier', 'id-1');"
-                         "INSERT INTO credential VALUES('AuthKey', 'ok-1');",
+        {"plain values",
+         "CREATE TABLE kv(key TEXT, value TEXT); CREATE TABLE credential(name TEXT, value TEXT);"
+         "INSERT INTO kv VALUES('DeviceUniqueIdentifier', 'id-1');"
+         "INSERT INTO credential VALUES('AuthKey', 'ok-1');",
          "id-1", "ok-1"},
         {"too long a value", longSql.c_str(), "", "ok-1"},
         {"control characters and a number",
@@ -376,7 +378,8 @@ TEST_F(DeviceStoreTest, SalvageTrustsNothingInTheFile)
     }
     // Not a file at all.
     fs::create_directory(m_Dir / "a directory");
-    EXPECT_EQ(DeviceStore::Salvage(m_Dir / "a directory", "DeviceUniqueIdentifier").Problem, "not a regular file");
+    EXPECT_EQ(DeviceStore::Salvage(m_Dir / "a directory", "DeviceUniqueIdentifier").Problem,
+              "not a regular file");
 }
 
 TEST_F(DeviceStoreTest, AnExistingEmptyFileIsReported)

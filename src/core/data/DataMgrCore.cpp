@@ -74,7 +74,8 @@ std::string CleanRegion(std::string_view text, std::size_t limit)
 }
 
 // Moves the global-scope text under `key` to the first free "<key><suffix>", "<key><suffix>-1", ...
-std::string KeepAside(LocalDataMgr& local, const std::string& key, const char* suffix, const std::string& text)
+std::string KeepAside(LocalDataMgr& local, const std::string& key, const char* suffix,
+                      const std::string& text)
 {
     std::string aside = key + suffix;
     for (int n = 1; local.GetString(aside, std::nullopt, true); ++n)
