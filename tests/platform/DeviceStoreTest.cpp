@@ -394,3 +394,23 @@ TEST_F(DeviceStoreTest, AnExistingEmptyFileIsReported)
     DeviceStore fresh(m_Dir / "new", m_Clock);
     EXPECT_EQ(m_Log.Texts(LogType::Error).size(), 1u);
 }
+
+TEST_F(DeviceStoreTest, SalvageReadsValuesStillOnlyInTheJournalAndLeavesNoFileBehind)
+{
+    // A run killed before its journal was folded in: the values are only in the -wal file.
+    const fs::path copy = m_Dir / "copy" / "device.db.corrupt-1";
+    {
+        DeviceStore store(m_Dir, m_Clock);
+        store.SetString("DeviceUniqueIdentifier", "device-2");
+        store.SetCredential("credential-2");
+        fs::create_directories(copy.parent_path());
+        fs::copy_file(m_Dir / DeviceStore::FileName, copy);
+        fs::copy_file(m_Dir / (std::string(DeviceStore::FileName) + "-wal"), copy.string() + "-wal");
+    }
+    ASSERT_GT(fs::file_size(copy.string() + "-wal"), 0u);
+    const auto listing = Listing(copy.parent_path());
+    const DeviceStore::Salvaged found = DeviceStore::Salvage(copy, "DeviceUniqueIdentifier");
+    EXPECT_EQ(found.Value, "device-2");
+    EXPECT_EQ(found.Credential, "credential-2");
+    EXPECT_EQ(Listing(copy.parent_path()), listing);
+}
