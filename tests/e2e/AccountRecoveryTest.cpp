@@ -29,6 +29,7 @@ std::vector<std::string> ReadOnly(const std::filesystem::path& file, const std::
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
     {
+        sqlite3_busy_timeout(db, 5000);
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK)
         {
@@ -261,7 +262,9 @@ TEST_F(AccountRecoveryEndToEnd, EveryKindOfStoreDamageIsLoggedAndWhatStillYields
             EXPECT_EQ(next["uid"], uid) << next.Output;
             EXPECT_TRUE(next.Says("logging in to the same account")) << next.Output;
             const nlohmann::json restored = DeviceRecord(client, uid);
-            ASSERT_TRUE(restored.is_object());
+            ASSERT_TRUE(restored.is_object())
+                << One(ReadOnly(DeviceDb(client), "SELECT value FROM kv WHERE key = 'GlobalData'")) << "\n"
+                << next.Output;
             EXPECT_EQ(restored["DayResetTime"], onServer["DayResetTime"]) << "a new record, not the server's";
         }
         else
