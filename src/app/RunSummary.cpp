@@ -48,12 +48,14 @@ std::string StateName()
 std::string RunSummary(const Platform::Engine& engine)
 {
     int uid = 0;
+    int uploads = 0;
     std::string props;
     std::string power = "0";
     if (const Game::DataMgr* data = Game::DataMgr::Instance(); data && data->Data())
     {
         uid = data->Data()->UId;
         power = data->Data()->Power;
+        uploads = data->UploadsAccepted();
         for (const auto& [id, amount] : data->Data()->PropsPackage)
         {
             AppendItem(props, std::to_string(id) + ":" + amount.ToString());
@@ -68,7 +70,8 @@ std::string RunSummary(const Platform::Engine& engine)
     std::snprintf(head, sizeof head, "summary: state=%s uid=%d frames=%lld time=%.2f", StateName().c_str(),
                   uid, static_cast<long long>(engine.GetTime().FrameCount()),
                   engine.GetTime().UnscaledTime());
-    return std::string(head) + " props=" + props + " milestones=" + milestones + " power=" + power;
+    return std::string(head) + " props=" + props + " milestones=" + milestones + " power=" + power +
+           " uploads=" + std::to_string(uploads);
 }
 
 }  // namespace Ostrand::App

@@ -42,6 +42,7 @@
 #include "core/l10n/L10nHelper.h"
 #include "core/popup/WindowPopupMgr.h"
 #include "core/reddot/RedDotMgr.h"
+#include "core/startup/Boot.h"
 #include "core/startup/GlobalSetting.h"
 #include "core/startup/Milestones.h"
 #include "core/unlock/SystemUnLockMgr.h"
@@ -151,6 +152,20 @@ Task<void> ConfirmDialog(std::string tips)
     ShowComfirmTipsEvent::SendEventMessage(
         "", std::move(tips), [confirmed]() mutable { confirmed.TrySetResult(); }, false, false);
     co_await confirmed;
+}
+
+// After a refused login: no credential and a new device id, so the next login makes a new account.
+void StartNewAccount()
+{
+    if (LocalDataMgr* local = LocalDataMgr::Instance())
+    {
+        local->SetString(Constants::AuthKey, std::string(), true);
+    }
+    if (Boot::Boot* boot = Boot::Boot::Current())
+    {
+        boot->RenewDeviceUniqueIdentifier();
+    }
+    Log::Warning("Login: the refused account is left; logging in as a new player");
 }
 
 }  // namespace
@@ -277,12 +292,19 @@ Routine FsmLogin::Login()
 {
     co_await CheckServer();
     co_await PlatformLogin();
+    bool startedOver = false;
     while (true)
     {
         std::string failure;
+        bool refused = false;
         try
         {
             co_await DataMgr::Instance()->LoginNet();
+        }
+        catch (const LoginRefusedError& error)
+        {
+            failure = error.what();
+            refused = true;
         }
         catch (...)
         {
@@ -291,6 +313,21 @@ Routine FsmLogin::Login()
         if (failure.empty())
         {
             break;
+        }
+        // A login refused even as a new account is not about the credential: a new one would not help.
+        if (refused && !startedOver)
+        {
+            // Trying the same login again would be refused again: once the player agrees, this
+            // device forgets the credential and starts a new account under a new device id.
+            Log::Error("Login refused: " + failure + "; a new account is made once the player confirms");
+            CompletionSource<> agreed;
+            ShowComfirmTipsEvent::SendEventMessage(
+                DataMgr::LoginRefusedTitleId, DataMgr::LoginRefusedTipsId,
+                [agreed]() mutable { agreed.TrySetResult(); }, false, false);
+            co_await agreed;
+            StartNewAccount();
+            startedOver = true;
+            continue;
         }
         // The player stays on the loading screen and may only try again.
         Log::Error("Login failed: " + failure);

@@ -1,6 +1,7 @@
 #include "net/NetMgr.h"
 
 #include <algorithm>
+#include <random>
 
 #include "platform/Guid.h"
 #include "platform/Log.h"
@@ -41,8 +42,12 @@ void NetMgr::OnCreate(const std::any& createParam)
     }
     if (!m_Services.NewGuid)
     {
-        // A stream of its own, so requests do not shift the draws of the game's rules.
-        m_GuidRandom.Seed(Platform::Random::Global().NextUInt64());
+        // A stream of its own, so requests do not shift the draws of the game's rules. Mixed with the
+        // system's entropy: a seeded run must not send the Guids of an earlier run with the same seed,
+        // which the server takes for resends of those requests.
+        std::random_device entropy;
+        const std::uint64_t mixed = (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
+        m_GuidRandom.Seed(Platform::Random::Global().NextUInt64() ^ mixed);
         m_Services.NewGuid = [this] { return Platform::Guid::NewText(m_GuidRandom); };
     }
     m_ServiceAddress = m_Settings.ServiceAddress;
@@ -169,6 +174,14 @@ Platform::Task<std::shared_ptr<ProtoBuf::S2CLogin>> NetMgr::Login(bool defaultAu
             }
             Log::Warning("Msg:" + std::to_string(ProtoBuf::Msg_C2S_Login) + " Guid:" + operation->Guid() +
                          " Error: the login reply carries no login data");
+        }
+        else if (code == ProtoBuf::ErrorCode_Param_Error)
+        {
+            const bool withCredential =
+                defaultAuth && m_Services.StoredAuth && !m_Services.StoredAuth().empty();
+            throw LoginRefusedError(withCredential
+                                        ? "the server does not accept this device's credential"
+                                        : "the server needs a credential this device does not hold");
         }
         if (m_Services.Presenter != nullptr)
         {

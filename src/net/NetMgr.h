@@ -6,6 +6,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,14 @@ struct NetServices
     std::function<double()> Realtime;         // monotonic seconds
     std::function<std::string()> DeviceUId;   // the device's unique identifier
     std::function<std::string()> StoredAuth;  // the credential stored under "AuthKey", or empty
+};
+
+// The server refused the login itself (a credential it does not know, or a device id without the
+// credential its account needs): sending the same login again cannot pass.
+class LoginRefusedError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
 };
 
 // The one way to the game server: requests are queued and sent strictly one at a time, in order,
@@ -98,7 +107,9 @@ public:
 
     std::shared_ptr<NetRequestOperation<ProtoBuf::S2CLogin>> RequestLogin(bool defaultAuth, int serverId);
     // Logs in; after a failed request shows the network dialog (20101/20102) and, once confirmed,
-    // tries again while `untilSuccuss`, else ends with none.
+    // tries again while `untilSuccuss`, else ends with none. A login the server refuses with a
+    // parameter error is not the network's fault and no retry passes: it fails with
+    // LoginRefusedError, without the network dialog.
     Platform::Task<std::shared_ptr<ProtoBuf::S2CLogin>> Login(bool defaultAuth, int serverId,
                                                               bool untilSuccuss);
     // None when the request failed or the server answered with an error code.

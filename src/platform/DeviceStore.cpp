@@ -10,7 +10,9 @@
 
 #include <cmath>
 #include <ctime>
+#include <initializer_list>
 #include <system_error>
+#include <vector>
 
 namespace Ostrand::Platform
 {
@@ -94,7 +96,211 @@ std::string TimeStamp(double utc)
     return text;
 }
 
+bool IsEmptyStore(const std::filesystem::path& file)
+{
+    struct stat st
+    {
+    };
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size != 0)
+    {
+        return false;
+    }
+    const std::string wal = file.string() + "-wal";
+    return ::lstat(wal.c_str(), &st) != 0 || st.st_size == 0;
+}
+
+// A file name as the path of an SQLite URI.
+std::string UriPath(const std::string& path)
+{
+    std::string out;
+    for (const char c : path)
+    {
+        if (c == '%' || c == '?' || c == '#')
+        {
+            static const char hex[] = "0123456789ABCDEF";
+            out += '%';
+            out += hex[(static_cast<unsigned char>(c) >> 4) & 15];
+            out += hex[static_cast<unsigned char>(c) & 15];
+        }
+        else
+        {
+            out += c;
+        }
+    }
+    return out;
+}
+
+bool IsPlainText(std::string_view text)
+{
+    if (text.empty() || text.size() > DeviceStore::MaxSalvagedBytes)
+    {
+        return false;
+    }
+    for (const char c : text)
+    {
+        if (c < 0x21 || c > 0x7e)
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The database steps one salvage may take: a damaged file cannot make it run long.
+constexpr int SalvageStepLimit = 2'000'000;
+
+class SalvageReader
+{
+public:
+    explicit SalvageReader(const std::string& uri)
+    {
+        if (sqlite3_open_v2(uri.c_str(), &m_Db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW,
+                            nullptr) != SQLITE_OK)
+        {
+            m_Problem = m_Db ? sqlite3_errmsg(m_Db) : "cannot be opened";
+            return;
+        }
+        // Nothing of the file's schema runs: no triggers, no views, no functions it names.
+        sqlite3_db_config(m_Db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        sqlite3_db_config(m_Db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+        sqlite3_db_config(m_Db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+        sqlite3_db_config(m_Db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+        sqlite3_limit(m_Db, SQLITE_LIMIT_LENGTH, 1 << 20);
+        sqlite3_progress_handler(
+            m_Db, 1000,
+            [](void* steps) { return ++*static_cast<int*>(steps) > SalvageStepLimit / 1000 ? 1 : 0; },
+            &m_Steps);
+        m_Open = true;
+    }
+    ~SalvageReader() { sqlite3_close_v2(m_Db); }
+    SalvageReader(const SalvageReader&) = delete;
+    SalvageReader& operator=(const SalvageReader&) = delete;
+
+    // The text of the first row found by any of `queries` (tried in order; a lookup through a damaged
+    // index may fail where a plain scan of the table still reads, or the other way round).
+    std::string Find(std::initializer_list<const char*> queries, std::string_view name)
+    {
+        for (const char* sql : queries)
+        {
+            if (!m_Open)
+            {
+                break;
+            }
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(m_Db, sql, -1, &statement, nullptr) != SQLITE_OK)
+            {
+                m_Problem = sqlite3_errmsg(m_Db);
+                sqlite3_finalize(statement);
+                continue;
+            }
+            Bind(statement, 1, name);
+            std::string found;
+            const int rc = sqlite3_step(statement);
+            if (rc == SQLITE_ROW && sqlite3_column_type(statement, 0) == SQLITE_TEXT)
+            {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+                found.assign(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+            }
+            else if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            {
+                m_Problem = sqlite3_errmsg(m_Db);
+            }
+            sqlite3_finalize(statement);
+            if (IsPlainText(found))
+            {
+                return found;
+            }
+            if (!found.empty())
+            {
+                m_Problem = "a value is not plain text of at most " +
+                            std::to_string(DeviceStore::MaxSalvagedBytes) + " bytes";
+            }
+        }
+        return {};
+    }
+
+    const std::string& Problem() const { return m_Problem; }
+
+private:
+    sqlite3* m_Db = nullptr;
+    bool m_Open = false;
+    int m_Steps = 0;
+    std::string m_Problem;
+};
+
 }  // namespace
+
+DeviceStore::Salvaged DeviceStore::Salvage(const std::filesystem::path& file, std::string_view key)
+{
+    Salvaged out;
+    struct stat st
+    {
+    };
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    {
+        out.Problem = "not a regular file";
+        return out;
+    }
+    if (st.st_size == 0)
+    {
+        out.Problem = "empty";
+        return out;
+    }
+    // With a journal kept beside it, first through that journal (SQLite then needs an index file of
+    // its own next to it, removed again below); always as the bare file too, which writes nothing, so
+    // a damaged journal cannot hide what the file itself still holds.
+    const std::string wal = file.string() + "-wal";
+    const std::string shm = file.string() + "-shm";
+    struct stat walStat
+    {
+    };
+    const bool hasJournal =
+        ::lstat(wal.c_str(), &walStat) == 0 && S_ISREG(walStat.st_mode) && walStat.st_size > 0;
+    const bool hadIndex = ::access(shm.c_str(), F_OK) == 0;
+    std::vector<const char*> attempts;
+    if (hasJournal)
+    {
+        attempts.push_back("?mode=ro");
+    }
+    attempts.push_back("?mode=ro&immutable=1");
+    for (const char* options : attempts)
+    {
+        SalvageReader reader("file:" + UriPath(file.string()) + options);
+        if (out.Value.empty())
+        {
+            out.Value = reader.Find(
+                {"SELECT value FROM kv NOT INDEXED WHERE key = ?1", "SELECT value FROM kv WHERE key = ?1"},
+                key);
+        }
+        if (out.Credential.empty())
+        {
+            out.Credential = reader.Find({"SELECT value FROM credential NOT INDEXED WHERE name = ?1",
+                                          "SELECT value FROM credential WHERE name = ?1"},
+                                         CredentialName);
+        }
+        if (!out.Value.empty() && !out.Credential.empty())
+        {
+            out.Problem.clear();
+            break;
+        }
+        if (!reader.Problem().empty())
+        {
+            out.Problem = reader.Problem();
+        }
+    }
+    if (hasJournal && !hadIndex)
+    {
+        ::unlink(shm.c_str());
+    }
+    if (out.Problem.empty() && (out.Value.empty() || out.Credential.empty()))
+    {
+        out.Problem = out.Value.empty() && out.Credential.empty()
+                          ? "neither the key nor a credential is there"
+                      : out.Value.empty() ? "the key is not there"
+                                          : "no credential is there";
+    }
+    return out;
+}
 
 DeviceStore::DeviceStore(const std::filesystem::path& dataDirectory, const IClock& clock)
     : m_Path(dataDirectory / FileName)
@@ -108,6 +314,13 @@ DeviceStore::DeviceStore(const std::filesystem::path& dataDirectory, const ICloc
     {
         ::close(fd);
     }
+    else if (IsEmptyStore(m_Path))
+    {
+        // A store once opened always holds its header: an empty one lost everything it held.
+        Log::Error("Device store " + m_Path.string() +
+                   " exists but is empty (0 bytes); what it held is lost, "
+                   "starting empty");
+    }
     // A file left with looser modes (by an older build, a copy, a restore) is narrowed too.
     MakeStorePrivate(m_Path);
 
@@ -119,6 +332,7 @@ DeviceStore::DeviceStore(const std::filesystem::path& dataDirectory, const ICloc
         std::string movedTo;
         if (MoveAside(m_Path, clock, &movedTo))
         {
+            m_MovedAside = m_Path.parent_path() / movedTo;
             Log::Error("Device store " + m_Path.string() + " is unusable (" + error + "); moved aside as " +
                        movedTo + ", starting empty");
             result = Open(m_Path, false, &error);

@@ -16,8 +16,8 @@ class IClock;
 // ("device.db", 0600 with its -wal/-shm, also when they exist with looser modes). Every write is its
 // own durable transaction, so a crash leaves each key with its old or its new value. A corrupt or
 // unreadable file is reported once, moved aside as "device.db.corrupt-<time>" and the store starts
-// empty; when no file can be opened at all the store runs in memory for the session (IsPersistent()
-// is false).
+// empty (Salvage reads what it can of the copy); an existing file of 0 bytes is reported too. When no
+// file can be opened at all the store runs in memory for the session (IsPersistent() is false).
 //
 // The login credential lives in an entry of its own, reached only through the credential calls: the
 // string calls never see it and no log line of the store carries it or any stored value.
@@ -46,6 +46,20 @@ public:
 
     bool IsPersistent() const { return m_Persistent; }
     const std::filesystem::path& Path() const { return m_Path; }
+    // Where this run moved an unusable file aside; empty when it did not.
+    const std::filesystem::path& MovedAside() const { return m_MovedAside; }
+
+    // What still reads of a store file that was moved aside. Nothing in it is trusted: the file is
+    // opened read-only (no journal replayed into it, no schema code run), values are bounded in
+    // size and must be printable ASCII, and a value that does not read is simply missing.
+    struct Salvaged
+    {
+        std::string Value;       // of the key asked for
+        std::string Credential;  // the protected credential entry
+        std::string Problem;     // why something did not read, for the log; empty when both did
+    };
+    static constexpr std::size_t MaxSalvagedBytes = 256;
+    static Salvaged Salvage(const std::filesystem::path& file, std::string_view key);
 
 private:
     enum class OpenResult
@@ -74,6 +88,7 @@ private:
     void ReportSuccess() const { m_FailureReported = false; }
 
     std::filesystem::path m_Path;
+    std::filesystem::path m_MovedAside;
     sqlite3* m_Db = nullptr;
     sqlite3_stmt* m_Statements[StatementCount] = {};
     bool m_Persistent = false;

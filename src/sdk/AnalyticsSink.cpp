@@ -1,5 +1,9 @@
 #include "sdk/AnalyticsSink.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -39,10 +43,38 @@ void AnalyticsSink::Write(const std::string& eventName, const SdkDict& params)
         {
             std::filesystem::create_directories(m_File.parent_path(), ec);
         }
-        m_Stream = std::fopen(m_File.c_str(), "a");
-        if (m_Stream == nullptr)
+        // The events carry the player's ids: private from the first byte, and a file left with
+        // looser modes is narrowed. A link is not followed.
+        const int fd = ::open(m_File.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0)
         {
             Fail(std::strerror(errno));
+            return;
+        }
+        struct stat st
+        {
+        };
+        const char* refused = nullptr;
+        if (::fstat(fd, &st) != 0 || ((st.st_mode & 07777) != 0600 && ::fchmod(fd, 0600) != 0))
+        {
+            refused = std::strerror(errno);
+        }
+        else if (!S_ISREG(st.st_mode))
+        {
+            refused = "not a regular file";
+        }
+        if (refused != nullptr)
+        {
+            ::close(fd);
+            Fail(refused);
+            return;
+        }
+        m_Stream = ::fdopen(fd, "a");
+        if (m_Stream == nullptr)
+        {
+            const int error = errno;
+            ::close(fd);
+            Fail(std::strerror(error));
             return;
         }
     }

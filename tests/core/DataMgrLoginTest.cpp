@@ -109,6 +109,20 @@ TEST_F(DataMgrLoginTest, SecondBrokenCopyIsKeptBesideTheFirst)
     EXPECT_EQ(m_Local->GetString("42.corrupt-1", "", true), "second");
 }
 
+TEST_F(DataMgrLoginTest, ANewAccountLeavesAnotherAccountsCopyUnderItsUidAside)
+{
+    // A server with a new data dir numbers its accounts from 1 again: the device's copy under the
+    // same uid is another account's.
+    m_Local->SetString("42", RecordNamed("old account"), true);
+    ProtoBuf::S2CLogin reply = LoginReply("");
+    reply.mutable_logindata()->set_isnew(true);
+    m_Data->Login(reply);
+    ASSERT_NE(m_Data->Data(), nullptr);
+    EXPECT_EQ(m_Data->Data()->NickName, "");
+    EXPECT_EQ(m_Local->GetString("42.other", "", true), RecordNamed("old account"));
+    EXPECT_EQ(m_Logs.Count(LogType::Warning, "kept as \"42.other\""), 1);
+}
+
 TEST_F(DataMgrLoginTest, ServerCopyThatDoesNotReadFailsTheLogin)
 {
     EXPECT_THROW(m_Data->Login(LoginReply("{\"PetData\":[]}")), RecordJsonError);

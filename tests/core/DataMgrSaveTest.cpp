@@ -1,6 +1,8 @@
 // The save and upload marks of the data manager, stepped frame by frame on a fake clock.
 #include "DataFixture.h"
 
+#include <set>
+
 #include "core/events/BattleControlEvents.h"
 
 namespace Ostrand::Game
@@ -53,7 +55,16 @@ protected:
         return saved;
     }
 
-    int Uploads() const { return static_cast<int>(Sent(ProtoBuf::Msg_C2S_UploadData).size()); }
+    // Upload requests; the transport's own attempts of one request carry its Guid again.
+    int Uploads() const
+    {
+        std::set<std::string> guids;
+        for (const ProtoBuf::C2SPacket& packet : Sent(ProtoBuf::Msg_C2S_UploadData))
+        {
+            guids.insert(packet.guid());
+        }
+        return static_cast<int>(guids.size());
+    }
 
     static constexpr int Uid = 42;
     int m_Run = 0;
@@ -88,47 +99,84 @@ TEST_F(DataMgrSaveTest, MarksSaveAtTheRightFrame)
         {"immediate then delayed still saves at once", {{5, false}, {5, true}}, {5}},
         {"no mark, no save", {}, {}},
     };
-    LoginWithToken();
+    // The login's own upload goes first, so its window does not move a save.
     m_Transport.Script.push_back(Testing::Reply(10201, ProtoBuf::S2CUploadData()));
+    LoginWithToken();
+    Steps(24);
     for (const Case& c : cases)
     {
         EXPECT_EQ(SavedFrames(c.marks, 50), c.saved) << c.name;
     }
 }
 
-TEST_F(DataMgrSaveTest, ChangeAfterAnUploadRidesOnTheNextSave)
+TEST_F(DataMgrSaveTest, AChangeIsUploadedOnceItsWindowPassesAndNoMoreOftenThanTheWindow)
 {
-    LoginWithToken();
-    Steps(24);  // more than 5 s since the upload timer started at creation
-    for (int i = 0; i < 3; ++i)
+    // The login's own save: the upload timer has counted only that one frame since creation, so the
+    // record goes up when the 5-s window passes, with no later change needed.
+    for (int i = 0; i < 4; ++i)
     {
         m_Transport.Script.push_back(Testing::Reply(10201, ProtoBuf::S2CUploadData()));
     }
-    m_Data->SaveData(false);
-    Step();
-    Steps(2);
+    LoginWithToken();
+    EXPECT_EQ(Uploads(), 0);
+    Steps(18);
+    EXPECT_EQ(Uploads(), 0);
+    Steps(3);
     ASSERT_EQ(Uploads(), 1);
     EXPECT_EQ(m_Data->syncNetTimer, DataMgr::TimerIdle);
 
-    // One change arms both timers together: its own save finds exactly 5 s and does not upload.
+    // One delayed change arms both timers together; its save and its upload come 5 s later.
+    m_Data->Data()->NickName = "Delayed";
     m_Data->SaveData(true);
-    Steps(21);
-    EXPECT_EQ(m_Data->syncTimer, DataMgr::TimerIdle);
-    Steps(40);
+    Steps(20);
     EXPECT_EQ(Uploads(), 1);
-
-    // The next save for any reason carries the upload.
-    m_Data->SaveData(false);
-    Steps(2);
-    EXPECT_EQ(Uploads(), 2);
-
-    // The uploaded text is the record masked with the token.
+    Steps(1);
+    ASSERT_EQ(Uploads(), 2);
     std::string body = Sent(ProtoBuf::Msg_C2S_UploadData).back().data();
     ProtoBuf::C2SUploadData upload;
     ASSERT_TRUE(upload.ParseFromString(body));
     std::string text = upload.data();
     DataMgr::EnDecrypt(text, "tok-123");
     EXPECT_EQ(text, RecordJson::ToJson(*m_Data->Data()));
+    EXPECT_NE(text.find("\"Delayed\""), std::string::npos);
+
+    // A change every frame for 10 s: one upload per window, the last one with the last change.
+    for (int frame = 0; frame < 40; ++frame)
+    {
+        m_Data->Data()->NickName = "Busy-" + std::to_string(frame);
+        m_Data->SaveData(false);
+        Step();
+    }
+    Steps(24);
+    EXPECT_EQ(Uploads(), 4);
+    text = Sent(ProtoBuf::Msg_C2S_UploadData).back().data();
+    ASSERT_TRUE(upload.ParseFromString(text));
+    text = upload.data();
+    DataMgr::EnDecrypt(text, "tok-123");
+    EXPECT_NE(text.find("\"Busy-39\""), std::string::npos);
+}
+
+TEST_F(DataMgrSaveTest, AnUploadDueWhileOneIsInFlightWaitsForItAndThenCarriesTheNewerRecord)
+{
+    LoginWithToken();
+    Steps(21);  // the login's upload is sent and not answered yet
+    ASSERT_EQ(Uploads(), 1);
+    m_Data->Data()->NickName = "Newer";
+    m_Data->SaveData(false);
+    Steps(24);
+    EXPECT_EQ(Uploads(), 1);
+    EXPECT_NE(StoredRecord(Uid).find("\"Newer\""), std::string::npos);  // the device save is not held up
+
+    m_Transport.Script.push_back(Testing::Reply(10201, ProtoBuf::S2CUploadData()));
+    m_Transport.CompleteLast(Testing::Reply(10201, ProtoBuf::S2CUploadData()));
+    Steps(3);
+    ASSERT_EQ(Uploads(), 2);
+    std::string text;
+    ProtoBuf::C2SUploadData upload;
+    ASSERT_TRUE(upload.ParseFromString(Sent(ProtoBuf::Msg_C2S_UploadData).back().data()));
+    text = upload.data();
+    DataMgr::EnDecrypt(text, "tok-123");
+    EXPECT_NE(text.find("\"Newer\""), std::string::npos);
 }
 
 TEST_F(DataMgrSaveTest, FailedUploadAsksThePlayerThenRetriesAndUploadsGoOnAfterwards)
@@ -136,12 +184,11 @@ TEST_F(DataMgrSaveTest, FailedUploadAsksThePlayerThenRetriesAndUploadsGoOnAfterw
     Platform::ListenerGroup listeners(m_Engine->Events());
     std::vector<bool> battle;
     listeners.Add<BattleRunSwitchEvent>([&](BattleRunSwitchEvent& e) { battle.push_back(e.Run); });
-    LoginWithToken();
-    Steps(24);
+    // The login's own upload fails.
     m_Transport.Script.push_back(
         Testing::Reply(10201, ProtoBuf::S2CUploadData(), ProtoBuf::ErrorCode_Server_Error));
-    m_Data->SaveData(false);
-    Steps(3);
+    LoginWithToken();
+    Steps(24);
     ASSERT_EQ(m_Presenter.Tips.size(), 1u);
     EXPECT_EQ(m_Presenter.Tips[0].TitleId, 20101);
     EXPECT_EQ(m_Presenter.Tips[0].TipsId, 20102);
@@ -152,6 +199,7 @@ TEST_F(DataMgrSaveTest, FailedUploadAsksThePlayerThenRetriesAndUploadsGoOnAfterw
     EXPECT_EQ(m_Data->syncNetTimer, DataMgr::TimerBlocked);
 
     // While the player is asked, further changes start no second upload.
+    m_Data->Data()->NickName = "Asked";
     m_Data->SaveData(false);
     Steps(30);
     EXPECT_EQ(Uploads(), 1);
@@ -163,23 +211,28 @@ TEST_F(DataMgrSaveTest, FailedUploadAsksThePlayerThenRetriesAndUploadsGoOnAfterw
     EXPECT_TRUE(m_Net->enable);
     EXPECT_EQ(battle, (std::vector<bool>{false, true}));
 
-    // Uploads did not stop for the rest of the run.
+    // The retry carried the text from before the dialog; the change made meanwhile follows one
+    // window later, and uploads did not stop for the rest of the run.
     m_Transport.Script.push_back(Testing::Reply(10201, ProtoBuf::S2CUploadData()));
+    m_Transport.Script.push_back(Testing::Reply(10201, ProtoBuf::S2CUploadData()));
+    Steps(22);
+    ASSERT_EQ(Uploads(), 3);
+    ProtoBuf::C2SUploadData upload;
+    ASSERT_TRUE(upload.ParseFromString(Sent(ProtoBuf::Msg_C2S_UploadData).back().data()));
+    std::string text = upload.data();
+    DataMgr::EnDecrypt(text, "tok-123");
+    EXPECT_NE(text.find("\"Asked\""), std::string::npos);
     m_Data->SaveData(true);
     Steps(22);
-    m_Data->SaveData(false);
-    Steps(2);
-    EXPECT_EQ(Uploads(), 3);
+    EXPECT_EQ(Uploads(), 4);
 }
 
 TEST_F(DataMgrSaveTest, TokenErrorEndsTheUploadWithoutARetryLoop)
 {
     LoginWithToken();
-    Steps(24);
     m_Transport.Script.push_back(
         Testing::Reply(10201, ProtoBuf::S2CUploadData(), ProtoBuf::ErrorCode_Token_Error));
-    m_Data->SaveData(false);
-    Steps(3);
+    Steps(24);
     // Only the client's own quit dialog shows; the data manager does not ask for a retry.
     for (const ConfirmTips& tips : m_Presenter.Tips)
     {

@@ -70,7 +70,7 @@ public:
     }
     bool Idle()
     {
-        return StepUntil([&] { return net->QueuedCount() == 0; });
+        return StepUntil([&] { return net->QueuedCount() == 0 && !data->IsUploadPending(); });
     }
 
     void Quit() { local->Saver().OnApplicationQuit(); }

@@ -155,6 +155,20 @@ TEST_F(NetMgrLoginTest, LoginReplyWithoutLoginDataIsAFailure)
     }
 }
 
+TEST_F(NetMgrLoginTest, ALoginTheServerRefusesFailsAtOnceWithoutTheNetworkDialogOrARetry)
+{
+    m_Transport.Script = {Reply(10101, ProtoBuf::S2CLogin(), ProtoBuf::ErrorCode_Param_Error)};
+    auto login = m_Mgr->Login(true, 0, true);
+    for (int i = 0; i < 10 && !login.IsDone(); ++i)
+    {
+        Frames(1);
+    }
+    ASSERT_TRUE(login.IsDone());
+    EXPECT_THROW(login.Result(), LoginRefusedError);
+    EXPECT_TRUE(m_Presenter.Tips.empty());
+    EXPECT_EQ(m_Transport.Posts.size(), 1u);
+}
+
 TEST_F(NetMgrLoginTest, RefusedTokenOnLoginShowsBothDialogs)
 {
     m_Transport.Script = {Reply(10101, ProtoBuf::S2CLogin(), ProtoBuf::ErrorCode_Token_Error)};

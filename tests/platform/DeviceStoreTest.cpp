@@ -12,8 +12,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -273,4 +275,142 @@ TEST_F(DeviceStoreTest, KilledDuringWritesLeavesEveryKeyWithAnOldOrNewValue)
         lastCompleted = newest;
         EXPECT_TRUE(m_Log.Texts(LogType::Error).empty());
     }
+}
+
+namespace
+{
+
+// A store written the normal way, with its index page of the key-value table overwritten, so the
+// next open moves it aside. Pages: 1 schema, 2 values, 3 their index, 4 credential, 5 its index.
+void DamagedStore(const fs::path& dir, const std::string& id, const std::string& credential)
+{
+    {
+        FakeClock c;
+        DeviceStore s(dir, c);
+        s.SetString("DeviceUniqueIdentifier", id);
+        s.SetString("GlobalData", std::string(3000, 'g'));
+        s.SetCredential(credential);
+    }
+    std::fstream file(dir / DeviceStore::FileName, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(2 * 4096);
+    file.write(std::string(4096, '\x5a').data(), 4096);
+}
+
+std::vector<std::string> Listing(const fs::path& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+    {
+        names.push_back(entry.path().filename().string() + ":" +
+                        (entry.is_regular_file() ? std::to_string(entry.file_size()) : "-"));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+TEST_F(DeviceStoreTest, SalvageReadsTheKeyAndTheCredentialOfTheMovedAsideFileAndWritesNothing)
+{
+    DamagedStore(m_Dir, "device-1", "credential-1");
+    DeviceStore store(m_Dir, m_Clock);
+    ASSERT_FALSE(store.MovedAside().empty());
+    EXPECT_EQ(store.MovedAside().filename(), "device.db.corrupt-20231114T221320Z");
+    EXPECT_FALSE(store.HasKey("DeviceUniqueIdentifier"));  // the new store starts empty
+
+    std::ifstream in(store.MovedAside(), std::ios::binary);
+    const std::string before((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto listing = Listing(m_Dir);
+    const DeviceStore::Salvaged found = DeviceStore::Salvage(store.MovedAside(), "DeviceUniqueIdentifier");
+    EXPECT_EQ(found.Value, "device-1");
+    EXPECT_EQ(found.Credential, "credential-1");
+    EXPECT_EQ(found.Problem, "");
+    std::ifstream again(store.MovedAside(), std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(again)), std::istreambuf_iterator<char>()), before);
+    EXPECT_EQ(Listing(m_Dir), listing);
+}
+
+TEST_F(DeviceStoreTest, SalvageTrustsNothingInTheFile)
+{
+    struct Case
+    {
+        const char* name;
+        const char* sql;  // run on a fresh database file
+        const char* value;
+        const char* credential;
+    };
+    const std::string longValue(DeviceStore::MaxSalvagedBytes + 1, 'x');
+    const std::string longSql =
+        "CREATE TABLE kv(key TEXT, value TEXT); CREATE TABLE credential(name TEXT, value TEXT);"
+        "INSERT INTO kv VALUES('DeviceUniqueIdentifier', '" +
+        longValue + "'); INSERT INTO credential VALUES('AuthKey', 'ok-1');";
+    const Case cases[] = {
+        {"plain values",
+         "CREATE TABLE kv(key TEXT, value TEXT); CREATE TABLE credential(name TEXT, value TEXT);"
+         "INSERT INTO kv VALUES('DeviceUniqueIdentifier', 'id-1');"
+         "INSERT INTO credential VALUES('AuthKey', 'ok-1');",
+         "id-1", "ok-1"},
+        {"too long a value", longSql.c_str(), "", "ok-1"},
+        {"control characters and a number",
+         "CREATE TABLE kv(key TEXT, value TEXT); CREATE TABLE credential(name TEXT, value);"
+         "INSERT INTO kv VALUES('DeviceUniqueIdentifier', 'id' || char(10) || '1');"
+         "INSERT INTO credential VALUES('AuthKey', 12345);",
+         "", ""},
+        // A view runs the file's own SQL; salvage reads tables only.
+        {"views in place of the tables",
+         "CREATE VIEW kv AS SELECT 'DeviceUniqueIdentifier' AS key, 'id-v' AS value;"
+         "CREATE VIEW credential AS SELECT 'AuthKey' AS name, 'ok-v' AS value;",
+         "", ""},
+        {"no tables at all", "CREATE TABLE other(x);", "", ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const fs::path file = m_Dir / (std::string(c.name) + ".db");
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(raw, c.sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
+        sqlite3_close(raw);
+        const DeviceStore::Salvaged found = DeviceStore::Salvage(file, "DeviceUniqueIdentifier");
+        EXPECT_EQ(found.Value, c.value);
+        EXPECT_EQ(found.Credential, c.credential);
+        EXPECT_EQ(found.Problem.empty(), *c.value != '\0' && *c.credential != '\0');
+    }
+    // Not a file at all.
+    fs::create_directory(m_Dir / "a directory");
+    EXPECT_EQ(DeviceStore::Salvage(m_Dir / "a directory", "DeviceUniqueIdentifier").Problem,
+              "not a regular file");
+}
+
+TEST_F(DeviceStoreTest, AnExistingEmptyFileIsReported)
+{
+    std::ofstream(m_Dir / DeviceStore::FileName).flush();
+    DeviceStore store(m_Dir, m_Clock);
+    EXPECT_TRUE(store.IsPersistent());
+    ASSERT_EQ(m_Log.Texts(LogType::Error).size(), 1u);
+    EXPECT_NE(m_Log.Texts(LogType::Error)[0].find("is empty (0 bytes)"), std::string::npos);
+    // A new store, made by the store itself, is not.
+    fs::remove_all(m_Dir / "new");
+    DeviceStore fresh(m_Dir / "new", m_Clock);
+    EXPECT_EQ(m_Log.Texts(LogType::Error).size(), 1u);
+}
+
+TEST_F(DeviceStoreTest, SalvageReadsValuesStillOnlyInTheJournalAndLeavesNoFileBehind)
+{
+    // A run killed before its journal was folded in: the values are only in the -wal file.
+    const fs::path copy = m_Dir / "copy" / "device.db.corrupt-1";
+    {
+        DeviceStore store(m_Dir, m_Clock);
+        store.SetString("DeviceUniqueIdentifier", "device-2");
+        store.SetCredential("credential-2");
+        fs::create_directories(copy.parent_path());
+        fs::copy_file(m_Dir / DeviceStore::FileName, copy);
+        fs::copy_file(m_Dir / (std::string(DeviceStore::FileName) + "-wal"), copy.string() + "-wal");
+    }
+    ASSERT_GT(fs::file_size(copy.string() + "-wal"), 0u);
+    const auto listing = Listing(copy.parent_path());
+    const DeviceStore::Salvaged found = DeviceStore::Salvage(copy, "DeviceUniqueIdentifier");
+    EXPECT_EQ(found.Value, "device-2");
+    EXPECT_EQ(found.Credential, "credential-2");
+    EXPECT_EQ(Listing(copy.parent_path()), listing);
 }

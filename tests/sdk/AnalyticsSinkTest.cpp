@@ -1,5 +1,7 @@
 #include "sdk/AnalyticsSink.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -72,6 +74,33 @@ TEST(AnalyticsSink, AnUnwritableFileIsReportedOnceAndEventsDropped)
     sink.Write("b", SdkDict());
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_THAT(log.Lines()[0], ::testing::StartsWith("error: analytics sink"));
+}
+
+TEST(AnalyticsSink, TheFileIsPrivateWhetherNewOrLeftWithLooserModes)
+{
+    const ::mode_t oldMask = ::umask(0);
+    for (const int existing : {-1, 0644, 0666, 0604})
+    {
+        SCOPED_TRACE(existing);
+        Testing::TempDir dir;
+        const auto file = dir.path / AnalyticsSink::DefaultFileName;
+        if (existing >= 0)
+        {
+            std::ofstream(file) << R"({"event":"old","params":{}})" << '\n';
+            ASSERT_EQ(::chmod(file.c_str(), static_cast<::mode_t>(existing)), 0);
+        }
+        {
+            AnalyticsSink sink(file);
+            sink.Write("game_event", SdkDict());
+        }
+        struct stat st
+        {
+        };
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        EXPECT_EQ(Lines(file).size(), existing < 0 ? 1u : 2u);  // appended, not replaced
+    }
+    ::umask(oldMask);
 }
 
 }  // namespace

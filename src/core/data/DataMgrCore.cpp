@@ -73,6 +73,20 @@ std::string CleanRegion(std::string_view text, std::size_t limit)
     return out;
 }
 
+// Moves the global-scope text under `key` to the first free "<key><suffix>", "<key><suffix>-1", ...
+std::string KeepAside(LocalDataMgr& local, const std::string& key, const char* suffix,
+                      const std::string& text)
+{
+    std::string aside = key + suffix;
+    for (int n = 1; local.GetString(aside, std::nullopt, true); ++n)
+    {
+        aside = key + suffix + "-" + std::to_string(n);
+    }
+    local.SetString(aside, text, true);
+    local.DeleteKey(key, true);
+    return aside;
+}
+
 }  // namespace
 
 DataMgrCore::DataMgrCore()
@@ -134,6 +148,10 @@ void DataMgrCore::SaveData(bool delaySync)
     {
         syncNetTimer = 0.0f;
     }
+    else if (syncNetTimer == TimerBlocked)
+    {
+        m_ChangedWhileBlocked = true;
+    }
 }
 
 void DataMgrCore::BaseDataMgrUpdate()
@@ -156,7 +174,27 @@ void DataMgrCore::BaseDataMgrUpdate()
     if (syncNetTimer >= 0.0f)
     {
         syncNetTimer += dt;
+        // The window passed with a change not uploaded yet: upload now rather than wait for a
+        // later save that may never come. A pending save runs first; else the last saved text goes.
+        if (syncNetTimer > syncNetTime && m_Data && !IsUploading())
+        {
+            if (syncTimer != TimerIdle)
+            {
+                SyncData();
+            }
+            else if (!m_UnsentText.empty())
+            {
+                syncNetTimer = TimerIdle;
+                StartUpload(std::exchange(m_UnsentText, std::string()));
+            }
+        }
     }
+}
+
+bool DataMgrCore::IsUploading() const
+{
+    Platform::Engine* engine = Platform::Engine::Current();
+    return engine && m_Upload != Platform::RoutineHandle() && engine->Routines().IsRunning(m_Upload);
 }
 
 void DataMgrCore::SyncData()
@@ -171,11 +209,15 @@ void DataMgrCore::SyncData()
     {
         local->SetString(RecordKey(m_Data->UId), json, true);
     }
-    if (syncNetTimer > syncNetTime)
+    // One upload at a time, so an older text never lands after a newer one; the timer stays due.
+    if (syncNetTimer > syncNetTime && !IsUploading())
     {
         syncNetTimer = TimerIdle;
+        m_UnsentText.clear();
         StartUpload(std::move(json));
+        return;
     }
+    m_UnsentText = std::move(json);
 }
 
 void DataMgrCore::StartUpload(std::string json)
@@ -187,7 +229,8 @@ void DataMgrCore::StartUpload(std::string json)
     }
     std::erase_if(m_Routines,
                   [engine](Platform::RoutineHandle h) { return !engine->Routines().IsRunning(h); });
-    m_Routines.push_back(engine->Routines().Start(SyncData2Net(std::move(json))));
+    m_Upload = engine->Routines().Start(SyncData2Net(std::move(json)));
+    m_Routines.push_back(m_Upload);
 }
 
 Platform::Routine DataMgrCore::SyncData2Net(std::string dataStr)
@@ -209,13 +252,16 @@ Platform::Routine DataMgrCore::SyncData2Net(std::string dataStr)
         const ProtoBuf::ErrorCode code = operation->ResultCode();
         if (code == ProtoBuf::ErrorCode_None)
         {
+            ++m_UploadsAccepted;
             net->enable = true;
             BattleRunSwitchEvent::SendEventMessage(true);
             // After a failure the timer was blocked; without this no later change would upload again.
+            // A change made while the player was asked is armed now: this text predates it.
             if (syncNetTimer == TimerBlocked)
             {
-                syncNetTimer = TimerIdle;
+                syncNetTimer = m_ChangedWhileBlocked ? 0.0f : TimerIdle;
             }
+            m_ChangedWhileBlocked = false;
             co_return;
         }
         INetPresenter* presenter = net->Presenter();
@@ -278,6 +324,15 @@ void DataMgrCore::Login(const ProtoBuf::S2CLogin& s2cLogin)
     const std::string key = RecordKey(uid);
 
     std::optional<std::string> device = local ? local->GetString(key, std::nullopt, true) : std::nullopt;
+    if (device && !device->empty() && LoginData->isnew())
+    {
+        // The server made this account just now, so a copy under its uid belongs to an account of
+        // another server or of a data dir since replaced: kept aside, never taken for this one.
+        const std::string aside = KeepAside(*local, key, ".other", *device);
+        Log::Warning("The device holds a record under uid " + key + " but the account is new; kept as \"" +
+                     aside + "\"");
+        device.reset();
+    }
     if (device && !device->empty())
     {
         // The device copy wins over the server's, but only when it reads: a broken one is kept
@@ -290,13 +345,7 @@ void DataMgrCore::Login(const ProtoBuf::S2CLogin& s2cLogin)
             LoginWithRecord(uid, std::move(record));
             return;
         }
-        std::string aside = key + ".corrupt";
-        for (int n = 1; local->GetString(aside, std::nullopt, true); ++n)
-        {
-            aside = key + ".corrupt-" + std::to_string(n);
-        }
-        local->SetString(aside, *device, true);
-        local->DeleteKey(key, true);
+        const std::string aside = KeepAside(*local, key, ".corrupt", *device);
         Log::Error("The device copy of the record of player " + key + " does not read (" + error +
                    "); kept as \"" + aside + "\", using the server's copy");
     }

@@ -61,6 +61,9 @@ public:
     static constexpr std::size_t MaxRegionLength = 64;
     static constexpr int NetFailedTitleId = 20101;
     static constexpr int NetFailedTipsId = 20102;
+    // The server refused this device's login: the player may start a new account.
+    static constexpr int LoginRefusedTitleId = 20106;
+    static constexpr int LoginRefusedTipsId = 20107;
 
     DataMgrCore(const DataMgrCore&) = delete;
     DataMgrCore& operator=(const DataMgrCore&) = delete;
@@ -89,8 +92,17 @@ public:
     // Marks the record changed: delayed (save after syncTime, a pending save is not pushed back) or
     // at the next frame.
     void SaveData(bool delaySync);
-    // Saves now into the device store and starts an upload when one is due.
+    // Saves now into the device store and starts an upload when one is due. A change waits at most
+    // one upload window: when the window passes with the saved text not yet uploaded, its upload
+    // starts then, so a run without later changes still reaches the server. At most one upload is in
+    // flight; one that comes due meanwhile starts when it ends.
     void SyncData();
+    // An upload is being sent or waits for the player after a failure.
+    bool IsUploading() const;
+    // An upload is in flight, or a saved text waits for its window.
+    bool IsUploadPending() const { return IsUploading() || !m_UnsentText.empty(); }
+    // Record uploads the server accepted in this run.
+    int UploadsAccepted() const { return m_UploadsAccepted; }
     // Uploads one record text; retries after the player confirms a failure.
     Platform::Routine SyncData2Net(std::string dataStr);
     // Masks or unmasks in place with the token's UTF-16 units (low 8 bits); the same call both ways.
@@ -184,6 +196,12 @@ private:
     std::unique_ptr<AccountData> m_Data;
     Setup m_Setup;
     std::vector<Platform::RoutineHandle> m_Routines;
+    Platform::RoutineHandle m_Upload;
+    // The last saved text while its upload waits for the window or for the upload in flight.
+    std::string m_UnsentText;
+    // A change came while a failed upload waited for the player: its retry carries the older text.
+    bool m_ChangedWhileBlocked = false;
+    int m_UploadsAccepted = 0;
 
     struct PropsIndex;
     mutable std::unique_ptr<PropsIndex> m_PropsIndex;

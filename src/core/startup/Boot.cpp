@@ -123,6 +123,7 @@ void Boot::Start()
     Engine& engine = RunningEngine();
     // The engine already holds the singleton registry, the event bus and the pools' hosts.
     m_Store = std::make_unique<DeviceStore>(m_Environment.DataDirectory, engine.Clock());
+    RecoverDeviceAccount();
     SingletonRegistry& registry = engine.Singletons();
     registry.CreateSingleton<Game::LocalDataMgr>(0, Game::LocalDataMgr::Setup{m_Store.get()});
     Game::SdkMgr::SdkFactory sdkFactory =
@@ -178,14 +179,69 @@ std::string Boot::DeviceUniqueIdentifier()
     m_DeviceUId = m_Store->GetString(DeviceUIdKey);
     if (m_DeviceUId.empty())
     {
-        // A stream of its own, so the identifier does not shift the game's draws.
-        const IClock& clock = RunningEngine().Clock();
-        Random random(static_cast<std::uint64_t>(clock.UtcNow() * 1000.0) ^
-                      static_cast<std::uint64_t>(clock.Realtime() * 1e9));
-        m_DeviceUId = Guid::NewText(random);
+        m_DeviceUId = NewDeviceUniqueIdentifier();
         m_Store->SetString(DeviceUIdKey, m_DeviceUId);
     }
     return m_DeviceUId;
+}
+
+void Boot::RecoverDeviceAccount()
+{
+    const std::filesystem::path& aside = m_Store->MovedAside();
+    if (aside.empty())
+    {
+        return;
+    }
+    // The record comes back from the server: what the account needs of the damaged file is the
+    // credential (and the device id) that log in to it. The device id alone is of no use, since the
+    // server lets no one into an account without its credential: the device then starts anew.
+    const DeviceStore::Salvaged found = DeviceStore::Salvage(aside, DeviceUIdKey);
+    if (!found.Credential.empty())
+    {
+        if (!found.Value.empty() && m_Store->GetString(DeviceUIdKey).empty())
+        {
+            m_Store->SetString(DeviceUIdKey, found.Value);
+        }
+        if (m_Store->GetCredential().empty())
+        {
+            m_Store->SetCredential(found.Credential);
+        }
+        Log::Warning("Boot: the credential" + std::string(found.Value.empty() ? "" : " and the device id") +
+                     " read back from " + aside.filename().string() +
+                     "; logging in to the same account and taking the server's record");
+    }
+    else
+    {
+        Log::Error("Boot: no credential reads back from " + aside.filename().string() + " (" + found.Problem +
+                   "); this device's account cannot be logged in to again");
+    }
+}
+
+std::string Boot::RenewDeviceUniqueIdentifier()
+{
+    if (!m_Store)
+    {
+        return m_DeviceUId;
+    }
+    std::string renewed = NewDeviceUniqueIdentifier();
+    while (renewed == m_DeviceUId)
+    {
+        renewed = NewDeviceUniqueIdentifier();
+    }
+    m_DeviceUId = std::move(renewed);
+    m_Store->SetString(DeviceUIdKey, m_DeviceUId);
+    Log::Warning("Boot: this device logs in under a new device id from now on");
+    return m_DeviceUId;
+}
+
+std::string Boot::NewDeviceUniqueIdentifier()
+{
+    // A stream of its own, so the identifier does not shift the game's draws.
+    const IClock& clock = RunningEngine().Clock();
+    static std::uint64_t made = 0;
+    Random random(static_cast<std::uint64_t>(clock.UtcNow() * 1000.0) ^
+                  static_cast<std::uint64_t>(clock.Realtime() * 1e9) ^ (++made * 0x9E3779B97F4A7C15ull));
+    return Guid::NewText(random);
 }
 
 void Boot::Shutdown()

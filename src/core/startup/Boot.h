@@ -84,11 +84,17 @@ public:
     Game::INetTransport& NetTransport() const { return *m_NetTransport; }
     // This device's identifier, made once and kept in the device store.
     std::string DeviceUniqueIdentifier();
+    // Replaces the identifier with a new one, kept from now on: the old one names an account the
+    // server no longer lets this device into, and logging in under it again would be refused.
+    std::string RenewDeviceUniqueIdentifier();
     // The hot update, kept for the whole run; none before the first frame.
     const std::shared_ptr<PatchOperation>& Patch() const { return m_Patch; }
 
 private:
     void Shutdown();
+    static std::string NewDeviceUniqueIdentifier();
+    // After the store moved a damaged file aside: the device id and credential it still yields.
+    void RecoverDeviceAccount();
 
     BootEnvironment m_Environment;
     std::unique_ptr<Platform::HttpClient> m_Http;
