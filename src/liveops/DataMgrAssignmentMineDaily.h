@@ -1,16 +1,30 @@
 #pragma once
 
+#include <vector>
+
+#include "config/enums/TaskActionType.h"
 #include "core/data/DataMgrFamily.h"
+
+namespace Cfg::Output
+{
+struct CfgAssignmentDayMine;
+}
 
 namespace Ostrand::Game
 {
 
-// Daily tasks of the mine. A part of DataMgr.
+// Daily tasks of the mine, kept like the daily tasks. A part of DataMgr.
 class DataMgrAssignmentMineDaily : public DataMgrFamily
 {
 public:
     void InitAssignmentMineDaily();
     void SetAssignmentMineDailyInitialData();
+    // The rows shown (condition absent or unlocked), unclaimed first, complete before incomplete.
+    std::vector<const Cfg::Output::CfgAssignmentDayMine*> GetAssignmentMineDailyList() const;
+    // Records a claim and counts it as a mine task done: false when the row was claimed today.
+    bool ReceiveAssignmentMineDaily(int id);
+    // Counts under the kind's own number (no save requested).
+    void AddAssignmentMineDaily(Cfg::TaskActionType taskActionType, int num);
     // Clears the mine daily task counters and claims.
     void ResetAssignmentMineDaily();
     void RefAssignmentMineDailyRedPoint();
