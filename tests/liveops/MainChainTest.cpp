@@ -21,17 +21,28 @@ using Cfg::StageType;
 using Cfg::TaskActionType;
 using Summon = ShopExpUpdateEvent::ShopSummonType;
 
+// The main chain's rows written without the builder's checks: the jump rows and the last row are
+// ones it refuses, so the claims over them can be shown.
+void WriteChain(Cfg::TableFiles& files, const std::vector<json>& rows)
+{
+    std::vector<Cfg::Output::CfgAssignment> records;
+    for (const json& row : rows)
+    {
+        records.push_back(TestCfg::FromJson<Cfg::Output::CfgAssignment>(row));
+    }
+    TestCfg::WriteTable<Cfg::Output::TbAssignment>(files, records);
+}
+
 class MainChainTest : public TaskTest
 {
 protected:
-    std::map<std::string, std::string> Sources() const override
+    void EditFiles(Cfg::TableFiles& files) const override
     {
-        return {{"output_tbassignment",
-                 Source({MainRow(1, "Enemy", 30), MainRow(2, "Enemy", 5), MainRow(3, "Dungeon", 1, {{"StageType", "Gem"}}),
+        WriteChain(files, {MainRow(1, "Enemy", 30), MainRow(2, "Enemy", 5), MainRow(3, "Dungeon", 1, {{"StageType", "Gem"}}),
                          MainRow(4, "ShopGet", 10, {{"PropsType", "Skill"}}), MainRow(5, "Adverture", 1),
                          MainRow(6, "SeeAd", 1), MainRow(7, "MineTile", 2), MainRow(8, "SeeAd", 1),
                          MainRow(9, "AttributePoint", 1), MainRow(10, "CombineEquipment", 1),
-                         MainRow(11, "DayTask", 1)})}};
+                         MainRow(11, "DayTask", 1)});
     }
     void EditCommon(Cfg::Global::CfgCommon& common) const override
     {
@@ -202,9 +213,9 @@ TEST_F(MainChainTest, TheChainsEndAndUnhandledRowsStopClaims)
 class MainChainEndTest : public TaskTest
 {
 protected:
-    std::map<std::string, std::string> Sources() const override
+    void EditFiles(Cfg::TableFiles& files) const override
     {
-        return {{"output_tbassignment", Source({MainRow(1, "Adverture", 1), MainRow(2, "SeeAd", 1)})}};
+        WriteChain(files, {MainRow(1, "Adverture", 1), MainRow(2, "SeeAd", 1)});
     }
     void EditCommon(Cfg::Global::CfgCommon& common) const override
     {

@@ -25,6 +25,7 @@
 #include "core/reddot/RedDotMgr.h"
 #include "core/unlock/SystemUnLockMgr.h"
 #include "game/DataMgr.h"
+#include "game/GameEventSource.h"
 #include "liveops/AssignmentBoomMgr.h"
 #include "liveops/AssignmentDailyMgr.h"
 #include "liveops/AssignmentDayMineMgr.h"
@@ -187,6 +188,7 @@ protected:
             sources[name] = text;
         }
         Cfg::TableFiles files = TestCfg::BuildFiles(sources);
+        EditFiles(files);
         if (!sources.contains("global_tbcommon"))
         {
             Cfg::Global::CfgCommon common;
@@ -209,7 +211,7 @@ protected:
                                           { m_Analytics.push_back({name, dict}); });
                        return sdk;
                    })));
-        singletons.CreateSingleton<SdkEventHelp>();
+        singletons.CreateSingleton<SdkEventHelp>()->SetSource(std::make_shared<GameEventSource>());
         singletons.CreateSingleton<AssignmentMgr>();
         singletons.CreateSingleton<AssignmentDailyMgr>();
         singletons.CreateSingleton<AssignmentBoomMgr>();
@@ -230,6 +232,8 @@ protected:
 
     virtual std::map<std::string, std::string> Sources() const { return {}; }
     virtual void EditCommon(Cfg::Global::CfgCommon&) const {}
+    // Tables written as they stand, for rows the builder would refuse but the rules must survive.
+    virtual void EditFiles(Cfg::TableFiles&) const {}
 
     void SetNow(std::int64_t now) { m_Time->InitServerTime(now); }
     // Opens the features an unlock table gates on the mine's depth.
