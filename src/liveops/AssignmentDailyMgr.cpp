@@ -69,8 +69,7 @@ template <class Count>
 void AssignmentDailyMgr::Handle(Count&& count)
 {
     DataMgrAssignmentDaily* daily = m_Daily.WithRecord();
-    const SystemUnLockMgr* unlocks = SystemUnLockMgr::Instance();
-    if (!daily || !unlocks || unlocks->CheckSystemIsLocked(Cfg::SystemUnLockType::DailyQuest))
+    if (!daily || m_Unlocks.IsLocked(Cfg::SystemUnLockType::DailyQuest))
     {
         return;
     }

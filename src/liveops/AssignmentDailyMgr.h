@@ -4,6 +4,7 @@
 
 #include "liveops/DataMgrAssignmentDaily.h"
 #include "liveops/FamilyRef.h"
+#include "liveops/TaskUnlocks.h"
 #include "platform/EventBus.h"
 #include "platform/SingletonRegistry.h"
 
@@ -26,6 +27,7 @@ private:
     void Handle(Count&& count);
 
     FamilyRef<DataMgrAssignmentDaily> m_Daily;
+    TaskUnlocks m_Unlocks;
 };
 
 }  // namespace Ostrand::Game

@@ -157,11 +157,12 @@ void AssignmentDiaryMgr::Count(Match&& match, Amount&& amount)
         return;
     }
     // Counting stops with the run: rows keep what they reached.
-    if (activity->GetActivityByDiary7EndTime() > 0)
+    const int openDays = activity->RunningOpenDays();
+    if (openDays > 0)
     {
         for (const DayRows& day : m_Days)
         {
-            if (activity->ActivityByDiary7IsLock(day.Day))
+            if (day.Day > openDays)
             {
                 continue;
             }
@@ -174,7 +175,7 @@ void AssignmentDiaryMgr::Count(Match&& match, Amount&& amount)
             }
         }
     }
-    activity->RefActivityRedPoint();
+    activity->RefActivityRedPoint(openDays);
 }
 
 }  // namespace Ostrand::Game

@@ -10,6 +10,7 @@
 #include "core/record/AccountData.h"
 #include "core/unlock/SystemUnLockMgr.h"
 #include "liveops/TaskCounters.h"
+#include "liveops/TaskUnlocks.h"
 
 namespace Ostrand::Game
 {
@@ -80,14 +81,14 @@ struct DailyTaskRules
     // counts only while the card is held (asked at most once, when such a row comes up).
     template <class Row, class CardHeld>
     static std::optional<RedDotType> Badge(const std::vector<const Row*>& rows, const Counters* counters,
-                                           const std::vector<int>* receives, CardHeld&& cardHeld)
+                                           const std::vector<int>* receives, TaskUnlocks& unlocks,
+                                           CardHeld&& cardHeld)
     {
-        const SystemUnLockMgr* unlocks = SystemUnLockMgr::Instance();
         std::optional<bool> card;
         bool ad = false;
         for (const Row* row : rows)
         {
-            if (!IsShown(*row, unlocks) || IsClaimed(row->Id, receives))
+            if ((row->Condition && unlocks.IsLocked(*row->Condition)) || IsClaimed(row->Id, receives))
             {
                 continue;
             }
@@ -117,21 +118,6 @@ struct DailyTaskRules
             return RedDotType::Ad;
         }
         return std::nullopt;
-    }
-
-    // Shows the badge on its node, cleared first.
-    static void ShowBadge(const char* node, std::optional<RedDotType> kind)
-    {
-        RedDotMgr* redDots = RedDotMgr::Instance();
-        if (!redDots)
-        {
-            return;
-        }
-        redDots->ResetRedDotNode(node);
-        if (kind)
-        {
-            redDots->ShowRedDotNode(node, *kind);
-        }
     }
 
     static void Add(Counters& counters, int key, int num)

@@ -49,12 +49,6 @@ int ActivityDiaryDay()
     return common ? common->Data().ActivityDiaryDay : 0;
 }
 
-bool SystemLocked(Cfg::SystemUnLockType type)
-{
-    const SystemUnLockMgr* unlocks = SystemUnLockMgr::Instance();
-    return !unlocks || unlocks->CheckSystemIsLocked(type);
-}
-
 bool ItemUnlocked(const Cfg::LockCfg& lock)
 {
     const SystemUnLockMgr* unlocks = SystemUnLockMgr::Instance();
@@ -148,18 +142,27 @@ bool DataMgrActivity::ActivityByDiary7IsLock(int day) const
     return Diary7OpenDays() < day;
 }
 
-bool DataMgrActivity::DiaryRunning() const
+const DataMgrAssignment& DataMgrActivity::Assignment() const
 {
-    return GetActivityByDiary7EndTime() > 0;
+    if (m_Assignment == nullptr)
+    {
+        m_Assignment = &Family<DataMgrAssignment>();
+    }
+    return *m_Assignment;
 }
 
 std::pair<bool, int> DataMgrActivity::CheckAssigmentProgress(const CfgAssignmentDiary& row) const
+{
+    return Progress(row, Diary7OpenDays());
+}
+
+std::pair<bool, int> DataMgrActivity::Progress(const CfgAssignmentDiary& row, int openDays) const
 {
     if (TaskKinds::IsDiaryOwnKind(row.TaskActionType))
     {
         if (row.TaskActionType == TaskActionType::WeeklyLogins)
         {
-            const bool open = !ActivityByDiary7IsLock(row.NumRequire);
+            const bool open = openDays >= row.NumRequire;
             return {open, open ? 1 : 0};
         }
         int progress = 0;
@@ -180,7 +183,7 @@ std::pair<bool, int> DataMgrActivity::CheckAssigmentProgress(const CfgAssignment
     {
         return {false, 0};
     }
-    return Family<DataMgrAssignment>().GetTaskActionData(row.NumRequire, row.TaskActionType, *secondType);
+    return Assignment().GetTaskActionData(row.NumRequire, row.TaskActionType, *secondType);
 }
 
 void DataMgrActivity::AddAssignmentDiary7(int id, std::int64_t num)
@@ -200,14 +203,46 @@ void DataMgrActivity::AddAssignmentDiary7(int id, std::int64_t num)
     Core().SaveData(true);
 }
 
+int DataMgrActivity::BadgeOpenDays() const
+{
+    return m_Unlocks.IsLocked(Cfg::SystemUnLockType::Diary7) ? 0 : RunningOpenDays();
+}
+
+int DataMgrActivity::RunningOpenDays() const
+{
+    const AccountData* data = Core().Data();
+    if (!data || !data->ActivityData || data->ActivityData->Diary7StartTime == 0)
+    {
+        return 0;
+    }
+    // One reading of the clock for the whole refresh.
+    const std::int64_t now = TimeHelper::GetTimeStamp();
+    const std::int64_t start = data->ActivityData->Diary7StartTime;
+    if (start + static_cast<std::int64_t>(ActivityDiaryDay()) * TimeHelper::SecondsPerDay - now <= 0)
+    {
+        return 0;
+    }
+    const std::int64_t elapsed = DayNumber(now) - DayNumber(start);
+    return elapsed < 0 ? 0 : static_cast<int>(std::min<std::int64_t>(elapsed + 1, TaskCounters::Max));
+}
+
 bool DataMgrActivity::IsShowActivityDiaryRedPoint() const
 {
-    if (SystemLocked(Cfg::SystemUnLockType::Diary7) || !DiaryRunning())
+    return DiaryClaimable(BadgeOpenDays());
+}
+
+bool DataMgrActivity::IsShowActivityDiaryAdRedPoint() const
+{
+    return DiaryAdLocked(BadgeOpenDays());
+}
+
+bool DataMgrActivity::DiaryClaimable(int openDays) const
+{
+    if (openDays == 0)
     {
         return false;
     }
     const AccountData& data = *Core().Data();
-    const int openDays = Diary7OpenDays();
     for (const CfgAssignmentDiary* row : DiaryRows())
     {
         if (row->Day > openDays || !ItemUnlocked(row->LockCfg) ||
@@ -215,7 +250,7 @@ bool DataMgrActivity::IsShowActivityDiaryRedPoint() const
         {
             continue;
         }
-        if (CheckAssigmentProgress(*row).first)
+        if (Progress(*row, openDays).first)
         {
             return true;
         }
@@ -223,13 +258,12 @@ bool DataMgrActivity::IsShowActivityDiaryRedPoint() const
     return false;
 }
 
-bool DataMgrActivity::IsShowActivityDiaryAdRedPoint() const
+bool DataMgrActivity::DiaryAdLocked(int openDays) const
 {
-    if (SystemLocked(Cfg::SystemUnLockType::Diary7) || !DiaryRunning())
+    if (openDays == 0)
     {
         return false;
     }
-    const int openDays = Diary7OpenDays();
     const std::vector<const CfgAssignmentDiary*>& rows = DiaryRows();
     std::vector<int> seenDays;
     for (const CfgAssignmentDiary* first : rows)
@@ -262,7 +296,7 @@ bool DataMgrActivity::IsShowActivityDiaryAdRedPoint() const
 
 int DataMgrActivity::IsShowActivityOqiGrowUpRedPoint() const
 {
-    if (SystemLocked(Cfg::SystemUnLockType::OqiGrowUp))
+    if (m_Unlocks.IsLocked(Cfg::SystemUnLockType::OqiGrowUp))
     {
         return 0;
     }
@@ -279,7 +313,7 @@ int DataMgrActivity::IsShowActivityOqiGrowUpRedPoint() const
     {
         last = *std::max_element(claimed->begin(), claimed->end());
     }
-    const DataMgrAssignment& assignment = Family<DataMgrAssignment>();
+    const DataMgrAssignment& assignment = Assignment();
     for (const CfgAssignmentGrowUp* row : rows)
     {
         if (row->Id != last + 1 || Contains(claimed, row->Id) ||
@@ -298,30 +332,38 @@ int DataMgrActivity::IsShowActivityOqiGrowUpRedPoint() const
 
 void DataMgrActivity::RefActivityRedPoint()
 {
-    RedDotMgr* redDots = RedDotMgr::Instance();
-    if (!redDots || !Core().Data())
+    RefActivityRedPoint(RunningOpenDays());
+}
+
+void DataMgrActivity::RefActivityRedPoint(int runningOpenDays)
+{
+    if (!RedDotMgr::Instance() || !Core().Data())
     {
         return;
     }
-    redDots->ResetRedDotNode(RedDotMgr::ActivityDiary7);
-    redDots->ResetRedDotNode(RedDotMgr::ActivityOqiGrowUp);
-    if (IsShowActivityDiaryRedPoint())
+    const int openDays = m_Unlocks.IsLocked(Cfg::SystemUnLockType::Diary7) ? 0 : runningOpenDays;
+    if (DiaryClaimable(openDays))
     {
-        redDots->ShowRedDotNode(RedDotMgr::ActivityDiary7, RedDotType::RedDot);
+        m_DiaryBadge.Set(RedDotType::RedDot);
     }
-    else if (IsShowActivityDiaryAdRedPoint())
+    else if (DiaryAdLocked(openDays))
     {
-        redDots->ShowRedDotNode(RedDotMgr::ActivityDiary7, RedDotType::Ad);
+        m_DiaryBadge.Set(RedDotType::Ad);
+    }
+    else
+    {
+        m_DiaryBadge.Set(std::nullopt);
     }
     switch (IsShowActivityOqiGrowUpRedPoint())
     {
         case 1:
-            redDots->ShowRedDotNode(RedDotMgr::ActivityOqiGrowUp, RedDotType::RedDot);
+            m_GrowUpBadge.Set(RedDotType::RedDot);
             break;
         case 2:
-            redDots->ShowRedDotNode(RedDotMgr::ActivityOqiGrowUp, RedDotType::Ad);
+            m_GrowUpBadge.Set(RedDotType::Ad);
             break;
         default:
+            m_GrowUpBadge.Set(std::nullopt);
             break;
     }
 }

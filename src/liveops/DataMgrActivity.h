@@ -6,6 +6,8 @@
 
 #include "config/enums/TaskActionType.h"
 #include "core/data/DataMgrFamily.h"
+#include "liveops/TaskBadge.h"
+#include "liveops/TaskUnlocks.h"
 
 namespace Cfg::Output
 {
@@ -14,6 +16,8 @@ struct CfgAssignmentDiary;
 
 namespace Ostrand::Game
 {
+
+class DataMgrAssignment;
 
 // The seven-day diary (days open on calendar days of the game's day clock from its start) and the
 // grow-up activity (one chain moved by claims), with their badges. A part of DataMgr.
@@ -43,11 +47,29 @@ public:
     // 0 none, 1 the normal badge, 2 the ad badge.
     int IsShowActivityOqiGrowUpRedPoint() const;
     void RefActivityRedPoint();
+    // The same with the run's open days already read (RunningOpenDays), for a listener that has.
+    void RefActivityRedPoint(int runningOpenDays);
+
+    // Days of the run open today (0 before the start): day d is open when d <= this. Read once by
+    // a caller that asks about many days at the same moment.
+    int Diary7OpenDays() const;
+    // The same while the run lasts, 0 once it is over: where counting is allowed, in one reading.
+    int RunningOpenDays() const;
 
 private:
-    // Days of the run open today (0 before the start).
-    int Diary7OpenDays() const;
-    bool DiaryRunning() const;
+    // The open days for the badges: 0 while the diary is locked, not started or over.
+    int BadgeOpenDays() const;
+    bool DiaryClaimable(int openDays) const;
+    bool DiaryAdLocked(int openDays) const;
+    // A diary row judged with the day count already read.
+    std::pair<bool, int> Progress(const Cfg::Output::CfgAssignmentDiary& row, int openDays) const;
+    // The main chain's family of the same manager, found once: badges ask it for many rows.
+    const DataMgrAssignment& Assignment() const;
+
+    mutable const DataMgrAssignment* m_Assignment = nullptr;
+    TaskBadge m_DiaryBadge{RedDotMgr::ActivityDiary7};
+    mutable TaskUnlocks m_Unlocks;
+    TaskBadge m_GrowUpBadge{RedDotMgr::ActivityOqiGrowUp};
 };
 
 }  // namespace Ostrand::Game

@@ -116,15 +116,15 @@ void DataMgrAssignmentDaily::ResetAssignmentDaily()
 void DataMgrAssignmentDaily::RefAssignmentDailyRedPoint()
 {
     const AccountData* data = Core().Data();
-    if (!data || DailyQuestLocked())
+    if (!data || m_Unlocks.IsLocked(Cfg::SystemUnLockType::DailyQuest))
     {
         return;
     }
     const auto kind =
         DailyTaskRules::Badge(DayRows(), data->AssignmentDaily ? &*data->AssignmentDaily : nullptr,
-                              data->AssignmentDailyReceives ? &*data->AssignmentDailyReceives : nullptr,
+                              data->AssignmentDailyReceives ? &*data->AssignmentDailyReceives : nullptr, m_Unlocks,
                               [this] { return Family<DataMgrShop>().IsBuyWeekCard(); });
-    DailyTaskRules::ShowBadge(RedDotMgr::AssignmentDay, kind);
+    m_Badge.Set(kind);
 }
 
 bool DataMgrAssignmentDaily::IsShowDailyQuestIcon() const

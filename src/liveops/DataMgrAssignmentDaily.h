@@ -5,6 +5,8 @@
 #include "config/enums/StageType.h"
 #include "config/enums/TaskActionType.h"
 #include "core/data/DataMgrFamily.h"
+#include "liveops/TaskBadge.h"
+#include "liveops/TaskUnlocks.h"
 
 namespace Cfg::Output
 {
@@ -34,6 +36,10 @@ public:
     void RefAssignmentDailyRedPoint();
     // False while daily tasks are locked; else whether a shown row is not claimed yet.
     bool IsShowDailyQuestIcon() const;
+
+private:
+    TaskBadge m_Badge{RedDotMgr::AssignmentDay};
+    TaskUnlocks m_Unlocks;
 };
 
 }  // namespace Ostrand::Game

@@ -99,16 +99,15 @@ void DataMgrAssignmentMineDaily::ResetAssignmentMineDaily()
 void DataMgrAssignmentMineDaily::RefAssignmentMineDailyRedPoint()
 {
     const AccountData* data = Core().Data();
-    const SystemUnLockMgr* unlocks = SystemUnLockMgr::Instance();
-    if (!data || !unlocks || unlocks->CheckSystemIsLocked(Cfg::SystemUnLockType::Mine))
+    if (!data || m_Unlocks.IsLocked(Cfg::SystemUnLockType::Mine))
     {
         return;
     }
     const auto kind = DailyTaskRules::Badge(
         MineRows(), data->AssignmentMineDaily ? &*data->AssignmentMineDaily : nullptr,
-        data->AssignmentMineDailyReceives ? &*data->AssignmentMineDailyReceives : nullptr,
+        data->AssignmentMineDailyReceives ? &*data->AssignmentMineDailyReceives : nullptr, m_Unlocks,
         [this] { return Family<DataMgrShop>().IsBuyVipCard(); });
-    DailyTaskRules::ShowBadge(RedDotMgr::MineTaskDay, kind);
+    m_Badge.Set(kind);
 }
 
 }  // namespace Ostrand::Game

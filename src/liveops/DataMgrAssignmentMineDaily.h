@@ -4,6 +4,8 @@
 
 #include "config/enums/TaskActionType.h"
 #include "core/data/DataMgrFamily.h"
+#include "liveops/TaskBadge.h"
+#include "liveops/TaskUnlocks.h"
 
 namespace Cfg::Output
 {
@@ -28,6 +30,10 @@ public:
     // Clears the mine daily task counters and claims.
     void ResetAssignmentMineDaily();
     void RefAssignmentMineDailyRedPoint();
+
+private:
+    TaskBadge m_Badge{RedDotMgr::MineTaskDay};
+    TaskUnlocks m_Unlocks;
 };
 
 }  // namespace Ostrand::Game
