@@ -48,10 +48,12 @@ std::string StateName()
 std::string RunSummary(const Platform::Engine& engine)
 {
     int uid = 0;
+    int mainTask = 0;
     std::string props;
     if (const Game::DataMgr* data = Game::DataMgr::Instance(); data && data->Data())
     {
         uid = data->Data()->UId;
+        mainTask = data->Data()->AssignmentData ? data->Data()->AssignmentData->Id : 0;
         for (const auto& [id, amount] : data->Data()->PropsPackage)
         {
             AppendItem(props, std::to_string(id) + ":" + amount.ToString());
@@ -66,7 +68,8 @@ std::string RunSummary(const Platform::Engine& engine)
     std::snprintf(head, sizeof head, "summary: state=%s uid=%d frames=%lld time=%.2f", StateName().c_str(),
                   uid, static_cast<long long>(engine.GetTime().FrameCount()),
                   engine.GetTime().UnscaledTime());
-    return std::string(head) + " props=" + props + " milestones=" + milestones;
+    return std::string(head) + " props=" + props + " milestones=" + milestones +
+           " main_task=" + std::to_string(mainTask);
 }
 
 }  // namespace Ostrand::App
