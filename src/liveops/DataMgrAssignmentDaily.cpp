@@ -123,7 +123,7 @@ void DataMgrAssignmentDaily::RefAssignmentDailyRedPoint()
     const auto kind =
         DailyTaskRules::Badge(DayRows(), data->AssignmentDaily ? &*data->AssignmentDaily : nullptr,
                               data->AssignmentDailyReceives ? &*data->AssignmentDailyReceives : nullptr, m_Unlocks,
-                              [this] { return Family<DataMgrShop>().IsBuyWeekCard(); });
+                              [this] { return Shop().IsBuyWeekCard(); });
     m_Badge.Set(kind);
 }
 
@@ -143,6 +143,15 @@ bool DataMgrAssignmentDaily::IsShowDailyQuestIcon() const
         }
     }
     return false;
+}
+
+DataMgrShop& DataMgrAssignmentDaily::Shop()
+{
+    if (m_Shop == nullptr)
+    {
+        m_Shop = &Family<DataMgrShop>();
+    }
+    return *m_Shop;
 }
 
 }  // namespace Ostrand::Game

@@ -16,6 +16,8 @@ struct CfgAssignmentDay;
 namespace Ostrand::Game
 {
 
+class DataMgrShop;
+
 // Daily tasks: one counter per counter key for the day and the rows claimed today, both cleared by
 // the day change. A part of DataMgr.
 class DataMgrAssignmentDaily : public DataMgrFamily
@@ -38,6 +40,10 @@ public:
     bool IsShowDailyQuestIcon() const;
 
 private:
+    // The shop's family of the same manager, found once: the badge asks it for the card.
+    DataMgrShop& Shop();
+
+    DataMgrShop* m_Shop = nullptr;
     TaskBadge m_Badge{RedDotMgr::AssignmentDay};
     TaskUnlocks m_Unlocks;
 };

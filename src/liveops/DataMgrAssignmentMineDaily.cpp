@@ -106,8 +106,17 @@ void DataMgrAssignmentMineDaily::RefAssignmentMineDailyRedPoint()
     const auto kind = DailyTaskRules::Badge(
         MineRows(), data->AssignmentMineDaily ? &*data->AssignmentMineDaily : nullptr,
         data->AssignmentMineDailyReceives ? &*data->AssignmentMineDailyReceives : nullptr, m_Unlocks,
-        [this] { return Family<DataMgrShop>().IsBuyVipCard(); });
+        [this] { return Shop().IsBuyVipCard(); });
     m_Badge.Set(kind);
+}
+
+DataMgrShop& DataMgrAssignmentMineDaily::Shop()
+{
+    if (m_Shop == nullptr)
+    {
+        m_Shop = &Family<DataMgrShop>();
+    }
+    return *m_Shop;
 }
 
 }  // namespace Ostrand::Game

@@ -15,6 +15,8 @@ struct CfgAssignmentDayMine;
 namespace Ostrand::Game
 {
 
+class DataMgrShop;
+
 // Daily tasks of the mine, kept like the daily tasks. A part of DataMgr.
 class DataMgrAssignmentMineDaily : public DataMgrFamily
 {
@@ -32,6 +34,10 @@ public:
     void RefAssignmentMineDailyRedPoint();
 
 private:
+    // The shop's family of the same manager, found once: the badge asks it for the card.
+    DataMgrShop& Shop();
+
+    DataMgrShop* m_Shop = nullptr;
     TaskBadge m_Badge{RedDotMgr::MineTaskDay};
     TaskUnlocks m_Unlocks;
 };
