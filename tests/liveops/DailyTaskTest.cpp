@@ -232,3 +232,25 @@ TEST_F(DailyTaskTest, TheMineBadgeReadsTheVipCardForCardRows)
 
 }  // namespace
 }  // namespace Ostrand::Game
+
+namespace Ostrand::Game
+{
+namespace
+{
+
+TEST_F(DailyTaskTest, DestroyedListenersHearNothing)
+{
+    OpenGated();
+    auto& singletons = m_Engine->Singletons();
+    singletons.DestroySingleton<AssignmentMgr>();
+    singletons.DestroySingleton<AssignmentDailyMgr>();
+    singletons.DestroySingleton<AssignmentDayMineMgr>();
+    Kill();
+    MineBoomEvent::SendEventMessage();
+    EXPECT_EQ(Record().AssignmentData->Num, 0);
+    EXPECT_TRUE(Daily().empty());
+    EXPECT_TRUE(MineDaily().empty());
+}
+
+}  // namespace
+}  // namespace Ostrand::Game
