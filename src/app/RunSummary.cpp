@@ -49,6 +49,7 @@ std::string RunSummary(const Platform::Engine& engine)
 {
     int uid = 0;
     int uploads = 0;
+    int mainTask = 0;
     std::string props;
     std::string power = "0";
     if (const Game::DataMgr* data = Game::DataMgr::Instance(); data && data->Data())
@@ -56,6 +57,7 @@ std::string RunSummary(const Platform::Engine& engine)
         uid = data->Data()->UId;
         power = data->Data()->Power;
         uploads = data->UploadsAccepted();
+        mainTask = data->Data()->AssignmentData ? data->Data()->AssignmentData->Id : 0;
         for (const auto& [id, amount] : data->Data()->PropsPackage)
         {
             AppendItem(props, std::to_string(id) + ":" + amount.ToString());
@@ -71,7 +73,7 @@ std::string RunSummary(const Platform::Engine& engine)
                   uid, static_cast<long long>(engine.GetTime().FrameCount()),
                   engine.GetTime().UnscaledTime());
     return std::string(head) + " props=" + props + " milestones=" + milestones + " power=" + power +
-           " uploads=" + std::to_string(uploads);
+           " main_task=" + std::to_string(mainTask) + " uploads=" + std::to_string(uploads);
 }
 
 }  // namespace Ostrand::App

@@ -101,6 +101,10 @@ public:
     // The day change: at login and at every following day boundary of the day clock, which it arms.
     void LoginCheck();
 
+    // The main chain's and the diary's judgement of a row, told apart by the row's type.
+    using DataMgrAssignment::CheckAssigmentProgress;
+    using DataMgrActivity::CheckAssigmentProgress;
+
     DataMgrFeatures& Features() override { return *this; }
     const DataMgrFeatures& Features() const override { return *this; }
 

@@ -1,20 +1,33 @@
 #pragma once
 
-// Stand-in until this service is built: created in its place in the game's service order, it does
-// nothing and says so once in the log. The daily task listener.
-
 #include <any>
 
+#include "liveops/DataMgrAssignmentDaily.h"
+#include "liveops/FamilyRef.h"
+#include "liveops/TaskUnlocks.h"
+#include "platform/EventBus.h"
 #include "platform/SingletonRegistry.h"
-#include "platform/StandIn.h"
 
 namespace Ostrand::Game
 {
 
+// The daily tasks' listener: counts battle, summon and ad events into today's counters while daily
+// tasks are unlocked, then refreshes the badge and announces the change.
 class AssignmentDailyMgr : public Platform::ServiceSingleton<AssignmentDailyMgr>
 {
 public:
-    void OnCreate(const std::any&) override { Platform::StandIn("AssignmentDailyMgr"); }
+    void OnCreate(const std::any& createParam) override;
+    void OnUpdate() override {}
+    void OnDestroy() override;
+
+    Platform::ListenerGroup eventGroup;
+
+private:
+    template <class Count>
+    void Handle(Count&& count);
+
+    FamilyRef<DataMgrAssignmentDaily> m_Daily;
+    TaskUnlocks m_Unlocks;
 };
 
 }  // namespace Ostrand::Game

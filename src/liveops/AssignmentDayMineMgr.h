@@ -1,20 +1,30 @@
 #pragma once
 
-// Stand-in until this service is built: created in its place in the game's service order, it does
-// nothing and says so once in the log. The mine daily task listener.
-
 #include <any>
 
+#include "liveops/DataMgrAssignmentMineDaily.h"
+#include "liveops/FamilyRef.h"
+#include "platform/EventBus.h"
 #include "platform/SingletonRegistry.h"
-#include "platform/StandIn.h"
 
 namespace Ostrand::Game
 {
 
+// The mine daily tasks' listener: counts the mine's tool, depth, crystal and claim events into
+// today's counters while the mine is unlocked, then announces the change and refreshes the badge.
 class AssignmentDayMineMgr : public Platform::ServiceSingleton<AssignmentDayMineMgr>
 {
 public:
-    void OnCreate(const std::any&) override { Platform::StandIn("AssignmentDayMineMgr"); }
+    void OnCreate(const std::any& createParam) override;
+    void OnUpdate() override {}
+    void OnDestroy() override;
+
+    Platform::ListenerGroup eventGroup;
+
+private:
+    void Count(Cfg::TaskActionType taskActionType, int num);
+
+    FamilyRef<DataMgrAssignmentMineDaily> m_MineDaily;
 };
 
 }  // namespace Ostrand::Game

@@ -1,23 +1,371 @@
 #include "liveops/DataMgrActivity.h"
 
-#include "platform/StandIn.h"
+#include <algorithm>
+#include <optional>
+
+#include "config/global/CfgCommon.h"
+#include "config/output/CfgAssignmentDiary.h"
+#include "config/output/CfgAssignmentGrowUp.h"
+#include "config/output/TaskKinds.h"
+#include "core/reddot/RedDotMgr.h"
+#include "core/unlock/SystemUnLockMgr.h"
+#include "core/util/TimeHelper.h"
+#include "liveops/DataMgrAssignment.h"
+#include "liveops/TaskCounters.h"
 
 namespace Ostrand::Game
 {
 
+using Cfg::TaskActionType;
+using Cfg::Output::CfgAssignmentDiary;
+using Cfg::Output::CfgAssignmentGrowUp;
+using Cfg::Output::TaskKinds;
+using Cfg::Output::TbAssignmentDiary;
+using Cfg::Output::TbAssignmentGrowUp;
+
+const std::vector<TaskActionType> DataMgrActivity::TempDiary7TaskActionType(TaskKinds::DiaryOwnKinds.begin(),
+                                                                             TaskKinds::DiaryOwnKinds.end());
+
+namespace
+{
+
+const std::vector<const CfgAssignmentDiary*>& DiaryRows()
+{
+    static const std::vector<const CfgAssignmentDiary*> none;
+    TbAssignmentDiary* table = TbAssignmentDiary::Instance();
+    return table ? table->DataList() : none;
+}
+
+const std::vector<const CfgAssignmentGrowUp*>& GrowUpRows()
+{
+    static const std::vector<const CfgAssignmentGrowUp*> none;
+    TbAssignmentGrowUp* table = TbAssignmentGrowUp::Instance();
+    return table ? table->DataList() : none;
+}
+
+int ActivityDiaryDay()
+{
+    const Cfg::Global::TbCommon* common = Cfg::Global::TbCommon::Instance();
+    return common ? common->Data().ActivityDiaryDay : 0;
+}
+
+bool ItemUnlocked(const Cfg::LockCfg& lock)
+{
+    const SystemUnLockMgr* unlocks = SystemUnLockMgr::Instance();
+    return unlocks && unlocks->CheckItemIsUnlocked(lock);
+}
+
+bool Contains(const std::optional<std::vector<int>>& list, int value)
+{
+    return list && std::find(list->begin(), list->end(), value) != list->end();
+}
+
+// The day-clock date of an instant, as a day number.
+std::int64_t DayNumber(std::int64_t timeStamp)
+{
+    const std::int64_t shifted = timeStamp + TimeHelper::DayClockOffsetSeconds;
+    const std::int64_t day = shifted / TimeHelper::SecondsPerDay;
+    return shifted % TimeHelper::SecondsPerDay < 0 ? day - 1 : day;
+}
+
+}  // namespace
+
 void DataMgrActivity::InitActivity()
 {
-    Platform::StandIn("DataMgrActivity", "InitActivity");
+    AccountData& data = *Core().Data();
+    ActivityData& activity = data.ActivityData ? *data.ActivityData : data.ActivityData.emplace();
+    if (!activity.OqiGrowUpRecData)
+    {
+        activity.OqiGrowUpRecData.emplace();
+    }
+    if (!activity.Diary7RecData)
+    {
+        activity.Diary7RecData.emplace();
+    }
+    if (!activity.Diary7RecExtraData)
+    {
+        activity.Diary7RecExtraData.emplace();
+    }
+    if (!activity.Assignments)
+    {
+        activity.Assignments.emplace();
+    }
 }
 
 void DataMgrActivity::SetActivityData()
 {
-    Platform::StandIn("DataMgrActivity", "SetActivityData");
+    InitActivity();
+    Core().Data()->ActivityData->Diary7StartTime = 0;
+}
+
+void DataMgrActivity::StartActivityByDiary7()
+{
+    AccountData& data = *Core().Data();
+    if (!data.ActivityData)
+    {
+        InitActivity();
+    }
+    if (data.ActivityData->Diary7StartTime != 0)
+    {
+        return;
+    }
+    data.ActivityData->Diary7StartTime = static_cast<int>(TimeHelper::GetTimeStamp());
+    Core().SaveData(false);
+}
+
+int DataMgrActivity::GetActivityByDiary7EndTime() const
+{
+    const AccountData* data = Core().Data();
+    if (!data || !data->ActivityData || data->ActivityData->Diary7StartTime == 0)
+    {
+        return 0;
+    }
+    const std::int64_t end = static_cast<std::int64_t>(data->ActivityData->Diary7StartTime) +
+                             static_cast<std::int64_t>(ActivityDiaryDay()) * TimeHelper::SecondsPerDay;
+    return static_cast<int>(end - TimeHelper::GetTimeStamp());
+}
+
+int DataMgrActivity::Diary7OpenDays() const
+{
+    const AccountData* data = Core().Data();
+    if (!data || !data->ActivityData || data->ActivityData->Diary7StartTime == 0)
+    {
+        return 0;
+    }
+    const std::int64_t elapsed =
+        DayNumber(TimeHelper::GetTimeStamp()) - DayNumber(data->ActivityData->Diary7StartTime);
+    return elapsed < 0 ? 0 : static_cast<int>(std::min<std::int64_t>(elapsed + 1, TaskCounters::Max));
+}
+
+bool DataMgrActivity::ActivityByDiary7IsLock(int day) const
+{
+    return Diary7OpenDays() < day;
+}
+
+const DataMgrAssignment& DataMgrActivity::Assignment() const
+{
+    if (m_Assignment == nullptr)
+    {
+        m_Assignment = &Family<DataMgrAssignment>();
+    }
+    return *m_Assignment;
+}
+
+std::pair<bool, int> DataMgrActivity::CheckAssigmentProgress(const CfgAssignmentDiary& row) const
+{
+    return Progress(row, Diary7OpenDays());
+}
+
+std::pair<bool, int> DataMgrActivity::Progress(const CfgAssignmentDiary& row, int openDays) const
+{
+    if (TaskKinds::IsDiaryOwnKind(row.TaskActionType))
+    {
+        if (row.TaskActionType == TaskActionType::WeeklyLogins)
+        {
+            const bool open = openDays >= row.NumRequire;
+            return {open, open ? 1 : 0};
+        }
+        int progress = 0;
+        const AccountData* data = Core().Data();
+        if (data && data->ActivityData && data->ActivityData->Assignments)
+        {
+            auto it = data->ActivityData->Assignments->find(row.Id);
+            if (it != data->ActivityData->Assignments->end())
+            {
+                progress = it->second;
+            }
+        }
+        return {progress >= row.NumRequire, progress};
+    }
+    const std::optional<int> secondType =
+        TaskKinds::SecondType(row.TaskActionType, row.EquipmentType, row.StatsType, row.PropsType, row.StageType);
+    if (!secondType)
+    {
+        return {false, 0};
+    }
+    return Assignment().GetTaskActionData(row.NumRequire, row.TaskActionType, *secondType);
+}
+
+void DataMgrActivity::AddAssignmentDiary7(int id, std::int64_t num)
+{
+    AccountData& data = *Core().Data();
+    if (!data.ActivityData)
+    {
+        InitActivity();
+    }
+    if (!data.ActivityData->Assignments)
+    {
+        data.ActivityData->Assignments.emplace();
+    }
+    int& count = (*data.ActivityData->Assignments)[id];
+    count = TaskCounters::Add(count, num);
+    // Frequent counts ride on the delayed save.
+    Core().SaveData(true);
+}
+
+int DataMgrActivity::BadgeOpenDays() const
+{
+    return m_Unlocks.IsLocked(Cfg::SystemUnLockType::Diary7) ? 0 : RunningOpenDays();
+}
+
+int DataMgrActivity::RunningOpenDays() const
+{
+    const AccountData* data = Core().Data();
+    if (!data || !data->ActivityData || data->ActivityData->Diary7StartTime == 0)
+    {
+        return 0;
+    }
+    // One reading of the clock for the whole refresh.
+    const std::int64_t now = TimeHelper::GetTimeStamp();
+    const std::int64_t start = data->ActivityData->Diary7StartTime;
+    if (start + static_cast<std::int64_t>(ActivityDiaryDay()) * TimeHelper::SecondsPerDay - now <= 0)
+    {
+        return 0;
+    }
+    const std::int64_t elapsed = DayNumber(now) - DayNumber(start);
+    return elapsed < 0 ? 0 : static_cast<int>(std::min<std::int64_t>(elapsed + 1, TaskCounters::Max));
+}
+
+bool DataMgrActivity::IsShowActivityDiaryRedPoint() const
+{
+    return DiaryClaimable(BadgeOpenDays());
+}
+
+bool DataMgrActivity::IsShowActivityDiaryAdRedPoint() const
+{
+    return DiaryAdLocked(BadgeOpenDays());
+}
+
+bool DataMgrActivity::DiaryClaimable(int openDays) const
+{
+    if (openDays == 0)
+    {
+        return false;
+    }
+    const AccountData& data = *Core().Data();
+    for (const CfgAssignmentDiary* row : DiaryRows())
+    {
+        if (row->Day > openDays || !ItemUnlocked(row->LockCfg) ||
+            Contains(data.ActivityData->Diary7RecData, row->Id))
+        {
+            continue;
+        }
+        if (Progress(*row, openDays).first)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DataMgrActivity::DiaryAdLocked(int openDays) const
+{
+    if (openDays == 0)
+    {
+        return false;
+    }
+    const std::vector<const CfgAssignmentDiary*>& rows = DiaryRows();
+    std::vector<int> seenDays;
+    for (const CfgAssignmentDiary* first : rows)
+    {
+        const int day = first->Day;
+        if (std::find(seenDays.begin(), seenDays.end(), day) != seenDays.end())
+        {
+            continue;
+        }
+        seenDays.push_back(day);
+        if (day > openDays)
+        {
+            continue;
+        }
+        const CfgAssignmentDiary* last = nullptr;
+        for (const CfgAssignmentDiary* row : rows)
+        {
+            if (row->Day == day)
+            {
+                last = row;
+            }
+        }
+        if (last && !ItemUnlocked(last->LockCfg))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+int DataMgrActivity::IsShowActivityOqiGrowUpRedPoint() const
+{
+    if (m_Unlocks.IsLocked(Cfg::SystemUnLockType::OqiGrowUp))
+    {
+        return 0;
+    }
+    const std::vector<const CfgAssignmentGrowUp*>& rows = GrowUpRows();
+    if (rows.empty())
+    {
+        return 0;
+    }
+    const AccountData& data = *Core().Data();
+    static const std::optional<std::vector<int>> none;
+    const std::optional<std::vector<int>>& claimed = data.ActivityData ? data.ActivityData->OqiGrowUpRecData : none;
+    int last = rows.front()->Id - 1;
+    if (claimed && !claimed->empty())
+    {
+        last = *std::max_element(claimed->begin(), claimed->end());
+    }
+    const DataMgrAssignment& assignment = Assignment();
+    for (const CfgAssignmentGrowUp* row : rows)
+    {
+        if (row->Id != last + 1 || Contains(claimed, row->Id) ||
+            !assignment.GetTaskActionData(row->NumRequire, row->TaskActionType, 0).first)
+        {
+            continue;
+        }
+        if (row->LockCfg.LockType == Cfg::LockType::Ad)
+        {
+            return ItemUnlocked(row->LockCfg) ? 1 : 2;
+        }
+        return 1;
+    }
+    return 0;
 }
 
 void DataMgrActivity::RefActivityRedPoint()
 {
-    Platform::StandIn("DataMgrActivity", "RefActivityRedPoint");
+    RefActivityRedPoint(RunningOpenDays());
+}
+
+void DataMgrActivity::RefActivityRedPoint(int runningOpenDays)
+{
+    if (!RedDotMgr::Instance() || !Core().Data())
+    {
+        return;
+    }
+    const int openDays = m_Unlocks.IsLocked(Cfg::SystemUnLockType::Diary7) ? 0 : runningOpenDays;
+    if (DiaryClaimable(openDays))
+    {
+        m_DiaryBadge.Set(RedDotType::RedDot);
+    }
+    else if (DiaryAdLocked(openDays))
+    {
+        m_DiaryBadge.Set(RedDotType::Ad);
+    }
+    else
+    {
+        m_DiaryBadge.Set(std::nullopt);
+    }
+    switch (IsShowActivityOqiGrowUpRedPoint())
+    {
+        case 1:
+            m_GrowUpBadge.Set(RedDotType::RedDot);
+            break;
+        case 2:
+            m_GrowUpBadge.Set(RedDotType::Ad);
+            break;
+        default:
+            m_GrowUpBadge.Set(std::nullopt);
+            break;
+    }
 }
 
 }  // namespace Ostrand::Game

@@ -9,6 +9,11 @@
 #include "config/enums/TaskActionType.h"
 #include "config/shared/Drops.h"
 
+namespace Cfg
+{
+class TableChecks;
+}
+
 namespace Cfg::Output
 {
 
@@ -43,6 +48,8 @@ struct CfgAssignment : ConfigRecord<CfgAssignment, "Output.CfgAssignment">
 struct TbAssignment final : MapTable<TbAssignment, CfgAssignment, &CfgAssignment::Id, "Output.TbAssignment">
 {
     using MapTable::MapTable;
+    // Ids run from 1 without gaps; every row a claim can reach can be completed.
+    static void Check(TableChecks& checks);
 };
 
 }  // namespace Cfg::Output

@@ -3,6 +3,11 @@
 #include "config/MapTable.h"
 #include "config/output/DailyTask.h"
 
+namespace Cfg
+{
+class TableChecks;
+}
+
 namespace Cfg::Output
 {
 
@@ -15,6 +20,8 @@ struct TbAssignmentDay final
     : MapTable<TbAssignmentDay, CfgAssignmentDay, &CfgAssignmentDay::Id, "Output.TbAssignmentDay">
 {
     using MapTable::MapTable;
+    // Every row is of a kind the daily listener counts.
+    static void Check(TableChecks& checks);
 };
 
 }  // namespace Cfg::Output

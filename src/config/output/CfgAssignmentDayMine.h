@@ -3,6 +3,11 @@
 #include "config/MapTable.h"
 #include "config/output/DailyTask.h"
 
+namespace Cfg
+{
+class TableChecks;
+}
+
 namespace Cfg::Output
 {
 
@@ -15,6 +20,8 @@ struct TbAssignmentDayMine final : MapTable<TbAssignmentDayMine, CfgAssignmentDa
                                             &CfgAssignmentDayMine::Id, "Output.TbAssignmentDayMine">
 {
     using MapTable::MapTable;
+    // Every row is of a kind the mine daily listener counts.
+    static void Check(TableChecks& checks);
 };
 
 }  // namespace Cfg::Output

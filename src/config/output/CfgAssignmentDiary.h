@@ -10,6 +10,11 @@
 #include "config/shared/Drops.h"
 #include "config/shared/LockCfg.h"
 
+namespace Cfg
+{
+class TableChecks;
+}
+
 namespace Cfg::Output
 {
 
@@ -48,6 +53,8 @@ struct TbAssignmentDiary final
     : MapTable<TbAssignmentDiary, CfgAssignmentDiary, &CfgAssignmentDiary::Id, "Output.TbAssignmentDiary">
 {
     using MapTable::MapTable;
+    // Every row lies within the run and is of a kind the diary can judge.
+    static void Check(TableChecks& checks);
 };
 
 }  // namespace Cfg::Output

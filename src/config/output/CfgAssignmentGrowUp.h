@@ -6,6 +6,11 @@
 #include "config/shared/Drops.h"
 #include "config/shared/LockCfg.h"
 
+namespace Cfg
+{
+class TableChecks;
+}
+
 namespace Cfg::Output
 {
 
@@ -35,6 +40,8 @@ struct TbAssignmentGrowUp final
     : MapTable<TbAssignmentGrowUp, CfgAssignmentGrowUp, &CfgAssignmentGrowUp::Id, "Output.TbAssignmentGrowUp">
 {
     using MapTable::MapTable;
+    // Ids run on by one; every row can be completed.
+    static void Check(TableChecks& checks);
 };
 
 }  // namespace Cfg::Output

@@ -1,11 +1,33 @@
 #pragma once
 
-#include "ui/shell/StandInWindow.h"
+// Stand-in until the UI shell builds this window: it opens with the real full type name, layer and
+// full-screen flag, shows nothing, and says once in the log that it is a stand-in. Of the bar's
+// behaviour it runs only the unlock reactions that start task features (the timed bomb task, the
+// seven-day diary), so headless runs start them.
+
+#include "config/enums/SystemUnLockType.h"
+#include "platform/EventBus.h"
+#include "platform/ui/UIWindow.h"
 
 namespace Ostrand::UI
 {
 
 // The tab bar.
-OSTRAND_STANDIN_WINDOW(UIMainTab, 200, false)
+class UIMainTab final : public Platform::UIWindow
+{
+public:
+    static constexpr int Layer = 200;
+    static constexpr bool FullScreen = false;
+
+    // The reaction to a feature's unlock, as far as built.
+    void OnSystemUnLockChange(Cfg::SystemUnLockType type);
+
+protected:
+    void OnOpen() override;
+    void OnClose() override;
+
+private:
+    Platform::ListenerGroup m_EventGroup;
+};
 
 }  // namespace Ostrand::UI
