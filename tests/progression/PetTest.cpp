@@ -49,7 +49,7 @@ protected:
         TestCfg::WriteTable<Cfg::Global::TbInitial>(files, initial);
     }
 
-    // Owns the pet at `level` with `shards` copies beyond the first.
+    // Owns the pet at `level` holding `shards` copies.
     void OwnPet(int level, int shards)
     {
         m_Data->HandlePropsDelta(Pet1Prop, shards, false, PropsDeltaType::None);
