@@ -91,8 +91,8 @@ bool DataMgrPet::CheckPetIsOwned(int id) const
 
 bool DataMgrPet::CheckPetIsUsing(int petId) const
 {
-    const auto& using_ = Pets().UsingPetIds;
-    return std::find(using_.begin(), using_.end(), petId) != using_.end();
+    const auto& slots = Pets().UsingPetIds;
+    return std::find(slots.begin(), slots.end(), petId) != slots.end();
 }
 
 bool DataMgrPet::CheckPetCanUpgrade(int petId) const

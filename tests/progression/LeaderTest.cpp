@@ -141,6 +141,10 @@ TEST_F(LeaderTest, FeedsThatCannotPayChangeNothing)
     EXPECT_EQ(m_Data->GetLeaderExp(1), 10);
     EXPECT_TRUE(heard.cpDeltas.empty());
     EXPECT_TRUE(heard.totals.empty());
+    // A stored level past the top (an old record) takes no crystal either: the badge stays dark.
+    SetLeader(1, 105, 0);
+    m_Data->RefreshLeaderUpgradeRedDots();
+    EXPECT_FALSE(Lit(RedDotMgr::LeaderUpgrade));
 }
 
 // Levels 11 to 20 priced at 0 by the data.
