@@ -126,6 +126,16 @@ TEST_F(PetTest, ShardsHeldWithoutALevelEntryLevelFromOne)
     EXPECT_EQ(Shards(), 0);
 }
 
+TEST_F(PetTest, APetTheTableLacksIsLeftOutOfTheCacheWithAnError)
+{
+    OwnPet(3, 0);
+    Record().PetData->PetsLevel[99] = 5;
+    LogCapture log;
+    m_Data->RefreshPetsTotalAtkStats();
+    EXPECT_EQ(m_Data->PetAtkStats, 400);
+    EXPECT_EQ(log.Count(Platform::LogType::Error, "no pet 99"), 1);
+}
+
 TEST_F(PetTest, AListOfShardsRebuildsTheCacheOnceAfterTheList)
 {
     int stats = 0;

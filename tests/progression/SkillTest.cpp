@@ -78,6 +78,13 @@ TEST_F(SkillTest, UpgradeAllWalksTheValidSkillsOfTheTable)
     // Owned effect 200 + 100 a level: 400 for skill 1, 200 for skill 6.
     EXPECT_EQ(m_Data->SkillAtkStatsEnhance, 600);
     EXPECT_EQ(m_Data->GeSkillAtkEnhance(1), 400);
+
+    // A skill the table lacks is left out, with an error.
+    Record().SkillData->SkillsLevel[99] = 5;
+    LogCapture log;
+    m_Data->RefreshSkillsTotalAtkStatsEnhance();
+    EXPECT_EQ(m_Data->SkillAtkStatsEnhance, 600);
+    EXPECT_EQ(log.Count(Platform::LogType::Error, "no skill 99"), 1);
 }
 
 TEST_F(SkillTest, ASkillAtItsLastLevelNeverUpgradesWhateverItsShards)
