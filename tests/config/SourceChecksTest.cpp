@@ -201,7 +201,7 @@ json PetRow(int id)
             {"Tags", none},
             {"OwnedEffect", grade},
             {"AttackValue", grade},
-            {"Stats", none},
+            {"Stats", {{{"Type", "ASPD"}, {"Value", "10000"}}, {{"Type", "AR"}, {"Value", "700"}}}},
             {"UnitStyleId", 0},
             {"Name", 0},
             {"IconPath", ""}};

@@ -73,7 +73,8 @@ inline std::string PetRow(int id, int rarity, bool valid = true, bool locked = f
            ",\"Rarity\":" + RarityName(rarity) + ",\"LockCfg\":" + lock + ",\"Tags\":[],"
            "\"OwnedEffect\":{\"Base\":0,\"Delta\":0,\"Grade\":1},\"AttackValue\":{\"Base\":0,\"Delta\":0,"
            "\"Grade\":1},"
-           "\"Stats\":[],\"UnitStyleId\":0,\"Name\":0,\"IconPath\":\"\"}";
+           "\"Stats\":[{\"Type\":\"ASPD\",\"Value\":\"10000\"},{\"Type\":\"AR\",\"Value\":\"700\"}],"
+           "\"UnitStyleId\":0,\"Name\":0,\"IconPath\":\"\"}";
 }
 
 // Prop ids of the reward fixture. Pets: props id 4700 + index, index 1..6 of rarity 1, 2, 3, 4, 5, 5.

@@ -2,6 +2,7 @@
 
 #include "MineFixture.h"
 #include "config/enums/MineType.h"
+#include "config/global/CfgProps.h"
 #include "minigames/TileDataEx.h"
 #include "platform/render/Tilemap.h"
 #include "ui/minigames/UIMineGame.h"
@@ -387,6 +388,21 @@ TEST_F(MineBoardTest, AToolButtonWithoutToolsOffersTheVideoOrGrantsAtOnceWithThe
 TEST_F(MineBoardTest, ChestCellsPayTheirDrawAndAnUnknownChestPaysNothing)
 {
     Mine::MineMgr& mgr = OpenMine();
+    // The chest's weapon and skill pools draw among owned items: own them all, so whichever pool
+    // the draw picks pays.
+    Record().EquipData.emplace();
+    Record().SkillData.emplace();
+    for (const Cfg::Global::CfgProps* row : Cfg::Global::TbProps::Instance()->DataList())
+    {
+        if (row->Type == PropsType::Weapon)
+        {
+            Record().EquipData->WeaponsLevel[row->Index] = 1;
+        }
+        else if (row->Type == PropsType::Skill)
+        {
+            Record().SkillData->SkillsLevel[row->Index] = 1;
+        }
+    }
     MineEventLog log;
     mgr.ShowReward(static_cast<int>(MineType::MineChest), 1401, 1, mgr.CellOf(0, 0));
     EXPECT_GT(log.Spent(PropsDeltaType::Drop_MineDig), 0);

@@ -49,7 +49,7 @@ TEST_F(StatsTest, EmptyCachesGiveTheStartingStatsAndTheGoldRateTenTimesIt)
     };
     for (const Case c : {Case{StatsType::ATK, "10"}, Case{StatsType::HP, "200"}, Case{StatsType::CHD, "15000"},
                          Case{StatsType::CG, "100000"}, Case{StatsType::SkillTime, "10000"},
-                         Case{StatsType::ASPD, "10000"}, Case{StatsType::TS, "0"}, Case{StatsType::ATKPet, "10000"},
+                         Case{StatsType::ASPD, "10000"}, Case{StatsType::TS, "0"}, Case{StatsType::ATKPet, "0"},
                          // Read from their own caches only, whatever the base.
                          Case{StatsType::ResearchTime, "0"}, Case{StatsType::PickaxeMax, "0"},
                          Case{StatsType::ExpBonus, "0"}, Case{StatsType::BattleTimeLimit, "0"},

@@ -1,7 +1,10 @@
 #include "config/global/CfgCommon.h"
 
+#include <algorithm>
+
 #include "config/TableChecks.h"
 #include "config/TableCompiler.h"
+#include "config/battle/CfgMainStage.h"
 #include "config/purchase/CfgShopItem.h"
 
 namespace Cfg::Global
@@ -49,6 +52,37 @@ void TbCommon::Check(TableChecks& checks)
         checks.Problem<TbCommon>(0, "MineTypes", "needs at least one depth entry");
     if (common.MinePickaxRecTime <= 0)
         checks.Problem<TbCommon>(0, "MinePickaxRecTime", "must be a positive number of seconds");
+    // A crystal feed climbs while the exp covers the next cost: a cost of 0 or less below the top
+    // would hand out levels for nothing.
+    if (common.LeaderMaxLevel < 1)
+        checks.Problem<TbCommon>(0, "LeaderMaxLevel", "must be at least 1");
+    for (std::int32_t level = 1; level < common.LeaderMaxLevel; ++level)
+        if (common.LeaderUpgrade.GetValue(level) <= 0)
+        {
+            checks.Problem<TbCommon>(0, "LeaderUpgrade",
+                                     "costs " + std::to_string(common.LeaderUpgrade.GetValue(level)) + " at level " +
+                                         std::to_string(level) + ", below LeaderMaxLevel");
+            break;
+        }
+    // Site i opens at entry i: the stages climb, and each is a main stage.
+    for (auto [field, stages] : {std::pair{"SkillSiteUnlockStageIds", &common.SkillSiteUnlockStageIds},
+                                 std::pair{"PetSiteUnlockStageIds", &common.PetSiteUnlockStageIds}})
+    {
+        if (checks.FullSet())
+            checks.RowsExist<Battle::TbMainStage, TbCommon>(0, field, *stages);
+        for (std::size_t i = 1; i < stages->size(); ++i)
+            if ((*stages)[i] <= (*stages)[i - 1])
+                checks.Problem<TbCommon>(0, std::string(field) + "[" + std::to_string(i) + "]",
+                                         "stage " + std::to_string((*stages)[i]) + " does not follow stage " +
+                                             std::to_string((*stages)[i - 1]));
+    }
+    // Every pet that can be placed stands at its own offset from the leader.
+    const std::size_t pets = std::min<std::size_t>(
+        common.PetSiteUnlockStageIds.size() + common.PetSiteAdLockCfgs.size(), 5);
+    if (common.PetDeltaPos.size() < pets)
+        checks.Problem<TbCommon>(0, "PetDeltaPos",
+                                 "needs an offset for each of the " + std::to_string(pets) + " pet sites, found " +
+                                     std::to_string(common.PetDeltaPos.size()));
     if (!checks.FullSet())
         return;
     for (auto [field, values] : {std::pair{"AdBuffShopIds", &common.AdBuffShopIds},
