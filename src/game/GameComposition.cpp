@@ -8,6 +8,9 @@
 #include "ui/shell/UIEffectView.h"
 #include "ui/shell/UIGuide.h"
 #include "ui/shell/UIWaiting.h"
+#include "ui/growth/UINewRelic.h"
+#include "ui/hero/UINewLevelEquipments.h"
+#include "ui/shop/UIAutoMergeAdvPack.h"
 
 namespace Ostrand::Game
 {
@@ -29,6 +32,9 @@ void RegisterShellWindows()
     // Known to the current window stack; without one there is nothing to register them with.
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIGuide>());
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIWaiting>());
+    StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UINewLevelEquipments>());
+    StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UINewRelic>());
+    StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIAutoMergeAdvPack>());
 }
 
 }  // namespace Ostrand::Game
