@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -361,6 +362,74 @@ TEST_F(CombineTest, AShortOrMissingBoardIsCompletedAtLoginWithItsCellsKept)
     EXPECT_EQ(EquippedIndex(EquipmentType::Ring), -1);
     EXPECT_EQ(m_Data->GetCombineGridMaxEquipmentLevel(EquipmentType::Weapon), 5);
     EXPECT_EQ(StatsOf(m_Data->EuipmentsStats, StatsType::ATK).ToString(), "80");
+}
+
+}  // namespace
+}  // namespace Ostrand::Game
+
+namespace Ostrand::Game
+{
+namespace
+{
+
+// A new default account driven by the board's requests, as its timers and the player would: buys,
+// merges every pair, equips each new best item, unlocks cells and sells the spare, up to the top level.
+TEST_F(CombineTest, ANewAccountDrivenByTheBoardReachesTheTopLevel)
+{
+    GiveGold(BigInteger::Parse("100000000000"));
+    int equips = 0;
+    Platform::ListenerGroup counts;
+    counts.Add<CombineEquipmentUpdateEvent>([&](CombineEquipmentUpdateEvent&) { ++equips; });
+    for (int next = m_Data->GetGridsNextLockGrid(EquipmentType::Weapon); next != -1;
+         next = m_Data->GetGridsNextLockGrid(EquipmentType::Weapon))
+    {
+        CombineUnlockGridEvent::SendEventMessage(EquipmentType::Weapon, next);
+    }
+    for (int round = 0; round < 20000 && EquippedLevel() < 20; ++round)
+    {
+        m_Data->UIGoldNum = Gold();
+        if (m_Data->GetGridsEmptyIndex(EquipmentType::Weapon) != -1)
+        {
+            Buy();
+        }
+        const auto pairs = m_Data->GetCoupleGridIndexs(EquipmentType::Weapon, nullptr, false);
+        for (const auto& [from, to] : pairs)
+        {
+            Drop(from, to);
+        }
+        const int best = m_Data->GetCombineGridEquipmentLevelIndex(
+            EquipmentType::Weapon, *std::max_element(Board().begin(), Board().end()));
+        if (Board()[static_cast<size_t>(best)] > EquippedLevel())
+        {
+            const BigInteger power = m_Data->finalPower;
+            Equip(best);
+            EXPECT_GT(m_Data->finalPower, power);
+        }
+        if (pairs.empty() && m_Data->GetGridsEmptyIndex(EquipmentType::Weapon) == -1)
+        {
+            // A full board without pairs: sell the lowest spare item.
+            int lowest = -1;
+            for (int i = 0; i < 15; ++i)
+            {
+                if (!m_Data->IsUsingEquipmentGrid(EquipmentType::Weapon, i) &&
+                    (lowest == -1 || Board()[static_cast<size_t>(i)] < Board()[static_cast<size_t>(lowest)]))
+                {
+                    lowest = i;
+                }
+            }
+            CombineSellEquipmentEvent::SendEventMessage(EquipmentType::Weapon, lowest, Platform::Vector2{});
+        }
+    }
+    EXPECT_EQ(EquippedLevel(), 20);
+    EXPECT_EQ(m_Data->GetCombineGridMaxEquipmentLevel(EquipmentType::Weapon), 20);
+    EXPECT_EQ(m_Data->GetEuipmentChestLevelExp(EquipmentType::Weapon).Level, 10);
+    EXPECT_EQ(StatsOf(m_Data->EuipmentsStats, StatsType::ATK), m_Data->GetCombineStatsValue(StatsType::ATK));
+    EXPECT_GT(equips, 5);
+    for (int cell : Board())
+    {
+        EXPECT_GE(cell, 0);
+        EXPECT_LE(cell, 20);
+    }
 }
 
 }  // namespace
