@@ -323,7 +323,8 @@ void DataMgrCombine::BuyEquipment(EquipmentType type)
         return;
     }
     int level = chest.Level;
-    int exp = chest.Exp + Cfg::Global::TbCommon::Instance()->Data().EquipmentChestExp;
+    const auto* common = Cfg::Global::TbCommon::Instance();
+    int exp = chest.Exp + (common ? common->Data().EquipmentChestExp : 0);
     if (exp >= chest.NeedExp)
     {
         // The top chest level (no rows above it) keeps its level and stays full.
@@ -715,7 +716,10 @@ bool DataMgrCombine::IsUsingEquipmentGrid(EquipmentType type, int index) const
 
 DataMgrCombine::LevelMap& DataMgrCombine::GetAllUsingEquipments()
 {
-    return Core().Data()->Equipments;
+    // Without a record (before the login) the reader gets an empty map of its own.
+    static LevelMap none;
+    AccountData* data = Core().Data();
+    return data ? data->Equipments : none;
 }
 
 int DataMgrCombine::GetUsingEquipmentLevel(int type) const
