@@ -15,6 +15,9 @@
 #include "ui/shop/UIShopResPop.h"
 #include "ui/shop/UIFirstCharge.h"
 #include "ui/market/UIGameMarketMain.h"
+#include "ui/growth/UINewRelic.h"
+#include "ui/hero/UINewLevelEquipments.h"
+#include "ui/shop/UIAutoMergeAdvPack.h"
 
 namespace Ostrand::Game
 {
@@ -43,6 +46,9 @@ void RegisterShellWindows()
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIFirstCharge>());
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIGameMarketMain>());
     GameMarket::RegisterMarketLayoutKinds();
+    StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UINewLevelEquipments>());
+    StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UINewRelic>());
+    StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIAutoMergeAdvPack>());
 }
 
 }  // namespace Ostrand::Game

@@ -54,7 +54,6 @@ namespace
 constexpr int TipEmptyCell = 541001;
 constexpr int TipDarkCell = 541002;
 constexpr int TipNoVideo = 501101;
-constexpr double EffectLifetime = 1.0;
 
 const Cfg::Global::CfgProps* FirstProps(PropsType kind)
 {

@@ -156,6 +156,8 @@ TEST_F(PetTest, APetUnitCopiesTheHeroScaledByAtkPetAndKeepsItsOwnSpeedAndRange)
     OwnPet(1, 0);
     // The pet's own bonus and the ad bonuses aside, the hero's ATK and HP are their base.
     m_Data->PetAtkStats = m_Data->AdVipAtkStats = m_Data->AdBufferAtkStats = m_Data->AdVipHpStats = 0;
+    // So are the flat stats of the board's equipped starting pieces.
+    m_Data->EuipmentsStats.clear();
     m_Data->PictorialBookRatioStats[StatsType::ASPDPet] = 500;
     ASSERT_EQ(m_Data->GetFinalStatsValue(StatsType::ATK), 1000);
     ASSERT_EQ(m_Data->GetFinalStatsValue(StatsType::HP), 5000);

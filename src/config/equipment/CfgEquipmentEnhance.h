@@ -5,6 +5,11 @@
 #include "config/enums/EquipmentType.h"
 #include "config/enums/StatsType.h"
 
+namespace Cfg
+{
+class TableChecks;
+}
+
 namespace Cfg::Equipment
 {
 
@@ -34,6 +39,8 @@ struct TbEquipmentEnhance final
                   &CfgEquipmentEnhance::Level, "Equipment.TbEquipmentEnhance">
 {
     using TwoKeyTable::TwoKeyTable;
+    // Every enhanceable stat can rise: a top of 2 or more, and a row for each level up to it.
+    static void Check(TableChecks& checks);
 };
 
 }  // namespace Cfg::Equipment
