@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "ProgressionFixture.h"
 #include "config/battle/CfgMainStage.h"
+#include "config/battle/CfgStats.h"
 #include "config/global/CfgInitial.h"
 #include "core/events/StatsEvents.h"
 
@@ -68,6 +70,31 @@ TEST_F(NewPlayerTest, TheInitialLeaderIsOwnedInUseAndUnmarkedWearingItsHead)
     EXPECT_TRUE(m_Data->MasteryCommonStats.empty());
     // The leader at level 1 unlocks no effect (the first opens at 10).
     EXPECT_TRUE(m_Data->LeaderOwnedEffectStats.empty());
+}
+
+TEST_F(NewPlayerTest, EachBoardStartsWithItsInitialPieceInCellZeroEquippedAndStatsAtTheirFirstLevel)
+{
+    const auto& initial = Cfg::Global::TbInitial::Instance()->Data().InitialEquipments;
+    ASSERT_FALSE(initial.empty());
+    for (const auto& [type, level] : initial)
+    {
+        SCOPED_TRACE(Cfg::EnumToString(type));
+        ASSERT_TRUE(Record().CombineGridItemsDict.contains(type));
+        const std::vector<int>& board = Record().CombineGridItemsDict.at(type);
+        ASSERT_EQ(board.size(), 15u);
+        const bool piece = level > 0;
+        // A cell holds a piece's level, 0 when open and empty, -1 while locked.
+        EXPECT_EQ(board[0], piece ? level : 0);
+        EXPECT_TRUE(std::all_of(board.begin() + 1, board.end(), [](int cell) { return cell <= 0; }));
+        EXPECT_EQ(Record().Equipments.at(type), piece ? level : 0);
+        EXPECT_EQ(Record().EquipmentIndexs.at(type), piece ? 0 : -1);
+    }
+    // A stat without a prerequisite starts at level 1, one behind another at 0.
+    for (const Cfg::Battle::CfgStats* row : Cfg::Battle::TbStats::Instance()->DataList())
+    {
+        SCOPED_TRACE(Cfg::EnumToString(row->StatsType));
+        EXPECT_EQ(Record().StatsLevel.at(row->StatsType), row->PreStatsLevel == 0 ? 1 : 0);
+    }
 }
 
 TEST_F(NewPlayerTest, PlayedAsANewUserTheHeroGrowsWithStagesShardsCrystalsAndPoints)
