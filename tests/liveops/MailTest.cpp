@@ -5,6 +5,7 @@
 #include "Protocols.pb.h"
 #include "ShopFixture.h"
 #include "core/events/UIControlEvents.h"
+#include "ui/shell/UIMainTab.h"
 
 namespace Ostrand::Game
 {
@@ -149,6 +150,11 @@ TEST_F(MailTest, TheDaysStepPostsEveryDayAndWeekdayRowsButNeverAdOrLockedOnes)
         m_Data->AddMail();
         EXPECT_EQ(Amounts(Mails()), c.Posted) << "March " << c.Day;
     }
+    // The tab bar posts the day's mails when the feature unlocks.
+    Mails().clear();
+    UI::UIMainTab tab;
+    tab.OnSystemUnLockChange(Cfg::SystemUnLockType::Mail);
+    EXPECT_EQ(Amounts(Mails()), (std::vector<std::string>{"11"}));
     // Sunday's notice: the fallback title and the ten-year life of a row without one.
     Mails().clear();
     SetNow(DayClock(2024, 3, 10, 12));
