@@ -302,6 +302,23 @@ DeviceStore::Salvaged DeviceStore::Salvage(const std::filesystem::path& file, st
     return out;
 }
 
+namespace
+{
+
+int PragmaInt(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    int value = -1;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+    {
+        value = sqlite3_column_int(statement, 0);
+    }
+    sqlite3_finalize(statement);
+    return value;
+}
+
+}  // namespace
+
 DeviceStore::DeviceStore(const std::filesystem::path& dataDirectory, const IClock& clock)
     : m_Path(dataDirectory / FileName)
 {
@@ -415,6 +432,19 @@ DeviceStore::OpenResult DeviceStore::Open(const std::filesystem::path& file, boo
     if (rc != SQLITE_OK && rc != SQLITE_DONE)
     {
         return fail(rc);
+    }
+    // SQLite writes the main file in whole pages: a file ending inside a page was cut, and the cut
+    // part may hold rows no check above reads (the tail of a record's overflow page).
+    if (!inMemory)
+    {
+        std::error_code sizeError;
+        const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
+        const int pageSize = PragmaInt(m_Db, "PRAGMA page_size");
+        if (!sizeError && pageSize > 0 && size % static_cast<std::uintmax_t>(pageSize) != 0)
+        {
+            *error = "the file ends inside a page: it was cut short";
+            return OpenResult::Unusable;
+        }
     }
     for (int i = 0; i < StatementCount; ++i)
     {

@@ -26,14 +26,17 @@ TEST_F(DecoTest, EachChangeSavesAtOnceAndSendsTheOneHeadEventWithTheNewId)
     struct Case
     {
         const char* name;
-        void (DataMgr::*change)(int);
-        int (DataMgr::*get)() const;
+        void (*change)(DataMgr&, int);
+        int (*get)(const DataMgr&);
         int id;
     };
     const Case cases[] = {
-        {"head", &DataMgr::ChangeUsingHead, &DataMgr::GetUsingHead, 5302},
-        {"head frame", &DataMgr::ChangeUsingHeadBox, &DataMgr::GetUsingHeadBox, HeadBox},
-        {"title", &DataMgr::ChangeUsingPlayerTitle, &DataMgr::GetUsingPlayerTitle, Title},
+        {"head", [](DataMgr& d, int id) { d.ChangeUsingHead(id); }, [](const DataMgr& d) { return d.GetUsingHead(); },
+         5302},
+        {"head frame", [](DataMgr& d, int id) { d.ChangeUsingHeadBox(id); },
+         [](const DataMgr& d) { return d.GetUsingHeadBox(); }, HeadBox},
+        {"title", [](DataMgr& d, int id) { d.ChangeUsingPlayerTitle(id); },
+         [](const DataMgr& d) { return d.GetUsingPlayerTitle(); }, Title},
     };
     for (const Case& c : cases)
     {
@@ -42,8 +45,8 @@ TEST_F(DecoTest, EachChangeSavesAtOnceAndSendsTheOneHeadEventWithTheNewId)
         Platform::ListenerGroup group;
         group.Add<UsingHeadChangeEvent>([&](UsingHeadChangeEvent& m) { heard.push_back(m.Id); });
         m_Data->syncTimer = DataMgrCore::TimerIdle;
-        ((*m_Data).*c.change)(c.id);
-        EXPECT_EQ(((*m_Data).*c.get)(), c.id);
+        c.change(*m_Data, c.id);
+        EXPECT_EQ(c.get(*m_Data), c.id);
         EXPECT_EQ(m_Data->syncTimer, DataMgrCore::TimerNow);
         EXPECT_EQ(heard, std::vector<int>{c.id});
     }

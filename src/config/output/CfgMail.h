@@ -9,6 +9,11 @@
 #include <optional>
 #include <vector>
 
+namespace Cfg
+{
+class TableChecks;
+}
+
 namespace Cfg::Output
 {
 
@@ -41,6 +46,7 @@ struct CfgMail : ConfigRecord<CfgMail, "Output.CfgMail">
 struct TbMail final : MapTable<TbMail, CfgMail, &CfgMail::Id, "Output.TbMail">
 {
     using MapTable::MapTable;
+    static void Check(TableChecks& checks);
 };
 
 }  // namespace Cfg::Output

@@ -7,6 +7,11 @@
 #include "core/record/RecordTypes.h"
 #include "platform/BigInteger.h"
 
+namespace Ostrand::Platform
+{
+class Transform;
+}
+
 namespace Ostrand::Game
 {
 
@@ -30,6 +35,8 @@ struct CMailData
     // Claimable strictly inside its window and while not yet claimed or deleted.
     bool IsAllowRec(int t) const { return StartTime < t && t < EndTime && Statue < 2; }
     bool IsAllowRemove(int t) const { return EndTime < t; }
+    // Grants the rewards in order, their icons flying from tf when given.
+    void Handler(const Platform::Transform* tf) const;
 
     template <class S, class V>
     static void Members(S& s, V& v)

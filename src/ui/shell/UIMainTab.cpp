@@ -4,6 +4,7 @@
 #include "core/events/GuideTaskEvents.h"
 #include "liveops/DataMgrActivity.h"
 #include "liveops/DataMgrAssignmentBoom.h"
+#include "liveops/DataMgrMail.h"
 #include "liveops/FamilyRef.h"
 #include "platform/StandIn.h"
 #include "platform/ui/WindowStack.h"
@@ -66,6 +67,15 @@ void UIMainTab::OnSystemUnLockChange(UnLockType type)
                 activity->StartActivityByDiary7();
             }
             MainCheckSystemUnLock();
+            break;
+        }
+        case UnLockType::Mail:
+        {
+            Game::FamilyRef<Game::DataMgrMail> mailRef;
+            if (Game::DataMgrMail* mail = mailRef.WithRecord())
+            {
+                mail->AddMail();
+            }
             break;
         }
         case UnLockType::BattleBlessings:

@@ -3,7 +3,7 @@
 // Stand-in until the UI shell builds this window: it opens with the real full type name, layer and
 // full-screen flag, shows nothing, and says once in the log that it is a stand-in. Of the bar's
 // behaviour it runs only the unlock reactions that start task features (the timed bomb task, the
-// seven-day diary), so headless runs start them.
+// seven-day diary) and the first configured mails, so headless runs start them.
 
 #include "config/enums/SystemUnLockType.h"
 #include "platform/EventBus.h"
