@@ -1,6 +1,9 @@
 #include "progression/DataMgrCombine.h"
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
+#include <string>
 
 #include "config/EnumTraits.h"
 #include "config/equipment/CfgEquipment.h"
@@ -17,9 +20,15 @@
 #include "core/record/AccountData.h"
 #include "core/unlock/SystemUnLockMgr.h"
 #include "core/window/UIWindowHost.h"
+#include "platform/Asset.h"
+#include "platform/AssetHandle.h"
+#include "platform/AssetPackage.h"
+#include "platform/AssetPackageSystem.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
-#include "platform/StandIn.h"
+#include "platform/Object.h"
+#include "platform/render/SkeletonAtlas.h"
+#include "platform/render/SkeletonComponent.h"
 #include "progression/DataMgrEquipmentEnhance.h"
 
 namespace Ostrand::Game
@@ -671,9 +680,69 @@ std::vector<std::pair<int, int>> DataMgrCombine::GetCoupleGridIndexs(EquipmentTy
     return pairs;
 }
 
-void DataMgrCombine::SetSpineEquipments(Platform::SkeletonGraphic* /*skeleton*/)
+void DataMgrCombine::SetSpineEquipments(Platform::SkeletonGraphic* skeleton)
 {
-    Platform::StandIn("DataMgrCombine", "SetSpineEquipments");
+    const AccountData* data = Core().Data();
+    const auto* common = Cfg::Global::TbCommon::Instance();
+    Platform::AssetPackageSystem* system = Platform::AssetPackageSystem::Current();
+    Platform::AssetPackage* package = system ? system->DefaultPackage() : nullptr;
+    if (skeleton == nullptr || data == nullptr || common == nullptr || package == nullptr)
+    {
+        return;
+    }
+    const auto& paths = common->Data().LeaderEquipmentsPaths;
+    for (const auto& [type, level] : data->Equipments)
+    {
+        if ((type != EquipmentType::Weapon && type != EquipmentType::Shield) || level == 0)
+        {
+            continue;
+        }
+        const auto index = static_cast<std::size_t>(type);
+        const auto* row = EquipmentRow(type, level);
+        if (index >= paths.size() || paths[index].empty() || row == nullptr)
+        {
+            continue;
+        }
+        std::string slot = Cfg::EnumToString(type);
+        std::transform(slot.begin(), slot.end(), slot.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        std::string region = slot + "_" + std::to_string(row->Icon + 1000);
+        auto handle = package->LoadAssetAsync<Platform::TextAsset>(paths[index]);
+        // Each slot changes when its own atlas arrives; the skeleton may be gone by then.
+        handle->AddCompleted(
+            [view = Platform::ObjectRef<Platform::SkeletonGraphic>(skeleton), path = paths[index],
+             slot = std::move(slot), region = std::move(region)](Platform::AsyncOperationBase& operation)
+            {
+                auto& load = static_cast<Platform::AssetHandle&>(operation);
+                auto text = load.GetAsset<Platform::TextAsset>();
+                std::string error = text ? "" : "cannot load it: " + load.Error();
+                load.Release();
+                auto atlas = text ? Platform::SkeletonAtlas::FromJson(text->Text(), &error) : std::nullopt;
+                if (!atlas)
+                {
+                    Log::Error("SetSpineEquipments: " + path + ": " + error);
+                    return;
+                }
+                Platform::SkeletonGraphic* target = view.Get();
+                if (target == nullptr)
+                {
+                    return;
+                }
+                const auto* picture = atlas->FindRegion(region);
+                const Platform::SkeletonSlot* current = target->GetSkeleton().FindSlot(slot);
+                if (picture == nullptr || current == nullptr || !current->Attachment)
+                {
+                    Log::Error("SetSpineEquipments: no " + (picture ? "slot " + slot : "region " + region) +
+                               " to dress from " + path);
+                    return;
+                }
+                Platform::SkeletonAttachment dressed = current->Attachment->RemappedTo(region, 0.01f);
+                dressed.Width = picture->Width;
+                dressed.Height = picture->Height;
+                target->GetSkeleton().SetAttachment(slot, std::optional(std::move(dressed)));
+                target->AllowMultipleCanvasRenderers = true;
+            });
+    }
 }
 
 int DataMgrCombine::GetGridsEmptyIndex(EquipmentType type) const

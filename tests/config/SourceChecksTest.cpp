@@ -18,6 +18,7 @@
 #include "config/output/CfgOfflineReward.h"
 #include "config/output/CfgShopSummon.h"
 #include "config/pet/CfgPet.h"
+#include "config/pet/CfgShardsUpgrade.h"
 #include "config/purchase/CfgFirstChargeGift.h"
 #include "config/purchase/CfgPassCard.h"
 #include "config/purchase/CfgShopItem.h"
@@ -42,7 +43,8 @@ using CheckedTables =
              Purchase::TbFirstChargeGift, Equipment::TbEquipmentChestCost, Equipment::TbEquipmentChestUpgrade,
              Equipment::TbEquipmentCombineGridUnlock, Equipment::TbEquipment, Relic::TbRelicClass,
              Relic::TbRelic, Relic::TbRelicEnhance, Market::TbMarketBase, Market::TbMarketWorkbench,
-             Market::TbMarketAbility, Market::TbMarketQuest, Battle::TbUnitStyle, Battle::TbLeader>;
+             Market::TbMarketAbility, Market::TbMarketQuest, Battle::TbUnitStyle, Battle::TbLeader,
+             Pet::TbShardsUpgrade>;
 
 const json none = json::array();
 const char* const types[] = {"Weapon", "Shield", "Necklace", "Ring"};
@@ -143,6 +145,12 @@ json PassLevel(int level)
 json ChestLevel(int level)
 {
     return {{"Level", level}, {"Exp", 10}, {"Rarity", "Common"}};
+}
+
+// The shard price of the target levels min <= L < max.
+json ShardBand(int id, int min, int max)
+{
+    return {{"Id", id}, {"LevelRange", {{"Min", min}, {"Max", max}}}, {"Cost", 2}};
 }
 
 json ChestCost(const char* type, int level)
@@ -347,6 +355,7 @@ std::map<std::string, std::vector<json>> GoodSet()
         {"market_tbmarketquest", {Quest(1, 0, "AbilityCompleted", 1), Quest(2, 1, "WorkerNumOwned", 2)}},
         {"battle_tbunitstyle", {UnitStyle(1)}},
         {"battle_tbleader", {Leader(1, 1)}},
+        {"pet_tbshardsupgrade", {ShardBand(1, 2, 50), ShardBand(2, 50, 101)}},
     };
 }
 
@@ -480,6 +489,20 @@ TEST(SourceChecks, RefuseWhatTheRulesCannotWorkWith)
          {Workbench(0, 1, 1, 1), Workbench(1, 1, 1), Workbench(2, 1, 1), Workbench(3, 1, 1)},
          {"market_tbmarketworkbench.json: row 1: field UnlockFrontLevel: the first workbench cannot wait for a "
           "level of the one before it"}},
+        {"pet_tbshardsupgrade",
+         {ShardBand(1, 3, 50), ShardBand(2, 51, 60), ShardBand(3, 61, 100)},
+         {"pet_tbshardsupgrade.json: no row prices level 2: weapons and armors rise by shards to level 100",
+          "pet_tbshardsupgrade.json: no row prices level 50: weapons and armors rise by shards to level 100",
+          "pet_tbshardsupgrade.json: no row prices level 60: weapons and armors rise by shards to level 100",
+          "pet_tbshardsupgrade.json: no row prices level 100: weapons and armors rise by shards to level 100"}},
+        {"pet_tbshardsupgrade",
+         {ShardBand(1, 2, 30), ShardBand(2, 20, 10), ShardBand(3, 70, 101)},
+         {"pet_tbshardsupgrade.json: no row prices levels 30 to 69: weapons and armors rise by shards to level "
+          "100"}},
+        {"pet_tbshardsupgrade",
+         {},
+         {"pet_tbshardsupgrade.json: no row prices levels 2 to 100: weapons and armors rise by shards to level "
+          "100"}},
         {"market_tbmarketquest",
          {Quest(1, 4, "WorkbenchLevel", 2), Quest(2, 0, "AbilityCompleted", 5)},
          {"market_tbmarketquest.json: row 1: field FrontId: no quest 4",

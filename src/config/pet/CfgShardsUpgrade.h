@@ -28,6 +28,7 @@ struct TbShardsUpgrade final
     : MapTable<TbShardsUpgrade, CfgShardsUpgrade, &CfgShardsUpgrade::Id, "Pet.TbShardsUpgrade">
 {
     using MapTable::MapTable;
+    static void Check(TableChecks& checks);
 };
 
 }  // namespace Cfg::Pet
