@@ -26,15 +26,7 @@ void TbGemStage::Check(TableChecks& checks)
             checks.RowExists<Global::TbProps, TbGemStage>(i, "ClearRewardEx[" + std::to_string(k) + "].Id",
                                                           stage.ClearRewardEx[k].Id);
     }
-    // A pass of level n grants row n: every level up to the dungeon's top needs one.
-    if (const std::int32_t top = checks.FullSet() ? DungeonTopLevel(checks, StageType::Gem) : 0; top > 0)
-        for (std::int32_t level = 1; level <= top; ++level)
-            if (!checks.HasRow<TbGemStage>(level))
-            {
-                checks.Problem<TbGemStage>("no row for the gem dungeon level " + std::to_string(level) +
-                                   " (TbCommon.DungeonMaxLevel " + std::to_string(top) + ")");
-                break;
-            }
+    RequireRowPerDungeonLevel<TbGemStage>(checks, StageType::Gem, "gem");
 }
 
 }  // namespace Cfg::Battle

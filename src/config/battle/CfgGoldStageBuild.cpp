@@ -21,15 +21,7 @@ void TbGoldStage::Check(TableChecks& checks)
         checks.RowExists<TbUnitStyle, TbGoldStage>(i, "BossStyle", stage.BossStyle);
         checks.RowExists<Global::TbProps, TbGoldStage>(i, "ClearReward.DropsId", stage.ClearReward.DropsId);
     }
-    // A pass of level n grants row n: every level up to the dungeon's top needs one.
-    if (const std::int32_t top = checks.FullSet() ? DungeonTopLevel(checks, StageType::Coin) : 0; top > 0)
-        for (std::int32_t level = 1; level <= top; ++level)
-            if (!checks.HasRow<TbGoldStage>(level))
-            {
-                checks.Problem<TbGoldStage>("no row for the coin dungeon level " + std::to_string(level) +
-                                   " (TbCommon.DungeonMaxLevel " + std::to_string(top) + ")");
-                break;
-            }
+    RequireRowPerDungeonLevel<TbGoldStage>(checks, StageType::Coin, "coin");
 }
 
 }  // namespace Cfg::Battle

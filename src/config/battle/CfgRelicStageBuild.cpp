@@ -32,7 +32,7 @@ void TbRelicStage::Check(TableChecks& checks)
         checks.RowExists<TbEnemyStats, TbRelicStage>(0, "StartStatsId (level " + std::to_string(level) + ")",
                                                      relic.StatsIdOfLevel(level));
     // A pass of level n grants Drops[n - 1]: every level up to the dungeon's top needs its amount.
-    const std::int32_t top = checks.FullSet() ? DungeonTopLevel(checks, StageType::Relic) : 0;
+    const std::int32_t top = DungeonTopLevel(checks, StageType::Relic);
     if (static_cast<std::int64_t>(relic.Drops.size()) < top)
         checks.Problem<TbRelicStage>(0, "Drops",
                                      "holds " + std::to_string(relic.Drops.size()) +
