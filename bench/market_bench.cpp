@@ -6,21 +6,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <new>
 #include <regex>
-#include <sstream>
 #include <string>
 
-#include <unistd.h>
-
+#include "AllocationCounter.h"
+#include "GameFixture.h"
 #include "MarketSceneLayout.h"
-#include "config/TableBuilder.h"
-#include "config/Tables.h"
 #include "config/market/CfgMarketWorkbench.h"
 #include "core/data/LocalDataMgr.h"
 #include "core/data/PropsDeltaRecordMgr.h"
@@ -29,66 +21,37 @@
 #include "minigames/GameMarketMgr.h"
 #include "minigames/MarketLayoutKinds.h"
 #include "net/TimeMgr.h"
-#include "platform/Clock.h"
-#include "platform/DeviceStore.h"
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/ui/LayoutJson.h"
-
-// The counting operator new pairs with free in the replaced deletes; GCC cannot see that they match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace
-{
-
-std::atomic<long long> g_Allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size)
-{
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-    {
-        return p;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace
 {
 
 using namespace Ostrand;
 
-std::string ReadFile(const std::filesystem::path& file)
+// The default design data, with abilities that allow four workers and four customers.
+Bench::Sources BusySources()
 {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    Bench::Sources sources = Bench::DefaultSources();
+    std::string& ability = sources["market_tbmarketability"];
+    ability = std::regex_replace(ability, std::regex(R"("Type": "WorkerNum", "Param": 1)"),
+                                 R"("Type": "WorkerNum", "Param": 3)");
+    ability = std::regex_replace(ability, std::regex(R"("Type": "ConsumerNum", "Param": 1)"),
+                                 R"("Type": "ConsumerNum", "Param": 3)");
+    std::string& base = sources["market_tbmarketbase"];
+    base = std::regex_replace(base, std::regex(R"("WorkerLeaderIds": \[1, 2\])"), R"("WorkerLeaderIds": [1, 2, 1, 2])");
+    return sources;
 }
 
 constexpr int Workers = 4;
 constexpr int Customers = 4;
 
-// The default design data, with abilities that allow four workers and four customers.
-class BusyMarket
+class BusyMarket : public Bench::GameFixture
 {
 public:
-    BusyMarket()
-        : m_Dir(std::filesystem::temp_directory_path() / ("ostrand-market-bench-" + std::to_string(::getpid()))),
-          m_Store((std::filesystem::create_directories(m_Dir), m_Dir), m_Clock),
-          m_Engine(m_Clock)
+    BusyMarket() : GameFixture("market", BusySources())
     {
         Platform::Log::SetFilter(Platform::LogType::Log);
         Platform::Log::SetSink([](Platform::LogType, std::string_view) {});
@@ -101,34 +64,8 @@ public:
                 }
             });
         Platform::Random::Global().Seed(7);
-        ::Cfg::TableBuilder builder;
-        for (const auto& entry : std::filesystem::directory_iterator(OSTRAND_TABLE_SOURCES))
-        {
-            std::string text = ReadFile(entry.path());
-            const std::string name = entry.path().stem().string();
-            if (name == "market_tbmarketability")
-            {
-                text = std::regex_replace(text, std::regex(R"("Type": "WorkerNum", "Param": 1)"),
-                                          R"("Type": "WorkerNum", "Param": 3)");
-                text = std::regex_replace(text, std::regex(R"("Type": "ConsumerNum", "Param": 1)"),
-                                          R"("Type": "ConsumerNum", "Param": 3)");
-            }
-            if (name == "market_tbmarketbase")
-            {
-                text = std::regex_replace(text, std::regex(R"("WorkerLeaderIds": \[1, 2\])"),
-                                          R"("WorkerLeaderIds": [1, 2, 1, 2])");
-            }
-            builder.AddSource(name, text);
-        }
-        if (!builder.Build(true))
-        {
-            std::abort();
-        }
-        m_Files = builder.TakeFiles();
-        m_Tables = std::make_unique<::Cfg::Tables>(m_Files.IndexLoader(), m_Files.DataLoader());
-        auto& singletons = m_Engine.Singletons();
-        singletons.CreateSingleton<Game::LocalDataMgr>(0, Game::LocalDataMgr::Setup{&m_Store});
-        data = singletons.CreateSingleton<Game::DataMgr>();
+        data = CreateDataMgr();
+        auto& singletons = Engine().Singletons();
         singletons.CreateSingleton<Game::TimeMgr>();
         singletons.CreateSingleton<Game::PropsDeltaRecordMgr>();
         market = singletons.CreateSingleton<GameMarket::GameMarketMgr>();
@@ -168,9 +105,6 @@ public:
         Platform::Log::RemoveHook(m_Hook);
         market->Exit();
         Platform::GameObject::DestroyImmediate(market->MarketRoot());
-        m_Engine.Singletons().DestroyAll();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Dir, ignored);
     }
 
     // Frames through the engine, the market's per-frame hook among the others.
@@ -178,8 +112,8 @@ public:
     {
         for (int i = 0; i < count; ++i)
         {
-            m_Clock.Advance(Dt);
-            m_Engine.Tick(Dt);
+            Clock().Advance(Dt);
+            Engine().Tick(Dt);
         }
     }
 
@@ -189,12 +123,6 @@ public:
     long long writes = 0;
 
 private:
-    std::filesystem::path m_Dir;
-    Platform::FakeClock m_Clock;
-    Platform::DeviceStore m_Store;
-    Platform::Engine m_Engine;
-    ::Cfg::TableFiles m_Files;
-    std::unique_ptr<::Cfg::Tables> m_Tables;
     int m_Hook = 0;
 };
 
@@ -211,12 +139,12 @@ void BM_MarketFrame(benchmark::State& state)
         const long long sales = market.SalesPaid();
         const std::size_t customers = market.Consumers().size();
         const int newest = market.ConsumerId();
-        const long long allocations = g_Allocations.load(std::memory_order_relaxed);
+        const auto allocations = Bench::Allocations();
         market.Tick(BusyMarket::Dt);
         if (market.SalesPaid() == sales && market.Consumers().size() == customers && market.ConsumerId() == newest)
         {
             ++quietSteps;
-            quietAllocations += g_Allocations.load(std::memory_order_relaxed) - allocations;
+            quietAllocations += Bench::Allocations() - allocations;
         }
     }
     const double steps = market.LogicFrameIdx() - before;

@@ -3,21 +3,14 @@
 // record writes per frame and the depth of the queue.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <atomic>
-#include <cstdlib>
 #include <deque>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <new>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "config/TableBuilder.h"
-#include "config/Tables.h"
+#include "AllocationCounter.h"
+#include "GameFixture.h"
 #include "config/gameplay/CfgMine.h"
 #include "config/global/CfgCommon.h"
 #include "core/data/LocalDataMgr.h"
@@ -27,9 +20,6 @@
 #include "minigames/MineLayout.h"
 #include "minigames/MineMgr.h"
 #include "net/TimeMgr.h"
-#include "platform/Clock.h"
-#include "platform/DeviceStore.h"
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -39,33 +29,6 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/LayoutJson.h"
 
-// The counting allocator below pairs malloc with free on purpose; the compiler cannot see the pairing
-// across the replaced global operators.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace
-{
-
-std::atomic<long> g_Allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size)
-{
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-
 namespace
 {
 
@@ -74,41 +37,25 @@ using namespace Ostrand;
 using Game::TileData;
 using Game::TileMapData;
 
-std::string ReadText(const fs::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using Bench::ReadText;
 
 // A new player of the default package with the mine scene made from its layout file.
-class MineGame
+class MineGame : public Bench::GameFixture
 {
 public:
-    MineGame()
-        : m_Dir(fs::temp_directory_path() / ("ostrand-mine-bench-" + std::to_string(::getpid()))),
-          m_Store((fs::create_directories(m_Dir), m_Dir), m_Clock),
-          m_Engine(m_Clock)
+    MineGame() : GameFixture("mine", Bench::DefaultSources())
     {
         Platform::Log::SetFilter(Platform::LogType::Error);
-        ::Cfg::TableBuilder builder;
-        for (const auto& entry : fs::directory_iterator(fs::path(OSTRAND_SOURCE_DIR) / "data" / "tables"))
-            if (entry.path().extension() == ".json")
-                builder.AddSource(entry.path().stem().string(), ReadText(entry.path()));
-        builder.Build(true);
-        m_Files = builder.TakeFiles();
-        m_Tables = std::make_unique<::Cfg::Tables>(m_Files.IndexLoader(), m_Files.DataLoader());
-        auto& singletons = m_Engine.Singletons();
-        local = singletons.CreateSingleton<Game::LocalDataMgr>(0, Game::LocalDataMgr::Setup{&m_Store});
-        data = singletons.CreateSingleton<Game::DataMgr>();
+        data = CreateDataMgr();
+        local = Local();
+        auto& singletons = Engine().Singletons();
         singletons.CreateSingleton<Game::TimeMgr>();
         singletons.CreateSingleton<Game::PropsDeltaRecordMgr>();
         data->Login(Uid, "");
         Platform::Random::Global().Seed(31);
         Platform::Screen::SetResolution(1080, 1920);
         m_World = std::make_unique<Platform::Scene>("Mine");
-        m_Loop = std::make_unique<Platform::SceneLoop>(m_Engine, *m_World);
+        m_Loop = std::make_unique<Platform::SceneLoop>(Engine(), *m_World);
         Platform::GameObject& camera = Platform::GameObject::Create("Main Camera");
         camera.SetTag("MainCamera");
         camera.AddComponent<Platform::Camera>();
@@ -117,9 +64,6 @@ public:
     {
         m_Loop.reset();
         m_World.reset();
-        m_Engine.Singletons().DestroyAll();
-        std::error_code ignored;
-        fs::remove_all(m_Dir, ignored);
     }
 
     // The controller of a scene made from the package's layout, started.
@@ -144,8 +88,8 @@ public:
     }
     void Tick(double seconds)
     {
-        m_Clock.Advance(seconds);
-        m_Engine.Tick(seconds);
+        Clock().Advance(seconds);
+        Engine().Tick(seconds);
     }
     std::string Stored() const { return local->GetString(Game::DataMgr::RecordKey(Uid), "", true); }
 
@@ -154,12 +98,6 @@ public:
     Game::DataMgr* data = nullptr;
 
 private:
-    fs::path m_Dir;
-    Platform::FakeClock m_Clock;
-    Platform::DeviceStore m_Store;
-    Platform::Engine m_Engine;
-    ::Cfg::TableFiles m_Files;
-    std::unique_ptr<::Cfg::Tables> m_Tables;
     std::unique_ptr<Platform::Scene> m_World;
     std::unique_ptr<Platform::SceneLoop> m_Loop;
 };
@@ -304,14 +242,14 @@ void BM_AutoDig1000Rows(benchmark::State& state)
         long writes = 0;
         long worstWritesPerFrame = 0;
         std::size_t fewest = SIZE_MAX;
-        long allocations = 0;
+        std::int64_t allocations = 0;
         state.ResumeTiming();
         mgr.AutoWork(1000, ::Cfg::PropsType::Pickaxe);
         do
         {
-            const long before = g_Allocations.load();
+            const auto before = Bench::Allocations();
             game.Tick(1.0 / 60);
-            allocations += g_Allocations.load() - before;
+            allocations += Bench::Allocations() - before;
             ++frames;
             state.PauseTiming();
             const std::string now = game.Stored();

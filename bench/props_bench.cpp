@@ -4,22 +4,12 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <memory>
-
-#include "config/TableBuilder.h"
-#include "config/Tables.h"
-#include "game/DataMgr.h"
-#include "core/data/LocalDataMgr.h"
+#include "GameFixture.h"
 #include "core/data/PropsDeltaRecordMgr.h"
 #include "core/util/BigIntegerFormatter.h"
+#include "game/DataMgr.h"
 #include "net/TimeMgr.h"
 #include "platform/BigInteger.h"
-#include "platform/Clock.h"
-#include "platform/DeviceStore.h"
-#include "platform/Engine.h"
 #include "platform/Log.h"
 
 using Ostrand::Game::BigIntegerFormatter;
@@ -66,28 +56,18 @@ BENCHMARK(BM_GmpDecimal)->Arg(20)->Arg(60)->Arg(200);
 // One kill's worth of prop changes: the gold of a kill goes through the one prop-change entry, with
 // the prop-number event heard by 30 listeners (the screens and rules of a running game) and the
 // spending records checking the change record.
-class KillGold
+class KillGold : public Ostrand::Bench::GameFixture
 {
 public:
     KillGold()
-        : m_Dir(std::filesystem::temp_directory_path() /
-                ("ostrand-props-bench-" + std::to_string(::getpid()))),
-          m_Store((std::filesystem::create_directories(m_Dir), m_Dir), m_Clock),
-          m_Engine(m_Clock)
+        : GameFixture("props", {{"global_tbprops", R"({"rows":[
+            {"Id":1,"Type":"Gold","Rarity":"Common","Name":0,"Desc":0,"GetDesc":0,"Icon":"","Index":0},
+            {"Id":2,"Type":"Gem","Rarity":"Common","Name":0,"Desc":0,"GetDesc":0,"Icon":"","Index":0}]})"}})
     {
         // As at start-up: the information lines of the login stay out of the figures.
         Ostrand::Platform::Log::SetFilter(Ostrand::Platform::LogType::Warning);
-        ::Cfg::TableBuilder builder;
-        builder.AddSource("global_tbprops", R"({"rows":[
-            {"Id":1,"Type":"Gold","Rarity":"Common","Name":0,"Desc":0,"GetDesc":0,"Icon":"","Index":0},
-            {"Id":2,"Type":"Gem","Rarity":"Common","Name":0,"Desc":0,"GetDesc":0,"Icon":"","Index":0}]})");
-        builder.Build(true);
-        m_Files = builder.TakeFiles();
-        m_Tables = std::make_unique<::Cfg::Tables>(m_Files.IndexLoader(), m_Files.DataLoader());
-        auto& singletons = m_Engine.Singletons();
-        singletons.CreateSingleton<Ostrand::Game::LocalDataMgr>(0,
-                                                                Ostrand::Game::LocalDataMgr::Setup{&m_Store});
-        data = singletons.CreateSingleton<Ostrand::Game::DataMgr>();
+        data = CreateDataMgr();
+        auto& singletons = Engine().Singletons();
         singletons.CreateSingleton<Ostrand::Game::TimeMgr>();
         singletons.CreateSingleton<Ostrand::Game::PropsDeltaRecordMgr>();
         data->Login(1001, "");
@@ -103,24 +83,12 @@ public:
                 });
         }
     }
-    ~KillGold()
-    {
-        m_Listeners.RemoveAll();
-        m_Engine.Singletons().DestroyAll();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Dir, ignored);
-    }
+    ~KillGold() { m_Listeners.RemoveAll(); }
 
     Ostrand::Game::DataMgr* data = nullptr;
     long heard = 0;
 
 private:
-    std::filesystem::path m_Dir;
-    Ostrand::Platform::FakeClock m_Clock;
-    Ostrand::Platform::DeviceStore m_Store;
-    Ostrand::Platform::Engine m_Engine;
-    ::Cfg::TableFiles m_Files;
-    std::unique_ptr<::Cfg::Tables> m_Tables;
     Ostrand::Platform::ListenerGroup m_Listeners;
 };
 

@@ -2,86 +2,21 @@
 #include <gmp.h>
 
 #include <array>
-#include <atomic>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
-#include "config/TableBuilder.h"
-#include "config/Tables.h"
-#include "core/data/LocalDataMgr.h"
+#include "AllocationCounter.h"
+#include "GameFixture.h"
 #include "core/events/GrowthEvents.h"
 #include "core/events/StatsEvents.h"
 #include "game/DataMgr.h"
 #include "net/TimeMgr.h"
 #include "platform/BigInteger.h"
-#include "platform/Clock.h"
-#include "platform/DeviceStore.h"
-#include "platform/Engine.h"
 #include "platform/Log.h"
 
-// The counting operator new below hands out malloc blocks that its operator delete frees; g++ cannot
-// see the pair once both are inlined and warns about a mismatch that is not there.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
+using Ostrand::Bench::Allocations;
 using Ostrand::Platform::BigInteger;
 using Stat = ::Cfg::StatsType;
-
-// Every heap allocation of the process, GMP's included, so each benchmark can report how many one
-// call makes once warm.
-namespace
-{
-std::atomic<long> g_Allocations{0};
-
-void* CountedGmpAlloc(std::size_t size)
-{
-    ++g_Allocations;
-    return std::malloc(size);
-}
-void* CountedGmpRealloc(void* p, std::size_t, std::size_t size)
-{
-    ++g_Allocations;
-    return std::realloc(p, size);
-}
-void CountedGmpFree(void* p, std::size_t)
-{
-    std::free(p);
-}
-const bool g_GmpCounted = (mp_set_memory_functions(CountedGmpAlloc, CountedGmpRealloc, CountedGmpFree), true);
-}  // namespace
-
-void* operator new(std::size_t size)
-{
-    ++g_Allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size)
-{
-    return operator new(size);
-}
-void operator delete(void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept
-{
-    std::free(p);
-}
 
 namespace
 {
@@ -102,35 +37,30 @@ std::string StatsRow(int id, const char* type)
 
 // A logged-in data manager whose caches hold big amounts: a base and flat terms of a few hundred
 // digits, ratio caches of 4 to 12 digits. The stat texts cover the eight growth stats of the game.
-class StatsGame
+Ostrand::Bench::Sources StatsSources()
+{
+    std::string stats = R"({"rows":[)";
+    int id = 0;
+    for (const char* type : {"ATK", "HP", "HPR", "CHC", "CHD", "ASPD", "DS", "TS"})
+    {
+        stats += id == 0 ? "" : ",";
+        ++id;
+        stats += StatsRow(id, type);
+    }
+    return {{"global_tbprops", R"({"rows":[
+            {"Id":1,"Type":"Gold","Rarity":"Common","Name":0,"Desc":0,"GetDesc":0,"Icon":"","Index":0},
+            {"Id":2,"Type":"Gem","Rarity":"Common","Name":0,"Desc":0,"GetDesc":0,"Icon":"","Index":0}]})"},
+            {"battle_tbstats", stats + "]}"}};
+}
+
+class StatsGame : public Ostrand::Bench::GameFixture
 {
 public:
-    StatsGame()
-        : m_Dir(std::filesystem::temp_directory_path() / ("ostrand-stats-bench-" + std::to_string(::getpid()))),
-          m_Store((std::filesystem::create_directories(m_Dir), m_Dir), m_Clock),
-          m_Engine(m_Clock)
+    StatsGame() : GameFixture("stats", StatsSources())
     {
         Ostrand::Platform::Log::SetFilter(Ostrand::Platform::LogType::Warning);
-        ::Cfg::TableBuilder builder;
-        builder.AddSource("global_tbprops", R"({"rows":[
-            {"Id":1,"Type":"Gold","Rarity":"Common","Name":0,"Desc":0,"GetDesc":0,"Icon":"","Index":0},
-            {"Id":2,"Type":"Gem","Rarity":"Common","Name":0,"Desc":0,"GetDesc":0,"Icon":"","Index":0}]})");
-        std::string stats = R"({"rows":[)";
-        int id = 0;
-        for (const char* type : {"ATK", "HP", "HPR", "CHC", "CHD", "ASPD", "DS", "TS"})
-        {
-            stats += id == 0 ? "" : ",";
-            ++id;
-            stats += StatsRow(id, type);
-        }
-        builder.AddSource("battle_tbstats", stats + "]}");
-        builder.Build(true);
-        m_Files = builder.TakeFiles();
-        m_Tables = std::make_unique<::Cfg::Tables>(m_Files.IndexLoader(), m_Files.DataLoader());
-        auto& singletons = m_Engine.Singletons();
-        singletons.CreateSingleton<Ostrand::Game::LocalDataMgr>(0, Ostrand::Game::LocalDataMgr::Setup{&m_Store});
-        data = singletons.CreateSingleton<Ostrand::Game::DataMgr>();
-        singletons.CreateSingleton<Ostrand::Game::TimeMgr>();
+        data = CreateDataMgr();
+        Engine().Singletons().CreateSingleton<Ostrand::Game::TimeMgr>();
         data->Login(1001, "");
 
         Ostrand::Game::DataMgr& d = *data;
@@ -161,22 +91,7 @@ public:
         // The first refresh sizes every kept integer and text.
         Ostrand::Game::PetStatsUpdateEvent::SendEventMessage();
     }
-    ~StatsGame()
-    {
-        m_Engine.Singletons().DestroyAll();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Dir, ignored);
-    }
-
     Ostrand::Game::DataMgr* data = nullptr;
-
-private:
-    std::filesystem::path m_Dir;
-    Ostrand::Platform::FakeClock m_Clock;
-    Ostrand::Platform::DeviceStore m_Store;
-    Ostrand::Platform::Engine m_Engine;
-    ::Cfg::TableFiles m_Files;
-    std::unique_ptr<::Cfg::Tables> m_Tables;
 };
 
 // The reference: the same products, divisions and flat additions on plain mpz_t, with the inputs
@@ -318,10 +233,10 @@ private:
     std::string m_Text;
 };
 
-void ReportAllocations(benchmark::State& state, long before)
+void ReportAllocations(benchmark::State& state, std::int64_t before)
 {
     state.counters["allocs_per_call"] =
-        benchmark::Counter(static_cast<double>(g_Allocations.load() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(Allocations() - before) / static_cast<double>(state.iterations()));
 }
 
 void BM_FinalAtk(benchmark::State& state)
@@ -329,7 +244,7 @@ void BM_FinalAtk(benchmark::State& state)
     StatsGame game;
     BigInteger atk;
     game.data->GetFinalStatsValue(Stat::ATK, atk);
-    const long before = g_Allocations.load();
+    const auto before = Allocations();
     for (auto _ : state)
     {
         game.data->GetFinalStatsValue(Stat::ATK, atk);
@@ -346,7 +261,7 @@ void BM_FinalAtkMpzReference(benchmark::State& state)
     mpz_t atk;
     mpz_init(atk);
     reference.Atk(atk);
-    const long before = g_Allocations.load();
+    const auto before = Allocations();
     for (auto _ : state)
     {
         reference.Atk(atk);
@@ -394,7 +309,7 @@ void BM_PetStatEvent(benchmark::State& state)
         game.data->PetAtkStats = pets[++turn % 2];
         Ostrand::Game::PetStatsUpdateEvent::SendEventMessage();
     }
-    const long before = g_Allocations.load();
+    const auto before = Allocations();
     for (auto _ : state)
     {
         mpz_set(game.data->PetAtkStats.Raw().get_mpz_t(), pets[++turn % 2].Raw().get_mpz_t());
@@ -411,7 +326,7 @@ void BM_PetStatEventMpzReference(benchmark::State& state)
     StatsGame game;
     MpzReference reference(*game.data);
     reference.StatEvent();
-    const long before = g_Allocations.load();
+    const auto before = Allocations();
     for (auto _ : state)
         reference.StatEvent();
     ReportAllocations(state, before);

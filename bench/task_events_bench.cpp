@@ -3,19 +3,9 @@
 // counts the record writes, which the delayed save keeps to at most one a frame.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <memory>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 
-#include "config/TableBuilder.h"
-#include "config/Tables.h"
-#include "core/data/LocalDataMgr.h"
+#include "GameFixture.h"
 #include "core/data/PropsDeltaRecordMgr.h"
 #include "core/events/BattleEvents.h"
 #include "core/reddot/RedDotMgr.h"
@@ -28,9 +18,6 @@
 #include "liveops/AssignmentMgr.h"
 #include "net/TimeMgr.h"
 #include "platform/BigInteger.h"
-#include "platform/Clock.h"
-#include "platform/DeviceStore.h"
-#include "platform/Engine.h"
 #include "platform/Log.h"
 
 namespace
@@ -43,49 +30,22 @@ constexpr std::int64_t Now = 1709690400;  // a Wednesday, 10:00 on the day clock
 constexpr double FrameSeconds = 1.0 / 60.0;
 
 // The default data, with every system open so that each listener does its full work on a kill.
-std::map<std::string, std::string> Sources()
+Ostrand::Bench::Sources Sources()
 {
-    std::map<std::string, std::string> sources;
-    const std::filesystem::path dir = std::filesystem::path(OSTRAND_SOURCE_DIR) / "data" / "tables";
-    for (const auto& entry : std::filesystem::directory_iterator(dir))
-    {
-        if (entry.path().extension() == ".json")
-        {
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::ostringstream text;
-            text << in.rdbuf();
-            sources[entry.path().stem().string()] = text.str();
-        }
-    }
+    Ostrand::Bench::Sources sources = Ostrand::Bench::DefaultSources();
     sources["global_tbsystemunlock"] = R"({"rows":[{"Id":1,"SystemUnLockTypes":["DailyQuest","Diary7","Mine",
         "OqiGrowUp","CatBomb"],"NumRequire":0,"UnlockDay":0,"LoginDay":0,"SystemName":0,"Condition":"None"}]})";
     return sources;
 }
 
-class Kills
+class Kills : public Ostrand::Bench::GameFixture
 {
 public:
-    explicit Kills(bool listeners)
-        : m_Dir(std::filesystem::temp_directory_path() /
-                ("ostrand-task-bench-" + std::to_string(::getpid()) + (listeners ? "-on" : "-off"))),
-          m_Store((std::filesystem::create_directories(m_Dir), m_Dir), m_Clock),
-          m_Engine(m_Clock)
+    explicit Kills(bool listeners) : GameFixture(listeners ? "task-on" : "task-off", Sources())
     {
         Platform::Log::SetFilter(Platform::LogType::Warning);
-        ::Cfg::TableBuilder builder;
-        for (auto& [name, text] : Sources())
-        {
-            builder.AddSource(name, text);
-        }
-        if (!builder.Build(true))
-        {
-            throw std::runtime_error("the default data is refused");
-        }
-        m_Files = builder.TakeFiles();
-        m_Tables = std::make_unique<::Cfg::Tables>(m_Files.IndexLoader(), m_Files.DataLoader());
-        auto& singletons = m_Engine.Singletons();
-        singletons.CreateSingleton<Game::LocalDataMgr>(0, Game::LocalDataMgr::Setup{&m_Store});
-        data = singletons.CreateSingleton<Game::DataMgr>();
+        data = CreateDataMgr();
+        auto& singletons = Engine().Singletons();
         singletons.CreateSingleton<Game::TimeMgr>()->InitServerTime(Now);
         singletons.CreateSingleton<Game::RedDotMgr>();
         singletons.CreateSingleton<Game::SystemUnLockMgr>();
@@ -101,13 +61,7 @@ public:
             singletons.CreateSingleton<Game::AssignmentDiaryMgr>();
         }
         // Whatever the login asked to save is written before the measured kills.
-        m_Engine.Tick(FrameSeconds);
-    }
-    ~Kills()
-    {
-        m_Engine.Singletons().DestroyAll();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Dir, ignored);
+        Engine().Tick(FrameSeconds);
     }
 
     void Kill()
@@ -119,19 +73,13 @@ public:
     bool Frame()
     {
         const bool pending = data->syncTimer != Game::DataMgr::TimerIdle;
-        m_Engine.Tick(FrameSeconds);
+        Engine().Tick(FrameSeconds);
         return pending && data->syncTimer == Game::DataMgr::TimerIdle;
     }
 
     Game::DataMgr* data = nullptr;
 
 private:
-    std::filesystem::path m_Dir;
-    Platform::FakeClock m_Clock;
-    Platform::DeviceStore m_Store;
-    Platform::Engine m_Engine;
-    ::Cfg::TableFiles m_Files;
-    std::unique_ptr<::Cfg::Tables> m_Tables;
     const Platform::BigInteger m_Gold = Platform::BigInteger::Parse("1234567890123456789");
 };
 
