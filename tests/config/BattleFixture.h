@@ -82,7 +82,7 @@ inline const std::map<std::string, Json>& Defaults()
             "Quality": [], "Addition": []})"_json},
         {"trait_tbtraiteffect", R"({"Id": 1, "Name": 0, "Dsc": 0, "IsRatio": false, "TraitEffectLevels": [],
             "IconPath": "", "BgPath": ""})"_json},
-        {"research_tbresearch", R"({"Id": 1, "Type": "ATK", "IsRatio": false, "Condition": [], "MaxLevel": 1,
+        {"research_tbresearch", R"({"Id": 1, "Type": "ATK", "IsRatio": true, "Condition": [], "MaxLevel": 1,
             "ResourceCost": {"BaseM": 0, "DeltaM": 1, "GradeM": 0}, "TimeCost": {"BaseM": 0, "DeltaM": 1,
             "GradeM": 0}, "Improvement": {"Base": 0, "Delta": 0, "Grade": 1}, "TitleId": 0, "DesId": 0,
             "IconPath": "", "IconGrayPath": ""})"_json},

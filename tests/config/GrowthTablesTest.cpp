@@ -134,7 +134,7 @@ TEST(GrowthTables, MineBookMasteryTraitAndResearchRowsRead)
     EXPECT_EQ(node.ResourceCost.GetValue(2), 4);
     EXPECT_EQ(
         node.ToString(),
-        "{ Id:9,Type:ATK,IsRatio:false,Condition:[9],MaxLevel:1,ResourceCost:{ BaseM:3,DeltaM:1.5,GradeM:0,},"
+        "{ Id:9,Type:ATK,IsRatio:true,Condition:[9],MaxLevel:1,ResourceCost:{ BaseM:3,DeltaM:1.5,GradeM:0,},"
         "TimeCost:{ BaseM:0,DeltaM:1,GradeM:0,},Improvement:{ Base:0,Delta:0,Grade:1,},TitleId:0,DesId:0,"
         "IconPath:,IconGrayPath:,}");
 }
@@ -182,6 +182,13 @@ TEST(GrowthTables, TheBuilderRefusesRowsTheGrowthRulesCannotUse)
         {"a research prerequisite",
          {{"research_tbresearch", {Row("research_tbresearch", {{"Condition", Json::array({4})}})}}},
          "research_tbresearch.json: row 1: field Condition[0]: no row 4 in research_tbresearch\n"},
+        {"a research stat no final stat reads from its cache",
+         {{"research_tbresearch",
+           {Row("research_tbresearch", {{"Type", "CG"}}),
+            Row("research_tbresearch", {{"Id", 2}, {"Type", "ATK"}, {"IsRatio", false}}),
+            Row("research_tbresearch", {{"Id", 3}, {"Type", "PickaxeMax"}, {"IsRatio", false}})}}},
+         "research_tbresearch.json: row 1: field Type: no final stat reads this stat from the research ratios\n"
+         "research_tbresearch.json: row 2: field Type: no final stat reads this stat from the research values\n"},
         {"trait entries that draw", {{"trait_tbtraitentry", {drawRow, entry}}}, ""},
         {"a first trait row that is an entry",
          {{"trait_tbtraitentry", {entry}}},
