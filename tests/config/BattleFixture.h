@@ -73,7 +73,7 @@ inline const std::map<std::string, Json>& Defaults()
             "Interval": {"Min": 0, "Max": 6}, "Item": {"DropsId": 0, "Num": "0", "Possibility": 0},
             "TexPath": ""}]})"_json},
         {"illustrated_tbpictorialbook", R"({"Id": 1, "LockCfg": {"FrontId": 0, "LockType": "None",
-            "LockParams": []}, "PropsType": "Weapon", "StatsType": "ATK", "Ids": [], "IsRatio": false,
+            "LockParams": []}, "PropsType": "Gear", "StatsType": "ATK", "Ids": [], "IsRatio": false,
             "UpgradeValue": {"Base": 0, "Delta": 0, "Grade": 1}, "Name": 0})"_json},
         {"mastery_tbmastery", R"({"Id": 1, "IsPromotion": false, "Row": 1, "RowNodeCount": 1, "Index": 1,
             "FrontIds": [], "StatsValue": {"Type": "ATK", "Value": "0"}, "MaxLevel": 1, "Cost": 1,

@@ -176,6 +176,25 @@ TEST(GrowthTables, TheBuilderRefusesRowsTheGrowthRulesCannotUse)
          {{"illustrated_tbpictorialbook",
            {Row("illustrated_tbpictorialbook", {{"Ids", Json::array({44001})}})}}},
          "illustrated_tbpictorialbook.json: row 1: field Ids[0]: no row 44001 in global_tbprops\n"},
+        {"book entries whose items or kind the book cannot walk",
+         {{"global_tbprops",
+           {Row("global_tbprops", {{"Id", 4401}, {"Type", "Weapon"}, {"Index", 1}}),
+            Row("global_tbprops", {{"Id", 4601}, {"Type", "Skill"}, {"Index", 1}})}},
+          {"illustrated_tbpictorialbook",
+           {Row("illustrated_tbpictorialbook", {{"Ids", Json::array({4401, 4601})}}),
+            Row("illustrated_tbpictorialbook", {{"Id", 2}, {"PropsType", "Skill"}, {"Ids", Json::array({4601})}}),
+            Row("illustrated_tbpictorialbook", {{"Id", 3}, {"PropsType", "Weapon"}})}}},
+         "illustrated_tbpictorialbook.json: row 1: field Ids[1]: a Skill item in a Gear entry\n"
+         "illustrated_tbpictorialbook.json: row 3: field PropsType: the book walks only Gear, Skill and Pet\n"},
+        {"book stats no final stat reads from their cache",
+         {{"illustrated_tbpictorialbook",
+           {Row("illustrated_tbpictorialbook", {{"StatsType", "CHD"}}),
+            Row("illustrated_tbpictorialbook", {{"Id", 2}, {"StatsType", "CHD"}, {"IsRatio", true}}),
+            Row("illustrated_tbpictorialbook", {{"Id", 3}, {"StatsType", "CG"}, {"IsRatio", true}})}}},
+         "illustrated_tbpictorialbook.json: row 1: field StatsType: no final stat reads this stat from the "
+         "book's values\n"
+         "illustrated_tbpictorialbook.json: row 3: field StatsType: no final stat reads this stat from the "
+         "book's ratios\n"},
         {"a mastery node's front",
          {{"mastery_tbmastery", {Row("mastery_tbmastery", {{"FrontIds", Json::array({1, 2})}})}}},
          "mastery_tbmastery.json: row 1: field FrontIds[1]: no row 2 in mastery_tbmastery\n"},
