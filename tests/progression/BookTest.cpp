@@ -3,6 +3,7 @@
 #include "../platform/CapturedLog.h"
 #include "ProgressionFixture.h"
 #include "config/illustrated/CfgPictorialBook.h"
+#include "core/events/CombineEvents.h"
 #include "core/events/GrowthEvents.h"
 #include "core/events/StatsEvents.h"
 
@@ -152,6 +153,33 @@ TEST_F(BookTest, RaisedEntriesFillTheirCacheAndTheBooksCritDamageIsAddedFlat)
     m_Data->RefPictorialBookAddition();
     EXPECT_TRUE(m_Data->PictorialBookRatioStats.empty());
     EXPECT_TRUE(m_Data->PictorialBookValueStats.empty());
+}
+
+TEST_F(BookTest, GearAndSkillEntriesReadTheirItemsFromTheirOwnFamilies)
+{
+    using Levels = Platform::OrderedMap<int, int>;
+    const struct
+    {
+        const char* name;
+        Levels weapons, armors, skills;
+        bool gear, skill;
+    } cases[] = {
+        {"weapons 1-4", {{1, 1}, {2, 1}, {3, 1}, {4, 1}}, {}, {}, true, false},
+        {"armors 5-8", {}, {{5, 2}, {6, 1}, {7, 1}, {8, 1}}, {}, true, false},
+        {"weapons 1-3 and armor 4", {{1, 1}, {2, 1}, {3, 1}}, {{4, 1}}, {}, false, false},
+        {"skills 5 and 6", {}, {}, {{5, 1}, {6, 3}}, false, true},
+        {"skills 1-3 and weapon 4", {{4, 1}}, {}, {{1, 1}, {2, 1}, {3, 1}}, false, false},
+    };
+    for (const auto& c : cases)
+    {
+        Record().EquipData->WeaponsLevel = c.weapons;
+        Record().EquipData->ArmorsLevel = c.armors;
+        EquipUpgradeEvent::SendEventMessage();
+        Record().SkillData->SkillsLevel = c.skills;
+        SkillUpgradeEvent::SendEventMessage(1, 1);
+        EXPECT_EQ(Shows(RedDotMgr::PictorialBookGear, RedDotType::RedDot), c.gear) << c.name;
+        EXPECT_EQ(Shows(RedDotMgr::PictorialBookSkill, RedDotType::RedDot), c.skill) << c.name;
+    }
 }
 
 class BookExtraRowsTest : public BookTest
