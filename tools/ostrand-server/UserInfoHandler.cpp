@@ -137,8 +137,9 @@ void OnGetUserInfo(GameServer& server, const ProtoBuf::C2SPacket& request, Proto
     std::string error;
     if (!Game::RecordJson::TryFromJson(asked->Record, record, &error))
     {
+        // The reader's message may quote the stored text; a line of the log is enough of it.
         LogLine("player card of account " + std::to_string(asked->UId) +
-                ": its record does not read: " + error);
+                ": its record does not read: " + error.substr(0, 200));
         reply.set_error(ProtoBuf::ErrorCode_Server_Error);
         return;
     }
