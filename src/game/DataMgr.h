@@ -39,6 +39,7 @@
 #include "progression/DataMgrStats.h"
 #include "progression/DataMgrTrait.h"
 #include "progression/DataMgrTurntable.h"
+#include "progression/DataMgrUserInfo.h"
 
 namespace Ostrand::Game
 {
@@ -66,6 +67,7 @@ class DataMgr final : public Platform::ServiceSingleton<DataMgr>,
                       public DataMgrRelic,
                       public DataMgrTrait,
                       public DataMgrPlayerDeco,
+                      public DataMgrUserInfo,
                       public DataMgrIap,
                       public DataMgrShop,
                       public DataMgrMail,

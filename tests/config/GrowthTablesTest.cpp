@@ -134,7 +134,7 @@ TEST(GrowthTables, MineBookMasteryTraitAndResearchRowsRead)
     EXPECT_EQ(node.ResourceCost.GetValue(2), 4);
     EXPECT_EQ(
         node.ToString(),
-        "{ Id:9,Type:ATK,IsRatio:false,Condition:[9],MaxLevel:1,ResourceCost:{ BaseM:3,DeltaM:1.5,GradeM:0,},"
+        "{ Id:9,Type:ATK,IsRatio:true,Condition:[9],MaxLevel:1,ResourceCost:{ BaseM:3,DeltaM:1.5,GradeM:0,},"
         "TimeCost:{ BaseM:0,DeltaM:1,GradeM:0,},Improvement:{ Base:0,Delta:0,Grade:1,},TitleId:0,DesId:0,"
         "IconPath:,IconGrayPath:,}");
 }
@@ -176,12 +176,38 @@ TEST(GrowthTables, TheBuilderRefusesRowsTheGrowthRulesCannotUse)
          {{"illustrated_tbpictorialbook",
            {Row("illustrated_tbpictorialbook", {{"Ids", Json::array({44001})}})}}},
          "illustrated_tbpictorialbook.json: row 1: field Ids[0]: no row 44001 in global_tbprops\n"},
+        {"book entries whose items or kind the book cannot walk",
+         {{"global_tbprops",
+           {Row("global_tbprops", {{"Id", 4401}, {"Type", "Weapon"}, {"Index", 1}}),
+            Row("global_tbprops", {{"Id", 4601}, {"Type", "Skill"}, {"Index", 1}})}},
+          {"illustrated_tbpictorialbook",
+           {Row("illustrated_tbpictorialbook", {{"Ids", Json::array({4401, 4601})}}),
+            Row("illustrated_tbpictorialbook", {{"Id", 2}, {"PropsType", "Skill"}, {"Ids", Json::array({4601})}}),
+            Row("illustrated_tbpictorialbook", {{"Id", 3}, {"PropsType", "Weapon"}})}}},
+         "illustrated_tbpictorialbook.json: row 1: field Ids[1]: a Skill item in a Gear entry\n"
+         "illustrated_tbpictorialbook.json: row 3: field PropsType: the book walks only Gear, Skill and Pet\n"},
+        {"book stats no final stat reads from their cache",
+         {{"illustrated_tbpictorialbook",
+           {Row("illustrated_tbpictorialbook", {{"StatsType", "CHD"}}),
+            Row("illustrated_tbpictorialbook", {{"Id", 2}, {"StatsType", "CHD"}, {"IsRatio", true}}),
+            Row("illustrated_tbpictorialbook", {{"Id", 3}, {"StatsType", "CG"}, {"IsRatio", true}})}}},
+         "illustrated_tbpictorialbook.json: row 1: field StatsType: no final stat reads this stat from the "
+         "book's values\n"
+         "illustrated_tbpictorialbook.json: row 3: field StatsType: no final stat reads this stat from the "
+         "book's ratios\n"},
         {"a mastery node's front",
          {{"mastery_tbmastery", {Row("mastery_tbmastery", {{"FrontIds", Json::array({1, 2})}})}}},
          "mastery_tbmastery.json: row 1: field FrontIds[1]: no row 2 in mastery_tbmastery\n"},
         {"a research prerequisite",
          {{"research_tbresearch", {Row("research_tbresearch", {{"Condition", Json::array({4})}})}}},
          "research_tbresearch.json: row 1: field Condition[0]: no row 4 in research_tbresearch\n"},
+        {"a research stat no final stat reads from its cache",
+         {{"research_tbresearch",
+           {Row("research_tbresearch", {{"Type", "CG"}}),
+            Row("research_tbresearch", {{"Id", 2}, {"Type", "ATK"}, {"IsRatio", false}}),
+            Row("research_tbresearch", {{"Id", 3}, {"Type", "PickaxeMax"}, {"IsRatio", false}})}}},
+         "research_tbresearch.json: row 1: field Type: no final stat reads this stat from the research ratios\n"
+         "research_tbresearch.json: row 2: field Type: no final stat reads this stat from the research values\n"},
         {"trait entries that draw", {{"trait_tbtraitentry", {drawRow, entry}}}, ""},
         {"a first trait row that is an entry",
          {{"trait_tbtraitentry", {entry}}},

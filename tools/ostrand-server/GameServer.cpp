@@ -9,6 +9,7 @@
 #include <google/protobuf/stubs/logging.h>
 
 #include "ServerLog.h"
+#include "UserInfoHandler.h"
 #include "net/TokenMask.h"
 
 namespace Ostrand::Server
@@ -107,6 +108,7 @@ GameServer::GameServer(GameServerSettings settings, Clock clock)
     AddHandler(ProtoBuf::Msg_C2S_PayAllUnfinishedOrdersGet,
                [this](const ProtoBuf::C2SPacket& request, Account* account, ProtoBuf::S2CPacket& reply)
                { OnPayAllUnfinished(request, *account, reply); });
+    AddUserInfoHandler(*this);
     if (m_Settings.TestAdmin)
     {
         AddHandler(

@@ -303,6 +303,18 @@ std::optional<Account> ServerStore::FindByToken(const std::string& token)
     return FindOne("token = ?1", token, 0, false);
 }
 
+std::optional<Account> ServerStore::FindByUid(std::int32_t uid)
+{
+    const std::string sql = std::string("SELECT ") + AccountColumns + " FROM accounts WHERE uid = ?1";
+    Statement s(m_Db, sql.c_str());
+    s.Bind(1, static_cast<std::int64_t>(uid));
+    if (s.Step() != SQLITE_ROW)
+    {
+        return std::nullopt;
+    }
+    return ReadAccount(s);
+}
+
 bool ServerStore::Create(Account& account)
 {
     Statement s(

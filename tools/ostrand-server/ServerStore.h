@@ -70,6 +70,7 @@ public:
     std::optional<Account> FindByAuth(const std::string& auth, std::int32_t serverId);
     std::optional<Account> FindByDevice(const std::string& deviceUId, std::int32_t serverId);
     std::optional<Account> FindByToken(const std::string& token);
+    std::optional<Account> FindByUid(std::int32_t uid);
     // Inserts a new account and fills in its UId. False on a database error.
     bool Create(Account& account);
     // Writes the login fields of an account: token, last login and login days.
