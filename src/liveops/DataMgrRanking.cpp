@@ -468,12 +468,23 @@ void DataMgrRanking::GrantRankingTask(int type, int round, bool isRound, int cla
             continue;
         }
         Platform::BigInteger amount(item.Num);
+        int grantId = item.Id;
         if (!isRound && propsRow->Type == Cfg::PropsType::IdleGold)
         {
+            // Hours of idle income, paid as gold: the idle-gold prop itself is never held.
             amount = amount * 60 * Core().Features().GetOfflineMinuteCoin();
+            const std::optional<int> goldId = Core().FindPropsId(Cfg::PropsType::Gold, 0);
+            const Cfg::Global::CfgProps* goldRow = goldId ? props->GetOrDefault(*goldId) : nullptr;
+            if (!goldRow)
+            {
+                Platform::Log::Error(Platform::Format::Composite("Ranking {0}: no gold row; idle gold skipped", type));
+                continue;
+            }
+            grantId = *goldId;
+            propsRow = goldRow;
         }
         shown.emplace_back(propsRow, amount);
-        grant.emplace_back(item.Id, std::move(amount));
+        grant.emplace_back(grantId, std::move(amount));
     }
     Core().HandlePropsDeltaList(grant, isRound ? PropsDeltaType::Drop_RankingRound : PropsDeltaType::Drop_RankingTask);
     QueueRewards(std::move(shown));
