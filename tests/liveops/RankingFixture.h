@@ -31,6 +31,27 @@ inline std::string RankingRow(const std::string& type)
            R"(", "Name": 0, "ScoreName": 0, "Desc": 0, "TaskDesc": 0, "Time": 0, "RankRewards": [[1, [{"Id": 2, "Num": "1000"}]], [3, [{"Id": 2, "Num": "600"}]], [10, [{"Id": 2, "Num": "300"}, {"Id": 1, "Num": "5"}]]], "TaskRoundRewards": [[{"Id": 2, "Num": "5"}], [{"Id": 2, "Num": "6"}]], "TaskRewards": [[[100, [{"Id": 1, "Num": "10"}]], [300, [{"Id": 30, "Num": "2"}]]], [[300, [{"Id": 2, "Num": "7"}]], [1000, [{"Id": 2, "Num": "8"}]]]], "Packs": [], "StyleGreen": false, "BannerPath": ""})";
 }
 
+// The shop fixture's tables with three activities, the ranking features open (or locked behind
+// stage 50), idle income and the exchange-code tips.
+inline std::map<std::string, std::string> RankingSources(bool unlocked)
+{
+    auto sources = ShopSources();
+    sources["ranking_tbtoprankingactivity"] =
+        Rows({RankingRow("ProgressMainStage"), RankingRow("ProgressMineDepth"), RankingRow("GemDungRank")});
+    sources["global_tbsystemunlock"] = Rows(
+        {std::string(R"({"Id": 1, "SystemUnLockTypes": ["OnceRankActivity", "LoopRankActivity"], "NumRequire": )") +
+         (unlocked ? R"(0, "UnlockDay": 0, "LoginDay": 0, "SystemName": 0, "Condition": "None"})"
+                     : R"(50, "UnlockDay": 0, "LoginDay": 0, "SystemName": 0, "Condition": "Stage"})")});
+    // 100 gold a minute of idle income.
+    sources["output_tbofflinereward"] = Rows(
+        {R"({"Id": 1000, "GoldCollectNum": "100", "FreeGem": 0, "AdGem": 0, "SummonPossibilities": [], "GoldCollectTime": 60, "ItemCollectTime": 1800, "TimeMax": 28800, "MaxTypeCount": 0, "AdId": 0, "AdRewardTime": 0})"});
+    sources["global_tblocalization"] =
+        Rows({TextRow(596004, "bad code", "", ""), TextRow(596005, "used", "", ""),
+              TextRow(596006, "all gone", "", ""), TextRow(596007, "too early", "", ""),
+              TextRow(596008, "too late", "", "")});
+    return sources;
+}
+
 // A logged-in player whose ranking requests a scripted game server answers.
 class RankingTest : public ShopTest
 {
@@ -39,24 +60,7 @@ protected:
     using Handler = std::function<Answer(const ProtoBuf::C2SPacket&)>;
 
     virtual bool RankingUnlocked() const { return true; }
-    std::map<std::string, std::string> Sources() const override
-    {
-        auto sources = ShopSources();
-        sources["ranking_tbtoprankingactivity"] =
-            Rows({RankingRow("ProgressMainStage"), RankingRow("ProgressMineDepth"), RankingRow("GemDungRank")});
-        sources["global_tbsystemunlock"] = Rows(
-            {std::string(R"({"Id": 1, "SystemUnLockTypes": ["OnceRankActivity", "LoopRankActivity"], "NumRequire": )") +
-             (RankingUnlocked() ? R"(0, "UnlockDay": 0, "LoginDay": 0, "SystemName": 0, "Condition": "None"})"
-                                : R"(50, "UnlockDay": 0, "LoginDay": 0, "SystemName": 0, "Condition": "Stage"})")});
-        // 100 gold a minute of idle income.
-        sources["output_tbofflinereward"] = Rows(
-            {R"({"Id": 1000, "GoldCollectNum": "100", "FreeGem": 0, "AdGem": 0, "SummonPossibilities": [], "GoldCollectTime": 60, "ItemCollectTime": 1800, "TimeMax": 28800, "MaxTypeCount": 0, "AdId": 0, "AdRewardTime": 0})"});
-        sources["global_tblocalization"] =
-            Rows({TextRow(596004, "bad code", "", ""), TextRow(596005, "used", "", ""),
-                  TextRow(596006, "all gone", "", ""), TextRow(596007, "too early", "", ""),
-                  TextRow(596008, "too late", "", "")});
-        return sources;
-    }
+    std::map<std::string, std::string> Sources() const override { return RankingSources(RankingUnlocked()); }
     void LogIn() override
     {
         auto& singletons = m_Engine->Singletons();
