@@ -4,6 +4,8 @@
 
 #include "GameServer.h"
 
+#include <sqlite3.h>
+
 #include <chrono>
 #include <map>
 
@@ -223,6 +225,35 @@ TEST_F(ServerRankingTest, TheClockMovesOnlyForTheTestAdmin)
     Start({"--package", OSTRAND_PACKAGE_DIR});
     packet.set_data("60");
     EXPECT_EQ(Exchange(packet.SerializeAsString()).error(), ProtoBuf::ErrorCode_Server_Error);
+}
+
+TEST_F(ServerRankingTest, AStoreOfTheOrdersLayoutGainsTheRankingTablesAndKeepsItsAccounts)
+{
+    const std::string token = LogIn("device-a");
+    ASSERT_EQ(Upload(token, Loop, 5), ProtoBuf::ErrorCode_None);
+    m_Server.reset();
+    // Back to the layout before the ranking tables.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((DataDir() / "data" / "server.db").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "DROP TABLE ranking_scores; DROP TABLE code_uses; PRAGMA user_version = 2", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    Start({"--package", OSTRAND_PACKAGE_DIR, "--open-time", std::to_string(m_Open), "--ranking-seconds",
+           std::to_string(Round)});
+    const std::string again = LogIn("device-a");
+    ASSERT_FALSE(again.empty());
+    EXPECT_EQ(Board(Boards(again), Loop)->rankscore(), 0u);
+    EXPECT_EQ(Upload(again, Loop, 7), ProtoBuf::ErrorCode_None);
+    EXPECT_EQ(Board(Boards(again), Loop)->rankscore(), 7u);
+    m_Server.reset();
+    ASSERT_EQ(sqlite3_open((DataDir() / "data" / "server.db").c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* version = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &version, nullptr);
+    ASSERT_EQ(sqlite3_step(version), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(version, 0), 4);
+    sqlite3_finalize(version);
+    sqlite3_close(db);
 }
 
 }  // namespace
