@@ -19,6 +19,23 @@ protected:
     bool RankingUnlocked() const override { return false; }
 };
 
+// Only the once boards open, and the gem dungeon in both lists.
+class RankingOnceOpenTest : public RankingTest
+{
+protected:
+    std::map<std::string, std::string> Sources() const override
+    {
+        auto sources = RankingSources(true);
+        sources["global_tbsystemunlock"] = Rows(
+            {R"({"Id": 1, "SystemUnLockTypes": ["OnceRankActivity"], "NumRequire": 0, "UnlockDay": 0, "LoginDay": 0, "SystemName": 0, "Condition": "None"})",
+             R"({"Id": 2, "SystemUnLockTypes": ["LoopRankActivity"], "NumRequire": 50, "UnlockDay": 0, "LoginDay": 0, "SystemName": 0, "Condition": "Stage"})"});
+        nlohmann::json common = nlohmann::json::parse(sources["global_tbcommon"]);
+        common["rows"][0]["OnceRankActivityList"] = nlohmann::json::parse(R"([["ProgressMainStage", "GemDungRank"]])");
+        sources["global_tbcommon"] = common.dump();
+        return sources;
+    }
+};
+
 ProtoBuf::C2SGetAlltRankingInfos LastAsk(const std::vector<ProtoBuf::C2SPacket>& sent)
 {
     ProtoBuf::C2SGetAlltRankingInfos ask;
@@ -353,6 +370,20 @@ TEST_F(RankingTest, DetailsCopyTheOwnRowIntoTheHeldBoards)
     ASSERT_TRUE(Run(details));
     EXPECT_EQ((*m_Data->rankingInfos)[1], (RankingInfo{RankKinds::GemDung, 0, 7, 99}));
     EXPECT_EQ((*m_Data->rankingInfos)[0], (RankingInfo{RankKinds::MainStage, 0, 0, 1}));
+}
+
+TEST_F(RankingOnceOpenTest, AKindInBothListsIsALoopKind)
+{
+    EXPECT_TRUE(m_Data->IsLoopTopRanking(RankKinds::GemDung));
+    EXPECT_TRUE(m_Data->IsOnceTopRanking(RankKinds::GemDung));
+    EXPECT_FALSE(m_Data->IsUnlockedRankingType(RankKinds::GemDung));
+    EXPECT_TRUE(m_Data->IsUnlockedRankingType(RankKinds::MainStage));
+    EXPECT_TRUE(m_Data->IsUnlockedRankingType(RankKinds::Chest));  // in neither list
+    // Its panel hangs under the loop node.
+    HoldBoards({{RankKinds::GemDung, 0, 0, 150}, {RankKinds::MainStage, 0, 0, 0}});
+    EXPECT_TRUE(Lit(RedDotMgr::TopRankingLoop));
+    EXPECT_FALSE(Lit(RedDotMgr::TopRankingOnce));
+    EXPECT_EQ(m_Data->GetCurLoopTopRankingInfo().first->Type, RankKinds::GemDung);
 }
 
 }  // namespace
