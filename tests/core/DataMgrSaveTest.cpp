@@ -23,8 +23,10 @@ protected:
         reply.mutable_logindata()->set_token("tok-123");
         reply.mutable_logindata()->set_auth("auth-1");
         m_Net->SetToken("tok-123");
-        // The load asks for unfinished paid orders first; there are none.
-        m_Transport.Script.push_back(Testing::Reply(10607, ProtoBuf::S2CPayAllUnfinishedOrdersGet()));
+        // The load asks for the ranking boards and for unfinished paid orders first, ahead of any
+        // reply a test scripted for later requests; there are none.
+        m_Transport.Script.push_front(Testing::Reply(10607, ProtoBuf::S2CPayAllUnfinishedOrdersGet()));
+        m_Transport.Script.push_front(Testing::Reply(10501, ProtoBuf::S2CGetAlltRankingInfos()));
         m_Data->Login(reply);
         Step();
     }

@@ -77,6 +77,8 @@ bool TooLong(const std::string& text, std::size_t limit)
 GameServer::GameServer(GameServerSettings settings, Clock clock)
     : m_Settings(settings), m_Clock(clock ? std::move(clock) : Clock(SystemNow))
 {
+    // Every reader of the clock sees the test admin's shift.
+    m_Clock = [base = std::move(m_Clock), this] { return base() + m_ClockShift; };
     static std::once_flag logHandler;
     std::call_once(logHandler, [] { google::protobuf::SetLogHandler(&OnProtobufLog); });
 
@@ -115,6 +117,11 @@ GameServer::GameServer(GameServerSettings settings, Clock clock)
             AdminMarkPaidMsg,
             [this](const ProtoBuf::C2SPacket& request, Account*, ProtoBuf::S2CPacket& reply)
             { OnAdminMarkPaid(request, reply); },
+            true);
+        AddHandler(
+            AdminShiftClockMsg,
+            [this](const ProtoBuf::C2SPacket& request, Account*, ProtoBuf::S2CPacket& reply)
+            { OnAdminShiftClock(request, reply); },
             true);
     }
 }
@@ -649,6 +656,23 @@ void GameServer::OnAdminMarkPaid(const ProtoBuf::C2SPacket& request, ProtoBuf::S
         return;
     }
     LogLine("order " + order->OrderId + " paid (admin)");
+}
+
+void GameServer::OnAdminShiftClock(const ProtoBuf::C2SPacket& request, ProtoBuf::S2CPacket& reply)
+{
+    long long seconds = 0;
+    char rest = 0;
+    // At most a century either way, so that the clock can never overflow.
+    constexpr long long MaxShift = 100LL * 366 * SecondsPerDay;
+    if (std::sscanf(request.data().c_str(), "%lld%c", &seconds, &rest) != 1 || seconds > MaxShift ||
+        seconds < -MaxShift || m_ClockShift + seconds > MaxShift || m_ClockShift + seconds < -MaxShift)
+    {
+        reply.set_error(ProtoBuf::ErrorCode_Param_Error);
+        return;
+    }
+    m_ClockShift += seconds;
+    LogLine("server clock moved by " + std::to_string(seconds) + " s (admin)");
+    reply.set_data(std::to_string(m_Clock()));
 }
 
 }  // namespace Ostrand::Server

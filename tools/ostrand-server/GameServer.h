@@ -71,6 +71,9 @@ public:
     // Test admin: the request's Data is an order id (none: every UnPaid order); an UnPaid order
     // becomes Paid, as the publisher's notice would make it.
     static constexpr std::int32_t AdminMarkPaidMsg = 90600;
+    // Test admin: the request's Data is a signed number of seconds (decimal text) the server's clock
+    // moves by from then on; the reply's Data is the new server time.
+    static constexpr std::int32_t AdminShiftClockMsg = 90700;
     // Longest order id a request may name.
     static constexpr std::size_t MaxOrderIdBytes = 64;
     // Most order ids one finish request may name.
@@ -92,6 +95,8 @@ public:
     std::string HandlePacket(const std::string& body);
 
     ServerStore& Store() { return m_Store; }
+    // The server clock now, unix seconds (moved by the test admin's clock shift).
+    std::int64_t Now() const { return m_Clock(); }
     std::int64_t OpenTime() const { return m_OpenTime; }
 
 private:
@@ -111,6 +116,7 @@ private:
     void OnPayOrderFinish(const ProtoBuf::C2SPacket& request, Account& account, ProtoBuf::S2CPacket& reply);
     void OnPayAllUnfinished(const ProtoBuf::C2SPacket& request, Account& account, ProtoBuf::S2CPacket& reply);
     void OnAdminMarkPaid(const ProtoBuf::C2SPacket& request, ProtoBuf::S2CPacket& reply);
+    void OnAdminShiftClock(const ProtoBuf::C2SPacket& request, ProtoBuf::S2CPacket& reply);
     void DatabaseError(const char* what, ProtoBuf::S2CPacket& reply);
 
     std::string NewSecret();
@@ -118,6 +124,7 @@ private:
 
     GameServerSettings m_Settings;
     Clock m_Clock;
+    std::int64_t m_ClockShift = 0;
     ServerStore m_Store;
     std::int64_t m_OpenTime = 0;
     std::map<std::int32_t, Route> m_Routes;

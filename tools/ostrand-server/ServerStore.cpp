@@ -191,9 +191,13 @@ bool ServerStore::Migrate(std::string* failure)
         }
         current = version.Int(0);
     }
-    if (current >= 2)
+    if (current >= 4)
     {
         return true;
+    }
+    if (current >= 2)
+    {
+        return MigrateRankings(failure);
     }
     if (current == 1)
     {
@@ -257,7 +261,7 @@ bool ServerStore::MigrateOrders(std::string* failure)
         Exec("ROLLBACK");
         return false;
     }
-    return Exec("COMMIT");
+    return Exec("COMMIT") && MigrateRankings(failure);
 }
 
 bool ServerStore::Exec(const char* sql)

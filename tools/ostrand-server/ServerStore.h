@@ -105,10 +105,41 @@ public:
     // The last SQLite error text, for the log.
     std::string LastError() const;
 
+    // Ranking scores and exchange-code uses (RankingStore.cpp).
+    struct RankingRow
+    {
+        std::int32_t UId = 0;
+        std::uint64_t Score = 0;
+        std::int32_t Rank = 0;  // 1 for the best; 0 when the account has no score
+    };
+    // Raises the account's score of a board round (never lowers it).
+    bool RaiseRankingScore(std::int32_t uid, std::int32_t kind, std::int64_t round, std::uint64_t score,
+                           std::int64_t time);
+    // The best rows of a board round, best first: a higher score, then the earlier to reach it.
+    std::vector<RankingRow> TopRankings(std::int32_t kind, std::int64_t round, int limit);
+    // The account's row of a board round; Rank 0 and Score 0 without a score.
+    RankingRow OwnRanking(std::int32_t uid, std::int32_t kind, std::int64_t round);
+    // The oldest round after `afterRound` and before `beforeRound` in which the account has an
+    // unsettled score.
+    std::optional<std::int64_t> UnsettledRound(std::int32_t uid, std::int32_t kind, std::int64_t beforeRound,
+                                               std::int64_t afterRound = -1);
+    // Marks a round settled and stores the answer by Guid, in one transaction; false (nothing
+    // changed) when it was settled already or has no score.
+    bool SettleRanking(std::int32_t uid, std::int32_t kind, std::int64_t round, std::int32_t msgId,
+                       const std::string& guid, const std::string& reply);
+    int CodeUses(const std::string& code);
+    bool HasUsedCode(std::int32_t uid, const std::string& code);
+    // Records one use of a code and stores the answer by Guid, in one transaction.
+    bool UseCode(std::int32_t uid, const std::string& code, std::int64_t time, std::int32_t msgId,
+                 const std::string& guid, const std::string& reply);
+    // Every account made on a device, on any server, by server id.
+    std::vector<Account> AccountsOfDevice(const std::string& deviceUId);
+
 private:
     bool Exec(const char* sql);
     bool Migrate(std::string* failure);
     bool MigrateOrders(std::string* failure);
+    bool MigrateRankings(std::string* failure);
     bool StoreReply(std::int32_t uid, std::int32_t msgId, const std::string& guid, const std::string& reply);
     bool Rollback();
     std::optional<Account> FindOne(const char* sql, const std::string& text, std::int32_t serverId,

@@ -13,6 +13,7 @@
 #include "ContentServer.h"
 #include "GameServer.h"
 #include "HttpServer.h"
+#include "LiveOpsHandlers.h"
 #include "ShopCatalog.h"
 #include "ServerLog.h"
 
@@ -44,7 +45,20 @@ int main(int argc, char** argv)
     app.add_flag("--test-admin", settings.TestAdmin, "answer the test admin messages (never for real players)");
     app.add_option("--drop-reply-once", settings.DropReplyOnce,
                    "apply the first request of this message id and drop its reply (tests)");
+    long long rankingSeconds = 7 * 86400;
+    std::string codesFile;
+    std::string serverList = "1";
+    app.add_option("--ranking-seconds", rankingSeconds, "length of a ranking round in seconds")
+        ->capture_default_str();
+    app.add_option("--codes", codesFile, "exchange-code file (JSON) read at start");
+    app.add_option("--server-list", serverList, "servers the server list shows, e.g. 1,2,3:full")
+        ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
+    if (rankingSeconds <= 0)
+    {
+        std::cerr << "ostrand-server: --ranking-seconds must be above 0\n";
+        return 2;
+    }
 
     static const std::map<std::string, Ostrand::Server::PayMode> payModes = {
         {"first", Ostrand::Server::PayMode::FirstCheck},
@@ -110,6 +124,28 @@ int main(int argc, char** argv)
         }
         game.SetCatalog(std::move(catalog));
     }
+
+    // Rankings need the package's common table; without one there are no boards.
+    Ostrand::Server::RankingKinds rankingKinds;
+    if (!packageDir.empty() && !Ostrand::Server::LoadRankingKinds(packageDir, rankingKinds, &error))
+    {
+        std::cerr << "ostrand-server: " << error << "; no ranking boards\n";
+    }
+    Ostrand::Server::InstallRankings(game, std::move(rankingKinds), rankingSeconds);
+    std::vector<Ostrand::Server::ExchangeCode> codes;
+    if (!codesFile.empty() && !Ostrand::Server::LoadExchangeCodes(codesFile, codes, &error))
+    {
+        std::cerr << "ostrand-server: " << error << "\n";
+        return 2;
+    }
+    Ostrand::Server::InstallExchangeCodes(game, std::move(codes));
+    std::vector<Ostrand::Server::ServerListEntry> servers;
+    if (!Ostrand::Server::ParseServerList(serverList, servers, &error))
+    {
+        std::cerr << "ostrand-server: " << error << "\n";
+        return 2;
+    }
+    Ostrand::Server::InstallServerList(game, std::move(servers));
 
     std::atomic<int> failuresLeft{failFirst};
     Ostrand::Server::HttpServer server(
