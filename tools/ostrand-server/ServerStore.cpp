@@ -191,13 +191,17 @@ bool ServerStore::Migrate(std::string* failure)
         }
         current = version.Int(0);
     }
-    if (current >= 2)
+    if (current >= 3)
     {
         return true;
     }
+    if (current == 2)
+    {
+        return MigrateMails(failure);
+    }
     if (current == 1)
     {
-        return MigrateOrders(failure);
+        return MigrateOrders(failure) && MigrateMails(failure);
     }
     if (!Exec("BEGIN IMMEDIATE"))
     {
@@ -233,7 +237,7 @@ bool ServerStore::Migrate(std::string* failure)
         Exec("ROLLBACK");
         return false;
     }
-    return Exec("COMMIT") && MigrateOrders(failure);
+    return Exec("COMMIT") && MigrateOrders(failure) && MigrateMails(failure);
 }
 
 bool ServerStore::MigrateOrders(std::string* failure)
