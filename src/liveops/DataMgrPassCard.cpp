@@ -250,34 +250,39 @@ bool DataMgrPassCard::BadgesApply()
 
 bool DataMgrPassCard::IsShowPassCardQuestRedPoint()
 {
-    if (!BadgesApply())
-    {
-        return false;
-    }
-    const PassCardData& pass = InitPassCardData();
-    const bool bought = IsBuyPassCard().first;
-    bool show = false;
-    for (const auto& entry : *pass.Quest)
-    {
-        if (IsQuestClaimable(entry.first, bought))
-        {
-            show = true;
-            break;
-        }
-    }
-    m_QuestBadge.Set(show ? std::optional<RedDotType>(RedDotType::RedDot) : std::nullopt);
-    return show;
+    return BadgesApply() && ShowQuestBadge(IsBuyPassCard().first);
 }
 
 bool DataMgrPassCard::IsShowPassCardRewardRedPoint()
 {
+    return BadgesApply() && ShowRewardBadge(IsBuyPassCard().first);
+}
+
+void DataMgrPassCard::RefPassCardRedPoint()
+{
+    // Runs after every counted kill: the purchase lookup walks two tables, so it is made once.
     if (!BadgesApply())
     {
-        return false;
+        return;
     }
+    const bool bought = IsBuyPassCard().first;
+    ShowQuestBadge(bought);
+    ShowRewardBadge(bought);
+}
+
+bool DataMgrPassCard::ShowQuestBadge(bool bought)
+{
+    const PassCardData& pass = InitPassCardData();
+    const bool show = std::any_of(pass.Quest->begin(), pass.Quest->end(),
+                                  [&](const auto& entry) { return IsQuestClaimable(entry.first, bought); });
+    m_QuestBadge.Set(show ? std::optional<RedDotType>(RedDotType::RedDot) : std::nullopt);
+    return show;
+}
+
+bool DataMgrPassCard::ShowRewardBadge(bool bought)
+{
     const PassCardData& pass = InitPassCardData();
     auto* table = Cfg::Purchase::TbPassCard::Instance();
-    const bool bought = IsBuyPassCard().first;
     bool show = false;
     if (table)
     {
@@ -293,12 +298,6 @@ bool DataMgrPassCard::IsShowPassCardRewardRedPoint()
     }
     m_RewardBadge.Set(show ? std::optional<RedDotType>(RedDotType::RedDot) : std::nullopt);
     return show;
-}
-
-void DataMgrPassCard::RefPassCardRedPoint()
-{
-    IsShowPassCardQuestRedPoint();
-    IsShowPassCardRewardRedPoint();
 }
 
 }  // namespace Ostrand::Game

@@ -52,6 +52,9 @@ private:
     // False while the pass is locked or its season is over: the badges are then left alone.
     bool BadgesApply();
     bool IsQuestClaimable(int id, bool bought) const;
+    // Set the badge and answer whether it shows.
+    bool ShowQuestBadge(bool bought);
+    bool ShowRewardBadge(bool bought);
 
     TaskBadge m_QuestBadge{RedDotMgr::PassCardTabQuest};
     TaskBadge m_RewardBadge{RedDotMgr::PassCardTabReward};
