@@ -161,7 +161,14 @@ std::pair<bool, Cfg::PropsType> DataMgrPassCard::IsBuyPassCard() const
 void DataMgrPassCard::AddPassCardAssignments(int id, int cnt)
 {
     PassCardData& pass = InitPassCardData();
-    (*pass.Assignments)[id] += cnt;
+    // Progress is kept for held quests only; a long season of summons must not wrap it round.
+    if (pass.Quest->count(id) == 0)
+    {
+        return;
+    }
+    int& progress = (*pass.Assignments)[id];
+    const std::int64_t sum = std::int64_t{progress} + cnt;
+    progress = static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
     Core().SaveData(false);
 }
 

@@ -35,7 +35,7 @@ public:
     int GetPassCardEndTime() const;
     // Whether a premium pass was bought, and the kind: the last of the two that was.
     std::pair<bool, Cfg::PropsType> IsBuyPassCard() const;
-    // Adds to a held quest's progress and saves at once.
+    // Adds to a held quest's progress (capped at the int maximum) and saves at once.
     void AddPassCardAssignments(int id, int cnt);
     // Marks a held quest claimed; false, with nothing changed, for a quest not held, already
     // claimed, not complete, or premium-only without a pass. Grants nothing.

@@ -1,5 +1,7 @@
 // The pass card: the season and the quest draw at unlock, expired quests redrawn by the delayed call
 // over the fake clock, counting game events into the drawn quests, and the claims.
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "../sdk/MockSdk.h"
@@ -209,6 +211,12 @@ TEST_F(PassCardTest, EventsCountIntoTheMatchingUnclaimedQuests)
         }
         EXPECT_EQ(moved, c.progress) << c.what;
     }
+    // Progress stops at the int maximum; a quest not held keeps none.
+    (*Pass().Assignments)[12] = std::numeric_limits<int>::max() - 1;
+    ShopExpUpdateEvent::SendEventMessage(Summon::Equipment, 0, 4, 4);
+    EXPECT_EQ(Progress(12), std::numeric_limits<int>::max());
+    m_Data->AddPassCardAssignments(99, 5);
+    EXPECT_EQ(Progress(99), -1);
     // A claimed quest counts no more.
     Complete(1);
     ASSERT_TRUE(m_Data->RecPassCardAssignments(1));
