@@ -147,18 +147,27 @@ std::pair<bool, Cfg::PropsType> DataMgrPassCard::IsBuyPassCard() const
     {
         return answer;
     }
-    for (Cfg::PropsType kind : {Cfg::PropsType::PremiumPass, Cfg::PropsType::PremiumPassPlus})
+    // The badges ask on every counted kill; the two shop items depend on the tables only.
+    const auto* props = Cfg::Global::TbProps::Instance();
+    const auto* shop = Cfg::Purchase::TbShopItem::Instance();
+    if (props != m_PassItemsProps || shop != m_PassItemsShop)
     {
-        const int item = PassShopItemOf(kind);
-        if (item != 0 && data->ShopData->Shops->count(item) != 0)
+        m_PassItems = {PassShopItemOf(Cfg::PropsType::PremiumPass), PassShopItemOf(Cfg::PropsType::PremiumPassPlus)};
+        m_PassItemsProps = props;
+        m_PassItemsShop = shop;
+    }
+    const Cfg::PropsType kinds[] = {Cfg::PropsType::PremiumPass, Cfg::PropsType::PremiumPassPlus};
+    for (std::size_t i = 0; i < 2; ++i)
+    {
+        if (m_PassItems[i] != 0 && data->ShopData->Shops->count(m_PassItems[i]) != 0)
         {
-            answer = {true, kind};
+            answer = {true, kinds[i]};
         }
     }
     return answer;
 }
 
-void DataMgrPassCard::AddPassCardAssignments(int id, int cnt)
+void DataMgrPassCard::AddPassCardAssignments(int id, int cnt, bool delayedSave)
 {
     PassCardData& pass = InitPassCardData();
     // Progress is kept for held quests only; a long season of summons must not wrap it round.
@@ -169,7 +178,7 @@ void DataMgrPassCard::AddPassCardAssignments(int id, int cnt)
     int& progress = (*pass.Assignments)[id];
     const std::int64_t sum = std::int64_t{progress} + cnt;
     progress = static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
-    Core().SaveData(false);
+    Core().SaveData(delayedSave);
 }
 
 bool DataMgrPassCard::IsQuestClaimable(int id, bool bought) const

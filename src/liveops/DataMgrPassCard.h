@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <utility>
 
 #include "config/enums/PropsType.h"
@@ -36,7 +37,9 @@ public:
     // Whether a premium pass was bought, and the kind: the last of the two that was.
     std::pair<bool, Cfg::PropsType> IsBuyPassCard() const;
     // Adds to a held quest's progress (capped at the int maximum) and saves at once.
-    void AddPassCardAssignments(int id, int cnt);
+    void AddPassCardAssignments(int id, int cnt) { AddPassCardAssignments(id, cnt, false); }
+    // The same; a count that comes with every kill rides on the delayed save instead.
+    void AddPassCardAssignments(int id, int cnt, bool delayedSave);
     // Marks a held quest claimed; false, with nothing changed, for a quest not held, already
     // claimed, not complete, or premium-only without a pass. Grants nothing.
     bool RecPassCardAssignments(int id);
@@ -56,6 +59,10 @@ private:
     bool ShowQuestBadge(bool bought);
     bool ShowRewardBadge(bool bought);
 
+    // The shop items of the two premium passes, found once per pair of tables.
+    mutable std::array<int, 2> m_PassItems{};
+    mutable const void* m_PassItemsProps = nullptr;
+    mutable const void* m_PassItemsShop = nullptr;
     TaskBadge m_QuestBadge{RedDotMgr::PassCardTabQuest};
     TaskBadge m_RewardBadge{RedDotMgr::PassCardTabReward};
     TaskUnlocks m_Unlocks;

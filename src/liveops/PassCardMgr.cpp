@@ -99,7 +99,7 @@ void PassCardMgr::OnCreate(const std::any&)
         {
             if (e.StageType == Cfg::StageType::Main)
             {
-                Handle([this] { return Count(TaskActionType::Enemy, 1); });
+                Handle([this] { return Count(TaskActionType::Enemy, 1, nullptr, nullptr, true); });
             }
         });
 }
@@ -132,7 +132,7 @@ void PassCardMgr::Handle(Counting&& counting)
     }
 }
 
-bool PassCardMgr::Count(TaskActionType type, int amount, QuestTest test, const void* arg)
+bool PassCardMgr::Count(TaskActionType type, int amount, QuestTest test, const void* arg, bool delayedSave)
 {
     DataMgrPassCard* pass = m_Pass.WithRecord();
     TbPassCardQuest* table = TbPassCardQuest::Instance();
@@ -142,20 +142,20 @@ bool PassCardMgr::Count(TaskActionType type, int amount, QuestTest test, const v
         return false;
     }
     // The ids first: counting saves, and the map must not be walked while it could change.
-    std::vector<int> hits;
+    m_Hits.clear();
     for (const auto& [id, quest] : *data.Quest)
     {
         const CfgPassCardQuest* row = quest.Value == 0 ? table->GetOrDefault(id) : nullptr;
         if (row && row->TaskActionType == type && (!test || test(*row, arg)))
         {
-            hits.push_back(id);
+            m_Hits.push_back(id);
         }
     }
-    for (int id : hits)
+    for (int id : m_Hits)
     {
-        pass->AddPassCardAssignments(id, amount);
+        pass->AddPassCardAssignments(id, amount, delayedSave);
     }
-    return !hits.empty();
+    return !m_Hits.empty();
 }
 
 void PassCardMgr::GroupRows()

@@ -47,13 +47,16 @@ private:
     using QuestTest = bool (*)(const Cfg::Purchase::CfgPassCardQuest&, const void*);
 
     // Adds `amount` to every unclaimed held quest of the action type that `test` accepts.
-    bool Count(Cfg::TaskActionType type, int amount, QuestTest test = nullptr, const void* arg = nullptr);
+    // `delayedSave` for the counts of every kill, which ride on the delayed save.
+    bool Count(Cfg::TaskActionType type, int amount, QuestTest test = nullptr, const void* arg = nullptr,
+               bool delayedSave = false);
     template <class Counting>
     void Handle(Counting&& counting);
     void GroupRows();
 
     std::array<std::vector<const Cfg::Purchase::CfgPassCardQuest*>, 3> m_RowsByLimit;
     std::vector<int> m_Expired;
+    std::vector<int> m_Hits;  // kept, so a kill allocates nothing
     bool m_Generating = false;
     Platform::DelayedCallHandle m_Pending;
     mutable FamilyRef<DataMgrPassCard> m_Pass;
