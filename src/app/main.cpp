@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     app.add_option(
            "--settings", settingsFile,
            "JSON settings file; keys: IsDevMode, CDN, PackageName, VersionFileName, PlayMode, DataDir, "
-           "PackageRoot, ResourcesRoot, GameServer, Seed. Flags given as well win over the file")
+           "PackageRoot, ResourcesRoot, GameServer, OpenIdService, Seed. Flags given as well win over the file")
         ->check(CLI::ExistingFile);
     auto* cdnOption = app.add_option("--cdn", cdn, "Root address of the content server (GlobalSetting.CDN)");
     auto* modeOption =
@@ -103,6 +103,9 @@ int main(int argc, char** argv)
                  "Pace the frames at 60 a second of real time instead of running them at once");
     auto* serverOption = app.add_option(
         "--server", server, "Address of the game server (default: the common settings' official address)");
+    std::string openIdService;
+    auto* openIdOption = app.add_option("--open-id-service", openIdService,
+                                        "Endpoint of the open-id web service (scheme, host and port)");
     auto* packageOption =
         app.add_option("--package-root", packageRoot, "Directory holding the shipped package folder");
     auto* resourcesOption = app.add_option("--resources", resourcesRoot,
@@ -143,6 +146,10 @@ int main(int argc, char** argv)
     if (*serverOption)
     {
         settings.GameServer = server;
+    }
+    if (*openIdOption)
+    {
+        settings.OpenIdService = openIdService;
     }
     if (*packageOption)
     {

@@ -40,6 +40,9 @@ public:
     // The request address; the code is percent-encoded so it cannot change the query.
     static std::string RequestUrl(std::string_view endpoint, std::string_view code);
 
+    // The service endpoint the lookups go to, as the run's settings gave it.
+    const std::string& Endpoint() const { return m_Endpoint; }
+
     bool mIsLoop = false;
     int mErrCnt = 0;
 

@@ -10,6 +10,7 @@
 #include "core/startup/Boot.h"
 #include "core/startup/FirstScene.h"
 #include "core/startup/GlobalSetting.h"
+#include "sdk/OpenIdSdkMgr.h"
 #include "sdk/SdkMgr.h"
 #include "platform/GameObject.h"
 
@@ -136,6 +137,17 @@ TEST_F(StartupTest, OnlyExceptionsAreReportedOnceWithTheirStackTrace)
     m_Engine.Singletons().DestroyAll();
     Platform::Log::Exception("late", "at end");
     EXPECT_EQ(ExceptionReports().size(), 1u);
+}
+
+TEST_F(StartupTest, TheOpenIdServiceEndpointComesFromTheSettings)
+{
+    std::string error;
+    ASSERT_TRUE(m_Settings.Apply(*Platform::Json::Parse(R"({"OpenIdService": "https://id.example:8443/"})"), &error))
+        << error;
+    Boot::MakeFirstScene(m_Settings);
+    Step();
+    ASSERT_NE(OpenIdSdkMgr::Instance(), nullptr);
+    EXPECT_EQ(OpenIdSdkMgr::Instance()->Endpoint(), "https://id.example:8443/");
 }
 
 TEST_F(StartupTest, SettingsFileEntriesAreCheckedBeforeAnyIsTaken)

@@ -124,6 +124,7 @@ GameServer::GameServer(GameServerSettings settings, Clock clock)
             { OnAdminShiftClock(request, reply); },
             true);
     }
+    AddMailHandlers();
 }
 
 std::optional<std::string> GameServer::Answer(const std::string& body)
@@ -371,6 +372,11 @@ void GameServer::OnLogin(const ProtoBuf::C2SPacket& request, ProtoBuf::S2CPacket
                                           : 0);
     data.set_isnew(isNew || resentCreation);
     data.set_uid(account->UId);
+    if (!FillLoginMails(*account, now, data))
+    {
+        DatabaseError("login mails", reply);
+        return;
+    }
     std::string record = std::move(account->Record);
     Game::MaskWithToken(record, account->Token);
     answer.set_data(std::move(record));

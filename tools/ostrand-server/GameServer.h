@@ -78,6 +78,11 @@ public:
     static constexpr std::size_t MaxOrderIdBytes = 64;
     // Most order ids one finish request may name.
     static constexpr int MaxFinishIds = 32;
+    // Test admin: the request's Data is a MailData to post; the packet's token names the one
+    // account it is for (none: every account). The answer's Data is the mail's id.
+    static constexpr std::int32_t AdminPostMailMsg = 90801;
+    // Most mail ids one mail-state request may name.
+    static constexpr int MaxMailIds = 100;
 
     GameServer(GameServerSettings settings, Clock clock = {});
 
@@ -118,6 +123,11 @@ private:
     void OnAdminMarkPaid(const ProtoBuf::C2SPacket& request, ProtoBuf::S2CPacket& reply);
     void OnAdminShiftClock(const ProtoBuf::C2SPacket& request, ProtoBuf::S2CPacket& reply);
     void DatabaseError(const char* what, ProtoBuf::S2CPacket& reply);
+    // Server mails (MailHandler.cpp).
+    void AddMailHandlers();
+    bool FillLoginMails(const Account& account, std::int64_t now, ProtoBuf::LoginData& data);
+    void OnOpMailDatas(const ProtoBuf::C2SPacket& request, Account& account, ProtoBuf::S2CPacket& reply);
+    void OnAdminPostMail(const ProtoBuf::C2SPacket& request, ProtoBuf::S2CPacket& reply);
 
     std::string NewSecret();
     std::string NewGuid();

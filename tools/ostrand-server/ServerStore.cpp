@@ -191,17 +191,22 @@ bool ServerStore::Migrate(std::string* failure)
         }
         current = version.Int(0);
     }
+    // Each later step runs from the one before: orders (2), mails (3), rankings and codes (4).
     if (current >= 4)
     {
         return true;
     }
-    if (current >= 2)
+    if (current == 3)
     {
         return MigrateRankings(failure);
     }
+    if (current == 2)
+    {
+        return MigrateMails(failure) && MigrateRankings(failure);
+    }
     if (current == 1)
     {
-        return MigrateOrders(failure);
+        return MigrateOrders(failure) && MigrateMails(failure) && MigrateRankings(failure);
     }
     if (!Exec("BEGIN IMMEDIATE"))
     {
@@ -237,7 +242,7 @@ bool ServerStore::Migrate(std::string* failure)
         Exec("ROLLBACK");
         return false;
     }
-    return Exec("COMMIT") && MigrateOrders(failure);
+    return Exec("COMMIT") && MigrateOrders(failure) && MigrateMails(failure) && MigrateRankings(failure);
 }
 
 bool ServerStore::MigrateOrders(std::string* failure)
@@ -261,7 +266,7 @@ bool ServerStore::MigrateOrders(std::string* failure)
         Exec("ROLLBACK");
         return false;
     }
-    return Exec("COMMIT") && MigrateRankings(failure);
+    return Exec("COMMIT");
 }
 
 bool ServerStore::Exec(const char* sql)

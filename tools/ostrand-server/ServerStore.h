@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct sqlite3;
@@ -49,6 +50,25 @@ struct Order
     std::int32_t State = 1;
     std::int32_t Checks = 0;  // status requests answered so far
     std::int64_t CreateTime = 0;
+};
+
+// A server mail as posted; `Body` is its MailData without a state. Uid 0: for every account.
+struct ServerMail
+{
+    std::string MailId;
+    std::int32_t UId = 0;
+    std::int64_t StartTime = 0;
+    std::int64_t EndTime = 0;
+    std::string Body;
+};
+
+// The outcome of a mail-state request: applied whole, refused whole (nothing changed), or a
+// database error (nothing changed).
+enum class MailOpResult
+{
+    Done,
+    Refused,
+    Failed,
 };
 
 // The server's accounts and spending records in one SQLite file. Every statement binds its values,
@@ -98,6 +118,17 @@ public:
     // The stored answer to a state-changing request of the account, none when it was not seen.
     std::optional<std::string> FindReply(std::int32_t uid, std::int32_t msgId, const std::string& guid);
 
+    // Server mails (MailStore.cpp). PostMail is false on a database error or a taken id.
+    bool PostMail(const ServerMail& mail);
+    bool HasMail(const std::string& mailId);
+    // The mails an account sees at login: begun, not ended, not deleted; with each one's state.
+    std::optional<std::vector<std::pair<ServerMail, std::int32_t>>> LiveMails(std::int32_t uid, std::int64_t now);
+    // Moves the account's mails to `state` (MailState Read, Receive or Del) and stores the answer
+    // under `replayKey`, in one transaction; refused whole when one mail may not take that state.
+    MailOpResult OpMails(std::int32_t uid, const std::vector<std::string>& mailIds, std::int32_t state,
+                         std::int64_t now, std::int32_t msgId, const std::string& replayKey,
+                         const std::string& reply, std::string* refusal);
+
     // A persistent setting of the server itself (for example the opening time).
     std::optional<std::string> GetMeta(const std::string& key);
     bool SetMeta(const std::string& key, const std::string& value);
@@ -139,6 +170,7 @@ private:
     bool Exec(const char* sql);
     bool Migrate(std::string* failure);
     bool MigrateOrders(std::string* failure);
+    bool MigrateMails(std::string* failure);
     bool MigrateRankings(std::string* failure);
     bool StoreReply(std::int32_t uid, std::int32_t msgId, const std::string& guid, const std::string& reply);
     bool Rollback();

@@ -2,6 +2,7 @@
 
 #include "config/TableChecks.h"
 #include "config/TableCompiler.h"
+#include "config/global/CfgProps.h"
 
 namespace Cfg::Purchase
 {
@@ -11,6 +12,12 @@ void TbPassCard::Check(TableChecks& checks)
     if (!checks.FullSet())
         return;
     const auto& rows = checks.Rows<TbPassCard>();
+    // Both tracks grant their props when claimed.
+    for (std::size_t i = 0; i < rows.size(); ++i)
+    {
+        checks.RowExists<Global::TbProps, TbPassCard>(i, "HighReward.DropsId", rows[i].HighReward.DropsId);
+        checks.RowExists<Global::TbProps, TbPassCard>(i, "NoneReward.DropsId", rows[i].NoneReward.DropsId);
+    }
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i].Level != static_cast<std::int32_t>(i) + 1)
         {

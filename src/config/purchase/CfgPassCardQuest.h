@@ -12,6 +12,11 @@
 #include "config/shared/Drops.h"
 #include "config/shared/LockCfg.h"
 
+namespace Cfg
+{
+class TableChecks;
+}
+
 namespace Cfg::Purchase
 {
 
@@ -52,6 +57,10 @@ struct TbPassCardQuest final
     : MapTable<TbPassCardQuest, CfgPassCardQuest, &CfgPassCardQuest::Id, "Purchase.TbPassCardQuest">
 {
     using MapTable::MapTable;
+
+    // Quests of the actions the pass counts, with a requirement and a granted prop; a full set holds
+    // the three day and two week quests a season draws, and the season's and quests' lengths.
+    static void Check(TableChecks& checks);
 };
 
 }  // namespace Cfg::Purchase

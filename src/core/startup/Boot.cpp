@@ -132,7 +132,8 @@ void Boot::Start()
             : Game::SdkMgr::DefaultSdkFactory(
                   (m_Environment.DataDirectory / Game::AnalyticsSink::DefaultFileName).string());
     registry.CreateSingleton<Game::SdkMgr>(0, sdkFactory);
-    registry.CreateSingleton<Game::OpenIdSdkMgr>(0, Game::OpenIdSdkMgr::Options{{}, m_Http.get()});
+    registry.CreateSingleton<Game::OpenIdSdkMgr>(
+        0, Game::OpenIdSdkMgr::Options{m_Environment.OpenIdService, m_Http.get()});
 
     Game::Milestones::Send(1000);
     m_LogHook = Log::AddHook(&ApplicationOnLogMessageReceived);

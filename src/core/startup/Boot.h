@@ -39,6 +39,8 @@ struct BootEnvironment
     std::string GameServer;
     // The IP-region web service asked once for a new player; empty: no lookup.
     std::string RegionServiceUrl;
+    // The open-id web service's endpoint; empty: no service.
+    std::string OpenIdService;
     // Makes the platform SDK; none takes the desktop SDK writing analytics under the data directory.
     Game::SdkMgr::SdkFactory SdkFactory;
 };

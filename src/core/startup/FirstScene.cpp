@@ -30,6 +30,7 @@ Platform::GameObject& MakeFirstScene(const StartupSettings& settings, Game::SdkM
     environment.Assets.ResourcesRoot = settings.ResourcesRoot;
     environment.Assets.CacheRoot = settings.DataDir / "packages";
     environment.GameServer = settings.GameServer;
+    environment.OpenIdService = settings.OpenIdService;
     environment.SdkFactory = std::move(sdkFactory);
     boot.AddComponent<Boot>(std::move(environment)).PlayMode = settings.PlayMode;
     return boot;

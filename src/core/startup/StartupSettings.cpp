@@ -73,6 +73,7 @@ const std::map<std::string, std::pair<Setter, const char*>>& Setters()
         {"PackageRoot", {PathOf(&StartupSettings::PackageRoot), "a text"}},
         {"ResourcesRoot", {PathOf(&StartupSettings::ResourcesRoot), "a text"}},
         {"GameServer", {Text(&StartupSettings::GameServer), "a text"}},
+        {"OpenIdService", {Text(&StartupSettings::OpenIdService), "a text"}},
         {"Seed",
          {[](StartupSettings& s, const Json& v)
           {

@@ -31,6 +31,8 @@ struct StartupSettings
     std::filesystem::path ResourcesRoot;
     // The game server's address; empty takes the common settings' official address.
     std::string GameServer;
+    // The open-id web service's endpoint (scheme, host and port); empty: no service.
+    std::string OpenIdService;
     // Seeds the engine's random source; none takes one from the clock.
     std::optional<std::uint64_t> Seed;
 

@@ -6,6 +6,7 @@
 #include "liveops/DataMgrAssignmentBoom.h"
 #include "liveops/DataMgrMail.h"
 #include "liveops/FamilyRef.h"
+#include "liveops/PassCardMgr.h"
 #include "platform/StandIn.h"
 #include "platform/ui/WindowStack.h"
 #include "ui/shell/UIMain.h"
@@ -78,6 +79,12 @@ void UIMainTab::OnSystemUnLockChange(UnLockType type)
             }
             break;
         }
+        case UnLockType::PassCard:
+            if (Game::PassCardMgr* pass = Game::PassCardMgr::Instance())
+            {
+                pass->InitQuest();
+            }
+            break;
         case UnLockType::BattleBlessings:
         case UnLockType::DailyQuest:
         case UnLockType::Turntable:
