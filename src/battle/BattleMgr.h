@@ -85,8 +85,10 @@ public:
     void DelayedRealTimeCall(double seconds, std::function<void()> call) override;
 
     BattleUnitMgr* UnitMgr() { return m_Units.get(); }
+    const BattleUnitMgr* UnitMgr() const { return m_Units.get(); }
     BattleCameraMgr& Camera() { return m_Camera; }
     Platform::Random& LogicRandom() { return *m_LogicRandom; }
+    const Platform::Random& LogicRandom() const { return *m_LogicRandom; }
     bool BattleRunning() const { return battleRunning; }
     bool LogicUpdating() const { return logicUpdating; }
     int LogicFrameRate() const { return logicFrameRate; }

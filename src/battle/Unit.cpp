@@ -204,6 +204,7 @@ void Unit::DoAttack(Unit* target)
     if (atkGapTimer > -0.9f)
     {
         atkGapTimer = 0.0f;
+        const std::shared_ptr<Unit> keep = target->shared_from_this();
         IBattleHelper::DamageRoll roll = m_Helper->GetDamage(this, target, GetBaseAttackDamage());
         if (CfgBullet != nullptr)
         {
@@ -323,6 +324,8 @@ void Leader::DoAttack(Unit* target)
         return;
     }
     AddAnimFlag(AnimType::skill);
+    // A shot that lands at once may remove the target: keep it alive for the further shots.
+    const std::shared_ptr<Unit> keep = target->shared_from_this();
     if (CfgBullet != nullptr)
     {
         Platform::Random& random = m_Helper->LogicRandom();

@@ -176,6 +176,44 @@ TEST_F(UnitMgrTest, AWindUpCountedInSinglePrecisionLandsTheHitInTheEighthStep)
     EXPECT_EQ(m_Units.Leader->CurHp, start - 7);
 }
 
+TEST_F(UnitMgrTest, ALeadersTripleShotRollsOnceAndOutlivesATargetItsFirstShotKills)
+{
+    m_Input.Stats[StatsType::DS] = 10000;
+    m_Input.Stats[StatsType::TS] = 10000;
+    m_Input.Stats[StatsType::ATK] = 10;
+    m_Input.Stats[StatsType::CHC] = 10000;
+    m_Units.CreateLeader(1);
+    Enemy& enemy = EnemyAt(100);
+    Heard<BattleUnitCutHpEvent> hits;
+    Heard<BattleUnitShootEvent> shots;
+    // DS and TS are both drawn, then one damage roll (dodge, crit) serves every shot.
+    for (int v : {9999, 9999, 0, 0})
+    {
+        m_Logic.PushInt(v);
+    }
+    m_Units.Leader->DoAttack(&enemy);
+    EXPECT_EQ(shots.all.size(), 3u);
+    ASSERT_EQ(hits.all.size(), 3u);
+    for (const auto& hit : hits.all)
+    {
+        EXPECT_EQ(hit.DeltaHp, -15);  // crit: -10 × CHD 15000 / 10000
+    }
+    EXPECT_EQ(enemy.CurHp, 100 - 45);
+    EXPECT_EQ(m_Units.Leader->atkGapTimer, 0.0f);
+
+    // A weak target dies to the first shot; the other two land on nothing.
+    Enemy& weak = EnemyAt(120);
+    weak.SetBaseStats(StatsType::HP, 5, true);
+    m_Units.Leader->atkGapTimer = -2.0f;
+    for (int v : {0, 0, 9999})
+    {
+        m_Logic.PushInt(v);
+    }
+    m_Units.Leader->DoAttack(&weak);
+    EXPECT_EQ(m_Units.EnemiesKilled(), 1);
+    EXPECT_EQ(hits.all.size(), 4u);
+}
+
 TEST_F(UnitMgrTest, RegenerationTicksOncePerSecondWhileBelowTheMaximum)
 {
     Enemy& enemy = EnemyAt(5000);
