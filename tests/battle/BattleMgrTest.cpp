@@ -3,6 +3,9 @@
 #include "core/events/BattleControlEvents.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/PropsEvents.h"
+#include "battle/BattleSpeedUp.h"
+#include "platform/SceneLoop.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace Ostrand::Battle::Testing
 {
@@ -354,6 +357,46 @@ TEST_F(BattleMgrTest, AChangedLeaderRebuildsTheSameBattleWithIt)
     // The record's pet list is the battle's own.
     m_Input.PetIds[0] = 1;
     EXPECT_EQ((*battle.Data->UsingPetIds)[0], 1);
+}
+
+}  // namespace
+}  // namespace Ostrand::Battle::Testing
+
+namespace Ostrand::Battle::Testing
+{
+namespace
+{
+
+TEST_F(BattleMgrTest, SpeedUpComponentsSetEveryAnimatedPartBelowThemToTheBattleSpeed)
+{
+    auto& early = Platform::GameObject::Create("early");
+    auto& earlyParticles = Platform::GameObject::Create("p", &early.GetTransform()).AddComponent<Platform::ParticleSystem>();
+    early.AddComponent<::BattleSpeedUp>();
+    EXPECT_EQ(earlyParticles.SimulationSpeed, 1.0f);  // no battle yet: left alone
+
+    BattleMgr& battle = MakeBattle();
+    (void)battle;
+    auto& view = Platform::GameObject::Create("view");
+    auto& child = Platform::GameObject::Create("child", &view.GetTransform());
+    auto& particles = child.AddComponent<Platform::ParticleSystem>();
+    child.SetActive(false);
+    view.AddComponent<::BattleSpeedUp>();
+    Platform::SceneLoop loop(m_Engine, view.GetScene());
+    m_Clock.Advance(1.0 / 60);
+    m_Engine.Tick(1.0 / 60);  // components start
+    BattleSpeedChangeEvent::SendEventMessage(true);
+    EXPECT_EQ(particles.SimulationSpeed, 2.0f);  // inactive parts included
+    BattleSpeedChangeEvent::SendEventMessage(false);
+    EXPECT_EQ(particles.SimulationSpeed, 1.0f);
+
+    // An effect activated while the speed-up is on starts at the sped-up pace.
+    BattleSpeedChangeEvent::SendEventMessage(true);
+    auto& effect = Platform::GameObject::Create("effect");
+    auto& effectParticles = effect.AddComponent<Platform::ParticleSystem>();
+    effect.SetActive(false);
+    effect.AddComponent<::BattleSpeedUp>();
+    effect.SetActive(true);
+    EXPECT_EQ(effectParticles.SimulationSpeed, 2.0f);
 }
 
 }  // namespace
