@@ -863,10 +863,12 @@ void BattleMgr::DungeonWon(StageType stageType, int stageId, BattleInput::Dungeo
 void BattleMgr::OnStageFailed()
 {
     logicUpdating = false;
-    if (!Data)
+    // A time-out and the leader's death in the same step fail one battle once.
+    if (!Data || m_FailedGeneration == m_Generation)
     {
         return;
     }
+    m_FailedGeneration = m_Generation;
     BattleData& d = *Data;
     const StageType type = d.CurStageType;
     const int stageId = d.CurStageId;
@@ -992,6 +994,7 @@ void BattleMgr::OnSelectContinueBoss(bool isContinue, bool isMain, const BigInte
         {
             stageTimer.reset();
         }
+        m_FailedGeneration = 0;
         logicUpdating = true;
         return;
     }

@@ -157,6 +157,7 @@ private:
     Platform::BigInteger totalDamage;
     bool m_CameraEnabled = true;
     unsigned m_Generation = 0;
+    unsigned m_FailedGeneration = 0;
     bool m_InitInStep = false;
     long long m_Steps = 0;
     int m_Kills = 0;

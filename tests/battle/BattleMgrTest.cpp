@@ -246,6 +246,23 @@ TEST_F(BattleMgrTest, TheLeadersDeathFailsTheStageOnceAndItsLateCallSkipsARebuil
     EXPECT_TRUE(battle.LogicUpdating());
 }
 
+TEST_F(BattleMgrTest, ADeathAndATimeOutInOneStepFailTheStageOnce)
+{
+    Heard<StageFailedEvent> failed;
+    BattleMgr& battle = MakeBattle();
+    m_Input.Position = {false, 1, 2};
+    battle.EnterCurrentMainStage();
+    battle.UnitMgr()->Leader->ChangeExtraHp(BigInteger(1000000000) * 1000000000);
+    Frames(battle, 28, 1.0f);  // the first frame ran two steps: 29 s on the clock
+    ASSERT_TRUE(failed.all.empty());
+    battle.UnitMgr()->Leader->ExtraHp = 0;
+    KillLeader(battle);
+    battle.CheckBattleResult(1.0f);  // the rest of the step of the death: the clock runs out
+    RunRealTimeCalls();
+    EXPECT_EQ(failed.all.size(), 1u);
+    EXPECT_EQ(m_Input.Calls, (std::vector<std::string>{"wave 1/2 lost"}));
+}
+
 TEST_F(BattleMgrTest, AGemDungeonRunsItsWavesAgainstTheClockToItsReward)
 {
     Heard<StagePassedEvent> passed;
