@@ -3,6 +3,7 @@
 #include "battle/IBattleLoop.h"
 #include "config/battle/CfgGoldStage.h"
 #include "config/battle/CfgMainStage.h"
+#include "config/battle/CfgRelicStage.h"
 #include "config/battle/CfgTraitStage.h"
 #include "core/events/BattleEvents.h"
 
@@ -402,14 +403,39 @@ TEST_F(UnitMgrTest, AMainWaveDrawsGapLaneAndModelPerEnemyAfterTheFirst)
     EXPECT_TRUE(m_Units.PreEnemies.empty());
 }
 
+TEST_F(UnitMgrTest, RelicEscortsDrawModelLaneThenGapAndStartAtTheBuilding)
+{
+    Cfg::Battle::CfgRelicStage relic = Cfg::Battle::TbRelicStage::Instance()->Data();
+    for (int v : {1, -40, 60, 0, 39, 110})
+    {
+        m_Logic.PushInt(v);
+    }
+    m_Units.CreateRelicWave(false, relic, 1, 1);
+    std::vector<std::tuple<int, int, int>> got;
+    for (const auto& e : m_Units.CurEnemies)
+    {
+        got.emplace_back(static_cast<int>(e->PosX()), e->PosY, e->CfgId);
+    }
+    const int x = 700 + 400;
+    EXPECT_EQ(got, (std::vector<std::tuple<int, int, int>>{{x, 1, 104}, {x, -40, 102}, {x + 60, 39, 101}}));
+
+    relic.EnemyCount = 0;
+    m_Units.CreateRelicWave(false, relic, 1, 0);
+    EXPECT_EQ(m_Units.CurEnemies.size(), 1u);  // the building alone
+    m_Units.CreateRelicWave(false, relic, 1, relic.WaveCount);
+    EXPECT_EQ(m_Units.CurEnemies.size(), 1u);  // past the last wave: nothing built
+}
+
 TEST_F(UnitMgrTest, KillingTheLastEnemyReportsTheDeathThenTheClear)
 {
     m_Loop.Data.CurStageType = Cfg::StageType::Main;
     Enemy& first = EnemyAt(100);
     Enemy& second = EnemyAt(200);
+    // Held as a bullet holds its target, so the removed enemy outlives its removal.
+    const std::shared_ptr<Unit> held = first.shared_from_this();
     m_Units.DoUnitDeltaHp(nullptr, &first, -1000, false);
-    EXPECT_TRUE(first.Removed);
-    m_Units.DoUnitDeltaHp(nullptr, &first, -1000, false);  // a late hit on a removed enemy: nothing
+    EXPECT_TRUE(held->Removed);
+    m_Units.DoUnitDeltaHp(nullptr, held.get(), -1000, false);  // a late hit on a removed enemy: nothing
     m_Units.DoUnitDeltaHp(nullptr, &second, -1000, false);
     EXPECT_EQ(m_Loop.Told, (std::vector<std::string>{"hp -1000", "dead", "hp -1000", "dead", "clear 0"}));
     EXPECT_EQ(m_Units.EnemiesKilled(), 2);
