@@ -11,6 +11,13 @@ option(OSTRAND_WERROR "Treat warnings as errors (CI builds)" ON)
 add_library(ostrand_options INTERFACE)
 # No fused multiply-add: the battle and the simulations give the same bits in every build type.
 target_compile_options(ostrand_options INTERFACE -Wall -Wextra -Wshadow -ffp-contract=off)
+# Flags that let the compiler reorder or drop float operations would break that: refuse them.
+string(TOUPPER "${CMAKE_BUILD_TYPE}" ostrand_build_type)
+foreach(flags_var CMAKE_CXX_FLAGS CMAKE_CXX_FLAGS_${ostrand_build_type} CMAKE_C_FLAGS CMAKE_C_FLAGS_${ostrand_build_type})
+  if("${${flags_var}}" MATCHES "-ffast-math|-Ofast|-funsafe-math-optimizations")
+    message(FATAL_ERROR "${flags_var} holds '${${flags_var}}': -ffast-math, -Ofast and unsafe float math change the battle's results; remove them")
+  endif()
+endforeach()
 if(OSTRAND_WERROR)
   target_compile_options(ostrand_options INTERFACE -Werror)
 endif()

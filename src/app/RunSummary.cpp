@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "battle/BattleMgr.h"
 #include "game/DataMgr.h"
 #include "game/GameMgr.h"
 #include "core/patch/PatchOperation.h"
@@ -52,10 +53,14 @@ std::string RunSummary(const Platform::Engine& engine)
     int mainTask = 0;
     std::string props;
     std::string power = "0";
+    int stage = 0;
+    int wave = 0;
     if (const Game::DataMgr* data = Game::DataMgr::Instance(); data && data->Data())
     {
         uid = data->Data()->UId;
         power = data->Data()->Power;
+        stage = data->Data()->MainStageId;
+        wave = data->Data()->MainStageWaveIndex;
         uploads = data->UploadsAccepted();
         mainTask = data->Data()->AssignmentData ? data->Data()->AssignmentData->Id : 0;
         for (const auto& [id, amount] : data->Data()->PropsPackage)
@@ -72,7 +77,10 @@ std::string RunSummary(const Platform::Engine& engine)
     std::snprintf(head, sizeof head, "summary: state=%s uid=%d frames=%lld time=%.2f", StateName().c_str(),
                   uid, static_cast<long long>(engine.GetTime().FrameCount()),
                   engine.GetTime().UnscaledTime());
-    return std::string(head) + " props=" + props + " milestones=" + milestones + " power=" + power +
+    const Battle::BattleMgr* battle = Battle::BattleMgr::Instance();
+    const int kills = battle != nullptr ? battle->Kills() : 0;
+    return std::string(head) + " props=" + props + " milestones=" + milestones + " stage=" + std::to_string(stage) +
+           " wave=" + std::to_string(wave) + " kills=" + std::to_string(kills) + " power=" + power +
            " main_task=" + std::to_string(mainTask) + " uploads=" + std::to_string(uploads);
 }
 

@@ -25,6 +25,28 @@ public:
         trans = 256,
     };
 
+    // A state with a flag added; whether a state holds a flag.
+    static constexpr AnimType With(AnimType state, AnimType flag)
+    {
+        return static_cast<AnimType>(static_cast<std::int32_t>(state) | static_cast<std::int32_t>(flag));
+    }
+    static constexpr bool Has(AnimType state, AnimType flag)
+    {
+        return (static_cast<std::int32_t>(state) & static_cast<std::int32_t>(flag)) != 0;
+    }
+    // The base animation of a state: the highest of trans, sleep, die, run and idle present.
+    static constexpr AnimType BaseOf(AnimType state)
+    {
+        for (AnimType base : {AnimType::trans, AnimType::sleep, AnimType::die, AnimType::run, AnimType::idle})
+        {
+            if (Has(state, base))
+            {
+                return base;
+            }
+        }
+        return AnimType::None;
+    }
+
     // The skeleton animation name of each member.
     static inline const std::map<AnimType, std::string> AnimTyp2String{
         {AnimType::None, "none"},   {AnimType::idle, "idle"},     {AnimType::run, "run"},
@@ -34,3 +56,8 @@ public:
 };
 
 }  // namespace Ostrand::Game
+
+namespace Ostrand::Battle
+{
+using Game::UnitAnim;
+}

@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/WindowStack.h"
 #include "ui/shell/UICommGet.h"
+#include "ui/shell/UIStageFailedTips.h"
 #include "ui/shell/UIEffectView.h"
 #include "ui/shell/UIGuide.h"
 #include "ui/shell/UIWaiting.h"
@@ -43,6 +44,7 @@ void RegisterShellWindows()
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIMineGame>());
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIShopResPop>());
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UICommGet>());
+    StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIStageFailedTips>());
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIFirstCharge>());
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIGameMarketMain>());
     GameMarket::RegisterMarketLayoutKinds();

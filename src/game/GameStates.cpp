@@ -22,6 +22,7 @@
 #include "game/GameServices.h"
 #include "battle/BattleMgr.h"
 #include "battle/BattleSceneMgr.h"
+#include "game/BattleInputAdapter.h"
 #include "liveops/AssignmentBoomMgr.h"
 #include "liveops/AssignmentDailyMgr.h"
 #include "liveops/AssignmentDayMineMgr.h"
@@ -107,6 +108,14 @@ Task<GameObject*> MakeBattleRoot()
     GameObject* root = handle->InstantiateSync(nullptr);
     handle->Release();
     co_return root;
+}
+
+// The battle reads the player through the data manager.
+void InstallBattleInput()
+{
+    Battle::BattleMgr::Environment environment;
+    environment.Input = std::make_shared<BattleInputAdapter>();
+    Battle::BattleMgr::SetEnvironment(std::move(environment));
 }
 
 // Window user data is made outside the coroutines: a braced list inside one trips the compiler.
@@ -422,6 +431,7 @@ Routine FsmMainPage::Prepare()
     }
 
     GameObject* battleRoot = co_await MakeBattleRoot();
+    InstallBattleInput();
     RunningEngine().Singletons().CreateSingleton<Battle::BattleMgr>(0, battleRoot);
 
     co_await Windows().OpenWindowAsync<UI::UIResBar>();
@@ -473,6 +483,7 @@ void FsmDevMode::OnEnter()
 Routine FsmDevMode::Enter()
 {
     GameObject* battleRoot = co_await MakeBattleRoot();
+    InstallBattleInput();
     RunningEngine().Singletons().CreateSingleton<Battle::BattleMgr>(0, battleRoot);
     const Cfg::Battle::CfgMainStage* stage = Tables().TbMainStage().GetOrDefault(1);
     const Cfg::Battle::CfgScene* scene = stage ? Tables().TbScene().GetOrDefault(stage->SceneId) : nullptr;

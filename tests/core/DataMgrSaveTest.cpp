@@ -185,7 +185,7 @@ TEST_F(DataMgrSaveTest, FailedUploadAsksThePlayerThenRetriesAndUploadsGoOnAfterw
 {
     Platform::ListenerGroup listeners(m_Engine->Events());
     std::vector<bool> battle;
-    listeners.Add<BattleRunSwitchEvent>([&](BattleRunSwitchEvent& e) { battle.push_back(e.Run); });
+    listeners.Add<BattleRunSwitchEvent>([&](BattleRunSwitchEvent& e) { battle.push_back(e.Running); });
     // The login's own upload fails.
     m_Transport.Script.push_back(
         Testing::Reply(10201, ProtoBuf::S2CUploadData(), ProtoBuf::ErrorCode_Server_Error));

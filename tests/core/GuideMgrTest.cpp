@@ -121,7 +121,7 @@ protected:
                                          { Note("step " + std::to_string(e.GuideStepId)); });
         m_Group.Add<GuideOverEvent>([this](GuideOverEvent& e) { Note("over " + std::to_string(e.GuideId)); });
         m_Group.Add<BattleRunSwitchEvent>([this](BattleRunSwitchEvent& e)
-                                          { Note(e.Run ? "battle on" : "battle off"); });
+                                          { Note(e.Running ? "battle on" : "battle off"); });
         m_Group.Add<MarketGameRunSwitchEvent>([this](MarketGameRunSwitchEvent& e)
                                               { Note(e.Enable ? "market on" : "market off"); });
     }

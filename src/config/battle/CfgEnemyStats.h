@@ -28,6 +28,7 @@ struct CfgEnemyStats : ConfigRecord<CfgEnemyStats, "Battle.CfgEnemyStats">
 struct TbEnemyStats final : MapTable<TbEnemyStats, CfgEnemyStats, &CfgEnemyStats::Id, "Battle.TbEnemyStats">
 {
     using MapTable::MapTable;
+    static void Check(TableChecks& checks);
 };
 
 }  // namespace Cfg::Battle

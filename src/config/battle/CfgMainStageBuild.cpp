@@ -22,6 +22,15 @@ void TbMainStage::Check(TableChecks& checks)
                 checks.Problem<TbMainStage>(i, "Enemies[" + std::to_string(layer) + "].List",
                                             "a layer that brings enemies needs enemy models");
         checks.RowExists<Global::TbProps, TbMainStage>(i, "BossDrops.DropsId", stage.BossDrops.DropsId);
+        // The leader runs between waves while the wave is whole: WaveNum is its size (a row that
+        // sets both).
+        std::int32_t sum = 0;
+        for (std::int32_t n : stage.Nnumbers)
+            sum += std::max(n, 0);
+        if (stage.WaveNum > 0 && !stage.Nnumbers.empty() && stage.WaveNum != sum)
+            checks.Problem<TbMainStage>(i, "WaveNum",
+                                        std::to_string(stage.WaveNum) + " but the layers of Nnumbers bring " +
+                                            std::to_string(sum));
     }
     // The stage rules play every stage of the range.
     const auto& common = checks.Rows<Global::TbCommon>();

@@ -83,6 +83,16 @@ void TbCommon::Check(TableChecks& checks)
         checks.Problem<TbCommon>(0, "PetDeltaPos",
                                  "needs an offset for each of the " + std::to_string(pets) + " pet sites, found " +
                                      std::to_string(common.PetDeltaPos.size()));
+    // The battle places a pet in any of its five sites.
+    if (common.PetDeltaPos.size() < 5)
+        checks.Problem<TbCommon>(0, "PetDeltaPos",
+                                 "the battle's 5 pet sites need an offset each, found " +
+                                     std::to_string(common.PetDeltaPos.size()));
+    for (auto [field, dialogs] : {std::pair{"LeaderDialogs", &common.LeaderDialogs},
+                                  std::pair{"PetDialogs", &common.PetDialogs},
+                                  std::pair{"OtherSideDialogs", &common.OtherSideDialogs}})
+        if (dialogs->empty())
+            checks.Problem<TbCommon>(0, field, "the battle's bubbles need at least one text");
     if (!checks.FullSet())
         return;
     for (auto [field, values] : {std::pair{"AdBuffShopIds", &common.AdBuffShopIds},

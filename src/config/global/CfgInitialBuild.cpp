@@ -22,6 +22,14 @@ void TbInitial::Check(TableChecks& checks)
     CheckItemProps<TbInitial>(checks, 0, "InitialResources", initial.InitialResources);
     checks.RowExists<TbGuide, TbInitial>(0, "InitialGuide", initial.InitialGuide);
     checks.RowExists<Battle::TbLeader, TbInitial>(0, "InitialLeaderId", initial.InitialLeaderId);
+    // The battle divides by these or stands still without them: a row that gives one gives it non-zero.
+    for (StatsType type : {StatsType::SD, StatsType::CG, StatsType::SkillTime, StatsType::ASPD, StatsType::AR,
+                           StatsType::MS})
+    {
+        auto it = initial.InitialStats.find(type);
+        if (it != initial.InitialStats.end() && it->second == 0)
+            checks.Problem<TbInitial>(0, "InitialStats", EnumToString(type) + " must not be 0");
+    }
 }
 
 }  // namespace Cfg::Global

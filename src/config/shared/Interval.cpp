@@ -12,12 +12,22 @@ using Ostrand::Platform::Random;
 
 std::int32_t Interval::Value() const
 {
-    return Random::Global().Range(Min, Max == INT32_MAX ? Max : Max + 1);
+    return Value(Random::Global());
 }
 
 float Interval::FloatValue() const
 {
-    return Random::Global().Range(static_cast<float>(Min), static_cast<float>(Max) + 1.0f);
+    return FloatValue(Random::Global());
+}
+
+std::int32_t Interval::Value(Random& random) const
+{
+    return random.Range(Min, Max == INT32_MAX ? Max : Max + 1);
+}
+
+float Interval::FloatValue(Random& random) const
+{
+    return random.Range(static_cast<float>(Min), static_cast<float>(Max) + 1.0f);
 }
 
 }  // namespace Cfg

@@ -2,6 +2,11 @@
 
 #include "config/ConfigRecord.h"
 
+namespace Ostrand::Platform
+{
+class Random;
+}
+
 namespace Cfg
 {
 
@@ -22,6 +27,9 @@ struct Interval : ConfigRecord<Interval, "Interval">
     std::int32_t Value() const;
     // Uniform from Min to Max + 1, both included.
     float FloatValue() const;
+    // The same draws from a given source.
+    std::int32_t Value(Ostrand::Platform::Random& random) const;
+    float FloatValue(Ostrand::Platform::Random& random) const;
     // Min <= value < Max.
     bool IfInRange(std::int32_t value) const { return Min <= value && value < Max; }
 };

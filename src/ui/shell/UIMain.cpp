@@ -20,7 +20,22 @@ void UIMain::OnOpen()
     Platform::StandIn("UIMain");
     m_EventGroup.RemoveAll();
     m_EventGroup.Add<Game::SystemUnLockChange>([this](Game::SystemUnLockChange&) { CheckSystemUnLock(); });
+    m_EventGroup.Add<Game::UIMainCutAnimEvent>([this](Game::UIMainCutAnimEvent& e) { OnCutAnim(e); });
     CheckSystemUnLock();
+}
+
+void UIMain::OnCutAnim(const Game::UIMainCutAnimEvent& message)
+{
+    if (!message.BeginOrEnd || !message.OnOver)
+    {
+        return;
+    }
+    Platform::Engine* engine = Platform::Engine::Current();
+    if (engine == nullptr)
+    {
+        return;
+    }
+    engine->Delayed().Call(CutAnimDelay, message.OnOver, true);
 }
 
 void UIMain::OnClose()

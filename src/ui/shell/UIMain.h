@@ -5,6 +5,7 @@
 // behaviour it runs only the part of its unlock check that starts the seven-day diary and its task
 // listener, so headless runs count the diary.
 
+#include "core/events/UIControlEvents.h"
 #include "platform/EventBus.h"
 #include "platform/ui/UIWindow.h"
 
@@ -18,6 +19,9 @@ public:
     static constexpr int Layer = 0;
     static constexpr bool FullScreen = true;
     static constexpr const char* DiaryRestartLog = "7天日记 这里再开启1次，兼容老版本";
+    // The transition animation stand-in: every begin of a cut animation runs its call-back once, this
+    // long (real seconds) after it was asked for.
+    static constexpr double CutAnimDelay = 0.5;
 
     // The unlock check of the side buttons, as far as built: when the activity entry shows, a
     // diary that never started starts, and the diary's task listener is made once by this window.
@@ -31,6 +35,8 @@ protected:
     void OnClose() override;
 
 private:
+    void OnCutAnim(const Game::UIMainCutAnimEvent& message);
+
     Platform::ListenerGroup m_EventGroup;
 };
 
