@@ -255,5 +255,40 @@ TEST_F(ServerOrdersTest, ARequestReplayedWithItsGuidGetsTheFirstAnswerAndNoSecon
     EXPECT_NE(NewOrder(), id);
 }
 
+TEST_F(ServerOrdersTest, AGuidSentAgainWithAnotherBodyOrByAnotherAccountIsANewRequest)
+{
+    StartShop();
+    LogIn();
+    const std::string guid = "dddddddd-0000-0000-0000-000000000001";
+    const auto first = Create(PaidOffer, guid);
+    ProtoBuf::S2CPayOrder paid;
+    ASSERT_TRUE(paid.ParseFromString(first.data()));
+
+    // Another offer under the same Guid is its own order, not the stored answer.
+    const auto other = Create(OtherOffer, guid);
+    ASSERT_EQ(other.error(), ProtoBuf::ErrorCode_None);
+    ProtoBuf::S2CPayOrder second;
+    ASSERT_TRUE(second.ParseFromString(other.data()));
+    EXPECT_EQ(second.info().shopitemid(), OtherOffer);
+    EXPECT_NE(second.info().orderid(), paid.info().orderid());
+    // The true resend still gets the first answer.
+    EXPECT_EQ(Create(PaidOffer, guid).data(), first.data());
+
+    // A finish of another order under a Guid already answered is judged anew: this one is unpaid
+    // (no status check has paid it).
+    ASSERT_EQ(Check(paid.info().orderid()), ProtoBuf::OrderState_Paid);
+    EXPECT_EQ(Finish({paid.info().orderid()}, guid), ProtoBuf::ErrorCode_None);
+    const std::string unpaid = second.info().orderid();
+    EXPECT_EQ(Finish({unpaid}, guid), ProtoBuf::ErrorCode_Param_Error);
+    EXPECT_EQ(Finish({paid.info().orderid()}, guid), ProtoBuf::ErrorCode_None);
+
+    // Another account's same request is that account's own.
+    LogIn("device-b");
+    const auto foreign = Create(PaidOffer, guid);
+    ProtoBuf::S2CPayOrder theirs;
+    ASSERT_TRUE(theirs.ParseFromString(foreign.data()));
+    EXPECT_NE(theirs.info().orderid(), paid.info().orderid());
+}
+
 }  // namespace
 }  // namespace Ostrand::Game::Testing

@@ -8,6 +8,7 @@
 
 #include <google/protobuf/stubs/logging.h>
 
+#include "ReplayKey.h"
 #include "ServerLog.h"
 #include "UserInfoHandler.h"
 #include "net/TokenMask.h"
@@ -498,9 +499,10 @@ void GameServer::OnPayOrder(const ProtoBuf::C2SPacket& request, Account& account
         return;
     }
     // A resend of a create whose answer was lost gets that answer: never a second order.
-    if (!request.guid().empty())
+    const std::string key = ReplayKey(request);
+    if (!key.empty())
     {
-        if (auto stored = m_Store.FindReply(account.UId, request.msgid(), request.guid()))
+        if (auto stored = m_Store.FindReply(account.UId, request.msgid(), key))
         {
             reply.set_data(*stored);
             return;
@@ -528,7 +530,7 @@ void GameServer::OnPayOrder(const ProtoBuf::C2SPacket& request, Account& account
     answer.mutable_info()->set_params(order.Params);
     answer.mutable_info()->set_shopitemid(order.ShopItemId);
     std::string data = answer.SerializeAsString();
-    if (!m_Store.AddOrder(order, request.msgid(), request.guid(), data))
+    if (!m_Store.AddOrder(order, request.msgid(), key, data))
     {
         DatabaseError("order", reply);
         return;
@@ -581,9 +583,10 @@ void GameServer::OnPayOrderFinish(const ProtoBuf::C2SPacket& request, Account& a
         reply.set_error(ProtoBuf::ErrorCode_Param_Error);
         return;
     }
-    if (!request.guid().empty())
+    const std::string key = ReplayKey(request);
+    if (!key.empty())
     {
-        if (auto stored = m_Store.FindReply(account.UId, request.msgid(), request.guid()))
+        if (auto stored = m_Store.FindReply(account.UId, request.msgid(), key))
         {
             reply.set_data(*stored);
             return;
@@ -607,7 +610,7 @@ void GameServer::OnPayOrderFinish(const ProtoBuf::C2SPacket& request, Account& a
         ids.push_back(id);
     }
     std::string data = ProtoBuf::S2CPayOrderFinish().SerializeAsString();
-    if (!m_Store.FinishOrders(account.UId, ids, request.msgid(), request.guid(), data))
+    if (!m_Store.FinishOrders(account.UId, ids, request.msgid(), key, data))
     {
         DatabaseError("order finish", reply);
         return;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Packet.pb.h"
+#include "ReplayKey.h"
 
 namespace Ostrand::Server
 {
@@ -60,10 +61,5 @@ bool ParseServerList(const std::string& text, std::vector<ServerListEntry>& serv
 
 // Message 10300: the configured servers and the asking device's accounts with their power.
 void InstallServerList(GameServer& server, std::vector<ServerListEntry> servers);
-
-// The key a state-changing request's answer is stored under: its Guid and its body, so that only
-// a true resend gets the stored answer, never another request that happens to share a Guid. Empty
-// for a request without Guid (never replayed).
-std::string ReplayKey(const ProtoBuf::C2SPacket& request);
 
 }  // namespace Ostrand::Server

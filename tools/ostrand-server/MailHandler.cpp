@@ -5,6 +5,7 @@
 #include <set>
 
 #include "GameServer.h"
+#include "ReplayKey.h"
 #include "ServerLog.h"
 #include "core/util/BigIntegerFormatter.h"
 
@@ -22,13 +23,6 @@ constexpr std::int64_t DefaultMailSeconds = 7 * 86400;
 bool IsRewardAmount(const std::string& text)
 {
     return !text.empty() && Game::BigIntegerFormatter::ParseAAFormat2BInt(text) > Platform::BigInteger();
-}
-
-// The request bytes join the Guid in the replay key: a Guid sent again with another body is a new
-// request, not a replay.
-std::string ReplayKey(const ProtoBuf::C2SPacket& request)
-{
-    return request.guid().empty() ? std::string() : request.guid() + '\n' + request.data();
 }
 
 }  // namespace

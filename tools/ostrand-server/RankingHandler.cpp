@@ -15,7 +15,6 @@
 #include "ShopCatalog.h"
 #include "config/TableMgr.h"
 #include "config/global/CfgCommon.h"
-#include "platform/Crc32.h"
 
 namespace Ostrand::Server
 {
@@ -318,18 +317,6 @@ void InstallRankings(GameServer& server, RankingKinds kinds, std::int64_t roundS
     server.AddHandler(ProtoBuf::Msg_C2S_SettleRanking,
                       [rankings](const ProtoBuf::C2SPacket& request, Account* account, ProtoBuf::S2CPacket& reply)
                       { rankings->OnSettle(request, *account, reply); });
-}
-
-std::string ReplayKey(const ProtoBuf::C2SPacket& request)
-{
-    if (request.guid().empty())
-    {
-        return {};
-    }
-    char crc[9];
-    std::snprintf(crc, sizeof crc, "%08x",
-                  static_cast<unsigned>(Platform::Crc32(request.data().data(), request.data().size())));
-    return request.guid() + "#" + crc + "#" + std::to_string(request.data().size());
 }
 
 }  // namespace Ostrand::Server

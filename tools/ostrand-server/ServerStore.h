@@ -104,8 +104,8 @@ public:
     int AddCosts(const std::vector<CostRecord>& records);
     std::vector<CostRecord> Costs(std::int32_t uid);
 
-    // Orders. AddOrder stores the order and the answer to its request (by the request's Guid, when
-    // not empty) in one transaction; FinishOrders moves Paid orders to Finished and stores the
+    // Orders. AddOrder stores the order and the answer to its request (under the request's replay
+    // key, when not empty) in one transaction; FinishOrders moves Paid orders to Finished and stores the
     // answer likewise. Replies are kept per account, the latest KeptReplies of them.
     static constexpr int KeptReplies = 64;
     bool AddOrder(const Order& order, std::int32_t msgId, const std::string& guid, const std::string& reply);
