@@ -208,12 +208,14 @@ TEST_F(NetMgrServerTest, StalledThenKilledServerSurfacesFailuresAfterRetries)
     ServerProcess server(DataDir());
     auto mgr = MakeMgr(server.Url(), 0.2);
     ASSERT_NE(LoginOnce(*mgr), nullptr);
+    // Stopped before the requests go out: a server left running answers the first one before a
+    // later stop can catch it.
+    server.Stall();
+    const int before = m_Transport.Posts;
     auto first = mgr->Request<ProtoBuf::S2CPropsCostUpdate>(ProtoBuf::Msg_C2S_PropsCostUpdate,
                                                             ProtoBuf::C2SPropsCostUpdate());
     auto second = mgr->Request<ProtoBuf::S2CPropsCostUpdate>(ProtoBuf::Msg_C2S_PropsCostUpdate,
                                                              ProtoBuf::C2SPropsCostUpdate());
-    const int before = m_Transport.Posts;
-    server.Stall();
     EXPECT_EQ(Await(*mgr, first).first, ProtoBuf::ErrorCode_RequestError);
     EXPECT_EQ(m_Transport.Posts - before, 3);
     EXPECT_FALSE(second->IsFinished());

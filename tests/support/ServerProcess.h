@@ -1,9 +1,13 @@
 #pragma once
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ChildProcess.h"
@@ -37,7 +41,17 @@ public:
     std::string Url() const { return Root() + "/game"; }
 
     // Stops the process without ending it: requests hang until it is killed or resumed.
-    void Stall() { kill(m_Process.Pid(), SIGSTOP); }
+    // kill() returns before the stop takes effect: wait until the process reads as stopped, so a
+    // request sent next cannot be answered.
+    void Stall()
+    {
+        kill(m_Process.Pid(), SIGSTOP);
+        const std::string stat = "/proc/" + std::to_string(m_Process.Pid()) + "/stat";
+        for (int i = 0; i < 2000 && !Stopped(stat); ++i)
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
     void Kill()
     {
         m_Process.Signal(SIGKILL);
@@ -47,6 +61,15 @@ public:
     int Terminate() { return m_Process.Terminate(10); }
 
 private:
+    static bool Stopped(const std::string& statFile)
+    {
+        std::ifstream in(statFile);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // The state follows the command name's closing parenthesis.
+        const auto close = text.rfind(')');
+        return close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'T';
+    }
+
     static std::vector<std::string> Arguments(const std::filesystem::path& dataDir,
                                               std::vector<std::string> extraArgs, int port)
     {
