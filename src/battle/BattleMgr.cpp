@@ -13,6 +13,7 @@
 #include "config/battle/CfgTraitStage.h"
 #include "config/global/CfgCommon.h"
 #include "core/assets/AssetMgr.h"
+#include "core/data/DataMgrCore.h"
 #include "core/events/BattleControlEvents.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/GrowthEvents.h"
@@ -122,6 +123,8 @@ void BattleMgr::OnCreate(const std::any& createParam)
     }
     EnsureLayout();
     const Cfg::Global::CfgCommon* common = Common();
+    m_Scene = std::make_unique<BattleSceneMgr>(*m_PresentationRandom);
+    CreateViewManagers(common);
     AdpatScreenWidth(common != nullptr ? common->SceneWidth : 0);
     if (m_Env.Input)
     {
@@ -182,9 +185,31 @@ void BattleMgr::EnsureLayout()
     child(units, 2, "Skills");
 }
 
+void BattleMgr::CreateViewManagers(const Cfg::Global::CfgCommon* common)
+{
+    Platform::Transform* cameraHandle = nullptr;
+    Platform::Transform* space = nullptr;
+    Platform::Transform* sceneRoot = nullptr;
+    if (Platform::GameObject* root = m_BattleGo.Get())
+    {
+        Platform::Transform& top = root->GetTransform();
+        cameraHandle = &top.GetChild(0);
+        space = &top.GetChild(1);
+        sceneRoot = &space->GetChild(0);
+    }
+    const Game::DataMgrCore* data = Game::DataMgrCore::Instance();
+    m_Camera.Create(cameraHandle, common != nullptr ? common->CameraSpeed : BattleCameraMgr::InitSpeed,
+                    data != nullptr && data->IsShake());
+    m_Scene->Create(space, sceneRoot);
+}
+
 void BattleMgr::AdpatScreenWidth(int sceneWidth)
 {
     SceneWidth = sceneWidth;
+    if (m_Scene)
+    {
+        m_Scene->SetSceneWidth(sceneWidth);
+    }
     if (Platform::GameObject* root = m_BattleGo.Get(); root != nullptr && root->GetTransform().ChildCount() > 1)
     {
         Platform::Transform& space = root->GetTransform().GetChild(1);
@@ -412,7 +437,7 @@ void BattleMgr::Init(std::shared_ptr<BattleData> data)
     auto* scenes = Cfg::Battle::TbScene::Instance();
     if (const Cfg::Battle::CfgScene* scene = scenes != nullptr ? scenes->GetOrDefault(sceneId) : nullptr)
     {
-        BattleSceneMgr::Init(*scene);
+        m_Scene->Init(*scene);
     }
     m_Camera.Init();
     LogicUpdateInit();
@@ -573,7 +598,8 @@ void BattleMgr::SystemsUpdate(float step)
     m_Relics.Update(step);
     CheckBattleResult(step);
     Unit* leader = m_Units->GetLeader();
-    m_Camera.UpdateCameraPos(leader != nullptr ? leader->PosX() : m_Camera.PosX, step);
+    m_Camera.UpdateCameraPos(leader != nullptr ? static_cast<int>(leader->PosX()) : m_Camera.PosX, step);
+    m_Scene->UpdateSceneByPos(m_Camera.PosX, false);
     m_Units->UpdateViews(step);
     DialogUpdate(step);
 }
@@ -756,7 +782,7 @@ void BattleMgr::OnStageWaveClear(int jumpWaveIndex)
                     sdk->MainStageEvent(true);
                 }
                 stageTimer.reset();
-                m_Camera.SetFollowSpeed(0.5f);
+                m_Camera.SetSpeed(0.5f);
                 std::shared_ptr<BattleData> self = Data;
                 SendCut(Cut::FadeHide,
                         [this, self, next]

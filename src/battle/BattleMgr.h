@@ -6,7 +6,9 @@
 #include <optional>
 
 #include "battle/BattleData.h"
+#include "battle/BattleCameraMgr.h"
 #include "battle/BattleInput.h"
+#include "battle/BattleSceneMgr.h"
 #include "battle/BattleStandIns.h"
 #include "battle/BattleUnitMgr.h"
 #include "battle/IBattleLoop.h"
@@ -18,6 +20,11 @@
 #include "platform/Random.h"
 #include "platform/SingletonRegistry.h"
 #include "platform/Timer.h"
+
+namespace Cfg::Global
+{
+struct CfgCommon;
+}
 
 namespace Ostrand::Battle
 {
@@ -87,6 +94,7 @@ public:
     BattleUnitMgr* UnitMgr() { return m_Units.get(); }
     const BattleUnitMgr* UnitMgr() const { return m_Units.get(); }
     BattleCameraMgr& Camera() { return m_Camera; }
+    BattleSceneMgr& Scene() { return *m_Scene; }
     Platform::Random& LogicRandom() { return *m_LogicRandom; }
     const Platform::Random& LogicRandom() const { return *m_LogicRandom; }
     bool BattleRunning() const { return battleRunning; }
@@ -129,6 +137,7 @@ private:
     void DungeonWon(Cfg::StageType stageType, int stageId, BattleInput::DungeonResult result);
     void RegisterEvents();
     void EnsureLayout();
+    void CreateViewManagers(const Cfg::Global::CfgCommon* common);
 
     Environment m_Env;
     Platform::Random m_OwnLogic;
@@ -137,6 +146,7 @@ private:
     Platform::Random* m_PresentationRandom = &m_OwnPresentation;
     std::unique_ptr<BattleUnitMgr> m_Units;
     BattleCameraMgr m_Camera;
+    std::unique_ptr<BattleSceneMgr> m_Scene;
     BattleSkillMgr m_Skills;
     BattleRelicMgr m_Relics;
     Platform::ObjectRef<Platform::GameObject> m_BattleGo;

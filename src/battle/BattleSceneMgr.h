@@ -1,26 +1,75 @@
 #pragma once
 
-// Stand-in until the battle scene is built: keeps the scene the battle was set up with.
+#include <map>
 
-#include "config/battle/CfgScene.h"
-#include "platform/StandIn.h"
+#include "battle/BattleSceneLayer.h"
+#include "platform/Object.h"
+#include "platform/Transform.h"
+#include "platform/Vector.h"
+
+namespace Cfg::Battle
+{
+struct CfgScene;
+}
+
+namespace Ostrand::Platform
+{
+class Random;
+}
 
 namespace Ostrand::Battle
 {
 
+// The parallax background: one layer per scene layer, each scrolling at its rate of the camera's
+// motion and filled with pooled items as they come into view. Without an item source (headless,
+// benchmarks) the scroll math runs and no item is placed.
 class BattleSceneMgr
 {
 public:
-    static void Init(const Cfg::Battle::CfgScene& cfgScene)
-    {
-        Platform::StandIn("BattleSceneMgr", "Init");
-        sceneId = cfgScene.Id;
-    }
-    // The scene the battle was set up with; 0 before.
-    static int SceneId() { return sceneId; }
+    static constexpr int ItemPoolMax = 20;
+
+    // Held weakly: the scene may be torn down before the battle.
+    Platform::ObjectRef<Platform::Transform> Space;
+    Platform::ObjectRef<Platform::Transform> SceneParent;
+    std::map<int, BattleSceneLayer> layers;
+    int lastScenePos = 0;
+    // The scene's tint of the camera's environment mask (0 to 1).
+    Platform::Vector3 EnvironmentMaskColor;
+
+    // The item and gap draws are presentation: they never touch the battle's logic stream.
+    explicit BattleSceneMgr(Platform::Random& presentationRandom) : m_Random(presentationRandom) {}
+    ~BattleSceneMgr();
+    BattleSceneMgr(const BattleSceneMgr&) = delete;
+    BattleSceneMgr& operator=(const BattleSceneMgr&) = delete;
+
+    void Create(Platform::Transform* space, Platform::Transform* sceneParent);
+    void SetItemSource(ISceneItemSource* source) { m_Items = source; }
+    void SetSceneWidth(int sceneWidth) { m_SceneWidth = sceneWidth; }
+
+    // False when there is no scene of that id (logged); the old scene is kept then.
+    bool Init(int sceneId);
+    void Init(const Cfg::Battle::CfgScene& cfgScene);
+    void Clear();
+    void CreateLayers(const Cfg::Battle::CfgScene& cfgScene);
+    void ResetPos();
+    void UpdateSceneByPos(int scenePos, bool isJumpTo);
+    void UpdateScrollByDeltaPos(int deltaPos, bool isJumpTo);
+    void UpdateAllLayers(int deltaPos);
+    void UpdateLayer(BattleSceneLayer& sceneLayer, int deltaPos);
+    void ScrollAllLayers();
+    SceneObjInfo* CreateLayerItem(Platform::Transform* layer, float pos, const std::string& path);
+
+    // The scene set up last; 0 before.
+    int SceneId() const { return m_SceneId; }
 
 private:
-    inline static int sceneId = 0;
+    void ReturnItems(BattleSceneLayer& sceneLayer);
+    void FillBag(BattleSceneLayer& sceneLayer, int count);
+
+    Platform::Random& m_Random;
+    ISceneItemSource* m_Items = nullptr;
+    int m_SceneWidth = 0;
+    int m_SceneId = 0;
 };
 
 }  // namespace Ostrand::Battle

@@ -1,7 +1,7 @@
 #pragma once
 
-// Stand-ins until the camera, the skills and the relics are built: the calls the battle loop makes,
-// each logging once that it is a stand-in. The camera keeps the leader's x, which the logic reads.
+// Stand-ins until the skills and the relics are built: the calls the battle loop makes, each logging
+// once that it is a stand-in.
 
 #include <vector>
 
@@ -9,31 +9,6 @@
 
 namespace Ostrand::Battle
 {
-
-class BattleCameraMgr
-{
-public:
-    float PosX = 0.0f;
-    bool Enabled = true;
-    float FollowSpeed = 0.0f;
-
-    void AdpatSceneWidth(int sceneWidth) { m_SceneWidth = sceneWidth; }
-    void Init()
-    {
-        Platform::StandIn("BattleCameraMgr", "Init");
-        PosX = 0.0f;
-    }
-    void UpdateCameraPos(float leaderPosX, float deltaTime)
-    {
-        (void)deltaTime;
-        PosX = leaderPosX;
-    }
-    void SetFollowSpeed(float speed) { FollowSpeed = speed; }
-    int SceneWidth() const { return m_SceneWidth; }
-
-private:
-    int m_SceneWidth = 0;
-};
 
 class BattleSkillMgr
 {

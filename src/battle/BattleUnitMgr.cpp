@@ -579,11 +579,14 @@ void BattleUnitMgr::Update(float deltaTime)
         ++it;
         enemy->Update(deltaTime);
     }
+    // Last to first, checked against the count: a landing bullet removes itself, and a hit may remove
+    // others. The copy keeps the one stepping alive while it does.
     for (std::size_t i = bullets.size(); i-- > 0;)
     {
         if (i < bullets.size())
         {
-            (void)bullets[i];  // bullets land when made: nothing flies yet
+            std::shared_ptr<Bullet> bullet = bullets[i];
+            bullet->Update(deltaTime);
         }
     }
 }
@@ -729,27 +732,9 @@ Bullet* BattleUnitMgr::CreateBullet(Unit* releaser, const Cfg::Battle::CfgBullet
                                     int startHeight, Unit* target, const BigInteger& damage, bool isCrit, float scale)
 {
     auto bullet = std::make_shared<Bullet>();
-    bullet->Releaser = releaser != nullptr ? releaser->shared_from_this() : nullptr;
-    bullet->Target = target != nullptr ? target->shared_from_this() : nullptr;
-    bullet->Cfg = cfgBullet;
-    bullet->StartPos = start;
-    bullet->StartHeight = startHeight;
-    bullet->Damage = damage;
-    bullet->IsCrit = isCrit;
-    bullet->Scale = scale;
-    bullet->TargetType = target == Leader.get() ? SearchTargetType::Leader : SearchTargetType::AllEnemy;
-    if (target != nullptr)
-    {
-        bullet->EndPos = target->Pos();
-    }
-    bullets.push_back(bullet);
-    // Until bullets fly, the hit lands as the shot is made.
-    if (bullet->Target)
-    {
-        DoUnitDeltaHp(bullet->Releaser.get(), bullet->Target.get(), bullet->Damage, bullet->IsCrit);
-    }
-    DestroyBullet(bullet.get());
-    return nullptr;
+    bullet->SetBattleHelper(this);
+    bullet->Init(releaser, cfgBullet, start, startHeight, target, damage, isCrit);
+    return AddBullet(std::move(bullet), scale);
 }
 
 Bullet* BattleUnitMgr::CreateBullet(Unit* releaser, const Cfg::Battle::CfgBullet* cfgBullet, Platform::Vector2 start,
@@ -757,33 +742,44 @@ Bullet* BattleUnitMgr::CreateBullet(Unit* releaser, const Cfg::Battle::CfgBullet
                                     SearchTargetType targetType, float scale)
 {
     auto bullet = std::make_shared<Bullet>();
-    bullet->Releaser = releaser != nullptr ? releaser->shared_from_this() : nullptr;
-    bullet->Cfg = cfgBullet;
-    bullet->StartPos = start;
-    bullet->StartHeight = startHeight;
-    bullet->EndPos = endPos;
-    bullet->Damage = damage;
-    bullet->IsCrit = isCrit;
-    bullet->TargetType = targetType;
-    bullet->Scale = scale;
-    bullets.push_back(bullet);
-    // Until bullets fly, the hit lands on what stands at the point when the shot is made.
-    const int hitRange = cfgBullet != nullptr ? cfgBullet->HitRange : 0;
-    std::vector<Unit*> hit = SearchEnemies(SearchType::RangeAll, endPos, targetType, hitRange, hitRange);
-    for (Unit* unit : hit)
+    bullet->SetBattleHelper(this);
+    bullet->Init(releaser, cfgBullet, start, startHeight, endPos, damage, isCrit, targetType);
+    return AddBullet(std::move(bullet), scale);
+}
+
+Bullet* BattleUnitMgr::AddBullet(std::shared_ptr<Bullet> bullet, float scale)
+{
+    // A view only when its template is cached; without one the bullet flies and hits all the same.
+    if (m_BulletViews != nullptr && bullet->Cfg != nullptr)
     {
-        DoUnitDeltaHp(bullet->Releaser.get(), unit, bullet->Damage, bullet->IsCrit);
+        if (BulletView* view = m_BulletViews->GetBulletView(bullet->Cfg->ResPath, BulletViewPoolMax))
+        {
+            view->SetScale(scale);
+            bullet->View = view;
+            view->Show(*bullet);
+        }
     }
-    DestroyBullet(bullet.get());
-    return nullptr;
+    bullets.push_back(std::move(bullet));
+    return bullets.back().get();
 }
 
 void BattleUnitMgr::DestroyBullet(Bullet* bullet)
 {
     auto it = std::find_if(bullets.begin(), bullets.end(), [bullet](const auto& held) { return held.get() == bullet; });
-    if (it != bullets.end())
+    if (it == bullets.end())
     {
-        bullets.erase(it);
+        return;
+    }
+    // Kept until the erase is done: the bullet may be removing itself.
+    std::shared_ptr<Bullet> held = *it;
+    bullets.erase(it);
+    if (held->View != nullptr)
+    {
+        if (m_BulletViews != nullptr && held->Cfg != nullptr)
+        {
+            m_BulletViews->ReturnBulletView(held->Cfg->ResPath, held->View);
+        }
+        held->View = nullptr;
     }
 }
 

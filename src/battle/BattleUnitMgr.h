@@ -93,6 +93,10 @@ public:
     Platform::Random& LogicRandom() override { return m_Random; }
     int CutSceneSpeed() override;
 
+    // Bullet pictures; none headless.
+    void SetBulletViewSource(IBulletViewSource* source) { m_BulletViews = source; }
+    static constexpr int BulletViewPoolMax = 20;
+
     // The value a dodged hit deals: nothing.
     static constexpr int DodgeValue = 0;
     // Enemies that died this run (not the trait boss's refills).
@@ -107,6 +111,7 @@ private:
     std::shared_ptr<E> MakeEnemy(int cfgId, int statsId, int styleId, const Cfg::Battle::CfgEnemyModel* model, int posX,
                                  int posY);
     static void EmptyList(EnemyList& list);
+    Bullet* AddBullet(std::shared_ptr<Bullet> bullet, float scale);
     void HandleDeath(Unit& unit);
     void RemoveEnemy(Enemy& enemy);
     void RegisterEvents();
@@ -117,6 +122,7 @@ private:
     std::vector<Unit*> searchTargetsResult;
     Platform::ListenerGroup eventGroup;
     int m_Kills = 0;
+    IBulletViewSource* m_BulletViews = nullptr;
     // The leader whose death was handled: a second hit on the dead leader does nothing.
     const Unit* m_LeaderDeathHandled = nullptr;
     inline static BattleUnitMgr* instance = nullptr;

@@ -484,12 +484,12 @@ Routine FsmDevMode::Enter()
 {
     GameObject* battleRoot = co_await MakeBattleRoot();
     InstallBattleInput();
-    RunningEngine().Singletons().CreateSingleton<Battle::BattleMgr>(0, battleRoot);
+    auto* battle = RunningEngine().Singletons().CreateSingleton<Battle::BattleMgr>(0, battleRoot);
     const Cfg::Battle::CfgMainStage* stage = Tables().TbMainStage().GetOrDefault(1);
     const Cfg::Battle::CfgScene* scene = stage ? Tables().TbScene().GetOrDefault(stage->SceneId) : nullptr;
-    if (scene != nullptr)
+    if (scene != nullptr && battle != nullptr)
     {
-        Battle::BattleSceneMgr::Init(*scene);
+        battle->Scene().Init(*scene);
     }
     else
     {

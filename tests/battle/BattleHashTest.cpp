@@ -16,7 +16,7 @@ using Cfg::StatsType;
 // Minutes of battle over every stage type from a fixed seed, fixed frames and a fixed transition
 // delay: the digest must come out the same in every build. It moves only with a change of the
 // battle's behaviour, and the change says why.
-constexpr std::uint64_t Golden = 17168896981111240937ull;
+constexpr std::uint64_t Golden = 8983957488334729409ull;
 
 class BattleHashTest : public BattleTest
 {

@@ -60,6 +60,20 @@ protected:
         return *enemy;
     }
 
+    // Steps only the bullets in flight until all have landed, so nobody else acts meanwhile.
+    void LandBullets()
+    {
+        for (int step = 0; step < 600 && !m_Units.bullets.empty(); ++step)
+        {
+            const auto flying = m_Units.bullets;
+            for (auto it = flying.rbegin(); it != flying.rend(); ++it)
+            {
+                (*it)->Update(1.0f / 60.0f);
+            }
+        }
+        ASSERT_TRUE(m_Units.bullets.empty());
+    }
+
     FakeLoop m_Loop;
     BattleUnitMgr m_Units;
 };
@@ -194,6 +208,8 @@ TEST_F(UnitMgrTest, ALeadersTripleShotRollsOnceAndOutlivesATargetItsFirstShotKil
     }
     m_Units.Leader->DoAttack(&enemy);
     EXPECT_EQ(shots.all.size(), 3u);
+    EXPECT_EQ(m_Units.bullets.size(), 3u);
+    LandBullets();
     ASSERT_EQ(hits.all.size(), 3u);
     for (const auto& hit : hits.all)
     {
@@ -211,6 +227,7 @@ TEST_F(UnitMgrTest, ALeadersTripleShotRollsOnceAndOutlivesATargetItsFirstShotKil
         m_Logic.PushInt(v);
     }
     m_Units.Leader->DoAttack(&weak);
+    LandBullets();
     EXPECT_EQ(m_Units.EnemiesKilled(), 1);
     EXPECT_EQ(hits.all.size(), 4u);
 }
