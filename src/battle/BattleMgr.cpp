@@ -126,6 +126,7 @@ void BattleMgr::OnCreate(const std::any& createParam)
     if (m_Env.Input)
     {
         m_Units = std::make_unique<BattleUnitMgr>(*this, *m_Env.Input, *m_LogicRandom);
+        m_Skills.Bind(*this, *m_Units, *m_Env.Input);
     }
     else
     {
@@ -149,6 +150,7 @@ void BattleMgr::OnUpdate()
 void BattleMgr::OnDestroy()
 {
     m_Listeners.RemoveAll();
+    m_Skills.Clear();
     if (m_Units)
     {
         m_Units->Clear();

@@ -7,6 +7,7 @@
 
 #include "battle/BattleData.h"
 #include "battle/BattleInput.h"
+#include "battle/BattleSkillMgr.h"
 #include "battle/BattleStandIns.h"
 #include "battle/BattleUnitMgr.h"
 #include "battle/IBattleLoop.h"
@@ -87,6 +88,7 @@ public:
     BattleUnitMgr* UnitMgr() { return m_Units.get(); }
     const BattleUnitMgr* UnitMgr() const { return m_Units.get(); }
     BattleCameraMgr& Camera() { return m_Camera; }
+    BattleSkillMgr& Skills() { return m_Skills; }
     Platform::Random& LogicRandom() { return *m_LogicRandom; }
     const Platform::Random& LogicRandom() const { return *m_LogicRandom; }
     bool BattleRunning() const { return battleRunning; }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Stand-ins until the camera, the skills and the relics are built: the calls the battle loop makes,
+// Stand-ins until the camera and the relics are built: the calls the battle loop makes,
 // each logging once that it is a stand-in. The camera keeps the leader's x, which the logic reads.
 
 #include <vector>
@@ -33,25 +33,6 @@ public:
 
 private:
     int m_SceneWidth = 0;
-};
-
-class BattleSkillMgr
-{
-public:
-    void Init(const std::vector<int>* usingSkills, int leaderId)
-    {
-        (void)usingSkills;
-        (void)leaderId;
-        Platform::StandIn("BattleSkillMgr", "Init");
-    }
-    void InitEquipmentSkill(int weaponId, int shieldId, bool refresh)
-    {
-        (void)weaponId;
-        (void)shieldId;
-        (void)refresh;
-    }
-    void Clear() {}
-    void Update(float deltaTime) { (void)deltaTime; }
 };
 
 class BattleRelicMgr
