@@ -6,6 +6,7 @@
 #include "battle/BattleInput.h"
 #include "battle/IBattleHelper.h"
 #include "battle/IBattleLoop.h"
+#include "battle/SkillStrike.h"
 #include "battle/Unit.h"
 #include "config/battle/CfgLeader.h"
 #include "config/battle/CfgSkill.h"
@@ -66,9 +67,30 @@ BattleSkillMgr::~BattleSkillMgr() = default;
 
 std::unique_ptr<Skill> BattleSkillMgr::NewSkillOfType(const Cfg::Battle::CfgSkill& cfgSkill)
 {
-    // No skill type has its class yet.
-    (void)cfgSkill;
-    return nullptr;
+    using Cfg::SkillType;
+    switch (cfgSkill.Type)
+    {
+        case SkillType::SlimyPress:
+            return std::make_unique<SkillBigPress>();
+        case SkillType::EggThrow:
+            return std::make_unique<SkillEggThrow>();
+        case SkillType::LightningStrikes:
+            return std::make_unique<SkillLightningStrikes>();
+        case SkillType::Reaper:
+            return std::make_unique<SkillReaper>();
+        case SkillType::DetonativeSlime:
+            return std::make_unique<SkillDetonativeSlime>();
+        case SkillType::Pyrokinesis:
+            return std::make_unique<SkillPyrokinesis>();
+        case SkillType::Terrify:
+            return std::make_unique<SkillTerrify>();
+        case SkillType::LordofHell:
+            return std::make_unique<SkillLordOfHell>();
+        case SkillType::MeteorShower:
+            return std::make_unique<SkillMeteorShower>();
+        default:
+            return nullptr;
+    }
 }
 
 void BattleSkillMgr::Bind(IBattleLoop& loop, IBattleHelper& helper, BattleInput& input)
