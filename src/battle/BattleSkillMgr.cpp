@@ -88,6 +88,14 @@ std::unique_ptr<Skill> BattleSkillMgr::NewSkillOfType(const Cfg::Battle::CfgSkil
             return std::make_unique<SkillLordOfHell>();
         case SkillType::MeteorShower:
             return std::make_unique<SkillMeteorShower>();
+        case SkillType::BirdStrike:
+            return std::make_unique<SkillBirdStrike>();
+        case SkillType::MeteorSwarm:
+            return std::make_unique<SkillMeteorSwarm>();
+        case SkillType::DragonBreath:
+            return std::make_unique<SkillDragonBreath>();
+        case SkillType::HellSoldier:
+            return std::make_unique<SkillHellSoldier>();
         default:
             return nullptr;
     }

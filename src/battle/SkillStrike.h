@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "battle/Skill.h"
 
 namespace Cfg::Battle
@@ -74,6 +76,49 @@ public:
 
 // Thrown from the leader at the first target, whose expected HP is cut at once.
 class SkillEggThrow final : public SkillStrike
+{
+public:
+    void OnFire() override;
+};
+
+// Dives from P0 behind a target drawn at random among those in range.
+class SkillBirdStrike final : public SkillStrike
+{
+public:
+    void OnFire() override;
+};
+
+// Meteors from a cycle of bullet rows fall on random spots ahead of the leader; no target search.
+class SkillMeteorSwarm final : public SkillStrike
+{
+public:
+    void OnFire() override;
+    int BulletIndex() const { return bulletIndex; }
+
+private:
+    int bulletIndex = 0;
+};
+
+// Damage from the pets' summed attack, doubled on a boss.
+class SkillPetStrike : public SkillStrike
+{
+public:
+    Damage GetDamage(Unit* target) override;
+};
+
+// Burns every enemy in range once per fire, each with its own damage roll.
+class SkillDragonBreath final : public SkillPetStrike
+{
+public:
+    void OnFire() override;
+
+private:
+    std::vector<Unit*> m_Targets;
+};
+
+// Four soldiers at the row's offsets from the leader; each searches anew after the previous one's
+// damage was deducted, so a target already doomed is passed over.
+class SkillHellSoldier final : public SkillPetStrike
 {
 public:
     void OnFire() override;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@ public:
         int Height = 0;
         Vector2 End;
         BigInteger Damage;
+        int BulletId = 0;
     };
     explicit SpyHelper(IBattleHelper& real) : m_Real(real) {}
     std::vector<Shot> Shots;
@@ -54,7 +56,7 @@ public:
     Bullet* CreateBullet(Unit* releaser, const Cfg::Battle::CfgBullet* cfgBullet, Vector2 start, int startHeight,
                          Unit* target, const BigInteger& damage, bool isCrit, float scale) override
     {
-        Shots.push_back({target, start, startHeight, target->Pos(), damage});
+        Shots.push_back({target, start, startHeight, target->Pos(), damage, cfgBullet->Id});
         return m_Real.CreateBullet(releaser, cfgBullet, start, startHeight, target, damage, isCrit, scale);
     }
     Bullet* CreateBullet(Unit* releaser, const Cfg::Battle::CfgBullet* cfgBullet, Vector2 start, int startHeight,
@@ -62,7 +64,7 @@ public:
                          float scale) override
     {
         EXPECT_EQ(targetType, SearchTargetType::AllEnemy);
-        Shots.push_back({nullptr, start, startHeight, endPos, damage});
+        Shots.push_back({nullptr, start, startHeight, endPos, damage, cfgBullet->Id});
         return m_Real.CreateBullet(releaser, cfgBullet, start, startHeight, endPos, damage, isCrit, targetType, scale);
     }
     void DestroyBullet(Bullet* bullet) override { m_Real.DestroyBullet(bullet); }
@@ -90,6 +92,8 @@ BattleFixture::Sources StrikeTables()
 {
     BattleFixture::Sources sources = SmallTables();
     sources["battle_tbunitstyle"][0]["Height"] = 141;
+    sources["battle_tbbullet"].push_back(BattleFixture::Row("battle_tbbullet", {{"Id", 2}, {"HitRange", 80}}));
+    sources["battle_tbbullet"].push_back(BattleFixture::Row("battle_tbbullet", {{"Id", 3}, {"HitRange", 30}}));
     return sources;
 }
 
@@ -193,13 +197,123 @@ TEST_F(SkillStrikeTest, EachClassAimsItsBulletAtTheFirstTargetOrTheSpotAhead)
     }
 }
 
+// Enemies of the first wave in x order, after one step.
+std::vector<Unit*> EnemiesByX(BattleUnitMgr& units)
+{
+    std::vector<Unit*> enemies;
+    for (const auto& enemy : units.CurEnemies)
+    {
+        enemies.push_back(enemy.get());
+    }
+    std::sort(enemies.begin(), enemies.end(), [](Unit* a, Unit* b) { return a->PosX() < b->PosX(); });
+    return enemies;
+}
+
+TEST_F(SkillStrikeTest, DrawnCycledAndPetStrikesFollowTheirOwnRules)
+{
+    m_Input.TotalPetAtk = 20;
+    BattleMgr& battle = MakeBattle();
+    battle.EnterCurrentMainStage();
+    Frames(battle, 1);
+    BattleUnitMgr& units = *battle.UnitMgr();
+    const std::vector<Unit*> enemies = EnemiesByX(units);
+    ASSERT_GE(enemies.size(), 3u);
+    const Vector2 l = units.GetLeader()->Pos();
+    auto make = [this](const char* type, const Json& changes, SpyHelper& spy)
+    {
+        Json row = BattleFixture::Row("battle_tbskill", {{"Type", type},
+                                                         {"EffectRange", 5000},
+                                                         {"EffectValue", {{"Base", 10000}}},
+                                                         {"EffectBullets", {1}}});
+        row.merge_patch(changes);
+        auto cfg = std::make_shared<Cfg::Battle::CfgSkill>(TestCfg::FromJson<Cfg::Battle::CfgSkill>(row));
+        std::shared_ptr<Skill> skill = BattleSkillMgr::NewSkillOfType(*cfg);
+        skill->Player = &m_Input;
+        skill->Init(&spy, cfg.get(), 1, false);
+        return std::make_pair(cfg, skill);
+    };
+
+    // Bird strike: the crit roll, then the target drawn among all in range.
+    {
+        SpyHelper spy(units);
+        auto [cfg, skill] = make("BirdStrike", {{"ExtraParams", {40, 300}}}, spy);
+        m_Logic.PushInt(9999);
+        m_Logic.PushInt(2);
+        skill->Fire();
+        ASSERT_EQ(spy.Shots.size(), 1u);
+        EXPECT_EQ(spy.Shots[0].Target, enemies[2]);
+        EXPECT_EQ(spy.Shots[0].Start.x, enemies[2]->PosX() - 40.0f);
+        EXPECT_EQ(spy.Shots[0].Height, 300);
+    }
+    // Meteor swarm: rows in cycle order from the second, x ahead of the leader, the lane narrowed by
+    // the row's hit range (80 = the whole road: the middle line).
+    {
+        SpyHelper spy(units);
+        auto [cfg, skill] = make("MeteorSwarm", {{"EffectRange", 600}, {"EffectBullets", {1, 2, 3}}, {"ExtraParams", {50, 400}}}, spy);
+        const std::vector<std::pair<int, int>> lanes = {{2, 0}, {3, -25}, {1, 34}, {2, 0}};
+        for (const auto& [bullet, lane] : lanes)
+        {
+            m_Logic.PushInt(9999);
+            m_Logic.PushInt(123);
+            m_Logic.PushInt(lane);
+            skill->Fire();
+            ASSERT_FALSE(spy.Shots.empty());
+            const SpyHelper::Shot& shot = spy.Shots.back();
+            EXPECT_EQ(shot.BulletId, bullet);
+            EXPECT_EQ(shot.End.x, l.x + 123.0f);
+            EXPECT_EQ(shot.End.y, static_cast<float>(lane));
+            EXPECT_EQ(shot.Start.x, l.x + 123.0f - 50.0f);
+            EXPECT_EQ(shot.Height, 400);
+        }
+    }
+    // Dragon breath: every enemy in range once, from its own position, with the pets' attack.
+    {
+        SpyHelper spy(units);
+        auto [cfg, skill] = make("DragonBreath", Json::object(), spy);
+        skill->Fire();
+        ASSERT_EQ(spy.Shots.size(), enemies.size());
+        for (std::size_t i = 0; i < enemies.size(); ++i)
+        {
+            EXPECT_EQ(spy.Shots[i].Target, enemies[i]);
+            EXPECT_EQ(spy.Shots[i].Start.x, enemies[i]->PosX());
+            EXPECT_EQ(spy.Shots[i].Damage, BigInteger(-20));
+        }
+        EXPECT_TRUE(spy.PreCut.empty());
+    }
+    // Hell soldiers, on a fresh wave: two soldiers' damage (2 x 20) covers the first enemy's 30 HP, so
+    // soldiers 3 and 4 aim at the next one.
+    m_Engine.Singletons().DestroySingleton<BattleMgr>();
+    BattleMgr& fresh = MakeBattle();
+    fresh.EnterCurrentMainStage();
+    Frames(fresh, 1);
+    BattleUnitMgr& freshUnits = *fresh.UnitMgr();
+    {
+        const std::vector<Unit*> wave = EnemiesByX(freshUnits);
+        const Vector2 l2 = freshUnits.GetLeader()->Pos();
+        SpyHelper spy(freshUnits);
+        auto [cfg, skill] = make("HellSoldier", {{"ExtraParams", {10, 1, 20, 2, 30, 3, 40, 4}}}, spy);
+        skill->Fire();
+        ASSERT_EQ(spy.Shots.size(), 4u);
+        EXPECT_EQ(spy.PreCut, (std::vector<Unit*>{wave[0], wave[0], wave[1], wave[1]}));
+        for (std::size_t i = 0; i < 4; ++i)
+        {
+            const float offset = static_cast<float>(10 * (i + 1));
+            EXPECT_EQ(spy.Shots[i].Start.x, l2.x + offset);
+            EXPECT_EQ(spy.Shots[i].Start.y, l2.y + static_cast<float>(i + 1));
+            EXPECT_EQ(spy.Shots[i].End.x, wave[i / 2]->PosX());
+            EXPECT_EQ(spy.Shots[i].Damage, BigInteger(-20));
+        }
+    }
+}
+
 TEST_F(SkillStrikeTest, WithoutALeaderNoClassFiresOrDraws)
 {
     BattleMgr& battle = MakeBattle();
     battle.EnterCurrentMainStage();
     battle.UnitMgr()->DeleteLeader();
     SpyHelper spy(*battle.UnitMgr());
-    for (const char* type : {"SlimyPress", "Reaper", "DetonativeSlime", "EggThrow"})
+    for (const char* type : {"SlimyPress", "Reaper", "DetonativeSlime", "EggThrow", "BirdStrike", "MeteorSwarm",
+                             "DragonBreath", "HellSoldier"})
     {
         const auto cfg = TestCfg::FromJson<Cfg::Battle::CfgSkill>(BattleFixture::Row(
             "battle_tbskill", {{"Type", type}, {"EffectRange", 5000}, {"EffectBullets", {1}}, {"ExtraParams", {1, 2}}}));
