@@ -88,6 +88,8 @@ std::unique_ptr<Skill> BattleSkillMgr::NewSkillOfType(const Cfg::Battle::CfgSkil
             return std::make_unique<SkillLordOfHell>();
         case SkillType::MeteorShower:
             return std::make_unique<SkillMeteorShower>();
+        case SkillType::GoblinTroops:
+            return std::make_unique<SkillTroops>();
         case SkillType::BirdStrike:
             return std::make_unique<SkillBirdStrike>();
         case SkillType::MeteorSwarm:

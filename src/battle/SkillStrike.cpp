@@ -7,6 +7,7 @@
 #include "config/battle/CfgUnitStyle.h"
 #include "config/global/CfgCommon.h"
 #include "battle/BattleInput.h"
+#include "battle/BattleMgr.h"
 #include "platform/Random.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
@@ -162,6 +163,36 @@ void SkillMeteorSwarm::OnFire()
     const float y = static_cast<float>(random.Range((bullet->HitRange - k) / 2, (k - bullet->HitRange) / 2));
     Helper->CreateBullet(leader, bullet, Vector2{x - static_cast<float>(Param(0)), y}, Param(1), Vector2{x, y},
                          damage.Value, damage.IsCrit, SearchTargetType::AllEnemy, 1.0f);
+}
+
+void SkillTroops::OnFire()
+{
+    Unit* leader = Leader();
+    const auto* common = Cfg::Global::TbCommon::Instance();
+    if (leader == nullptr || common == nullptr)
+    {
+        return;
+    }
+    const int w = common->Data().SceneWidth;
+    const int k = common->Data().RoadLimitHeight;
+    const float cameraX = BattleMgr::Exists() ? BattleMgr::Instance()->CameraPosX() : 0.0f;
+    const float x0 = cameraX - static_cast<float>(w / 2) - static_cast<float>(static_cast<int>(common->Data().LeaderPos.x));
+    const float y = static_cast<float>(Helper->LogicRandom().Range(-(k / 2), k / 2));
+    const Cfg::Battle::CfgBullet* bullet = BulletRow(0);
+    if (bullet == nullptr)
+    {
+        return;
+    }
+    Unit* target = FirstTarget();
+    if (target != nullptr)
+    {
+        const Damage damage = GetDamage(target);
+        Helper->DoUnitDeltaPreHp(target, damage.Value);
+        Helper->CreateBullet(leader, bullet, Vector2{x0, y}, 0, target, damage.Value, damage.IsCrit, 1.0f);
+        return;
+    }
+    Helper->CreateBullet(leader, bullet, Vector2{x0, y}, 0, Vector2{x0 + static_cast<float>(2 * w), y},
+                         Platform::BigInteger(0), false, SearchTargetType::AllEnemy, 1.0f);
 }
 
 Skill::Damage SkillPetStrike::GetDamage(Unit* target)

@@ -99,6 +99,14 @@ private:
     int bulletIndex = 0;
 };
 
+// Goblins run in from the screen's left edge on a random lane at the first target, whose expected HP
+// is cut at once; with none, a harmless run across two screen widths.
+class SkillTroops final : public SkillStrike
+{
+public:
+    void OnFire() override;
+};
+
 // Damage from the pets' summed attack, doubled on a boss.
 class SkillPetStrike : public SkillStrike
 {

@@ -280,6 +280,34 @@ TEST_F(SkillStrikeTest, DrawnCycledAndPetStrikesFollowTheirOwnRules)
         }
         EXPECT_TRUE(spy.PreCut.empty());
     }
+    // Goblin troops: the lane is drawn before the search; they start half a scene width left of the
+    // camera less the leader's offset (1080 / 2 and -250 in the fixture).
+    {
+        SpyHelper spy(units);
+        auto [cfg, skill] = make("GoblinTroops", Json::object(), spy);
+        const float x0 = battle.CameraPosX() - 540.0f + 250.0f;
+        for (int range : {5000, 1})
+        {
+            cfg->EffectRange = range;
+            m_Logic.PushInt(-40);
+            skill->Fire();
+            ASSERT_FALSE(spy.Shots.empty());
+            const SpyHelper::Shot& shot = spy.Shots.back();
+            EXPECT_EQ(shot.Start.x, x0) << range;
+            EXPECT_EQ(shot.Start.y, -40.0f) << range;
+            if (range == 1)
+            {
+                EXPECT_EQ(shot.Target, nullptr);
+                EXPECT_EQ(shot.End.x, x0 + 2160.0f);
+                EXPECT_EQ(shot.Damage, BigInteger(0));
+            }
+            else
+            {
+                EXPECT_NE(shot.Target, nullptr);
+                EXPECT_EQ(spy.PreCut.size(), 1u);
+            }
+        }
+    }
     // Hell soldiers, on a fresh wave: two soldiers' damage (2 x 20) covers the first enemy's 30 HP, so
     // soldiers 3 and 4 aim at the next one.
     m_Engine.Singletons().DestroySingleton<BattleMgr>();
@@ -313,7 +341,7 @@ TEST_F(SkillStrikeTest, WithoutALeaderNoClassFiresOrDraws)
     battle.UnitMgr()->DeleteLeader();
     SpyHelper spy(*battle.UnitMgr());
     for (const char* type : {"SlimyPress", "Reaper", "DetonativeSlime", "EggThrow", "BirdStrike", "MeteorSwarm",
-                             "DragonBreath", "HellSoldier"})
+                             "DragonBreath", "HellSoldier", "GoblinTroops"})
     {
         const auto cfg = TestCfg::FromJson<Cfg::Battle::CfgSkill>(BattleFixture::Row(
             "battle_tbskill", {{"Type", type}, {"EffectRange", 5000}, {"EffectBullets", {1}}, {"ExtraParams", {1, 2}}}));
