@@ -6,6 +6,7 @@
 #include "battle/BattleInput.h"
 #include "battle/IBattleHelper.h"
 #include "battle/IBattleLoop.h"
+#include "battle/SkillBuff.h"
 #include "battle/SkillStrike.h"
 #include "battle/Unit.h"
 #include "config/battle/CfgLeader.h"
@@ -70,6 +71,8 @@ std::unique_ptr<Skill> BattleSkillMgr::NewSkillOfType(const Cfg::Battle::CfgSkil
     using Cfg::SkillType;
     switch (cfgSkill.Type)
     {
+        case SkillType::Rage:
+            return std::make_unique<SkillRage>();
         case SkillType::SlimyPress:
             return std::make_unique<SkillBigPress>();
         case SkillType::EggThrow:
