@@ -73,6 +73,8 @@ std::unique_ptr<Skill> BattleSkillMgr::NewSkillOfType(const Cfg::Battle::CfgSkil
     {
         case SkillType::Rage:
             return std::make_unique<SkillRage>();
+        case SkillType::BlockCounter:
+            return std::make_unique<SkillBlockCounter>();
         case SkillType::SlimyPress:
             return std::make_unique<SkillBigPress>();
         case SkillType::EggThrow:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/Skill.h"
+#include "platform/EventBus.h"
 #include "platform/Vector.h"
 
 namespace Ostrand::Battle
@@ -17,6 +18,22 @@ public:
     void OnStart() override;
     void OnDurationOver() override;
     void OnUpdate(float deltaTime) override;
+};
+
+// Blocks hits on the leader from its creation on: a blocked hit costs 1 HP and sends a counter
+// bullet at the attacker. It stops blocking once de-initialised.
+class SkillBlockCounter final : public Skill
+{
+public:
+    void Init(IBattleHelper* helper, const Cfg::Battle::CfgSkill* cfg, int level, bool newCd) override;
+    void OnDeInit() override;
+    using Skill::Fire;
+    void Fire(Unit* attacker);
+
+private:
+    bool CheckChange();
+
+    Platform::ListenerGroup m_Listeners;
 };
 
 }  // namespace Ostrand::Battle

@@ -62,5 +62,51 @@ TEST_F(SkillBuffTest, RageRaisesAttackSpeedThroughDelayAndEffectAndTakesBackTheV
     }
 }
 
+TEST_F(SkillBuffTest, TheBlockCounterTurnsLeaderHitsIntoOneHpAndCountersUntilDeInitialised)
+{
+    struct Case
+    {
+        const char* name;
+        int chance;
+        bool deInit;
+        bool blocks;
+    };
+    for (const Case& c : {Case{"sure block", 10000, false, true}, Case{"no chance", 0, false, false},
+                          Case{"de-initialised", 10000, true, false}})
+    {
+        m_Input.Stats[StatsType::SD] = 10000;
+        BattleMgr& battle = MakeBattle();
+        battle.EnterCurrentMainStage();
+        Frames(battle, 1);
+        BattleUnitMgr& units = *battle.UnitMgr();
+        Unit& leader = *units.GetLeader();
+        Unit& enemy = *units.CurEnemies.front();
+        const auto cfg = TestCfg::FromJson<Cfg::Battle::CfgSkill>(
+            BattleFixture::Row("battle_tbskill", {{"Type", "BlockCounter"},
+                                                  {"EffectValue", {{"Base", 10000}}},
+                                                  {"EffectBullets", {1}},
+                                                  {"ExtraParams", {c.chance}}}));
+        std::unique_ptr<Skill> counter = BattleSkillMgr::NewSkillOfType(cfg);
+        ASSERT_NE(counter, nullptr);
+        counter->Player = &m_Input;
+        counter->Init(&units, &cfg, 1, false);
+        if (c.deInit)
+        {
+            counter->DeInit();
+        }
+        const BigInteger leaderHp = leader.CurHp;
+        const BigInteger enemyHp = enemy.CurHp;
+        units.DoUnitDeltaHp(&enemy, &leader, BigInteger(-50), false);
+        EXPECT_EQ(leaderHp - leader.CurHp, BigInteger(c.blocks ? 1 : 50)) << c.name;
+        // The counter: the leader's ATK 10 at 100 %, landing at once on the attacker.
+        EXPECT_EQ(enemyHp - enemy.CurHp, BigInteger(c.blocks ? 10 : 0)) << c.name;
+        // Hits on others are never blocked.
+        const BigInteger before = enemy.CurHp;
+        units.DoUnitDeltaHp(&leader, &enemy, BigInteger(-5), false);
+        EXPECT_EQ(before - enemy.CurHp, BigInteger(5)) << c.name;
+        m_Engine.Singletons().DestroySingleton<BattleMgr>();
+    }
+}
+
 }  // namespace
 }  // namespace Ostrand::Battle::Testing
