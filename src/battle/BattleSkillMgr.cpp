@@ -73,6 +73,8 @@ std::unique_ptr<Skill> BattleSkillMgr::NewSkillOfType(const Cfg::Battle::CfgSkil
     {
         case SkillType::Rage:
             return std::make_unique<SkillRage>();
+        case SkillType::Shield:
+            return std::make_unique<SkillShield>();
         case SkillType::BlockCounter:
             return std::make_unique<SkillBlockCounter>();
         case SkillType::SlimyPress:

@@ -1,12 +1,16 @@
 #include "battle/SkillBuff.h"
 
 #include "battle/IBattleHelper.h"
+#include "battle/BattleMgr.h"
 #include "battle/Unit.h"
+#include "config/gear/CfgArmor.h"
 #include "config/battle/CfgBullet.h"
 #include "config/battle/CfgSkill.h"
 #include "config/battle/CfgUnitStyle.h"
 #include "core/events/BattleEvents.h"
 #include "platform/Random.h"
+
+#include <algorithm>
 
 namespace Ostrand::Battle
 {
@@ -34,6 +38,86 @@ void SkillRage::OnUpdate(float deltaTime)
     {
         Pos = {leader->PosX() / 100.0f, static_cast<float>(leader->PosY + 1) / 100.0f};
     }
+}
+
+void SkillShield::Init(IBattleHelper* helper, const Cfg::Battle::CfgSkill* cfg, int level, bool newCd)
+{
+    Skill::Init(helper, cfg, level, newCd);
+    // Without an armor of the running battle the shield is sized as rarity 1.
+    int rarity = 1;
+    const BattleData* data = BattleMgr::Exists() ? BattleMgr::Instance()->Data.get() : nullptr;
+    auto* armors = Cfg::Gear::TbArmor::Instance();
+    const Cfg::Gear::CfgArmor* armor =
+        data != nullptr && armors != nullptr ? armors->GetOrDefault(data->UsingShieldId) : nullptr;
+    if (armor != nullptr)
+    {
+        rarity = std::min(static_cast<int>(armor->Rarity), 5);
+    }
+    const auto param = [cfg](std::size_t i)
+    { return i < cfg->ExtraParams.size() ? static_cast<float>(cfg->ExtraParams[i]) : 0.0f; };
+    const float base = param(1) / 10000.0f;
+    Scale = base + base * static_cast<float>(rarity - 1) * (param(2) / 10000.0f) / 5.0f;
+}
+
+void SkillShield::OnStart()
+{
+    addValue = 0;
+    m_Listeners.RemoveAll();
+    m_Listeners.Add<BattleUnitCutHpEvent>(
+        [this](BattleUnitCutHpEvent& message)
+        {
+            if (message.Sufferer == nullptr || message.Sufferer != Leader() || addValue <= 0)
+            {
+                return;
+            }
+            if (!Cfg->SubResPath.empty())
+            {
+                Helper->CreateEffect(Cfg->SubResPath[0], Platform::Vector2{}, 0, Scale, nullptr);
+            }
+            addValue += message.DeltaHp;
+            if (addValue <= 0)
+            {
+                EffectOver();
+            }
+        });
+}
+
+void SkillShield::OnFire()
+{
+    Unit* leader = Leader();
+    if (addValue > 0 || leader == nullptr)
+    {
+        return;
+    }
+    addValue = leader->GetBaseStats(Cfg::StatsType::HP);
+    addValue *= Platform::BigInteger(EffectValue());
+    addValue /= 10000;
+    leader->ChangeExtraHp(addValue);
+}
+
+void SkillShield::EffectOver()
+{
+    if (Unit* leader = Leader())
+    {
+        leader->ChangeExtraHp(-addValue);
+    }
+    addValue = 0;
+}
+
+void SkillShield::OnDurationOver()
+{
+    EffectOver();
+}
+
+void SkillShield::OnOver()
+{
+    m_Listeners.RemoveAll();
+}
+
+void SkillShield::OnDeInit()
+{
+    m_Listeners.RemoveAll();
+    EffectOver();
 }
 
 void SkillBlockCounter::Init(IBattleHelper* helper, const Cfg::Battle::CfgSkill* cfg, int level, bool newCd)

@@ -20,6 +20,28 @@ public:
     void OnUpdate(float deltaTime) override;
 };
 
+// Gives the leader extra HP that absorbs hits from a fire until broken or the effect time ends; the
+// breaking hit is absorbed whole.
+class SkillShield final : public Skill
+{
+public:
+    float Scale = 0.0f;
+
+    void Init(IBattleHelper* helper, const Cfg::Battle::CfgSkill* cfg, int level, bool newCd) override;
+    void OnDeInit() override;
+    void OnStart() override;
+    void OnFire() override;
+    void OnDurationOver() override;
+    void OnOver() override;
+    const Platform::BigInteger& AddValue() const { return addValue; }
+
+private:
+    void EffectOver();
+
+    Platform::BigInteger addValue;
+    Platform::ListenerGroup m_Listeners;
+};
+
 // Blocks hits on the leader from its creation on: a blocked hit costs 1 HP and sends a counter
 // bullet at the attacker. It stops blocking once de-initialised.
 class SkillBlockCounter final : public Skill

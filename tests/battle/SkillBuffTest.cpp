@@ -7,6 +7,7 @@
 #include "BattleTestFixture.h"
 #include "battle/BattleSkillMgr.h"
 #include "battle/Skill.h"
+#include "battle/SkillBuff.h"
 #include "config/enums/StatsType.h"
 
 namespace Ostrand::Battle::Testing
@@ -60,6 +61,54 @@ TEST_F(SkillBuffTest, RageRaisesAttackSpeedThroughDelayAndEffectAndTakesBackTheV
         EXPECT_EQ(rage->IsStarted(), true) << c.name;
         m_Engine.Singletons().DestroySingleton<BattleMgr>();
     }
+}
+
+TEST_F(SkillBuffTest, TheShieldAbsorbsHitsAndTheBreakingHitWholeAndLosesItsRestAtTheEnd)
+{
+    BattleMgr& battle = MakeBattle();
+    battle.EnterCurrentMainStage();
+    Frames(battle, 1);
+    BattleUnitMgr& units = *battle.UnitMgr();
+    Unit& leader = *units.GetLeader();
+    Unit& enemy = *units.CurEnemies.front();
+    const auto cfg = TestCfg::FromJson<Cfg::Battle::CfgSkill>(
+        BattleFixture::Row("battle_tbskill", {{"Type", "Shield"},
+                                              {"EffectValue", {{"Base", 1000}}},
+                                              {"EffectDelay", 0},
+                                              {"Duration", 10},
+                                              {"EffectFade", 0},
+                                              {"ExtraParams", {0, 8000, 5000}}}));
+    std::unique_ptr<Skill> made = BattleSkillMgr::NewSkillOfType(cfg);
+    auto* shield = dynamic_cast<SkillShield*>(made.get());
+    ASSERT_NE(shield, nullptr);
+    shield->Player = &m_Input;
+    shield->Init(&units, &cfg, 1, false);
+    // No armor in the battle: sized as rarity 1.
+    EXPECT_EQ(shield->Scale, 0.8f);
+    shield->Invoke();
+    shield->Fire();
+    ASSERT_EQ(shield->AddValue(), BigInteger(100));  // 10 % of the leader's HP 1000
+    const BigInteger hp = leader.CurHp;
+    struct Hit
+    {
+        int damage;
+        int shieldLeft;
+    };
+    for (const Hit& hit : {Hit{30, 70}, Hit{500, 0}})
+    {
+        units.DoUnitDeltaHp(&enemy, &leader, BigInteger(-hit.damage), false);
+        EXPECT_EQ(leader.CurHp, hp) << hit.damage;
+        EXPECT_EQ(shield->AddValue(), BigInteger(hit.shieldLeft)) << hit.damage;
+        EXPECT_EQ(leader.ExtraHp, BigInteger(hit.shieldLeft)) << hit.damage;
+    }
+    // Broken: the next fire raises a new one; a fire while it stands adds nothing.
+    shield->Fire();
+    shield->Fire();
+    EXPECT_EQ(leader.ExtraHp, BigInteger(100));
+    units.DoUnitDeltaHp(&enemy, &leader, BigInteger(-60), false);
+    shield->DurationOver();
+    EXPECT_EQ(leader.ExtraHp, BigInteger(0));
+    EXPECT_EQ(leader.CurHp, hp);
 }
 
 TEST_F(SkillBuffTest, TheBlockCounterTurnsLeaderHitsIntoOneHpAndCountersUntilDeInitialised)
