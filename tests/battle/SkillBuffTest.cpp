@@ -157,5 +157,37 @@ TEST_F(SkillBuffTest, TheBlockCounterTurnsLeaderHitsIntoOneHpAndCountersUntilDeI
     }
 }
 
+TEST_F(SkillBuffTest, ShieldAndBlockCounterHearAHitLastRegisteredFirst)
+{
+    BattleMgr& battle = MakeBattle();
+    battle.EnterCurrentMainStage();
+    Frames(battle, 1);
+    BattleUnitMgr& units = *battle.UnitMgr();
+    Unit& leader = *units.GetLeader();
+    Unit& enemy = *units.CurEnemies.front();
+    auto make = [this, &units](const Json& row)
+    {
+        auto cfg = std::make_shared<Cfg::Battle::CfgSkill>(TestCfg::FromJson<Cfg::Battle::CfgSkill>(row));
+        std::shared_ptr<Skill> skill = BattleSkillMgr::NewSkillOfType(*cfg);
+        skill->Player = &m_Input;
+        skill->Init(&units, cfg.get(), 1, false);
+        return std::make_pair(cfg, skill);
+    };
+    auto [counterCfg, counter] = make(BattleFixture::Row(
+        "battle_tbskill", {{"Type", "BlockCounter"}, {"EffectBullets", {1}}, {"ExtraParams", {10000}}}));
+    auto [shieldCfg, shieldSkill] = make(BattleFixture::Row(
+        "battle_tbskill",
+        {{"Type", "Shield"}, {"EffectValue", {{"Base", 1000}}}, {"Duration", 10}, {"ExtraParams", {0, 10000, 0}}}));
+    auto* shield = dynamic_cast<SkillShield*>(shieldSkill.get());
+    shield->Invoke();
+    shield->Fire();
+    const BigInteger hp = leader.CurHp;
+    units.DoUnitDeltaHp(&enemy, &leader, BigInteger(-50), false);
+    // The shield (cast after the counter was made) hears the whole hit; then the counter makes it 1.
+    EXPECT_EQ(shield->AddValue(), BigInteger(50));
+    EXPECT_EQ(leader.ExtraHp, BigInteger(99));
+    EXPECT_EQ(leader.CurHp, hp);
+}
+
 }  // namespace
 }  // namespace Ostrand::Battle::Testing
