@@ -6,6 +6,7 @@
 #include "battle/BattleInput.h"
 #include "battle/IBattleHelper.h"
 #include "battle/IBattleLoop.h"
+#include "battle/SkillArea.h"
 #include "battle/SkillBuff.h"
 #include "battle/SkillStrike.h"
 #include "battle/Unit.h"
@@ -73,6 +74,10 @@ std::unique_ptr<Skill> BattleSkillMgr::NewSkillOfType(const Cfg::Battle::CfgSkil
     {
         case SkillType::Rage:
             return std::make_unique<SkillRage>();
+        case SkillType::Blizzard:
+            return std::make_unique<SkillBlizzard>();
+        case SkillType::Explosion:
+            return std::make_unique<SkillLeaderExplosion>();
         case SkillType::Shield:
             return std::make_unique<SkillShield>();
         case SkillType::BlockCounter:
