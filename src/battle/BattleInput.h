@@ -48,6 +48,9 @@ public:
     virtual Platform::BigInteger GetPetStatsValue(int petId, Cfg::StatsType type) const = 0;
     // The pet ATK summed over every owned pet, used or not.
     virtual Platform::BigInteger GetTotalPetAtk() const = 0;
+    // A skill's stored level (1 without one) and whether a leader's skill is unlocked.
+    virtual int GetSkillLevel(int skillId) const = 0;
+    virtual bool IsLeaderSkillUnlocked(int leaderId) const = 0;
     // The record's own map of equipped levels; none without a record.
     virtual EquipmentLevels* GetAllUsingEquipments() = 0;
 

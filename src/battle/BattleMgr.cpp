@@ -129,6 +129,7 @@ void BattleMgr::OnCreate(const std::any& createParam)
     if (m_Env.Input)
     {
         m_Units = std::make_unique<BattleUnitMgr>(*this, *m_Env.Input, *m_LogicRandom);
+        m_Skills.Bind(*this, *m_Units, *m_Env.Input);
     }
     else
     {
@@ -152,6 +153,7 @@ void BattleMgr::OnUpdate()
 void BattleMgr::OnDestroy()
 {
     m_Listeners.RemoveAll();
+    m_Skills.Clear();
     if (m_Units)
     {
         m_Units->Clear();

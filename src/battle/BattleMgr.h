@@ -9,6 +9,7 @@
 #include "battle/BattleCameraMgr.h"
 #include "battle/BattleInput.h"
 #include "battle/BattleSceneMgr.h"
+#include "battle/BattleSkillMgr.h"
 #include "battle/BattleStandIns.h"
 #include "battle/BattleUnitMgr.h"
 #include "battle/IBattleLoop.h"
@@ -95,6 +96,7 @@ public:
     const BattleUnitMgr* UnitMgr() const { return m_Units.get(); }
     BattleCameraMgr& Camera() { return m_Camera; }
     BattleSceneMgr& Scene() { return *m_Scene; }
+    BattleSkillMgr& Skills() { return m_Skills; }
     Platform::Random& LogicRandom() { return *m_LogicRandom; }
     const Platform::Random& LogicRandom() const { return *m_LogicRandom; }
     bool BattleRunning() const { return battleRunning; }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Stand-ins until the skills and the relics are built: the calls the battle loop makes, each logging
-// once that it is a stand-in.
+// Stand-ins until the relics are built: the calls the battle loop makes, each logging once that it is
+// a stand-in.
 
 #include <vector>
 
@@ -9,25 +9,6 @@
 
 namespace Ostrand::Battle
 {
-
-class BattleSkillMgr
-{
-public:
-    void Init(const std::vector<int>* usingSkills, int leaderId)
-    {
-        (void)usingSkills;
-        (void)leaderId;
-        Platform::StandIn("BattleSkillMgr", "Init");
-    }
-    void InitEquipmentSkill(int weaponId, int shieldId, bool refresh)
-    {
-        (void)weaponId;
-        (void)shieldId;
-        (void)refresh;
-    }
-    void Clear() {}
-    void Update(float deltaTime) { (void)deltaTime; }
-};
 
 class BattleRelicMgr
 {

@@ -50,6 +50,18 @@ BigInteger BattleInputAdapter::GetPetStatsValue(int petId, Cfg::StatsType type) 
     return data != nullptr ? data->GetPetStatsValue(petId, type) : BigInteger();
 }
 
+int BattleInputAdapter::GetSkillLevel(int skillId) const
+{
+    const DataMgr* data = Running();
+    return data != nullptr ? data->GetSkillLevel(skillId) : 1;
+}
+
+bool BattleInputAdapter::IsLeaderSkillUnlocked(int leaderId) const
+{
+    const DataMgr* data = Running();
+    return data != nullptr && data->IsLeaderSkillUnlocked(leaderId);
+}
+
 BigInteger BattleInputAdapter::GetTotalPetAtk() const
 {
     const DataMgr* data = Running();

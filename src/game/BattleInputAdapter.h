@@ -15,6 +15,8 @@ public:
     Platform::BigInteger GetFinalStatsValue(Cfg::StatsType type) const override;
     Platform::BigInteger GetPetStatsValue(int petId, Cfg::StatsType type) const override;
     Platform::BigInteger GetTotalPetAtk() const override;
+    int GetSkillLevel(int skillId) const override;
+    bool IsLeaderSkillUnlocked(int leaderId) const override;
     EquipmentLevels* GetAllUsingEquipments() override;
     StagePosition MainStagePosition() const override;
     Loadout CurrentLoadout() override;

@@ -30,8 +30,11 @@
 #include "config/battle/CfgMainStage.h"
 #include "config/battle/CfgRelicStage.h"
 #include "config/battle/CfgScene.h"
+#include "config/battle/CfgSkill.h"
 #include "config/battle/CfgTraitStage.h"
 #include "config/battle/CfgUnitStyle.h"
+#include "config/gear/CfgArmor.h"
+#include "config/gear/CfgWeapon.h"
 #include "config/global/CfgCommon.h"
 #include "battle/BattleMgr.h"
 #include "battle/BattleUnitMgr.h"
@@ -67,6 +70,8 @@ public:
     long long Clock = 1000;
     bool Guiding = true;
     int TipsPushed = 0;
+    std::map<int, int> SkillLevels;
+    bool LeaderSkillUnlocked = true;
 
     BigInteger GetFinalStatsValue(Cfg::StatsType type) const override
     {
@@ -84,6 +89,16 @@ public:
         return it != pet->second.end() ? it->second : BigInteger();
     }
     BigInteger GetTotalPetAtk() const override { return TotalPetAtk; }
+    int GetSkillLevel(int skillId) const override
+    {
+        auto it = SkillLevels.find(skillId);
+        return it != SkillLevels.end() ? it->second : 1;
+    }
+    bool IsLeaderSkillUnlocked(int leaderId) const override
+    {
+        (void)leaderId;
+        return LeaderSkillUnlocked;
+    }
     EquipmentLevels* GetAllUsingEquipments() override { return &Equipments; }
     StagePosition MainStagePosition() const override { return Position; }
     Loadout CurrentLoadout() override { return {LeaderId, &PetIds, &SkillIds, &RelicIds, 0, 0}; }
@@ -353,6 +368,9 @@ inline std::unique_ptr<TestCfg::LoadedTables> LoadTables(const BattleFixture::So
     Replace<TbGoldStage>(files, sources, "battle_tbgoldstage");
     Replace<TbRelicStage>(files, sources, "battle_tbrelicstage");
     Replace<TbTraitStage>(files, sources, "battle_tbtraitstage");
+    Replace<TbSkill>(files, sources, "battle_tbskill");
+    Replace<Cfg::Gear::TbWeapon>(files, sources, "gear_tbweapon");
+    Replace<Cfg::Gear::TbArmor>(files, sources, "gear_tbarmor");
     return std::make_unique<TestCfg::LoadedTables>(std::move(files));
 }
 
