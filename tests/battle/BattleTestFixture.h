@@ -272,6 +272,20 @@ inline void GiveHero(FakeInput& input)
                    {StatsType::MS, 200}, {StatsType::CG, 10000}, {StatsType::CHD, 15000}};
 }
 
+// Steps only the bullets in flight until all have landed, so nobody else acts meanwhile.
+inline void LandBullets(BattleUnitMgr& units)
+{
+    for (int step = 0; step < 600 && !units.bullets.empty(); ++step)
+    {
+        const auto flying = units.bullets;
+        for (auto it = flying.rbegin(); it != flying.rend(); ++it)
+        {
+            (*it)->Update(1.0f / 60.0f);
+        }
+    }
+    ASSERT_TRUE(units.bullets.empty());
+}
+
 // The cut animations asked for, answered when the test says so.
 struct Cuts
 {

@@ -147,7 +147,8 @@ TEST_F(SkillBuffTest, TheBlockCounterTurnsLeaderHitsIntoOneHpAndCountersUntilDeI
         const BigInteger enemyHp = enemy.CurHp;
         units.DoUnitDeltaHp(&enemy, &leader, BigInteger(-50), false);
         EXPECT_EQ(leaderHp - leader.CurHp, BigInteger(c.blocks ? 1 : 50)) << c.name;
-        // The counter: the leader's ATK 10 at 100 %, landing at once on the attacker.
+        LandBullets(units);
+        // The counter: the leader's ATK 10 at 100 %, flown to the attacker.
         EXPECT_EQ(enemyHp - enemy.CurHp, BigInteger(c.blocks ? 10 : 0)) << c.name;
         // Hits on others are never blocked.
         const BigInteger before = enemy.CurHp;

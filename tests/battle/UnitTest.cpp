@@ -60,19 +60,7 @@ protected:
         return *enemy;
     }
 
-    // Steps only the bullets in flight until all have landed, so nobody else acts meanwhile.
-    void LandBullets()
-    {
-        for (int step = 0; step < 600 && !m_Units.bullets.empty(); ++step)
-        {
-            const auto flying = m_Units.bullets;
-            for (auto it = flying.rbegin(); it != flying.rend(); ++it)
-            {
-                (*it)->Update(1.0f / 60.0f);
-            }
-        }
-        ASSERT_TRUE(m_Units.bullets.empty());
-    }
+    void LandBullets() { Testing::LandBullets(m_Units); }
 
     FakeLoop m_Loop;
     BattleUnitMgr m_Units;
