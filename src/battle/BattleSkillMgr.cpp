@@ -8,6 +8,7 @@
 #include "battle/IBattleLoop.h"
 #include "battle/SkillArea.h"
 #include "battle/SkillBuff.h"
+#include "battle/SkillEmitter.h"
 #include "battle/SkillStrike.h"
 #include "battle/Unit.h"
 #include "config/battle/CfgLeader.h"
@@ -110,6 +111,18 @@ std::unique_ptr<Skill> BattleSkillMgr::NewSkillOfType(const Cfg::Battle::CfgSkil
             return std::make_unique<SkillDragonBreath>();
         case SkillType::HellSoldier:
             return std::make_unique<SkillHellSoldier>();
+        case SkillType::Battlesphere:
+            return std::make_unique<SkillBattleSphere>();
+        case SkillType::SummonHydra:
+            return std::make_unique<SkillSummonHydra>();
+        case SkillType::BatBombardier:
+            return std::make_unique<SkillBombardier>();
+        case SkillType::DarkClouds:
+            return std::make_unique<SkillDarkClouds>();
+        case SkillType::ThunderstormClouds:
+            return std::make_unique<SkillThunderstormClouds>();
+        case SkillType::Weapon:
+            return std::make_unique<SkillWeapon>();
         default:
             return nullptr;
     }
