@@ -8,6 +8,7 @@
 #include "battle/IBattleLoop.h"
 #include "battle/SkillArea.h"
 #include "battle/SkillBuff.h"
+#include "battle/SkillCoin.h"
 #include "battle/SkillEmitter.h"
 #include "battle/SkillStrike.h"
 #include "battle/Unit.h"
@@ -123,6 +124,10 @@ std::unique_ptr<Skill> BattleSkillMgr::NewSkillOfType(const Cfg::Battle::CfgSkil
             return std::make_unique<SkillThunderstormClouds>();
         case SkillType::Weapon:
             return std::make_unique<SkillWeapon>();
+        case SkillType::MagicCoin:
+            return std::make_unique<SkillMagicCoin>();
+        case SkillType::SummonEvilSpirit:
+            return std::make_unique<SkillSummonEvilSpirit>();
         default:
             return nullptr;
     }
@@ -458,6 +463,12 @@ void BattleSkillMgr::Update(float deltaTime)
             RemoveRunning(skill.get());
         }
     }
+}
+
+void BattleSkillMgr::ResetCounters()
+{
+    index = 0;
+    SkillMagicCoin::ResetTotalCount();
 }
 
 void BattleSkillMgr::Clear()
