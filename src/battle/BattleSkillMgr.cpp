@@ -8,6 +8,8 @@
 #include "battle/IBattleLoop.h"
 #include "battle/SkillArea.h"
 #include "battle/SkillBuff.h"
+#include "battle/SkillCoin.h"
+#include "battle/SkillEmitter.h"
 #include "battle/SkillStrike.h"
 #include "battle/Unit.h"
 #include "config/battle/CfgLeader.h"
@@ -110,6 +112,22 @@ std::unique_ptr<Skill> BattleSkillMgr::NewSkillOfType(const Cfg::Battle::CfgSkil
             return std::make_unique<SkillDragonBreath>();
         case SkillType::HellSoldier:
             return std::make_unique<SkillHellSoldier>();
+        case SkillType::Battlesphere:
+            return std::make_unique<SkillBattleSphere>();
+        case SkillType::SummonHydra:
+            return std::make_unique<SkillSummonHydra>();
+        case SkillType::BatBombardier:
+            return std::make_unique<SkillBombardier>();
+        case SkillType::DarkClouds:
+            return std::make_unique<SkillDarkClouds>();
+        case SkillType::ThunderstormClouds:
+            return std::make_unique<SkillThunderstormClouds>();
+        case SkillType::Weapon:
+            return std::make_unique<SkillWeapon>();
+        case SkillType::MagicCoin:
+            return std::make_unique<SkillMagicCoin>();
+        case SkillType::SummonEvilSpirit:
+            return std::make_unique<SkillSummonEvilSpirit>();
         default:
             return nullptr;
     }
@@ -445,6 +463,12 @@ void BattleSkillMgr::Update(float deltaTime)
             RemoveRunning(skill.get());
         }
     }
+}
+
+void BattleSkillMgr::ResetCounters()
+{
+    index = 0;
+    SkillMagicCoin::ResetTotalCount();
 }
 
 void BattleSkillMgr::Clear()

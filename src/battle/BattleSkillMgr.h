@@ -69,6 +69,9 @@ public:
     void ResetSkillCd(int index);
     void Update(float deltaTime);
     void Clear();
+    // Starts the skill numbering and the coins-alive count afresh, for tests and benchmarks that run
+    // battles back to back in one process.
+    void ResetCounters();
 
     bool AutoSkill() const { return autoSkill; }
     const SkillPtr& LeaderSkill() const { return leaderSkill; }
