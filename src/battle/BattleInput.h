@@ -51,6 +51,9 @@ public:
     // A skill's stored level (1 without one) and whether a leader's skill is unlocked.
     virtual int GetSkillLevel(int skillId) const = 0;
     virtual bool IsLeaderSkillUnlocked(int leaderId) const = 0;
+    // A relic's stored level (1 without one) and whether a skill is owned.
+    virtual int GetRelicLevel(int relicId) const = 0;
+    virtual bool CheckSkillIsOwned(int skillId) const = 0;
     // The record's own map of equipped levels; none without a record.
     virtual EquipmentLevels* GetAllUsingEquipments() = 0;
 

@@ -130,6 +130,7 @@ void BattleMgr::OnCreate(const std::any& createParam)
     {
         m_Units = std::make_unique<BattleUnitMgr>(*this, *m_Env.Input, *m_LogicRandom);
         m_Skills.Bind(*this, *m_Units, *m_Env.Input);
+        m_Relics.Bind(*m_Units, m_Skills, *m_Env.Input, *m_LogicRandom);
     }
     else
     {
@@ -153,6 +154,7 @@ void BattleMgr::OnUpdate()
 void BattleMgr::OnDestroy()
 {
     m_Listeners.RemoveAll();
+    m_Relics.Clear();
     m_Skills.Clear();
     if (m_Units)
     {

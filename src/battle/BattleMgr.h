@@ -8,9 +8,9 @@
 #include "battle/BattleData.h"
 #include "battle/BattleCameraMgr.h"
 #include "battle/BattleInput.h"
+#include "battle/BattleRelicMgr.h"
 #include "battle/BattleSceneMgr.h"
 #include "battle/BattleSkillMgr.h"
-#include "battle/BattleStandIns.h"
 #include "battle/BattleUnitMgr.h"
 #include "battle/IBattleLoop.h"
 #include "config/enums/StageType.h"
@@ -97,6 +97,7 @@ public:
     BattleCameraMgr& Camera() { return m_Camera; }
     BattleSceneMgr& Scene() { return *m_Scene; }
     BattleSkillMgr& Skills() { return m_Skills; }
+    BattleRelicMgr& Relics() { return m_Relics; }
     Platform::Random& LogicRandom() { return *m_LogicRandom; }
     const Platform::Random& LogicRandom() const { return *m_LogicRandom; }
     bool BattleRunning() const { return battleRunning; }

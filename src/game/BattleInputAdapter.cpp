@@ -81,6 +81,18 @@ BigInteger BattleInputAdapter::GetTotalPetAtk() const
     return total;
 }
 
+int BattleInputAdapter::GetRelicLevel(int relicId) const
+{
+    const DataMgr* data = Running();
+    return data != nullptr ? data->GetRelicLevel(relicId) : 1;
+}
+
+bool BattleInputAdapter::CheckSkillIsOwned(int skillId) const
+{
+    const DataMgr* data = Running();
+    return data != nullptr && data->CheckSkillIsOwned(skillId);
+}
+
 Battle::BattleInput::EquipmentLevels* BattleInputAdapter::GetAllUsingEquipments()
 {
     DataMgr* data = Running();

@@ -17,6 +17,8 @@ public:
     Platform::BigInteger GetTotalPetAtk() const override;
     int GetSkillLevel(int skillId) const override;
     bool IsLeaderSkillUnlocked(int leaderId) const override;
+    int GetRelicLevel(int relicId) const override;
+    bool CheckSkillIsOwned(int skillId) const override;
     EquipmentLevels* GetAllUsingEquipments() override;
     StagePosition MainStagePosition() const override;
     Loadout CurrentLoadout() override;

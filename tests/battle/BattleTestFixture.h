@@ -35,6 +35,7 @@
 #include "config/battle/CfgUnitStyle.h"
 #include "config/gear/CfgArmor.h"
 #include "config/gear/CfgWeapon.h"
+#include "config/relic/CfgRelic.h"
 #include "config/global/CfgCommon.h"
 #include "battle/BattleMgr.h"
 #include "battle/BattleUnitMgr.h"
@@ -72,6 +73,7 @@ public:
     int TipsPushed = 0;
     std::map<int, int> SkillLevels;
     bool LeaderSkillUnlocked = true;
+    std::map<int, int> RelicLevels;
 
     BigInteger GetFinalStatsValue(Cfg::StatsType type) const override
     {
@@ -99,6 +101,12 @@ public:
         (void)leaderId;
         return LeaderSkillUnlocked;
     }
+    int GetRelicLevel(int relicId) const override
+    {
+        auto it = RelicLevels.find(relicId);
+        return it != RelicLevels.end() ? it->second : 1;
+    }
+    bool CheckSkillIsOwned(int skillId) const override { return SkillLevels.count(skillId) != 0; }
     EquipmentLevels* GetAllUsingEquipments() override { return &Equipments; }
     StagePosition MainStagePosition() const override { return Position; }
     Loadout CurrentLoadout() override { return {LeaderId, &PetIds, &SkillIds, &RelicIds, 0, 0}; }
@@ -385,6 +393,7 @@ inline std::unique_ptr<TestCfg::LoadedTables> LoadTables(const BattleFixture::So
     Replace<TbSkill>(files, sources, "battle_tbskill");
     Replace<Cfg::Gear::TbWeapon>(files, sources, "gear_tbweapon");
     Replace<Cfg::Gear::TbArmor>(files, sources, "gear_tbarmor");
+    Replace<Cfg::Relic::TbRelic>(files, sources, "relic_tbrelic");
     return std::make_unique<TestCfg::LoadedTables>(std::move(files));
 }
 

@@ -1,0 +1,367 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BattleTestFixture.h"
+#include "battle/BattleRelicMgr.h"
+#include "battle/RelicStats.h"
+#include "core/events/GrowthEvents.h"
+#include "core/events/StatsEvents.h"
+
+namespace Ostrand::Battle::Testing
+{
+namespace
+{
+
+using Cfg::StatsType;
+
+// A relic row of the default table with its behaviour replaced; GradeParams grow by 100 a level.
+Json RelicRow(int id, const std::string& type, const std::vector<int>& params, const std::vector<long long>& grade)
+{
+    std::ifstream in(std::string(OSTRAND_TABLE_SOURCES) + "/relic_tbrelic.json", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    Json row = Json::parse(text.str()).at("rows").at(0);
+    row["Id"] = id;
+    row["Type"] = type;
+    row["Params"] = params;
+    Json gradeParams = Json::array();
+    for (long long base : grade)
+    {
+        gradeParams.push_back({{"Base", base}, {"Delta", 100}, {"Grade", 1}});
+    }
+    row["GradeParams"] = gradeParams;
+    return row;
+}
+
+constexpr int Slime = 134002;
+constexpr int Dryad = 134003;
+
+// Stats rows of the default table: 1 ATK, 2 HP, 4 CHC, 6 ASPD.
+BattleFixture::Sources RelicTables()
+{
+    BattleFixture::Sources sources = SmallTables();
+    sources["relic_tbrelic"] = {
+        RelicRow(1, "SlimeMask", {1}, {300}),
+        RelicRow(2, "KitsuneMask", {6}, {400}),
+        RelicRow(3, "TomeOfDisorder", {}, {500}),
+        RelicRow(4, "BirdyMask", {Slime, 2, 1}, {600}),
+        RelicRow(5, "SacredNecklace", {12000}, {2000}),
+        RelicRow(6, "HotSeat", {10}, {700}),
+        RelicRow(7, "BasicSensesOfScripture", {}, {}),
+        RelicRow(8, "TrainingManual", {}, {}),
+        RelicRow(9, "SlimeFigurine", {}, {800}),
+        RelicRow(10, "SnailFigurine", {Slime}, {900}),
+        RelicRow(11, "ChickenCushion", {Dryad, 15000}, {1100}),
+        RelicRow(12, "Ruby", {501}, {1200}),
+        RelicRow(13, "SlimeMucin", {Slime, 1, 1}, {-1300}),
+        RelicRow(14, "FolksyMask", {1, -1400}, {}),
+        // Rows the battle cannot use.
+        RelicRow(90, "SlimeMask", {}, {300}),
+        RelicRow(91, "SlimeMask", {999}, {300}),
+        RelicRow(92, "BirdyMask", {Slime, 2}, {600}),
+    };
+    return sources;
+}
+
+class RelicTest : public BattleTest
+{
+protected:
+    RelicTest() : BattleTest(RelicTables()) {}
+
+    void Equip(std::vector<int> ids)
+    {
+        ids.resize(7, 0);
+        m_Input.RelicIds = ids;
+    }
+    // Every stat delta of a unit, flat and percent, as text.
+    static std::string Deltas(const Unit& unit)
+    {
+        std::string text;
+        for (int i = 0; i < Unit::StatsCount; ++i)
+        {
+            const auto type = static_cast<StatsType>(i);
+            if (unit.GetStatsDeltaPercent(type) != 0 || unit.GetStatsDeltaValue(type) != 0)
+            {
+                text += std::to_string(i) + ":" + std::to_string(unit.GetStatsDeltaPercent(type)) + "/" +
+                        unit.GetStatsDeltaValue(type).ToString() + " ";
+            }
+        }
+        return text;
+    }
+};
+
+TEST_F(RelicTest, RowsTheBattleCannotUseLeaveTheirSlotEmptyAndTheBattleStarts)
+{
+    // No row, too few parameters, a missing stats row, too few parameters for the condition.
+    Equip({77, 90, 91, 92, 1});
+    BattleMgr& battle = MakeBattle();
+    battle.EnterCurrentMainStage();
+    for (int slot = 0; slot < 4; ++slot)
+    {
+        EXPECT_EQ(battle.Relics().UsingRelics[static_cast<std::size_t>(slot)], nullptr) << slot;
+    }
+    ASSERT_NE(battle.Relics().UsingRelics[4], nullptr);
+    EXPECT_FALSE(battle.UnitMgr()->CurEnemies.empty());
+    EXPECT_EQ(battle.UnitMgr()->Leader->GetStatsDeltaPercent(StatsType::ATK), 300);
+}
+
+TEST_F(RelicTest, ATypeWithoutAClassIsRefused)
+{
+    EXPECT_EQ(BattleRelicMgr::NewRelicOfType(28), nullptr);
+    EXPECT_EQ(BattleRelicMgr::NewRelicOfType(-1), nullptr);
+}
+
+TEST_F(RelicTest, ARelicChangeSwapsTheSlotAtTheRecordsLevel)
+{
+    Equip({1});
+    m_Input.RelicLevels[3] = 4;
+    BattleMgr& battle = MakeBattle();
+    battle.EnterCurrentMainStage();
+    Unit& leader = *battle.UnitMgr()->Leader;
+    ASSERT_EQ(leader.GetStatsDeltaPercent(StatsType::ATK), 300);
+    // The message's own level is not the one that counts.
+    Game::ChangeUsingRelicEvent::SendEventMessage(0, 3, 1);
+    EXPECT_EQ(leader.GetStatsDeltaPercent(StatsType::ATK), 500 + 300);
+    EXPECT_EQ(battle.Relics().UsingRelics[0]->Level, 4);
+    Game::ChangeUsingRelicEvent::SendEventMessage(0, 0, 0);
+    EXPECT_EQ(Deltas(leader), "");
+    EXPECT_EQ(battle.Relics().UsingRelics[0], nullptr);
+    // A slot outside the seven is refused.
+    Game::ChangeUsingRelicEvent::SendEventMessage(7, 1, 1);
+}
+
+struct StatCase
+{
+    int id;
+    const char* who;  // "leader", "pet0".."pet2", "enemy"
+    StatsType stat;
+    long long percent;
+    long long flat;
+};
+
+TEST_F(RelicTest, StatRelicsChangeTheirUnitsAndTakeItAllBackAtTheNextBattleStart)
+{
+    using enum StatsType;
+    m_Input.Stats[CHC] = 12500;
+    // Pets: a Slime, a Dryad and another Slime.
+    m_Input.PetIds = {1, 2, 1, 0, 0};
+    const StatCase cases[] = {
+        {1, "leader", ATK, 300, 0},
+        {2, "leader", ASPD, 400, 0},
+        {3, "leader", ATK, 500, 0},
+        {4, "leader", ATK, 600, 0},  // two Slimes
+        {5, "leader", HP, 2000, 0},
+        {7, "leader", ATK, 2500, 0},
+        {8, "leader", ATK, 0, 1000},
+        {9, "pet1", ATK, 800, 0},
+        {10, "pet0", ASPD, 0, 900},
+        {10, "pet1", ASPD, 0, 0},
+        {11, "pet1", ASPD, 0, 1100},
+        {11, "pet2", ASPD, 0, 0},
+        {13, "enemy", ATK, -1300, 0},
+        {14, "enemy", ATK, -1400, 0},
+    };
+    for (const StatCase& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.id) + " " + c.who);
+        Equip({c.id});
+        BattleMgr& battle = MakeBattle();
+        battle.EnterCurrentMainStage();
+        BattleUnitMgr& units = *battle.UnitMgr();
+        std::vector<std::shared_ptr<Unit>> before{units.Leader, units.Pets[0], units.Pets[1], units.Pets[2]};
+        for (const auto& enemy : units.CurEnemies)
+        {
+            before.push_back(enemy);
+        }
+        std::shared_ptr<Unit> unit;
+        const std::string who = c.who;
+        if (who == "leader")
+        {
+            unit = units.Leader;
+        }
+        else if (who == "enemy")
+        {
+            ASSERT_FALSE(units.CurEnemies.empty());
+            unit = units.CurEnemies.front();
+        }
+        else
+        {
+            unit = units.Pets[static_cast<std::size_t>(who[3] - '0')];
+        }
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(unit->GetStatsDeltaPercent(c.stat), c.percent);
+        EXPECT_EQ(unit->GetStatsDeltaValue(c.stat), BigInteger(c.flat));
+
+        Equip({});
+        battle.EnterCurrentMainStage();
+        for (const auto& old : before)
+        {
+            EXPECT_EQ(Deltas(*old), "");
+        }
+        EXPECT_EQ(Deltas(*units.Leader), "");
+        m_Engine.Singletons().DestroySingleton<BattleMgr>();
+    }
+}
+
+TEST_F(RelicTest, PetTagConditionsCountPlacedPetsOnceAndAreSeenAgainOnlyAtAPlacement)
+{
+    Equip({4, 13});  // BirdyMask: two Slimes; SlimeMucin: one Slime
+    m_Input.PetIds = {1, 0, 0, 0, 0};
+    BattleMgr& battle = MakeBattle();
+    battle.EnterCurrentMainStage();
+    BattleUnitMgr& units = *battle.UnitMgr();
+    auto& birdy = static_cast<RelicBirdyMask&>(*battle.Relics().UsingRelics[0]);
+    auto& mucus = static_cast<RelicMucus&>(*battle.Relics().UsingRelics[1]);
+    EXPECT_FALSE(birdy.IsOn());
+    EXPECT_TRUE(mucus.IsOn());
+    EXPECT_TRUE(birdy.CheckCondition(RelicConditionType::PetTagNum, {Slime, 0}));
+    EXPECT_FALSE(birdy.CheckCondition(RelicConditionType::PetTagNum, {Dryad, 1}));
+
+    units.SetPet(3, 1);
+    EXPECT_TRUE(birdy.IsOn());
+    EXPECT_EQ(units.Leader->GetStatsDeltaPercent(StatsType::ATK), 600);
+    // Emptying a slot sends nothing: the bonus stays until the next placement.
+    units.SetPet(3, 0);
+    EXPECT_TRUE(birdy.IsOn());
+    units.SetPet(1, 2);
+    EXPECT_FALSE(birdy.IsOn());
+    EXPECT_EQ(Deltas(*units.Leader), "");
+    // The enemies spawned while SlimeMucin is on carry its change.
+    for (const auto& enemy : units.PreEnemies)
+    {
+        EXPECT_EQ(enemy->GetStatsDeltaPercent(StatsType::ATK), -1300);
+    }
+    units.SetPet(0, 2);
+    EXPECT_FALSE(mucus.IsOn());
+    for (const auto& enemy : units.CurEnemies)
+    {
+        EXPECT_EQ(Deltas(*enemy), "");
+    }
+}
+
+TEST_F(RelicTest, PetRelicsMoveFromReplacedPetsToTheNewOnes)
+{
+    Equip({11, 9});  // ChickenCushion on Dryads, SlimeFigurine on all
+    m_Input.PetIds = {2, 1, 0, 0, 0};
+    BattleMgr& battle = MakeBattle();
+    battle.EnterCurrentMainStage();
+    BattleUnitMgr& units = *battle.UnitMgr();
+    std::shared_ptr<Unit> dryad = units.Pets[0];
+    EXPECT_EQ(dryad->GetStatsDeltaValue(StatsType::ASPD), BigInteger(1100));
+    units.SetPet(0, 1);
+    EXPECT_EQ(Deltas(*dryad), "");
+    EXPECT_EQ(units.Pets[0]->GetStatsDeltaValue(StatsType::ASPD), BigInteger(0));
+    EXPECT_EQ(units.Pets[0]->GetStatsDeltaPercent(StatsType::ATK), 800);
+    EXPECT_EQ(units.Pets[1]->GetStatsDeltaPercent(StatsType::ATK), 800);
+    EXPECT_TRUE(static_cast<RelicChickenCushion&>(*battle.Relics().UsingRelics[0]).EnablePets().empty());
+}
+
+TEST_F(RelicTest, HotSeatRaisesAttackSpeedTenSecondsAfterEachStageStart)
+{
+    Equip({6});
+    BattleMgr& battle = MakeBattle();
+    battle.EnterCurrentMainStage();
+    auto& seat = static_cast<RelicRelicHotSeat&>(*battle.Relics().UsingRelics[0]);
+    Unit& leader = *battle.UnitMgr()->Leader;
+    for (int step = 1; step < 600; ++step)
+    {
+        battle.Relics().Update(1.0f / 60.0f);
+    }
+    EXPECT_FALSE(seat.IsOn());
+    battle.Relics().Update(1.0f / 60.0f);
+    EXPECT_TRUE(seat.IsOn());
+    EXPECT_EQ(leader.GetStatsDeltaValue(StatsType::ASPD), BigInteger(700));
+    StageStartEvent::SendEventMessage(Cfg::StageType::Main, 1);
+    EXPECT_FALSE(seat.IsOn());
+    EXPECT_EQ(Deltas(leader), "");
+}
+
+TEST_F(RelicTest, FightPowerRelicsRecomputeBeforeTheLeadersRefreshAndLagOneChange)
+{
+    Equip({7, 8});
+    m_Input.Stats[StatsType::CHC] = 12500;
+    BattleMgr& battle = MakeBattle();
+    battle.EnterCurrentMainStage();
+    auto& senses = static_cast<RelicBasicSensesOfScripture&>(*battle.Relics().UsingRelics[0]);
+    auto& manual = static_cast<RelicTrainingManual&>(*battle.Relics().UsingRelics[1]);
+    Unit& leader = *battle.UnitMgr()->Leader;
+    EXPECT_EQ(senses.AddValue(), 2500);
+    EXPECT_EQ(manual.AddValue(), BigInteger(1000));
+
+    m_Input.Stats[StatsType::CHC] = 13000;
+    m_Input.Stats[StatsType::HP] = 2000;
+    Game::FightPowerChangeEvent::SendEventMessage(BigInteger(1), BigInteger(1));
+    EXPECT_EQ(senses.AddValue(), 2500);
+    EXPECT_EQ(manual.AddValue(), BigInteger(1000));
+    EXPECT_EQ(leader.GetStatsDeltaPercent(StatsType::ATK), 2500);
+    Game::FightPowerChangeEvent::SendEventMessage(BigInteger(1), BigInteger(1));
+    EXPECT_EQ(senses.AddValue(), 3000);
+    EXPECT_EQ(manual.AddValue(), BigInteger(2000));
+    EXPECT_EQ(leader.GetStatsDeltaPercent(StatsType::ATK), 3000);
+    EXPECT_EQ(leader.GetStatsDeltaValue(StatsType::ATK), BigInteger(2000));
+}
+
+TEST_F(RelicTest, NoChangeOutlivesItsRelicThroughPlacementsADeathAndASwap)
+{
+    using enum StatsType;
+    m_Input.Stats[CHC] = 12500;
+    m_Input.PetIds = {1, 2, 1, 0, 0};
+    Equip({4, 5, 8, 10, 11, 13, 14});
+    BattleMgr& battle = MakeBattle();
+    battle.EnterCurrentMainStage();
+    BattleUnitMgr& units = *battle.UnitMgr();
+    std::vector<std::shared_ptr<Unit>> seen;
+    // Enemies that die leave with their change; those still in the wave lists must not keep it.
+    auto remember = [&](bool withEnemies = false)
+    {
+        seen.push_back(units.Leader);
+        for (const auto& pet : units.Pets)
+        {
+            if (pet)
+            {
+                seen.push_back(pet);
+            }
+        }
+        for (const auto* list : {&units.CurEnemies, &units.PreEnemies})
+        {
+            for (const auto& enemy : *list)
+            {
+                if (withEnemies)
+                {
+                    seen.push_back(enemy);
+                }
+            }
+        }
+    };
+    remember();
+    units.SetPet(1, 1);
+    units.SetPet(3, 2);
+    units.SetPet(0, 0);
+    remember();
+    Game::ChangeUsingRelicEvent::SendEventMessage(1, 1, 1);
+    Game::ChangeUsingRelicEvent::SendEventMessage(4, 9, 1);
+    Game::FightPowerChangeEvent::SendEventMessage(BigInteger(1), BigInteger(1));
+    Frames(battle, 120);
+    remember();
+    // The leader falls: the relics keep the one they changed.
+    units.Leader->DoDeltaHp(-units.Leader->CurHp);
+    Frames(battle, 5);
+    RunRealTimeCalls();
+    RunRealTimeCalls();
+    remember(true);
+
+    Equip({});
+    battle.EnterCurrentMainStage();
+    remember(true);
+    for (const auto& unit : seen)
+    {
+        ASSERT_NE(unit, nullptr);
+        EXPECT_EQ(Deltas(*unit), "");
+    }
+}
+
+}  // namespace
+}  // namespace Ostrand::Battle::Testing
