@@ -2,8 +2,8 @@
 // mail-state requests applied in one transaction with their stored answer.
 #include <sqlite3.h>
 
-
 #include "ServerStore.h"
+#include "SqlStatement.h"
 
 namespace Ostrand::Server
 {
@@ -15,43 +15,6 @@ constexpr std::int32_t StateNone = 0;
 constexpr std::int32_t StateRead = 1;
 constexpr std::int32_t StateReceive = 2;
 constexpr std::int32_t StateDel = 3;
-
-class Query
-{
-public:
-    Query(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &m_Stmt, nullptr); }
-    ~Query() { sqlite3_finalize(m_Stmt); }
-    Query(const Query&) = delete;
-    Query& operator=(const Query&) = delete;
-
-    Query& Bind(int index, const std::string& text)
-    {
-        sqlite3_bind_blob(m_Stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Query& Bind(int index, std::int64_t value)
-    {
-        sqlite3_bind_int64(m_Stmt, index, value);
-        return *this;
-    }
-    int Step() { return m_Stmt != nullptr ? sqlite3_step(m_Stmt) : SQLITE_ERROR; }
-    void Reset()
-    {
-        sqlite3_reset(m_Stmt);
-        sqlite3_clear_bindings(m_Stmt);
-    }
-    std::int64_t Int(int column) { return sqlite3_column_int64(m_Stmt, column); }
-    std::string Text(int column)
-    {
-        const void* data = sqlite3_column_blob(m_Stmt, column);
-        const int size = sqlite3_column_bytes(m_Stmt, column);
-        return data != nullptr ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(size))
-                               : std::string();
-    }
-
-private:
-    sqlite3_stmt* m_Stmt = nullptr;
-};
 
 }  // namespace
 
@@ -80,14 +43,14 @@ bool ServerStore::MigrateMails(std::string* failure)
 
 bool ServerStore::HasMail(const std::string& mailId)
 {
-    Query s(m_Db, "SELECT 1 FROM mails WHERE mail_id = ?1");
+    Statement s(m_Db, "SELECT 1 FROM mails WHERE mail_id = ?1");
     s.Bind(1, mailId);
     return s.Step() == SQLITE_ROW;
 }
 
 bool ServerStore::PostMail(const ServerMail& mail)
 {
-    Query s(m_Db, "INSERT INTO mails (mail_id, uid, start_time, end_time, body) VALUES (?1, ?2, ?3, ?4, ?5)");
+    Statement s(m_Db, "INSERT INTO mails (mail_id, uid, start_time, end_time, body) VALUES (?1, ?2, ?3, ?4, ?5)");
     s.Bind(1, mail.MailId)
         .Bind(2, static_cast<std::int64_t>(mail.UId))
         .Bind(3, mail.StartTime)
@@ -99,7 +62,7 @@ bool ServerStore::PostMail(const ServerMail& mail)
 std::optional<std::vector<std::pair<ServerMail, std::int32_t>>> ServerStore::LiveMails(std::int32_t uid,
                                                                                        std::int64_t now)
 {
-    Query s(m_Db,
+    Statement s(m_Db,
             "SELECT m.mail_id, m.uid, m.start_time, m.end_time, m.body, COALESCE(st.state, 0) FROM mails m "
             "LEFT JOIN mail_states st ON st.mail_id = m.mail_id AND st.uid = ?1 "
             "WHERE (m.uid = ?1 OR m.uid = 0) AND m.start_time <= ?2 AND m.end_time > ?2 "
@@ -127,11 +90,11 @@ MailOpResult ServerStore::OpMails(std::int32_t uid, const std::vector<std::strin
     {
         return MailOpResult::Failed;
     }
-    Query find(m_Db,
+    Statement find(m_Db,
                "SELECT m.start_time, m.end_time, COALESCE(st.state, 0) FROM mails m "
                "LEFT JOIN mail_states st ON st.mail_id = m.mail_id AND st.uid = ?2 "
                "WHERE m.mail_id = ?1 AND (m.uid = ?2 OR m.uid = 0)");
-    Query write(m_Db, "INSERT OR REPLACE INTO mail_states (uid, mail_id, state) VALUES (?1, ?2, ?3)");
+    Statement write(m_Db, "INSERT OR REPLACE INTO mail_states (uid, mail_id, state) VALUES (?1, ?2, ?3)");
     auto refuse = [&](const std::string& id, const char* why)
     {
         *refusal = "mail " + id + " " + why;

@@ -1,5 +1,6 @@
 // The ServerStore tables of ranking scores and exchange-code uses.
 #include "ServerStore.h"
+#include "SqlStatement.h"
 
 #include <sqlite3.h>
 
@@ -7,39 +8,6 @@ namespace Ostrand::Server
 {
 namespace
 {
-
-// One prepared statement, bound by position from 1.
-class Query
-{
-public:
-    Query(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &m_Stmt, nullptr); }
-    ~Query() { sqlite3_finalize(m_Stmt); }
-    Query(const Query&) = delete;
-    Query& operator=(const Query&) = delete;
-
-    Query& Bind(int index, const std::string& text)
-    {
-        sqlite3_bind_blob(m_Stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    Query& Bind(int index, std::int64_t value)
-    {
-        sqlite3_bind_int64(m_Stmt, index, value);
-        return *this;
-    }
-    int Step() { return m_Stmt != nullptr ? sqlite3_step(m_Stmt) : SQLITE_ERROR; }
-    std::int64_t Int(int column) { return sqlite3_column_int64(m_Stmt, column); }
-    std::string Text(int column)
-    {
-        const void* data = sqlite3_column_blob(m_Stmt, column);
-        const int size = sqlite3_column_bytes(m_Stmt, column);
-        return data != nullptr ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(size))
-                               : std::string();
-    }
-
-private:
-    sqlite3_stmt* m_Stmt = nullptr;
-};
 
 // SQLite integers are signed: a score above the signed range is kept at its top.
 std::int64_t StoredScore(std::uint64_t score)
@@ -77,7 +45,7 @@ bool ServerStore::RaiseRankingScore(std::int32_t uid, std::int32_t kind, std::in
                                     std::int64_t time)
 {
     // The time is when the score was reached: it only moves when the score rises.
-    Query q(m_Db,
+    Statement q(m_Db,
             "INSERT INTO ranking_scores (uid, kind, round, score, time) VALUES (?1, ?2, ?3, ?4, ?5) "
             "ON CONFLICT(uid, kind, round) DO UPDATE SET score = excluded.score, time = excluded.time "
             "WHERE excluded.score > ranking_scores.score");
@@ -92,7 +60,7 @@ bool ServerStore::RaiseRankingScore(std::int32_t uid, std::int32_t kind, std::in
 std::vector<ServerStore::RankingRow> ServerStore::TopRankings(std::int32_t kind, std::int64_t round, int limit)
 {
     std::vector<RankingRow> rows;
-    Query q(m_Db,
+    Statement q(m_Db,
             "SELECT uid, score FROM ranking_scores WHERE kind = ?1 AND round = ?2 "
             "ORDER BY score DESC, time ASC, uid ASC LIMIT ?3");
     q.Bind(1, static_cast<std::int64_t>(kind)).Bind(2, round).Bind(3, static_cast<std::int64_t>(limit));
@@ -108,7 +76,7 @@ ServerStore::RankingRow ServerStore::OwnRanking(std::int32_t uid, std::int32_t k
 {
     RankingRow row;
     row.UId = uid;
-    Query own(m_Db, "SELECT score, time FROM ranking_scores WHERE uid = ?1 AND kind = ?2 AND round = ?3");
+    Statement own(m_Db, "SELECT score, time FROM ranking_scores WHERE uid = ?1 AND kind = ?2 AND round = ?3");
     own.Bind(1, static_cast<std::int64_t>(uid)).Bind(2, static_cast<std::int64_t>(kind)).Bind(3, round);
     if (own.Step() != SQLITE_ROW)
     {
@@ -116,7 +84,7 @@ ServerStore::RankingRow ServerStore::OwnRanking(std::int32_t uid, std::int32_t k
     }
     const std::int64_t score = own.Int(0);
     const std::int64_t time = own.Int(1);
-    Query ahead(m_Db,
+    Statement ahead(m_Db,
                 "SELECT COUNT(*) FROM ranking_scores WHERE kind = ?1 AND round = ?2 AND "
                 "(score > ?3 OR (score = ?3 AND (time < ?4 OR (time = ?4 AND uid < ?5))))");
     ahead.Bind(1, static_cast<std::int64_t>(kind))
@@ -132,7 +100,7 @@ ServerStore::RankingRow ServerStore::OwnRanking(std::int32_t uid, std::int32_t k
 std::optional<std::int64_t> ServerStore::UnsettledRound(std::int32_t uid, std::int32_t kind, std::int64_t beforeRound,
                                                         std::int64_t afterRound)
 {
-    Query q(m_Db,
+    Statement q(m_Db,
             "SELECT round FROM ranking_scores WHERE uid = ?1 AND kind = ?2 AND round < ?3 AND round > ?4 "
             "AND settled = 0 ORDER BY round LIMIT 1");
     q.Bind(1, static_cast<std::int64_t>(uid))
@@ -153,7 +121,7 @@ bool ServerStore::SettleRanking(std::int32_t uid, std::int32_t kind, std::int64_
     {
         return false;
     }
-    Query settle(m_Db, "UPDATE ranking_scores SET settled = 1 WHERE uid = ?1 AND kind = ?2 AND round = ?3 AND settled = 0");
+    Statement settle(m_Db, "UPDATE ranking_scores SET settled = 1 WHERE uid = ?1 AND kind = ?2 AND round = ?3 AND settled = 0");
     settle.Bind(1, static_cast<std::int64_t>(uid)).Bind(2, static_cast<std::int64_t>(kind)).Bind(3, round);
     if (settle.Step() != SQLITE_DONE)
     {
@@ -174,14 +142,14 @@ bool ServerStore::SettleRanking(std::int32_t uid, std::int32_t kind, std::int64_
 
 int ServerStore::CodeUses(const std::string& code)
 {
-    Query q(m_Db, "SELECT COUNT(*) FROM code_uses WHERE code = ?1");
+    Statement q(m_Db, "SELECT COUNT(*) FROM code_uses WHERE code = ?1");
     q.Bind(1, code);
     return q.Step() == SQLITE_ROW ? static_cast<int>(q.Int(0)) : 0;
 }
 
 bool ServerStore::HasUsedCode(std::int32_t uid, const std::string& code)
 {
-    Query q(m_Db, "SELECT 1 FROM code_uses WHERE code = ?1 AND uid = ?2");
+    Statement q(m_Db, "SELECT 1 FROM code_uses WHERE code = ?1 AND uid = ?2");
     q.Bind(1, code).Bind(2, static_cast<std::int64_t>(uid));
     return q.Step() == SQLITE_ROW;
 }
@@ -193,7 +161,7 @@ bool ServerStore::UseCode(std::int32_t uid, const std::string& code, std::int64_
     {
         return false;
     }
-    Query use(m_Db, "INSERT INTO code_uses (code, uid, time) VALUES (?1, ?2, ?3)");
+    Statement use(m_Db, "INSERT INTO code_uses (code, uid, time) VALUES (?1, ?2, ?3)");
     use.Bind(1, code).Bind(2, static_cast<std::int64_t>(uid)).Bind(3, time);
     if (use.Step() != SQLITE_DONE || !StoreReply(uid, msgId, guid, reply))
     {
@@ -205,7 +173,7 @@ bool ServerStore::UseCode(std::int32_t uid, const std::string& code, std::int64_
 std::vector<Account> ServerStore::AccountsOfDevice(const std::string& deviceUId)
 {
     std::vector<Account> accounts;
-    Query q(m_Db, "SELECT uid, server_id, record FROM accounts WHERE device_uid = ?1 ORDER BY server_id, uid");
+    Statement q(m_Db, "SELECT uid, server_id, record FROM accounts WHERE device_uid = ?1 ORDER BY server_id, uid");
     q.Bind(1, deviceUId);
     while (q.Step() == SQLITE_ROW)
     {
