@@ -97,7 +97,12 @@ protected:
         WriteFile(m_Root / "resources" / "PatchWindow.prefab", R"({"name":"PatchWindow"})");
         MakeSystem();
     }
-    void TearDown() override { m_System.reset(); }
+    void TearDown() override
+    {
+        m_System.reset();
+        std::error_code ignored;
+        fs::remove_all(m_Root, ignored);
+    }
 
     void MakeSystem()
     {
@@ -507,6 +512,8 @@ TEST(BundleStream, ReadXorsTheWholeBufferPassedIn)
     // At the end: nothing read, the buffer is still XORed once more.
     EXPECT_EQ(stream->Read(buffer, 4, 4), 0);
     EXPECT_EQ(buffer[0], static_cast<std::byte>('a' ^ Key));
+    stream.reset();
+    fs::remove(file);
 }
 
 TEST_F(AssetPackageTest, TheBuiltinQueryDecidesWhichFilesCountAsShipped)

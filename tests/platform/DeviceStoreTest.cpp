@@ -36,6 +36,11 @@ protected:
         fs::remove_all(m_Dir);
         fs::create_directories(m_Dir);
     }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove_all(m_Dir, ignored);
+    }
 
     std::vector<fs::path> CorruptCopies() const
     {

@@ -58,6 +58,7 @@ TEST(PackageManifest, AddSaveLoadRoundTripAndRejectsBadText)
     EXPECT_EQ(f->Size, 9u);
     EXPECT_EQ(f->CRC32, 0xCBF43926u);
     EXPECT_EQ(f->Tags, std::vector<std::string>{"Tables"});
+    std::filesystem::remove_all(dir);
 
     std::string error;
     EXPECT_FALSE(PackageManifest::FromJson("{", &error));
