@@ -63,6 +63,8 @@ public:
     std::vector<int> PetIds = std::vector<int>(5, 0);
     std::vector<int> SkillIds = std::vector<int>(6, 0);
     std::vector<int> RelicIds = std::vector<int>(7, 0);
+    int WeaponId = 0;
+    int ArmorId = 0;
     int WaveCount = 2;  // of every main stage of the fixture
     int LastStage = 3;
     BigInteger Gold;
@@ -109,7 +111,7 @@ public:
     bool CheckSkillIsOwned(int skillId) const override { return SkillLevels.count(skillId) != 0; }
     EquipmentLevels* GetAllUsingEquipments() override { return &Equipments; }
     StagePosition MainStagePosition() const override { return Position; }
-    Loadout CurrentLoadout() override { return {LeaderId, &PetIds, &SkillIds, &RelicIds, 0, 0}; }
+    Loadout CurrentLoadout() override { return {LeaderId, &PetIds, &SkillIds, &RelicIds, WeaponId, ArmorId}; }
     // The progress rule in short: a won wave goes on, a won boss opens the next stage, a lost boss
     // goes into loop mode, any other loss goes one stage back.
     StagePosition UpdateMainStageWave(bool inLoop, int stageId, int waveIndex, bool won) override

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -391,6 +393,75 @@ TEST_F(SkillMgrTest, ALeaderLevelUpRecreatesItsSkillReadyAndLockedLeadersHaveNon
     m_Input.LeaderSkillUnlocked = false;
     Game::LeaderUpgradeEvent::SendEventMessage(1, 3);
     EXPECT_EQ(LeaderSkill(battle), nullptr);
+}
+
+// The default data: every row of the skill table slotted in turn (six at a time) with the weapon
+// and either armor skill, over a few minutes of main stages; each row that casts by itself casts.
+class DefaultDataSkillTest : public BattleTest
+{
+protected:
+    DefaultDataSkillTest() : BattleTest(BattleFixture::Sources{}) {}
+};
+
+TEST_F(DefaultDataSkillTest, EverySkillRowActsInADefaultDataBattle)
+{
+    auto* table = Cfg::Battle::TbSkill::Instance();
+    ASSERT_NE(table, nullptr);
+    std::vector<int> slotted;
+    for (const Cfg::Battle::CfgSkill* row : table->DataList())
+    {
+        if (row->Type != Cfg::SkillType::Weapon && row->Type != Cfg::SkillType::Shield &&
+            row->Type != Cfg::SkillType::BlockCounter)
+        {
+            slotted.push_back(row->Id);
+        }
+    }
+    std::set<int> acted;
+    std::set<int> created;
+    Platform::ListenerGroup listeners;
+    listeners.Add<BattleSkillDurationOver>([&acted](BattleSkillDurationOver& m) { acted.insert(m.Skill->Cfg->Id); });
+    listeners.Add<BattleSetSkillOver>([&created](BattleSetSkillOver& m) { created.insert(m.Skill->Cfg->Id); });
+    m_Input.Stats[StatsType::ATK] = 1;  // weak enough that enemies walk up to the leader
+    m_Input.Stats[StatsType::HP] = 100000;
+    m_Input.Stats[StatsType::SD] = 10000;
+    m_Input.Stats[StatsType::SkillTime] = 10000;
+    m_Input.WeaponId = 1;
+    for (std::size_t first = 0; first < slotted.size(); first += 6)
+    {
+        for (std::size_t i = 0; i < 6; ++i)
+        {
+            m_Input.SkillIds[i] = first + i < slotted.size() ? slotted[first + i] : 0;
+        }
+        m_Input.ArmorId = first % 12 == 0 ? 1 : 2;
+        BattleMgr& battle = MakeBattle();
+        SkillAutoSwtichEvent::SendEventMessage(true);
+        battle.EnterCurrentMainStage();
+        for (int frame = 1; frame <= 60 * 150; ++frame)
+        {
+            battle.LogicUpdate(1.0f / 60.0f);
+            if (frame % 30 == 0)
+            {
+                RunRealTimeCalls();
+                m_Cuts.Answer();
+            }
+        }
+        m_Engine.Singletons().DestroySingleton<BattleMgr>();
+    }
+    for (int id : slotted)
+    {
+        const Cfg::Battle::CfgSkill& row = table->Get(id);
+        // The storm casts only with a boss in range.
+        if (row.Type != Cfg::SkillType::ThunderstormClouds)
+        {
+            EXPECT_TRUE(acted.count(id)) << "skill " << id << " " << Cfg::EnumToString(row.Type);
+        }
+    }
+    for (int gear : {201, 202, 203})
+    {
+        EXPECT_TRUE(created.count(gear)) << gear;
+    }
+    EXPECT_TRUE(acted.count(201));
+    EXPECT_TRUE(acted.count(202));
 }
 
 }  // namespace
