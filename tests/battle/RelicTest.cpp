@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -576,6 +577,61 @@ TEST_F(RelicTest, RubyGivesThePetsAttackSpeedForTheEffectOfItsSkill)
     BattleSkillDurationOver::SendEventMessage(&ruby);
     EXPECT_EQ(Deltas(*units.Pets[0]), "");
     EXPECT_EQ(Deltas(*units.Pets[1]), "");
+}
+
+TEST(DefaultRelics, HoldEveryTypeSoDrawsReachThem)
+{
+    std::ifstream in(std::string(OSTRAND_TABLE_SOURCES) + "/relic_tbrelic.json", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::set<std::string> types;
+    const Json table = Json::parse(text.str());
+    for (const Json& row : table.at("rows"))
+    {
+        types.insert(row.at("Type").get<std::string>());
+    }
+    for (auto type : Cfg::EnumValues<Cfg::RelicType>)
+    {
+        EXPECT_TRUE(types.count(Cfg::EnumToString(type)) != 0) << Cfg::EnumToString(type);
+    }
+}
+
+// The default relics over the small battle tables.
+class DefaultRelicTest : public BattleTest
+{
+};
+
+TEST_F(DefaultRelicTest, SevenRelicsOfDifferentFamiliesRunStagesWithSwapsMidWave)
+{
+    m_Input.PetIds = {1, 2, 0, 0, 0};
+    m_Input.SkillIds = {1, 4, 0, 0, 0, 0};
+    m_Input.SkillLevels = {{1, 1}, {4, 1}, {5, 1}};
+    m_Input.Stats[StatsType::CHC] = 11000;
+    m_Input.RelicIds = {22, 9, 10, 4, 26, 20, 7};
+    BattleMgr& battle = MakeBattle();
+    battle.EnterCurrentMainStage();
+    for (const auto& relic : battle.Relics().UsingRelics)
+    {
+        EXPECT_NE(relic, nullptr);
+    }
+    Frames(battle, 600);
+    Game::ChangeUsingRelicEvent::SendEventMessage(3, 25, 1);
+    Game::ChangeUsingRelicEvent::SendEventMessage(5, 27, 1);
+    Frames(battle, 600);
+    Game::ChangeUsingRelicEvent::SendEventMessage(0, 8, 1);
+    Frames(battle, 1200);
+    EXPECT_GT(battle.StepsRun(), 2000);
+    std::shared_ptr<Unit> leader = battle.UnitMgr()->Leader;
+    m_Input.RelicIds = std::vector<int>(7, 0);
+    battle.EnterCurrentMainStage();
+    for (const std::shared_ptr<Unit>& unit : {leader, std::shared_ptr<Unit>(battle.UnitMgr()->Leader)})
+    {
+        for (int i = 0; i < Unit::StatsCount; ++i)
+        {
+            EXPECT_EQ(unit->GetStatsDeltaPercent(static_cast<StatsType>(i)), 0) << i;
+            EXPECT_EQ(unit->GetStatsDeltaValue(static_cast<StatsType>(i)), BigInteger(0)) << i;
+        }
+    }
 }
 
 }  // namespace
