@@ -1,6 +1,7 @@
 #include "battle/BattleRelicMgr.h"
 
 #include "battle/BattleInput.h"
+#include "battle/RelicSkills.h"
 #include "battle/RelicStats.h"
 #include "config/relic/CfgRelic.h"
 #include "config/relic/RelicShape.h"
@@ -9,7 +10,6 @@
 #include "core/events/GrowthEvents.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
-#include "platform/StandIn.h"
 
 namespace Ostrand::Battle
 {
@@ -111,12 +111,6 @@ std::unique_ptr<Relic> BattleRelicMgr::CreateRelic(int id, int level)
         }
     }
     std::unique_ptr<Relic> relic = NewRelicOfType(type);
-    if (!relic)
-    {
-        Platform::StandIn("BattleRelicMgr", "CreateRelic of a casting or modifying relic");
-        Log::Error(Platform::Format::Composite("Relic {0}: type {1} has no behaviour yet: its slot stays empty", id, type));
-        return nullptr;
-    }
     relic->Enable(this, row, level);
     return relic;
 }
@@ -156,6 +150,20 @@ std::unique_ptr<Relic> BattleRelicMgr::NewRelicOfType(int type)
     switch (static_cast<RelicType>(type))
     {
         case RelicType::SlimeMucin: return std::make_unique<RelicMucus>();
+        case RelicType::MessageInABottle: return std::make_unique<RelicMsgInBottle>();
+        case RelicType::Pottery: return std::make_unique<RelicPottery>();
+        case RelicType::AncientCoins: return std::make_unique<RelicAncientCoins>();
+        case RelicType::Topaz: return std::make_unique<RelicTopaz>();
+        case RelicType::Onyx: return std::make_unique<RelicOnyx>();
+        case RelicType::Opal: return std::make_unique<RelicOpal>();
+        case RelicType::SparrowFigurine: return std::make_unique<RelicSparrowFigurine>();
+        case RelicType::CatFigurine: return std::make_unique<RelicCatFigurine>();
+        case RelicType::PileOfCoins: return std::make_unique<RelicPileOfCoins>();
+        case RelicType::RegalPillow: return std::make_unique<RelicRegalPillow>();
+        case RelicType::RubyNecklace: return std::make_unique<RelicRubyNecklace>();
+        case RelicType::FriendshipNecklace: return std::make_unique<RelicFriendshipNecklace>();
+        case RelicType::PearlNecklace: return std::make_unique<RelicPearlNecklace>();
+        case RelicType::ArtOfWar: return std::make_unique<RelicArtOfWar>();
         case RelicType::Ruby: return std::make_unique<RelicRuby>();
         case RelicType::SlimeFigurine: return std::make_unique<RelicSlimeFigurine>();
         case RelicType::SnailFigurine: return std::make_unique<RelicSnailFigurine>();

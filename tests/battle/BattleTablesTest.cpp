@@ -69,6 +69,19 @@ TEST(BattleTables, TheBuilderRefusesDataTheBattleCannotFight)
         {"a layer without models",
          [](auto& t) { t["battle_tbmainstage"]["rows"][0]["Enemies"][1]["List"] = Json::array(); },
          "battle_tbmainstage.json: row 1: field Enemies[1].List: a layer that brings enemies needs enemy models"},
+        {"a relic short of parameters", [](auto& t) { t["relic_tbrelic"]["rows"][0]["Params"] = Json::array(); },
+         "relic_tbrelic.json: row 1: field Params: SlimeMask reads 1 entries"},
+        {"a relic on a missing stats row", [](auto& t) { t["relic_tbrelic"]["rows"][0]["Params"][0] = 999; },
+         "relic_tbrelic.json: row 1: field Params[0]: no row 999 in battle_tbstats"},
+        {"a figure scale of 0", [](auto& t) { t["relic_tbrelic"]["rows"][4]["Params"][0] = 0; },
+         "relic_tbrelic.json: row 5: field Params[0]: a figure scale must be above 0"},
+        {"a pet tag that is none", [](auto& t) { t["relic_tbrelic"]["rows"][9]["Params"][0] = 5; },
+         "relic_tbrelic.json: row 10: field Params[0]: no pet tag 5"},
+        {"a relic on a missing skill", [](auto& t) { t["relic_tbrelic"]["rows"][14]["Params"][0] = 999; },
+         "relic_tbrelic.json: row 15: field Params[0]: no row 999 in battle_tbskill"},
+        {"extra fires on a skill that never fires",
+         [](auto& t) { t["battle_tbskill"]["rows"][0]["EffectSpeed"] = 0; },
+         "relic_tbrelic.json: row 15: field Params[0]: Opal needs a skill with a positive EffectSpeed"},
     };
     const std::map<std::string, Json> defaults = DefaultSources();
     {

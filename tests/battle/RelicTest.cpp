@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "BattleTestFixture.h"
 #include "battle/BattleRelicMgr.h"
+#include "battle/RelicSkills.h"
 #include "battle/RelicStats.h"
+#include "battle/Skill.h"
 #include "core/events/GrowthEvents.h"
 #include "core/events/StatsEvents.h"
 
@@ -43,6 +46,13 @@ constexpr int Dryad = 134003;
 BattleFixture::Sources RelicTables()
 {
     BattleFixture::Sources sources = SmallTables();
+    // 501 fires 4 times a second; 503 never fires; 502 and 504 are rare (3).
+    sources["battle_tbskill"] = {
+        BattleFixture::Row("battle_tbskill", {{"Id", 501}, {"EffectSpeed", 4}, {"EffectType", 0}, {"CoolDown", 5}}),
+        BattleFixture::Row("battle_tbskill", {{"Id", 502}, {"Rarity", "Rare"}}),
+        BattleFixture::Row("battle_tbskill", {{"Id", 503}, {"EffectSpeed", 0}}),
+        BattleFixture::Row("battle_tbskill", {{"Id", 504}, {"Rarity", "Rare"}}),
+    };
     sources["relic_tbrelic"] = {
         RelicRow(1, "SlimeMask", {1}, {300}),
         RelicRow(2, "KitsuneMask", {6}, {400}),
@@ -58,6 +68,21 @@ BattleFixture::Sources RelicTables()
         RelicRow(12, "Ruby", {501}, {1200}),
         RelicRow(13, "SlimeMucin", {Slime, 1, 1}, {-1300}),
         RelicRow(14, "FolksyMask", {1, -1400}, {}),
+        RelicRow(20, "AncientCoins", {502, 50000}, {}),
+        RelicRow(21, "AncientCoins", {502, 0}, {}),
+        RelicRow(22, "ArtOfWar", {3}, {10000}),
+        RelicRow(23, "Pottery", {Slime, 1, 502}, {20000}),
+        RelicRow(24, "Topaz", {502}, {}),
+        RelicRow(25, "FriendshipNecklace", {502}, {}),
+        RelicRow(26, "SparrowFigurine", {Slime, 2, 502}, {}),
+        RelicRow(27, "Onyx", {3000}, {}),
+        RelicRow(28, "RegalPillow", {2500}, {}),
+        RelicRow(30, "MessageInABottle", {501, 1}, {15000}),
+        RelicRow(31, "Opal", {501}, {25000}),
+        RelicRow(32, "PileOfCoins", {501}, {70, 2}),
+        RelicRow(33, "RubyNecklace", {501, 2}, {}),
+        RelicRow(34, "PearlNecklace", {501, 40}, {5000}),
+        RelicRow(35, "Opal", {503}, {25000}),
         // Rows the battle cannot use.
         RelicRow(90, "SlimeMask", {}, {300}),
         RelicRow(91, "SlimeMask", {999}, {300}),
@@ -360,6 +385,252 @@ TEST_F(RelicTest, NoChangeOutlivesItsRelicThroughPlacementsADeathAndASwap)
     {
         ASSERT_NE(unit, nullptr);
         EXPECT_EQ(Deltas(*unit), "");
+    }
+}
+
+// Casts of one skill by id heard while it lives.
+struct CastsById : Heard<SkillInvokeEvent>
+{
+    int Of(int id) const
+    {
+        int count = 0;
+        for (const auto& cast : all)
+        {
+            count += cast.Index == -1 && cast.Id == id ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+TEST_F(RelicTest, TimedRelicsCastOnTheirIntervalDroppingTheSurplus)
+{
+    struct Case
+    {
+        int relic;
+        int steps;
+        int casts;
+    };
+    m_Input.PetIds = {1, 0, 0, 0, 0};
+    m_Input.SkillLevels = {{502, 1}};
+    const Case cases[] = {
+        {20, 299, 0}, {20, 300, 1}, {20, 600, 2},  // 5 s at 60 steps a second
+        {21, 7, 7},                                // an interval of 0 casts at every step
+        {22, 70, 1},                               // one owned rare skill, 1 s
+        {23, 150, 1},                              // Pottery: one Slime is enough, 2 s
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.relic) + " " + std::to_string(c.steps));
+        Equip({c.relic});
+        BattleMgr& battle = MakeBattle();
+        battle.EnterCurrentMainStage();
+        CastsById casts;
+        for (int step = 0; step < c.steps; ++step)
+        {
+            battle.Relics().Update(1.0f / 60.0f);
+        }
+        EXPECT_EQ(casts.Of(502), c.casts);
+        m_Engine.Singletons().DestroySingleton<BattleMgr>();
+    }
+}
+
+TEST_F(RelicTest, ArtOfWarWithoutAnOwnedSkillOfItsRarityCastsNothing)
+{
+    Equip({22});
+    BattleMgr& battle = MakeBattle();
+    battle.EnterCurrentMainStage();
+    auto& art = static_cast<RelicArtOfWar&>(*battle.Relics().UsingRelics[0]);
+    EXPECT_EQ(art.RandomSkillId(3), -1);
+    m_Input.SkillLevels = {{502, 1}, {504, 3}, {501, 1}};
+    for (int draw = 0; draw < 8; ++draw)
+    {
+        const int id = art.RandomSkillId(3);
+        EXPECT_TRUE(id == 502 || id == 504) << id;
+    }
+}
+
+TEST_F(RelicTest, EventRelicsCastOncePerTriggerAndNeverChain)
+{
+    m_Input.PetIds = {1, 2, 0, 0, 0};
+    Equip({24, 25, 26});
+    BattleMgr& battle = MakeBattle();
+    CastsById casts;
+    battle.EnterCurrentMainStage();
+    EXPECT_EQ(casts.Of(502), 1);  // FriendshipNecklace at the stage start
+    BattleUnitMgr& units = *battle.UnitMgr();
+    // Sparrow: every second shot of a Slime; the Dryad's and the leader's shots do not count.
+    for (Unit* shooter : {static_cast<Unit*>(units.Pets[0].get()), static_cast<Unit*>(units.Pets[1].get()),
+                          static_cast<Unit*>(units.Leader.get()), static_cast<Unit*>(units.Pets[0].get())})
+    {
+        BattleUnitShootEvent::SendEventMessage(shooter);
+    }
+    EXPECT_EQ(casts.Of(502), 2);
+    // Topaz answers a cast of another skill, not of its own.
+    Skill own;
+    Skill other;
+    own.Cfg = Cfg::Battle::TbSkill::Instance()->GetOrDefault(502);
+    other.Cfg = Cfg::Battle::TbSkill::Instance()->GetOrDefault(501);
+    BattleSkillInvoked::SendEventMessage(&own);
+    EXPECT_EQ(casts.Of(502), 2);
+    BattleSkillInvoked::SendEventMessage(&other);
+    EXPECT_EQ(casts.Of(502), 3);
+}
+
+TEST_F(RelicTest, OnyxResetsTheSixSlotsOnceBetweenWaveClears)
+{
+    Equip({27});
+    BattleMgr& battle = MakeBattle();
+    battle.EnterCurrentMainStage();
+    Heard<Game::ResetSkillCdEvent> resets;
+    Unit& leader = *battle.UnitMgr()->Leader;
+    leader.CurHp = 301;  // HP stat 1000, threshold 300
+    BattleUnitCutHpEvent::SendEventMessage(nullptr, &leader, BigInteger(-1));
+    EXPECT_TRUE(resets.all.empty());
+    leader.CurHp = 300;
+    BattleUnitCutHpEvent::SendEventMessage(nullptr, &leader, BigInteger(-1));
+    ASSERT_EQ(resets.all.size(), 6u);
+    EXPECT_EQ(resets.all[5].Index, 5);
+    BattleUnitCutHpEvent::SendEventMessage(nullptr, &leader, BigInteger(-1));
+    EXPECT_EQ(resets.all.size(), 6u);
+    StageWaveClearEvent::SendEventMessage(Cfg::StageType::Main, 1);
+    BattleUnitCutHpEvent::SendEventMessage(nullptr, &leader, BigInteger(-1));
+    EXPECT_EQ(resets.all.size(), 12u);
+}
+
+struct SkillChangeCase
+{
+    int relic;
+    int skill;
+    float duration;
+    long long value;
+    int effectType;
+};
+
+TEST_F(RelicTest, SkillRelicsChangeTheirSlotSkillsAndTakeItBack)
+{
+    const SkillChangeCase cases[] = {
+        {30, 501, 1.5f, 0, 1},
+        {31, 501, 0.5f, 0, 0},   // trunc(25000 / 10000) = 2 fires at 4 a second
+        {32, 501, 0.5f, 70, 0},
+        {33, 501, 0.5f, 0, 0},
+        {34, 501, 0.5f, 40, 0},
+        {35, 503, 0.0f, 0, 0},   // a skill that never fires gains no time
+    };
+    for (const SkillChangeCase& c : cases)
+    {
+        SCOPED_TRACE(c.relic);
+        m_Input.SkillIds = {c.skill, 0, 0, 0, 0, 0};
+        Equip({c.relic});
+        BattleMgr& battle = MakeBattle();
+        battle.EnterCurrentMainStage();
+        std::shared_ptr<Skill> skill = battle.Skills().UsingSkills[0];
+        ASSERT_NE(skill, nullptr);
+        EXPECT_EQ(skill->ExtraEffectDuration, c.duration);
+        EXPECT_EQ(skill->ExtraEffectValue, c.value);
+        EXPECT_EQ(skill->EffectType, c.effectType);
+        // A skill placed later gets it too.
+        battle.Skills().SetSkill(1, c.skill, false);
+        EXPECT_EQ(battle.Skills().UsingSkills[1]->ExtraEffectDuration, c.duration);
+        std::shared_ptr<Skill> placed = battle.Skills().UsingSkills[1];
+
+        Equip({});
+        battle.EnterCurrentMainStage();
+        for (const auto& changed : {skill, placed})
+        {
+            EXPECT_EQ(changed->ExtraEffectDuration, 0.0f);
+            EXPECT_EQ(changed->ExtraEffectValue, 0);
+            EXPECT_EQ(changed->EffectType, changed->Cfg->EffectType);
+        }
+        m_Engine.Singletons().DestroySingleton<BattleMgr>();
+    }
+}
+
+TEST_F(RelicTest, RegalPillowAdvancesOnlyRunningCoolDowns)
+{
+    m_Input.SkillIds = {501, 502, 0, 0, 0, 0};
+    Equip({28});
+    BattleMgr& battle = MakeBattle();
+    battle.EnterCurrentMainStage();
+    auto& slots = battle.Skills().UsingSkills;
+    slots[0]->CDTimer = 1.0f;
+    slots[1]->CDTimer = -1.0f;
+    BattleUnitShootEvent::SendEventMessage(battle.UnitMgr()->CurEnemies.front().get());
+    EXPECT_EQ(slots[0]->CDTimer, 1.25f);
+    EXPECT_EQ(slots[1]->CDTimer, -1.0f);
+}
+
+TEST_F(RelicTest, RubyGivesThePetsAttackSpeedForTheEffectOfItsSkill)
+{
+    m_Input.PetIds = {1, 2, 0, 0, 0};
+    Equip({12});
+    BattleMgr& battle = MakeBattle();
+    battle.EnterCurrentMainStage();
+    BattleUnitMgr& units = *battle.UnitMgr();
+    Skill ruby;
+    ruby.Cfg = Cfg::Battle::TbSkill::Instance()->GetOrDefault(501);
+    BattleSkillInvoked::SendEventMessage(&ruby);
+    EXPECT_EQ(units.Pets[1]->GetStatsDeltaPercent(StatsType::ASPD), 1200);
+    // Cast again before the end: both are taken back at the end.
+    BattleSkillInvoked::SendEventMessage(&ruby);
+    units.SetPet(2, 1);
+    EXPECT_EQ(units.Pets[2]->GetStatsDeltaPercent(StatsType::ASPD), 0);
+    BattleSkillDurationOver::SendEventMessage(&ruby);
+    EXPECT_EQ(Deltas(*units.Pets[0]), "");
+    EXPECT_EQ(Deltas(*units.Pets[1]), "");
+}
+
+TEST(DefaultRelics, HoldEveryTypeSoDrawsReachThem)
+{
+    std::ifstream in(std::string(OSTRAND_TABLE_SOURCES) + "/relic_tbrelic.json", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::set<std::string> types;
+    const Json table = Json::parse(text.str());
+    for (const Json& row : table.at("rows"))
+    {
+        types.insert(row.at("Type").get<std::string>());
+    }
+    for (auto type : Cfg::EnumValues<Cfg::RelicType>)
+    {
+        EXPECT_TRUE(types.count(Cfg::EnumToString(type)) != 0) << Cfg::EnumToString(type);
+    }
+}
+
+// The default relics over the small battle tables.
+class DefaultRelicTest : public BattleTest
+{
+};
+
+TEST_F(DefaultRelicTest, SevenRelicsOfDifferentFamiliesRunStagesWithSwapsMidWave)
+{
+    m_Input.PetIds = {1, 2, 0, 0, 0};
+    m_Input.SkillIds = {1, 4, 0, 0, 0, 0};
+    m_Input.SkillLevels = {{1, 1}, {4, 1}, {5, 1}};
+    m_Input.Stats[StatsType::CHC] = 11000;
+    m_Input.RelicIds = {22, 9, 10, 4, 26, 20, 7};
+    BattleMgr& battle = MakeBattle();
+    battle.EnterCurrentMainStage();
+    for (const auto& relic : battle.Relics().UsingRelics)
+    {
+        EXPECT_NE(relic, nullptr);
+    }
+    Frames(battle, 600);
+    Game::ChangeUsingRelicEvent::SendEventMessage(3, 25, 1);
+    Game::ChangeUsingRelicEvent::SendEventMessage(5, 27, 1);
+    Frames(battle, 600);
+    Game::ChangeUsingRelicEvent::SendEventMessage(0, 8, 1);
+    Frames(battle, 1200);
+    EXPECT_GT(battle.StepsRun(), 2000);
+    std::shared_ptr<Unit> leader = battle.UnitMgr()->Leader;
+    m_Input.RelicIds = std::vector<int>(7, 0);
+    battle.EnterCurrentMainStage();
+    for (const std::shared_ptr<Unit>& unit : {leader, std::shared_ptr<Unit>(battle.UnitMgr()->Leader)})
+    {
+        for (int i = 0; i < Unit::StatsCount; ++i)
+        {
+            EXPECT_EQ(unit->GetStatsDeltaPercent(static_cast<StatsType>(i)), 0) << i;
+            EXPECT_EQ(unit->GetStatsDeltaValue(static_cast<StatsType>(i)), BigInteger(0)) << i;
+        }
     }
 }
 

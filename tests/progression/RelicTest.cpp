@@ -51,7 +51,7 @@ protected:
 TEST_F(RelicTest, DrawsFollowTheTableOrderUntilEveryFreeRelicIsOwned)
 {
     EXPECT_EQ(m_Data->GetOwnedRelicCount(false), 0);
-    EXPECT_EQ(m_Data->GetTotalRelicCount(false), 7);
+    EXPECT_EQ(m_Data->GetTotalRelicCount(false), 28);
     EXPECT_TRUE(m_Data->CheckRelicClassIsLocked(RelicClass::Stone));
     EXPECT_FALSE(Lit("RelicDraw"));
     Coins(49);
@@ -73,15 +73,20 @@ TEST_F(RelicTest, DrawsFollowTheTableOrderUntilEveryFreeRelicIsOwned)
     EXPECT_EQ(spending.Count(PropsDeltaType::None), 1);
     EXPECT_EQ(m_Data->GetNextRelicCost(), 100);
 
-    Coins(100 + 150 + 200 + 250 + 300 + 350);
-    for (int i = 0; i < 7; ++i)
+    int rest = 100 + 150 + 200 + 250 + 300 + 350;
+    for (int id = 8; id <= 28; ++id)
+    {
+        rest += 50 * id;
+    }
+    Coins(rest);
+    for (int i = 0; i < 28; ++i)
     {
         m_Data->DrawNewRelic();
     }
     EXPECT_EQ(m_Data->GetOwnedRelicCount(false), m_Data->GetTotalRelicCount(false));
     EXPECT_EQ(CoinsHeld(), 0);
     EXPECT_FALSE(Lit("RelicDraw"));
-    EXPECT_EQ(m_Data->RelicStats.ToString(), "1400");
+    EXPECT_EQ(m_Data->RelicStats.ToString(), "5600");
 }
 
 TEST_F(RelicTest, EnhancingReachesTheClassTopWhereTheMaxOwnedEffectCounts)

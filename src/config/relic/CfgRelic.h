@@ -11,6 +11,11 @@
 #include <string>
 #include <vector>
 
+namespace Cfg
+{
+class TableChecks;
+}
+
 namespace Cfg::Relic
 {
 
@@ -54,6 +59,7 @@ struct CfgRelic : ConfigRecord<CfgRelic, "Relic.CfgRelic">
 struct TbRelic final : MapTable<TbRelic, CfgRelic, &CfgRelic::Id, "Relic.TbRelic">
 {
     using MapTable::MapTable;
+    static void Check(TableChecks& checks);
 };
 
 }  // namespace Cfg::Relic
