@@ -19,10 +19,10 @@ using Cfg::StatsType;
 // Minutes of battle over every stage type from a fixed seed, fixed frames and a fixed transition
 // delay: the digest must come out the same in every build. It moves only with a change of the
 // battle's behaviour, and the change says why.
-constexpr std::uint64_t Golden = 4662943104013558891ull;
+constexpr std::uint64_t Golden = 1515269295812477719ull;
 
 // The fixture with six slotted skills of different families, a leader skill and the weapon and
-// armor skills switched on.
+// armor skills switched on; the default relics.
 BattleFixture::Sources HashTables()
 {
     using BattleFixture::Row;
@@ -96,6 +96,9 @@ TEST_F(BattleHashTest, AFixedBattleOverEveryStageTypeGivesTheGoldenDigest)
     m_Input.SkillIds = {1, 2, 3, 4, 5, 6};
     m_Input.WeaponId = 1;
     m_Input.ArmorId = 1;
+    // Seven relics of different families: leader stats, a timer, a skill change, two casters, the
+    // cool-down pillow and a fight-power relic.
+    m_Input.RelicIds = {1, 7, 9, 12, 16, 20, 26};
     std::set<Cfg::SkillType> acted;
     Platform::ListenerGroup listeners;
     listeners.Add<BattleSkillDurationOver>([&acted](BattleSkillDurationOver& message)
@@ -103,6 +106,10 @@ TEST_F(BattleHashTest, AFixedBattleOverEveryStageTypeGivesTheGoldenDigest)
     BattleMgr& battle = MakeBattle();
     SkillAutoSwtichEvent::SendEventMessage(true);
     battle.EnterCurrentMainStage();
+    for (const auto& relic : battle.Relics().UsingRelics)
+    {
+        EXPECT_NE(relic, nullptr);
+    }
     Run(battle, 60 * 120);
     const int mainStage = battle.Data->CurStageId;
     EnterDungeonEvent::SendEventMessage(StageType::Gem, 1);

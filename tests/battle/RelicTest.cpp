@@ -83,6 +83,9 @@ BattleFixture::Sources RelicTables()
         RelicRow(33, "RubyNecklace", {501, 2}, {}),
         RelicRow(34, "PearlNecklace", {501, 40}, {5000}),
         RelicRow(35, "Opal", {503}, {25000}),
+        RelicRow(40, "SparrowFigurine", {Slime, 1, 502}, {}),
+        RelicRow(41, "SparrowFigurine", {Slime, 1, 504}, {}),
+        RelicRow(42, "SparrowFigurine", {Slime, 1, 502}, {}),
         // Rows the battle cannot use.
         RelicRow(90, "SlimeMask", {}, {300}),
         RelicRow(91, "SlimeMask", {999}, {300}),
@@ -474,6 +477,30 @@ TEST_F(RelicTest, EventRelicsCastOncePerTriggerAndNeverChain)
     EXPECT_EQ(casts.Of(502), 2);
     BattleSkillInvoked::SendEventMessage(&other);
     EXPECT_EQ(casts.Of(502), 3);
+}
+
+// Two relics hearing one event: the one enabled last hears first, so a swap reorders them.
+TEST_F(RelicTest, TheRelicEnabledLastHearsASharedEventFirst)
+{
+    m_Input.PetIds = {1, 0, 0, 0, 0};
+    Equip({40, 41});
+    BattleMgr& battle = MakeBattle();
+    battle.EnterCurrentMainStage();
+    Unit* slime = battle.UnitMgr()->Pets[0].get();
+    auto order = [&]
+    {
+        CastsById casts;
+        BattleUnitShootEvent::SendEventMessage(slime);
+        std::vector<int> ids;
+        for (const auto& cast : casts.all)
+        {
+            ids.push_back(cast.Id);
+        }
+        return ids;
+    };
+    EXPECT_EQ(order(), (std::vector<int>{504, 502}));
+    Game::ChangeUsingRelicEvent::SendEventMessage(0, 42, 1);
+    EXPECT_EQ(order(), (std::vector<int>{502, 504}));
 }
 
 TEST_F(RelicTest, OnyxResetsTheSixSlotsOnceBetweenWaveClears)
