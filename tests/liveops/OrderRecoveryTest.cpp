@@ -12,11 +12,10 @@
 
 #include "../net/NetFakes.h"
 #include "../support/RawHttp.h"
+#include "../support/ServerClient.h"
 #include "../support/ServerProcess.h"
 #include "GameServer.h"
 #include "ShopFixture.h"
-#include "net/HttpNetTransport.h"
-#include "platform/HttpClient.h"
 
 namespace Ostrand::Game
 {
@@ -78,84 +77,29 @@ private:
     INetTransport& m_Inner;
 };
 
-// One run of the game's client side on a device directory: tables, device store, engine, HTTP,
-// the game-server client and the data manager with the goods manager.
-class Client
+// One run of the game's client side with the goods manager, its requests through a kill switch.
+class Client : public ServerClient
 {
 public:
     Client(const fs::path& device, const std::string& url, const std::string& deviceId)
-        : m_Tables(ShopSources()), m_Store(device, m_Clock), m_Engine(m_Clock), m_Http(m_Engine.Operations()),
-          m_HttpTransport(m_Http), m_Transport(m_HttpTransport), m_DeviceId(deviceId)
+        : ServerClient(device, url, deviceId, ShopSources(),
+                       [](INetTransport& http) { return std::make_unique<KillSwitchTransport>(http); })
     {
-        auto& singletons = m_Engine.Singletons();
-        m_Local = singletons.CreateSingleton<LocalDataMgr>(0, LocalDataMgr::Setup{&m_Store});
-        m_Data = singletons.CreateSingleton<DataMgr>(0, DataMgr::Setup{std::string()});
-        NetMgr::Setup net;
-        net.Settings = {url, 5.0, "1.0.0"};
-        net.Services.Transport = &m_Transport;
-        net.Services.Presenter = &m_Presenter;
-        net.Services.Realtime = [this] { return m_Clock.Realtime(); };
-        net.Services.DeviceUId = [this] { return m_DeviceId; };
-        net.Services.StoredAuth = [this] { return m_Local->GetString("AuthKey", "", true); };
-        m_Net = singletons.CreateSingleton<NetMgr>(0, net);
-        singletons.CreateSingleton<TimeMgr>(0, static_cast<const Platform::IClock*>(&m_Clock));
-        m_Goods = singletons.CreateSingleton<GoodsMgr>();
+        Singletons().CreateSingleton<GoodsMgr>();
     }
 
-    KillSwitchTransport& Transport() { return m_Transport; }
-    DataMgr& Data() { return *m_Data; }
-
-    // A frame of 0.1 s on the fake clock, with a little real time for the HTTP threads.
-    void Step()
-    {
-        m_Clock.Advance(0.1);
-        m_Engine.Tick(0.1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    template <class Done>
-    bool RunUntil(Done done, double realSeconds = 20)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-        while (!done())
-        {
-            if (std::chrono::steady_clock::now() > end)
-            {
-                return false;
-            }
-            Step();
-        }
-        return true;
-    }
-    template <class T>
-    std::optional<T> Await(Platform::Task<T>& task)
-    {
-        if (!RunUntil([&] { return task.IsDone(); }))
-        {
-            return std::nullopt;
-        }
-        return task.Result();
-    }
+    KillSwitchTransport& Transport() { return static_cast<KillSwitchTransport&>(*Wrapper()); }
 
     // Logs the device in and loads its record; the load's order check runs to its end.
     bool LogIn()
     {
-        auto login = m_Net->Login(true, 1, false);
-        const auto reply = Await(login);
-        if (!reply || !*reply)
-        {
-            return false;
-        }
-        m_Net->SetToken((*reply)->logindata().token());
-        m_Data->Login(**reply);
-        return RunUntil([&] { return !m_Data->IsLoginCheckRunning(); });
+        return LogInAndLoad() && RunUntil([&] { return !Data().IsLoginCheckRunning(); });
     }
-    // The record as it stands, written to the device now.
-    void Save() { m_Data->SyncData(); m_Local->SaveGlobalData(); }
 
-    Platform::BigInteger Gems() { return m_Data->GetPropsNum(Props::Gem); }
+    Platform::BigInteger Gems() { return Data().GetPropsNum(Props::Gem); }
     std::vector<std::string> Unfinished()
     {
-        auto ask = m_Data->RequestPayCheckAllUnfinished();
+        auto ask = Data().RequestPayCheckAllUnfinished();
         const auto reply = Await(ask);
         std::vector<std::string> ids;
         if (reply && reply->first == ProtoBuf::ErrorCode_None && reply->second)
@@ -167,21 +111,6 @@ public:
         }
         return ids;
     }
-
-private:
-    GameTables m_Tables;
-    Platform::FakeClock m_Clock;
-    Platform::DeviceStore m_Store;
-    Platform::Engine m_Engine;
-    Platform::HttpClient m_Http;
-    HttpNetTransport m_HttpTransport;
-    KillSwitchTransport m_Transport;
-    FakePresenter m_Presenter;
-    std::string m_DeviceId;
-    LocalDataMgr* m_Local = nullptr;
-    DataMgr* m_Data = nullptr;
-    NetMgr* m_Net = nullptr;
-    GoodsMgr* m_Goods = nullptr;
 };
 
 constexpr int Offer = Offers::Gems;            // 6.0 in the served package

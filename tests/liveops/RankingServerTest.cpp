@@ -8,11 +8,10 @@
 
 #include "../net/NetFakes.h"
 #include "../support/RawHttp.h"
+#include "../support/ServerClient.h"
 #include "../support/ServerProcess.h"
 #include "GameServer.h"
 #include "RankingFixture.h"
-#include "net/HttpNetTransport.h"
-#include "platform/HttpClient.h"
 
 namespace Ostrand::Game
 {
@@ -32,101 +31,35 @@ std::map<std::string, std::string> OneActivitySources()
     return sources;
 }
 
-// One run of the game on a device directory, over HTTP to the server.
-class Client
+// One run of the game on a device directory, over HTTP to the server, with the managers the
+// ranking rewards reach.
+class Client : public ServerClient
 {
 public:
     Client(const fs::path& device, const std::string& url, const std::string& deviceId)
-        : m_Tables(OneActivitySources()), m_Store(device, m_Clock), m_Engine(m_Clock), m_Http(m_Engine.Operations()),
-          m_Transport(m_Http), m_DeviceId(deviceId)
+        : ServerClient(device, url, deviceId, OneActivitySources())
     {
-        auto& singletons = m_Engine.Singletons();
-        m_Local = singletons.CreateSingleton<LocalDataMgr>(0, LocalDataMgr::Setup{&m_Store});
-        m_Data = singletons.CreateSingleton<DataMgr>(0, DataMgr::Setup{std::string()});
-        NetMgr::Setup net;
-        net.Settings = {url, 5.0, "1.0.0"};
-        net.Services.Transport = &m_Transport;
-        net.Services.Presenter = &m_Presenter;
-        net.Services.Realtime = [this] { return m_Clock.Realtime(); };
-        net.Services.DeviceUId = [this] { return m_DeviceId; };
-        net.Services.StoredAuth = [this] { return m_Local->GetString("AuthKey", "", true); };
-        m_Net = singletons.CreateSingleton<NetMgr>(0, net);
-        singletons.CreateSingleton<TimeMgr>(0, static_cast<const Platform::IClock*>(&m_Clock));
-        singletons.CreateSingleton<RedDotMgr>();
-        singletons.CreateSingleton<SystemUnLockMgr>();
-        singletons.CreateSingleton<WindowPopupMgr>();
+        Singletons().CreateSingleton<RedDotMgr>();
+        Singletons().CreateSingleton<SystemUnLockMgr>();
+        Singletons().CreateSingleton<WindowPopupMgr>();
         m_Tips.Add<ShowCommonTipsEvent>([this](ShowCommonTipsEvent& m) { Tips.push_back(m.Tips); });
     }
 
-    DataMgr& Data() { return *m_Data; }
-    void Step()
-    {
-        m_Clock.Advance(0.1);
-        m_Engine.Tick(0.1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    template <class Done>
-    bool RunUntil(Done done, double realSeconds = 20)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-        while (!done())
-        {
-            if (std::chrono::steady_clock::now() > end)
-            {
-                return false;
-            }
-            Step();
-        }
-        return true;
-    }
-    void Steps(int count)
-    {
-        for (int i = 0; i < count; ++i)
-        {
-            Step();
-        }
-    }
-    template <class T>
-    std::optional<T> Await(Platform::Task<T>& task)
-    {
-        if (!RunUntil([&] { return task.IsDone(); }))
-        {
-            return std::nullopt;
-        }
-        return task.Result();
-    }
     // Logs the device in and loads its record; the first ranking refresh has its answer.
     bool LogIn()
     {
-        auto login = m_Net->Login(true, 1, false);
-        const auto reply = Await(login);
-        if (!reply || !*reply)
+        if (!LogInAndLoad())
         {
             return false;
         }
-        m_Net->SetToken((*reply)->logindata().token());
-        m_Data->Login(**reply);
-        m_Data->SyncData();
-        m_Local->SaveGlobalData();
-        return RunUntil([&] { return !m_Data->IsLoginCheckRunning() && m_Data->rankingInfos.has_value(); });
+        Save();
+        return RunUntil([&] { return !Data().IsLoginCheckRunning() && Data().rankingInfos.has_value(); });
     }
-    Platform::BigInteger Gems() { return m_Data->GetPropsNum(2); }
 
     std::vector<std::string> Tips;
 
 private:
-    GameTables m_Tables;
-    Platform::FakeClock m_Clock;
-    Platform::DeviceStore m_Store;
-    Platform::Engine m_Engine;
-    Platform::HttpClient m_Http;
-    HttpNetTransport m_Transport;
-    FakePresenter m_Presenter;
-    std::string m_DeviceId;
     Platform::ListenerGroup m_Tips;
-    LocalDataMgr* m_Local = nullptr;
-    DataMgr* m_Data = nullptr;
-    NetMgr* m_Net = nullptr;
 };
 
 class RankingServerTest : public ::testing::Test

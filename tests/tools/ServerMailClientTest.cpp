@@ -9,10 +9,9 @@
 #include "../liveops/ShopFixture.h"
 #include "../net/NetFakes.h"
 #include "../support/RawHttp.h"
+#include "../support/ServerClient.h"
 #include "../support/ServerProcess.h"
 #include "GameServer.h"
-#include "net/HttpNetTransport.h"
-#include "platform/HttpClient.h"
 
 namespace Ostrand::Game
 {
@@ -30,92 +29,35 @@ std::int32_t RealNow()
 }
 
 // One run of the game's client side on a device directory, over HTTP to the server.
-class Client
+class Client : public ServerClient
 {
 public:
-    Client(const fs::path& device, const std::string& url)
-        : m_Tables(ShopSources()), m_Store(device, m_Clock), m_Engine(m_Clock), m_Http(m_Engine.Operations()),
-          m_Transport(m_Http)
+    Client(const fs::path& device, const std::string& url) : ServerClient(device, url, "mail-device", ShopSources())
     {
-        auto& singletons = m_Engine.Singletons();
-        m_Local = singletons.CreateSingleton<LocalDataMgr>(0, LocalDataMgr::Setup{&m_Store});
-        m_Data = singletons.CreateSingleton<DataMgr>(0, DataMgr::Setup{std::string()});
-        NetMgr::Setup net;
-        net.Settings = {url, 5.0, "1.0.0"};
-        net.Services.Transport = &m_Transport;
-        net.Services.Presenter = &m_Presenter;
-        net.Services.Realtime = [this] { return m_Clock.Realtime(); };
-        net.Services.DeviceUId = [] { return std::string("mail-device"); };
-        net.Services.StoredAuth = [this] { return m_Local->GetString("AuthKey", "", true); };
-        m_Net = singletons.CreateSingleton<NetMgr>(0, net);
-        singletons.CreateSingleton<TimeMgr>(0, static_cast<const Platform::IClock*>(&m_Clock));
-    }
-
-    template <class T>
-    std::optional<T> Await(Platform::Task<T>& task)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!task.IsDone())
-        {
-            if (std::chrono::steady_clock::now() > end)
-            {
-                return std::nullopt;
-            }
-            m_Clock.Advance(0.1);
-            m_Engine.Tick(0.1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return task.Result();
     }
 
     bool LogIn()
     {
-        auto login = m_Net->Login(true, 1, false);
-        const auto reply = Await(login);
-        if (!reply || !*reply)
+        if (!LogInAndLoad())
         {
             return false;
         }
-        m_Token = (*reply)->logindata().token();
-        m_Net->SetToken(m_Token);
-        m_Data->Login(**reply);
-        m_Clock.Advance(0.1);
-        m_Engine.Tick(0.1);
-        m_Local->SaveGlobalData();
+        Step();
+        Local().SaveGlobalData();
         return true;
     }
     bool Receive(CMailData& mail)
     {
-        auto take = m_Data->ReceiveMail(mail);
+        auto take = Data().ReceiveMail(mail);
         return Await(take).value_or(false);
     }
     void RemoveTaken()
     {
-        auto remove = m_Data->RemoveSeeMail();
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!remove.IsDone() && std::chrono::steady_clock::now() < end)
-        {
-            m_Clock.Advance(0.1);
-            m_Engine.Tick(0.1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        auto remove = Data().RemoveSeeMail();
+        RunUntil([&] { return remove.IsDone(); });
     }
 
-    std::vector<CMailData>& ServerMails() { return m_Data->ServerMails; }
-    const std::string& Token() const { return m_Token; }
-
-private:
-    GameTables m_Tables;
-    Platform::FakeClock m_Clock;
-    Platform::DeviceStore m_Store;
-    Platform::Engine m_Engine;
-    Platform::HttpClient m_Http;
-    HttpNetTransport m_Transport;
-    FakePresenter m_Presenter;
-    LocalDataMgr* m_Local = nullptr;
-    DataMgr* m_Data = nullptr;
-    NetMgr* m_Net = nullptr;
-    std::string m_Token;
+    std::vector<CMailData>& ServerMails() { return Data().ServerMails; }
 };
 
 class ServerMailClientTest : public ::testing::Test
