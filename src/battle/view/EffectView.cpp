@@ -23,6 +23,7 @@ void EffectView::Init(Vector3 pos, Vector3 dir, Vector3 scale, std::function<voi
     target = nullptr;
     timer = 0.0f;
     onOver = std::move(over);
+    RestoreTemplate();
     OnInit(pos, dir, scale, param);
 }
 
@@ -32,7 +33,22 @@ void EffectView::Init(Platform::Transform& follow, Vector3 dir, Vector3 scale, s
     target = &follow;
     timer = 0.0f;
     onOver = std::move(over);
+    RestoreTemplate();
     OnInit(follow.LocalPosition(), dir, scale, param);
+}
+
+void EffectView::RestoreTemplate()
+{
+    Platform::Transform& transform = GetTransform();
+    if (!m_TemplateKnown)
+    {
+        m_TemplateTurn = transform.LocalEulerAngles();
+        m_TemplateScale = transform.LocalScale();
+        m_TemplateKnown = true;
+        return;
+    }
+    transform.SetLocalEulerAngles(m_TemplateTurn);
+    transform.SetLocalScale(m_TemplateScale);
 }
 
 void EffectView::Over()

@@ -45,9 +45,16 @@ protected:
     virtual void OnInit(Platform::Vector3 pos, Platform::Vector3 dir, Platform::Vector3 scale, const Params& param);
     virtual void OnUpdate();
     virtual void OnOver() {}
+    // Back to the template's turn and scale before an initialisation applies its own.
+    void RestoreTemplate();
 
 private:
     void Finish();
+    // The template's own turn and scale, which a zero direction or scale keeps (a reused effect
+    // was turned and scaled by its last use).
+    bool m_TemplateKnown = false;
+    Platform::Vector3 m_TemplateTurn;
+    Platform::Vector3 m_TemplateScale;
 };
 
 // A falling meteor: its ball and shadow are parts of the template that animate on their own.
