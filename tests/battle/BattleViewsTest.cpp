@@ -357,5 +357,199 @@ TEST_F(BattleViewsTest, ViewsOnTheBattleNeitherMoveTheLogicNorOutgrowTheirPools)
     EXPECT_EQ(m_Pools.DoubleReturns, 0);
 }
 
+// A bullet in flight from (0, 0) raised 100 to (300, 100), now at (120, 30) and 50 high.
+Bullet FlyingBullet(const Cfg::Battle::CfgBullet& row)
+{
+    Bullet bullet;
+    bullet.Cfg = &row;
+    bullet.StartPos = {0, 0};
+    bullet.StartHeight = 100;
+    bullet.EndPos = {300, 100};
+    bullet.PosX = 120;
+    bullet.PosY = 30;
+    bullet.Height = 50;
+    return bullet;
+}
+
+float Degrees(float y, float x)
+{
+    return std::atan2(y, x) * 180.0f / 3.14159265f;
+}
+
+TEST_F(BattleViewsTest, ABulletImageIsRaisedAndTurnedByFlyTypeAndFollowsItsBullet)
+{
+    GameObject& go = *Platform::LayoutJson::Instantiate(*Tools::BattleViewLayoutE(ArrowPath), nullptr);
+    auto* view = go.GetComponent<NormalBulletView>();
+    ASSERT_NE(view, nullptr);
+    Platform::Transform& image = go.GetTransform().GetChild(0);
+    image.SetLocalEulerAngles({0, 0, 45});  // the template's own turn
+    struct Case
+    {
+        int flyType;
+        float angle;
+    };
+    // Level and arc shots point start to end; drops from the raised start; others keep the template's,
+    // also after a reuse turned the image.
+    const Case cases[] = {{0, Degrees(100, 300)}, {1, Degrees(100, 300)}, {2, 0.0f}, {3, 45.0f}};
+    for (const Case& c : cases)
+    {
+        Cfg::Battle::CfgBullet row;
+        row.FlyType = c.flyType;
+        Bullet bullet = FlyingBullet(row);
+        view->SetScale(2.0f);
+        view->Show(bullet);
+        EXPECT_EQ(go.GetTransform().LocalPosition(), (Vector3{1.2f, 0.3f, 0.0f})) << c.flyType;
+        EXPECT_EQ(go.GetTransform().LocalScale(), (Vector3{2, 2, 2})) << c.flyType;
+        EXPECT_EQ(image.LocalPosition(), (Vector3{0.0f, 0.5f, 0.0f})) << c.flyType;
+        EXPECT_NEAR(image.LocalEulerAngles().z, c.angle, 1e-3f) << c.flyType;
+        bullet.PosX = 200;
+        bullet.Height = 80;
+        view->DoUpdate(1.0f / 60.0f);
+        EXPECT_EQ(go.GetTransform().LocalPosition(), (Vector3{2.0f, 0.3f, 0.0f})) << c.flyType;
+        EXPECT_EQ(image.LocalPosition(), (Vector3{0.0f, 0.8f, 0.0f})) << c.flyType;
+        EXPECT_NEAR(image.LocalEulerAngles().z, c.angle, 1e-3f) << c.flyType;
+    }
+}
+
+TEST_F(BattleViewsTest, ALightningBoltStretchesFromStartToEndAndStartsAtItsEndInSceneUnits)
+{
+    GameObject& go = *Platform::LayoutJson::Instantiate(
+        *Tools::BattleViewLayoutE("Assets/Res/Prefabs/Battle/Bullet/Lightning.prefab"), nullptr);
+    auto* view = go.GetComponent<BulletLighteningView>();
+    ASSERT_NE(view, nullptr);
+    Cfg::Battle::CfgBullet row;
+    Bullet bullet = FlyingBullet(row);
+    bullet.StartPos = {100, 0};
+    bullet.EndPos = {400, 200};
+    view->Show(bullet);
+    const Platform::Transform& bolt = go.GetTransform().GetChild(0);
+    EXPECT_NEAR(bolt.LocalEulerAngles().z, Degrees(200, 300), 1e-3f);
+    EXPECT_EQ(bolt.LocalScale(), (Vector3{3, 2, 0}));
+    EXPECT_EQ(go.GetTransform().LocalPosition(), (Vector3{4, 2, 0}));
+    view->DoUpdate(1.0f / 60.0f);
+    const Vector3 followed = go.GetTransform().LocalPosition();
+    EXPECT_NEAR(followed.x, 1.2f, 1e-6f);
+    EXPECT_NEAR(followed.y, 0.3f, 1e-6f);
+}
+
+TEST_F(BattleViewsTest, TroopsAppearThenRunAndFightOnlyWithTheAnimationsTheirSkeletonHas)
+{
+    struct Case
+    {
+        const char* name;
+        const char* animations;
+        const char* first;     // track 0 right after the start
+        const char* running;   // once "appear" is over
+        const char* afterHit;
+    };
+    const Case cases[] = {
+        {"all three", R"({"appear": 0.5, "run": 1, "skill": 1})", "appear", "run", "skill"},
+        {"no appear: runs at once", R"({"run": 1, "skill": 1})", "run", "run", "skill"},
+        {"no skill: the hit changes nothing", R"({"appear": 0.5, "run": 1})", "appear", "run", "run"},
+    };
+    for (const Case& c : cases)
+    {
+        GameObject& go = *Platform::LayoutJson::Instantiate(
+            *Tools::BattleViewLayoutE("Assets/Res/Prefabs/Battle/Bullet/GoblinTroops.prefab"), nullptr);
+        auto* view = go.GetComponent<BulletViewTroops>();
+        ASSERT_NE(view, nullptr);
+        auto* skeleton = go.GetComponentInChildren<Platform::SkeletonComponent>();
+        ASSERT_NE(skeleton, nullptr);
+        std::string error;
+        auto data = Platform::SkeletonData::FromJson(std::string(R"({"animations": )") + c.animations + "}", &error);
+        ASSERT_TRUE(data) << error;
+        skeleton->SetSkeletonData(std::make_shared<const Platform::SkeletonData>(std::move(*data)));
+        Cfg::Battle::CfgBullet row;
+        Bullet bullet = FlyingBullet(row);
+        const Vector3 before = go.GetTransform().LocalPosition();
+        view->Show(bullet);
+        EXPECT_EQ(go.GetTransform().LocalPosition(), before) << c.name;  // placed by the first step
+        auto animation = [&] { return skeleton->Tracks().Current(0)->AnimationName(); };
+        EXPECT_EQ(animation(), c.first) << c.name;
+        skeleton->Step(0.6);
+        EXPECT_EQ(animation(), c.running) << c.name;
+        view->OnHit(nullptr);
+        EXPECT_EQ(animation(), c.afterHit) << c.name;
+    }
+}
+
+TEST_F(BattleViewsTest, ABoltEffectTakesItsLengthFromItsFloatParameterAndRefusesAnyOther)
+{
+    GameObject& go = GameObject::Create("Bolt");
+    GameObject::Create("Beam", &go.GetTransform());
+    auto& bolt = go.AddComponent<EffectBulletLightening>();
+    bolt.Init(Vector3{1, 1, 0}, Vector3{0, -1, 0}, Vector3{5, 5, 5}, nullptr, {250.0f});
+    EXPECT_EQ(go.GetTransform().GetChild(0).LocalScale(), (Vector3{2.5f, 1, 1}));
+    EXPECT_NEAR(go.GetTransform().LocalEulerAngles().z, -90.0f, 1e-3f);
+    EXPECT_EQ(go.GetTransform().LocalScale(), (Vector3{1, 1, 1}));  // its scale is not used
+    bolt.Init(Vector3{}, Vector3{1, 0, 0}, Vector3{}, nullptr, {250});  // an int: refused, length kept
+    EXPECT_EQ(go.GetTransform().GetChild(0).LocalScale(), (Vector3{2.5f, 1, 1}));
+}
+
+TEST_F(BattleViewsTest, GapShowHidesAfterItsShownTimeAndShowsAgainAfterItsHiddenTime)
+{
+    GameObject& go = GameObject::Create("Blink");
+    GameObject& target = GameObject::Create("Light", &go.GetTransform());
+    go.SetActive(false);
+    auto& gap = go.AddComponent<GapShow>();
+    gap.Target = &target;
+    gap.ShowTimeMin = gap.ShowTimeMax = 2.0f;
+    gap.HideTime = 1.0f;
+    go.SetActive(true);
+    std::vector<int> changes;  // frames at which the light switched
+    bool shown = true;
+    for (int frame = 1; frame <= 60 * 7; ++frame)
+    {
+        Tick(1);
+        if (target.ActiveSelf() != shown)
+        {
+            shown = target.ActiveSelf();
+            changes.push_back(frame);
+        }
+    }
+    // A little over 2 s shown, a little over 1 s hidden, by turns.
+    ASSERT_EQ(changes.size(), 4u);
+    EXPECT_NEAR(changes[0], 121, 2);
+    EXPECT_NEAR(changes[1] - changes[0], 61, 2);
+    EXPECT_NEAR(changes[2] - changes[1], 121, 2);
+    EXPECT_NEAR(changes[3] - changes[2], 61, 2);
+}
+
+TEST_F(BattleViewsTest, AReaperFadesInPlaysItsSkillOnceAndFadesOutEvenWithoutOne)
+{
+    for (const char* animations : {R"({"skill": 0.5})", R"({"idle": 1})"})
+    {
+        GameObject& go = GameObject::Create("Reaper");
+        GameObject& figure = GameObject::Create("Figure", &go.GetTransform());
+        GameObject& glow = GameObject::Create("Glow", &go.GetTransform());
+        go.SetActive(false);
+        auto& skeleton = figure.AddComponent<Platform::SkeletonView>();
+        auto data = Platform::SkeletonData::FromJson(std::string(R"({"animations": )") + animations + "}");
+        ASSERT_TRUE(data);
+        skeleton.SetSkeletonData(std::make_shared<const Platform::SkeletonData>(std::move(*data)));
+        auto& reaper = go.AddComponent<ReaperEffect>();
+        reaper.Anim = &skeleton;
+        reaper.ShowEff = &glow;
+        glow.SetActive(false);
+        const bool hasSkill = skeleton.HasAnimation("skill");
+        go.SetActive(true);
+        EXPECT_TRUE(glow.ActiveSelf()) << animations;
+        EXPECT_EQ(skeleton.GetSkeleton().Tint.a, 0.0f) << animations;
+        Tick(12);  // 0.2 s: faded in
+        if (hasSkill)
+        {
+            EXPECT_EQ(skeleton.GetSkeleton().Tint.a, 1.0f);
+            ASSERT_NE(skeleton.Tracks().Current(0), nullptr);
+            EXPECT_EQ(skeleton.Tracks().Current(0)->AnimationName(), "skill");
+            Tick(30);  // the skill's half second
+        }
+        Tick(15);
+        EXPECT_FALSE(figure.ActiveSelf()) << animations;
+        EXPECT_EQ(skeleton.GetSkeleton().Tint.a, 0.0f) << animations;
+        go.SetActive(false);
+        EXPECT_FALSE(glow.ActiveSelf()) << animations;
+    }
+}
+
 }  // namespace
 }  // namespace Ostrand::Battle::Testing
