@@ -136,6 +136,9 @@ public:
     void OnDamageFloatOver(Platform::GameObject* go);
     // Every number still shown back to its pool, the last first.
     void ClearDamages();
+    // Effects and damage numbers shown since creation.
+    int EffectsShown() const { return m_EffectsShown; }
+    int DamagesShown() const { return m_DamagesShown; }
 
     // The value a dodged hit deals: nothing.
     static constexpr int DodgeValue = 0;
@@ -164,6 +167,8 @@ private:
     int m_Kills = 0;
     IBulletViewSource* m_BulletViews = nullptr;
     IEffectObjectSource* m_Effects = nullptr;
+    int m_EffectsShown = 0;
+    int m_DamagesShown = 0;
     // The leader whose death was handled: a second hit on the dead leader does nothing.
     const Unit* m_LeaderDeathHandled = nullptr;
     inline static BattleUnitMgr* instance = nullptr;

@@ -10,15 +10,21 @@
 #include "battle/view/EffectView.h"
 #include "battle/view/SceneEffects.h"
 #include "config/battle/CfgBullet.h"
+#include "config/equipment/CfgEquipment.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/CombineEvents.h"
 #include "core/assets/AssetMgr.h"
 #include "core/events/UIControlEvents.h"
 #include "core/util/AnimationCallBack.h"
 #include "core/util/BigIntegerFormatter.h"
+#include "platform/AssetPackage.h"
+#include "platform/AssetPackageSystem.h"
+#include "platform/HttpClient.h"
+#include "platform/PackageManifest.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoop.h"
 #include "platform/render/SkeletonComponent.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/LayoutJson.h"
 #include "platform/ui/Text.h"
 
@@ -138,6 +144,43 @@ protected:
         }
     }
 
+    // A default package holding these files; it outlives the scene's objects and their loads.
+    void UsePackage(const std::vector<std::pair<std::string, std::string>>& files)
+    {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        const std::filesystem::path dir =
+            std::filesystem::path(OSTRAND_BINARY_DIR) / "test-tmp" / "battle-views" / info->name();
+        std::filesystem::remove_all(dir);
+        const std::filesystem::path packageDir = dir / "builtin" / "DefaultPackage";
+        Platform::PackageManifest manifest{"DefaultPackage", "1", {}};
+        for (const auto& [path, bytes] : files)
+        {
+            std::filesystem::create_directories((packageDir / path).parent_path());
+            std::ofstream(packageDir / path, std::ios::binary | std::ios::trunc) << bytes;
+            ASSERT_TRUE(manifest.AddFile(packageDir, path, {}));
+        }
+        ASSERT_TRUE(manifest.Save(packageDir));
+        m_System = std::make_unique<Platform::AssetPackageSystem>(
+            m_Engine.Operations(), m_Http, m_Clock,
+            Platform::AssetSystemSettings{dir / "builtin", dir / "resources", dir / "cache"});
+        Platform::AssetPackage& package = m_System->CreatePackage("DefaultPackage");
+        std::string error;
+        ASSERT_TRUE(package.Initialize(Platform::InitializeParameters{}, &error)) << error;
+        m_System->SetDefaultPackage(package);
+    }
+
+    // Frames until the view's atlas load is over; false after a second of frames.
+    bool StepUntilLoaded(const WeaponBulletView& view)
+    {
+        for (int i = 0; i < 60 && view.handle != nullptr; ++i)
+        {
+            Tick(1);
+        }
+        return view.handle == nullptr;
+    }
+
+    Platform::HttpClient m_Http{m_Engine.Operations()};
+    std::unique_ptr<Platform::AssetPackageSystem> m_System;
     Platform::Scene m_Scene{"Battle"};
     Platform::SceneLoop m_Loop{m_Engine, m_Scene};
     FakePools m_Pools;
@@ -549,6 +592,50 @@ TEST_F(BattleViewsTest, AReaperFadesInPlaysItsSkillOnceAndFadesOutEvenWithoutOne
         go.SetActive(false);
         EXPECT_FALSE(glow.ActiveSelf()) << animations;
     }
+}
+
+TEST_F(BattleViewsTest, AWeaponBulletShowsTheWeaponEquippedWhenItsAtlasArrivesAndNothingAfterItsReturn)
+{
+    const auto* common = Cfg::Global::TbCommon::Instance();
+    ASSERT_FALSE(common->Data().LeaderEquipmentsPaths.empty());
+    const std::string atlas = common->Data().LeaderEquipmentsPaths[0];
+    auto* weapons = Cfg::Equipment::TbEquipment::Instance();
+    const auto* first = weapons->GetOrDefault(Cfg::EquipmentType::Weapon, 1);
+    const auto* weapon = weapons->GetOrDefault(Cfg::EquipmentType::Weapon, 2);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(weapon, nullptr);
+    const std::string old = "weapon_" + std::to_string(first->Icon + 1000);
+    const std::string region = "weapon_" + std::to_string(weapon->Icon + 1000);
+    UsePackage({{atlas, R"({"regions": [{"name": ")" + old + R"(", "width": 16, "height": 16}, {"name": ")" + region +
+                            R"(", "width": 64, "height": 32}]})"}});
+    ViewedBattle();
+    m_Input.Equipments[Cfg::EquipmentType::Weapon] = 1;
+
+    GameObject& go = GameObject::Create("WeaponBullet");
+    auto& renderer = GameObject::Create("Img", &go.GetTransform()).AddComponent<Platform::SpriteRenderer>();
+    auto& view = go.AddComponent<WeaponBulletView>();
+    Cfg::Battle::CfgBullet row;
+    Bullet bullet = FlyingBullet(row);
+
+    // Returned to its pool before the atlas arrived: the load is let go and the image stays empty.
+    view.Show(bullet);
+    ASSERT_NE(view.handle, nullptr);
+    go.SetActive(false);
+    EXPECT_EQ(view.handle, nullptr);
+    Tick(10);
+    EXPECT_EQ(renderer.GetSprite(), nullptr);
+
+    // Shown again: the sprite is the weapon equipped when the atlas arrives, not when it was fired.
+    go.SetActive(true);
+    view.Show(bullet);
+    EXPECT_NEAR(renderer.GetTransform().LocalEulerAngles().z, 0.0f, 1e-4f);  // from the raised start
+    m_Input.Equipments[Cfg::EquipmentType::Weapon] = 2;
+    ASSERT_TRUE(StepUntilLoaded(view));
+    ASSERT_NE(renderer.GetSprite(), nullptr);
+    EXPECT_EQ(renderer.GetSprite()->Name, region);
+    EXPECT_EQ(renderer.GetSprite()->Size, (Platform::Vector2{64, 32}));
+    EXPECT_EQ(renderer.GetSprite()->PixelsPerUnit, 100.0f);
+    GameObject::DestroyImmediate(&go);
 }
 
 }  // namespace

@@ -82,6 +82,7 @@ void BattleUnitMgr::CreateEffect(const std::string& path, Vector3 pos, Vector3 d
     GameObject& go = view->GetGameObject();
     view->Init(pos, dir, scale, ReturnThenRun(m_Effects, path, go, std::move(onOver)), param);
     go.SetActive(true);
+    ++m_EffectsShown;
 }
 
 void BattleUnitMgr::CreateEffect(const std::string& path, Transform& target, Vector3 dir, Vector3 scale,
@@ -95,6 +96,7 @@ void BattleUnitMgr::CreateEffect(const std::string& path, Transform& target, Vec
     GameObject& go = view->GetGameObject();
     view->Init(target, dir, scale, ReturnThenRun(m_Effects, path, go, std::move(onOver)), param);
     go.SetActive(true);
+    ++m_EffectsShown;
 }
 
 void BattleUnitMgr::CreateDeathEff(bool isEnemy, float posX, float posY, const std::string& effPath)
@@ -124,6 +126,7 @@ void BattleUnitMgr::CreateDamage(float posX, float posY, const Platform::BigInte
         return;  // no number while the template loads, and no punch without one
     }
     damages.emplace_back(go);
+    ++m_DamagesShown;
     Transform& transform = go->GetTransform();
     transform.SetParent(UnitParent.Get(), false);
     transform.SetLocalPosition({posX / 100.0f, posY / 100.0f, 0.0f});

@@ -2,13 +2,12 @@
 
 #include <utility>
 
+#include "battle/BattleMgr.h"
 #include "battle/view/ViewMath.h"
 #include "config/battle/CfgBullet.h"
 #include "config/enums/EquipmentType.h"
 #include "config/equipment/CfgEquipment.h"
 #include "config/global/CfgCommon.h"
-#include "core/data/DataMgrCore.h"
-#include "core/record/AccountData.h"
 #include "platform/Asset.h"
 #include "platform/AssetHandle.h"
 #include "platform/AssetPackage.h"
@@ -195,12 +194,15 @@ void WeaponBulletView::OnCompleted(Platform::AssetHandle& load)
         Platform::Log::Error("WeaponBulletView: " + path + ": " + error);
         return;
     }
-    const auto* data = Game::DataMgrCore::Instance() != nullptr ? Game::DataMgrCore::Instance()->Data() : nullptr;
+    // The weapon equipped now, as the battle reads the player.
+    BattleMgr* battle = BattleMgr::Instance();
+    BattleInput* input = battle != nullptr ? battle->Input() : nullptr;
+    const BattleInput::EquipmentLevels* levels = input != nullptr ? input->GetAllUsingEquipments() : nullptr;
     int level = 0;
-    if (data != nullptr)
+    if (levels != nullptr)
     {
-        auto it = data->Equipments.find(Cfg::EquipmentType::Weapon);
-        level = it != data->Equipments.end() ? it->second : 0;
+        auto it = levels->find(Cfg::EquipmentType::Weapon);
+        level = it != levels->end() ? it->second : 0;
     }
     auto* table = Cfg::Equipment::TbEquipment::Instance();
     const auto* row = table != nullptr ? table->GetOrDefault(Cfg::EquipmentType::Weapon, level) : nullptr;
