@@ -124,7 +124,8 @@ public:
     // Scene positions (position units / 100). A zero direction or scale keeps the template's; onOver
     // runs when the effect ends, never when there was no object to show it.
     void CreateEffect(const std::string& path, Platform::Vector3 pos, Platform::Vector3 dir, Platform::Vector3 scale,
-                      Platform::Transform* parent, std::function<void()> onOver, std::vector<std::any> param = {});
+                      Platform::Transform* parent, std::function<void()> onOver,
+                      std::vector<std::any> param = {}) override;
     // The same, following `target`.
     void CreateEffect(const std::string& path, Platform::Transform& target, Platform::Vector3 dir,
                       Platform::Vector3 scale, Platform::Transform* parent, std::function<void()> onOver,

@@ -454,6 +454,35 @@ TEST_F(BattleViewsTest, ABulletImageIsRaisedAndTurnedByFlyTypeAndFollowsItsBulle
     }
 }
 
+TEST_F(BattleViewsTest, ABulletsHitEffectIsTurnedAlongItsFlightUnlessItsRowSaysNot)
+{
+    BattleMgr& battle = ViewedBattle();
+    BattleUnitMgr& units = *battle.UnitMgr();
+    for (const bool noTurn : {false, true})
+    {
+        Cfg::Battle::CfgBullet row;
+        row.Speed = 1000;
+        row.ArrivedHit = true;
+        row.HitEffectPath = HitPath;
+        row.HitNoRotatation = noTurn;
+        units.CreateBullet(nullptr, &row, {0.0f, 0.0f}, 0, Platform::Vector2{300, 100}, BigInteger(-1), false,
+                           SearchTargetType::AllEnemy, 1.0f);
+        LandBullets(units);
+        ASSERT_EQ(m_Pools.Active(HitPath), 1) << noTurn;
+        for (Platform::Transform* child : units.UnitParent->Children())
+        {
+            if (child->GetGameObject().Name() == "HitArrow")
+            {
+                EXPECT_NEAR(child->LocalEulerAngles().z, noTurn ? 0.0f : Degrees(100, 300), 1e-3f) << noTurn;
+                EXPECT_NEAR(child->LocalPosition().x, 3.0f, 1e-4f) << noTurn;
+                child->GetGameObject().GetComponent<EffectView>()->Over();
+                break;
+            }
+        }
+        EXPECT_EQ(m_Pools.Active(HitPath), 0) << noTurn;
+    }
+}
+
 TEST_F(BattleViewsTest, ALightningBoltStretchesFromStartToEndAndStartsAtItsEndInSceneUnits)
 {
     GameObject& go = *Platform::LayoutJson::Instantiate(
