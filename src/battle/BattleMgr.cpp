@@ -129,6 +129,12 @@ void BattleMgr::OnCreate(const std::any& createParam)
     if (m_Env.Input)
     {
         m_Units = std::make_unique<BattleUnitMgr>(*this, *m_Env.Input, *m_LogicRandom);
+        if (Platform::GameObject* root = m_BattleGo.Get())
+        {
+            Platform::Transform& units = root->GetTransform().GetChild(1).GetChild(1);
+            m_Units->UnitParent = &units.GetChild(0);
+            m_Units->BulletsParent = &units.GetChild(1);
+        }
         m_Skills.Bind(*this, *m_Units, *m_Env.Input);
         m_Relics.Bind(*m_Units, m_Skills, *m_Env.Input, *m_LogicRandom);
     }

@@ -98,6 +98,10 @@ public:
     BattleSceneMgr& Scene() { return *m_Scene; }
     BattleSkillMgr& Skills() { return m_Skills; }
     BattleRelicMgr& Relics() { return m_Relics; }
+    // What the battle reads of the player; none while the battle is idle.
+    BattleInput* Input() const { return m_Env.Input.get(); }
+    // The draws of pictures (dialogs, blinking, shakes), never the logic's.
+    Platform::Random& PresentationRandom() { return *m_PresentationRandom; }
     Platform::Random& LogicRandom() { return *m_LogicRandom; }
     const Platform::Random& LogicRandom() const { return *m_LogicRandom; }
     bool BattleRunning() const { return battleRunning; }

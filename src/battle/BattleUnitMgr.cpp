@@ -99,9 +99,13 @@ void BattleUnitMgr::RegisterEvents()
                                                           {
                                                               Leader->ReplaceEquipments(e.Type, e.Level);
                                                           }
+                                                          CreateLeaderUpgradeEff();
                                                       });
     eventGroup.Add<Game::EquipmentEnhanceStatsLevelUpdateEvent>([this](Game::EquipmentEnhanceStatsLevelUpdateEvent&)
-                                                                { RefreshLeaderStats(); });
+                                                                {
+                                                                    RefreshLeaderStats();
+                                                                    CreateLeaderUpgradeEff();
+                                                                });
     eventGroup.Add<Game::UsingPetChangeEvent>(
         [this](Game::UsingPetChangeEvent& e)
         {
@@ -275,6 +279,7 @@ void BattleUnitMgr::Clear()
         DestroyBullet(bullets.back().get());
     }
     bullets.clear();
+    ClearDamages();
     m_Kills = 0;
 }
 
@@ -786,20 +791,13 @@ void BattleUnitMgr::DestroyBullet(Bullet* bullet)
 void BattleUnitMgr::CreateEffect(const std::string& path, Platform::Vector2 pos, int dir, float scale,
                                  std::function<void()> onOver)
 {
-    // Headless: effects have no picture; their end call runs at once.
-    (void)path;
-    (void)pos;
-    (void)dir;
-    (void)scale;
-    if (onOver)
-    {
-        onOver();
-    }
+    // The logic names a facing (-1, 0, 1) and a uniform scale; 0 keeps the template's.
+    CreateEffect(path, Platform::Vector3{pos.x, pos.y, 0.0f}, Platform::Vector3{static_cast<float>(dir), 0.0f, 0.0f},
+                 Platform::Vector3{scale, scale, scale}, nullptr, std::move(onOver));
 }
 
 void BattleUnitMgr::DoUnitDeltaHp(Unit* attacker, Unit* sufferer, const BigInteger& deltaHp, bool isCrit)
 {
-    (void)isCrit;
     if (sufferer == nullptr || sufferer->Removed)
     {
         return;
@@ -813,6 +811,8 @@ void BattleUnitMgr::DoUnitDeltaHp(Unit* attacker, Unit* sufferer, const BigInteg
     sufferer->DoDeltaHp(delta);
     if (delta < 0)
     {
+        const int height = sufferer->CfgUnitStyle != nullptr ? sufferer->CfgUnitStyle->Height : 0;
+        CreateDamage(sufferer->PosX(), static_cast<float>(sufferer->PosY + height), delta, isCrit);
         m_Loop.OnUnitDeltaHp(attacker, sufferer, delta);
     }
     if (sufferer->CurHp <= 0)
@@ -872,6 +872,10 @@ void BattleUnitMgr::HandleDeath(Unit& unit)
                                        }
                                        if (auto leader = dying.lock(); leader && leader == Leader)
                                        {
+                                           const auto* style = leader->CfgUnitStyle;
+                                           CreateDeathEff(false, leader->PosX(),
+                                                          static_cast<float>(leader->PosY + (style ? style->Height : 0)),
+                                                          style ? style->DeathEffPath : std::string());
                                            DeleteLeader();
                                        }
                                        m_Loop.OnStageFailed();
@@ -903,6 +907,9 @@ void BattleUnitMgr::HandleDeath(Unit& unit)
     std::shared_ptr<Unit> keep = enemy->shared_from_this();
     ++m_Kills;
     m_Loop.OnEnemyDead(enemy);
+    const auto* style = enemy->CfgUnitStyle;
+    CreateDeathEff(true, enemy->PosX(), static_cast<float>(enemy->PosY + (style ? style->Height / 2 : 0)),
+                   style ? style->DeathEffPath : std::string());
     RemoveEnemy(*enemy);
     if (CurEnemies.empty())
     {

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <any>
 #include <array>
 #include <list>
 #include <memory>
 #include <vector>
 
+#include "battle/BattleEffectSource.h"
 #include "battle/BattleInput.h"
 #include "battle/Bullet.h"
 #include "battle/IBattleHelper.h"
 #include "battle/Unit.h"
 #include "platform/EventBus.h"
+#include "platform/Object.h"
 
 namespace Cfg::Battle
 {
@@ -20,6 +23,12 @@ struct CfgRelicStage;
 struct CfgTraitStage;
 struct CfgEnemyModel;
 }  // namespace Cfg::Battle
+
+namespace Ostrand::Platform
+{
+class GameObject;
+class Transform;
+}  // namespace Ostrand::Platform
 
 namespace Ostrand::Battle
 {
@@ -65,7 +74,9 @@ public:
     void ShiftStageWaveEnemies() { CurEnemies.swap(PreEnemies); }
     int RefreshTraitBoss(Enemy& enemy, const Cfg::Battle::CfgTraitStage& cfg, int waveIndex);
     void Update(float deltaTime);
-    void UpdateViews(float deltaTime) { (void)deltaTime; }
+    void UpdateViews(float deltaTime) { UpdateBulletViews(deltaTime); }
+    // The per-step update of every bullet that has a view, in flight order.
+    void UpdateBulletViews(float deltaTime);
     void PlayLeaderDialog() {}
     void PlayPetDialog() {}
     void PlayEnemyDialog() {}
@@ -97,6 +108,39 @@ public:
     void SetBulletViewSource(IBulletViewSource* source) { m_BulletViews = source; }
     static constexpr int BulletViewPoolMax = 20;
 
+    // The layers of unit views, effects and damage numbers, and of bullet views; none headless.
+    Platform::ObjectRef<Platform::Transform> UnitParent;
+    Platform::ObjectRef<Platform::Transform> BulletsParent;
+    // Floating damage numbers on screen, in creation order.
+    std::vector<Platform::ObjectRef<Platform::GameObject>> damages;
+
+    // Effect and damage-number pictures; none headless (effects are skipped).
+    void SetEffectSource(IEffectObjectSource* source) { m_Effects = source; }
+    IEffectObjectSource* EffectSource() const { return m_Effects; }
+    static constexpr int EffectPoolMax = 20;
+    static constexpr const char* EnemyDeathPath = "Assets/Res/Prefabs/Battle/Effect/EnemyDeath.prefab";
+    static constexpr const char* LeaderDeathPath = "Assets/Res/Prefabs/Battle/Effect/LeaderDeath.prefab";
+    static constexpr const char* LeaderUpgradePath = "Assets/Res/Prefabs/Battle/Effect/LeaderUpgrade.prefab";
+    // Scene positions (position units / 100). A zero direction or scale keeps the template's; onOver
+    // runs when the effect ends, never when there was no object to show it.
+    void CreateEffect(const std::string& path, Platform::Vector3 pos, Platform::Vector3 dir, Platform::Vector3 scale,
+                      Platform::Transform* parent, std::function<void()> onOver,
+                      std::vector<std::any> param = {}) override;
+    // The same, following `target`.
+    void CreateEffect(const std::string& path, Platform::Transform& target, Platform::Vector3 dir,
+                      Platform::Vector3 scale, Platform::Transform* parent, std::function<void()> onOver,
+                      std::vector<std::any> param = {});
+    // posX and posY in position units.
+    void CreateDeathEff(bool isEnemy, float posX, float posY, const std::string& effPath);
+    void CreateLeaderUpgradeEff();
+    void CreateDamage(float posX, float posY, const Platform::BigInteger& deltaHp, bool isCrit);
+    void OnDamageFloatOver(Platform::GameObject* go);
+    // Every number still shown back to its pool, the last first.
+    void ClearDamages();
+    // Effects and damage numbers shown since creation.
+    int EffectsShown() const { return m_EffectsShown; }
+    int DamagesShown() const { return m_DamagesShown; }
+
     // The value a dodged hit deals: nothing.
     static constexpr int DodgeValue = 0;
     // Enemies that died this run (not the trait boss's refills).
@@ -123,6 +167,9 @@ private:
     Platform::ListenerGroup eventGroup;
     int m_Kills = 0;
     IBulletViewSource* m_BulletViews = nullptr;
+    IEffectObjectSource* m_Effects = nullptr;
+    int m_EffectsShown = 0;
+    int m_DamagesShown = 0;
     // The leader whose death was handled: a second hit on the dead leader does nothing.
     const Unit* m_LeaderDeathHandled = nullptr;
     inline static BattleUnitMgr* instance = nullptr;

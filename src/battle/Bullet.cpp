@@ -250,11 +250,11 @@ void Bullet::Hit(const std::vector<Unit*>* targets)
     hitted = true;
     if (Cfg != nullptr && !Cfg->HitEffectPath.empty())
     {
-        const float dx = EndPos.x - StartPos.x;
-        const int dir = Cfg->HitNoRotatation ? 0 : (dx > 0.0f ? 1 : (dx < 0.0f ? -1 : 0));
+        const Platform::Vector3 flight{EndPos.x - StartPos.x, EndPos.y - StartPos.y, 0.0f};
         m_Helper->CreateEffect(Cfg->HitEffectPath,
-                               {static_cast<float>(PosX) / 100.0f, static_cast<float>(PosY + Height) / 100.0f}, dir,
-                               0.0f, nullptr);
+                               {static_cast<float>(PosX) / 100.0f, static_cast<float>(PosY + Height) / 100.0f, 0.0f},
+                               Cfg->HitNoRotatation ? Platform::Vector3{} : flight, Platform::Vector3{}, nullptr,
+                               nullptr, {flight});
     }
     if (Cfg != nullptr && Cfg->HitShake)
     {

@@ -29,6 +29,8 @@ public:
     virtual void SetScale(float scale) = 0;
     virtual void Show(Bullet& bullet) = 0;
     virtual void OnHit(const std::vector<Unit*>* targets) = 0;
+    // Once per logic step while the bullet flies, after the units acted.
+    virtual void DoUpdate(float /*deltaTime*/) {}
 };
 
 // Where bullet pictures come from: the asset cache's pools in the game. Get answers none while the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@ struct CfgBullet;
 namespace Ostrand::Platform
 {
 class Random;
-}
+class Transform;
+}  // namespace Ostrand::Platform
 
 namespace Ostrand::Battle
 {
@@ -56,6 +58,18 @@ public:
     virtual void DestroyBullet(Bullet* bullet) = 0;
     virtual void CreateEffect(const std::string& path, Platform::Vector2 pos, int dir, float scale,
                               std::function<void()> onOver) = 0;
+    // The full form: scene position, direction and scale (a zero vector keeps the template's), the
+    // parent (none: the unit layer) and parameters for the effect's view. A helper without it gets the
+    // short form: the facing of dir's x and the scale's x.
+    virtual void CreateEffect(const std::string& path, Platform::Vector3 pos, Platform::Vector3 dir,
+                              Platform::Vector3 scale, Platform::Transform* parent, std::function<void()> onOver,
+                              std::vector<std::any> param)
+    {
+        (void)parent;
+        (void)param;
+        CreateEffect(path, Platform::Vector2{pos.x, pos.y}, dir.x > 0.0f ? 1 : (dir.x < 0.0f ? -1 : 0), scale.x,
+                     std::move(onOver));
+    }
 
     // HP changes with their consequences, and the predicted HP of a fired shot.
     virtual void DoUnitDeltaHp(Unit* attacker, Unit* sufferer, const Platform::BigInteger& deltaHp,

@@ -1,5 +1,6 @@
 #include "game/GameComposition.h"
 
+#include "battle/view/AssetBattleViews.h"
 #include "core/startup/GameStarter.h"
 #include "core/window/UIWindowHost.h"
 #include "game/GameMgr.h"
@@ -37,6 +38,7 @@ void InstallGame()
 void RegisterShellWindows()
 {
     UI::UIEffectView::RegisterLayoutKind();
+    Battle::AssetBattleViews::RegisterLayoutKinds();
     // Known to the current window stack; without one there is nothing to register them with.
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIGuide>());
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIWaiting>());

@@ -21,6 +21,7 @@
 #include "game/GameEventSource.h"
 #include "game/GameServices.h"
 #include "battle/BattleMgr.h"
+#include "battle/view/AssetBattleViews.h"
 #include "battle/BattleSceneMgr.h"
 #include "game/BattleInputAdapter.h"
 #include "liveops/AssignmentBoomMgr.h"
@@ -432,7 +433,11 @@ Routine FsmMainPage::Prepare()
 
     GameObject* battleRoot = co_await MakeBattleRoot();
     InstallBattleInput();
-    RunningEngine().Singletons().CreateSingleton<Battle::BattleMgr>(0, battleRoot);
+    auto* mainBattle = RunningEngine().Singletons().CreateSingleton<Battle::BattleMgr>(0, battleRoot);
+    if (mainBattle != nullptr)
+    {
+        Battle::AssetBattleViews::Bind(*mainBattle);
+    }
 
     co_await Windows().OpenWindowAsync<UI::UIResBar>();
     co_await Windows().OpenWindowAsync<UI::UIFloat>();
@@ -485,6 +490,10 @@ Routine FsmDevMode::Enter()
     GameObject* battleRoot = co_await MakeBattleRoot();
     InstallBattleInput();
     auto* battle = RunningEngine().Singletons().CreateSingleton<Battle::BattleMgr>(0, battleRoot);
+    if (battle != nullptr)
+    {
+        Battle::AssetBattleViews::Bind(*battle);
+    }
     const Cfg::Battle::CfgMainStage* stage = Tables().TbMainStage().GetOrDefault(1);
     const Cfg::Battle::CfgScene* scene = stage ? Tables().TbScene().GetOrDefault(stage->SceneId) : nullptr;
     if (scene != nullptr && battle != nullptr)

@@ -3,6 +3,7 @@
 #include "AssetPathScan.h"
 #include "PackageDirectorySource.h"
 #include "PlaceholderAssets.h"
+#include "battle/view/AssetBattleViews.h"
 #include "config/TableMgr.h"
 #include "core/assets/AssetObjects.h"
 #include "ui/shell/UIEffectView.h"
@@ -111,6 +112,8 @@ class BuiltPackage : public Ostrand::Game::Testing::AssetTest
 
 TEST_F(BuiltPackage, HoldsAFileForEveryNamedAssetPath)
 {
+    // The battle's templates carry its view components, known as the game knows them.
+    Ostrand::Battle::AssetBattleViews::RegisterLayoutKinds();
     const fs::path root = fs::path(OSTRAND_BINARY_DIR) / "package";
     std::string error;
     auto source = PackageDirectorySource::Open(root, &error);

@@ -1,5 +1,6 @@
 #include "PlaceholderAssets.h"
 
+#include "BattleViewAssetsE.h"
 #include "MarketSceneLayout.h"
 
 #include "platform/Crc32.h"
@@ -131,6 +132,8 @@ std::string PlaceholderBytes(const std::string& assetPath)
     const std::string extension = Lower(path.extension().string());
     if (assetPath == MarketScenePath)
         return MarketSceneLayout();
+    if (auto battleView = BattleViewLayoutE(assetPath))
+        return *battleView;
     if (extension == ".prefab")
     {
         std::string layout = R"({"name": ")" + path.stem().string() + R"(")";
