@@ -301,8 +301,7 @@ BattleSkillMgr::SkillPtr BattleSkillMgr::InitSkill(const Cfg::Battle::CfgSkill& 
 std::unique_ptr<SkillView> BattleSkillMgr::CreateSkillView(Skill& skill)
 {
     // Views come from the scene's asset pools; a headless battle has none, and skills act without.
-    (void)skill;
-    return nullptr;
+    return m_ViewSource != nullptr ? m_ViewSource->CreateSkillView(skill) : nullptr;
 }
 
 void BattleSkillMgr::InitLeaderSkill(int leaderId)

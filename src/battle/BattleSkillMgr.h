@@ -20,6 +20,15 @@ class BattleInput;
 class IBattleHelper;
 class IBattleLoop;
 
+// Where skills get their pictures: a view bound to the skill, or none (not loaded yet, or a headless
+// battle, which has no source at all).
+class ISkillViewSource
+{
+public:
+    virtual ~ISkillViewSource() = default;
+    virtual std::unique_ptr<SkillView> CreateSkillView(Skill& skill) = 0;
+};
+
 // The skill calls the battle loop, the main screen and the relics make.
 class IBattleSkillHelper
 {
@@ -54,6 +63,8 @@ public:
     void Bind(IBattleLoop& loop, IBattleHelper& helper, BattleInput& input);
     // Replaces the type table, for tests that drive the manager with their own skill class.
     void SetFactory(Factory factory) { m_Factory = std::move(factory); }
+    // Views for the skills made from here on; none (the default) leaves every skill without one.
+    void SetViewSource(ISkillViewSource* source) { m_ViewSource = source; }
 
     std::array<SkillPtr, SlotCount> UsingSkills;
 
@@ -94,6 +105,7 @@ private:
     IBattleHelper* m_Helper = nullptr;
     BattleInput* m_Input = nullptr;
     Factory m_Factory;
+    ISkillViewSource* m_ViewSource = nullptr;
     bool autoSkill = false;
     std::vector<SkillPtr> invokeSkills;
     SkillPtr leaderSkill;
