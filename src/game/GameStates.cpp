@@ -22,6 +22,7 @@
 #include "game/GameServices.h"
 #include "battle/BattleMgr.h"
 #include "battle/BattleSceneMgr.h"
+#include "battle/view/SkillViewSource.h"
 #include "game/BattleInputAdapter.h"
 #include "liveops/AssignmentBoomMgr.h"
 #include "liveops/AssignmentDailyMgr.h"
@@ -433,6 +434,7 @@ Routine FsmMainPage::Prepare()
     GameObject* battleRoot = co_await MakeBattleRoot();
     InstallBattleInput();
     RunningEngine().Singletons().CreateSingleton<Battle::BattleMgr>(0, battleRoot);
+    Battle::SkillViewSource::Install(*Battle::BattleMgr::Instance());
 
     co_await Windows().OpenWindowAsync<UI::UIResBar>();
     co_await Windows().OpenWindowAsync<UI::UIFloat>();

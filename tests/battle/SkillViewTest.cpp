@@ -17,6 +17,8 @@
 #include "platform/Transform.h"
 #include "platform/render/SkeletonData.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/tween/TweenEngine.h"
+#include "battle/view/SkillPressItem.h"
 
 namespace Ostrand::Battle::Testing
 {
@@ -59,6 +61,7 @@ public:
     bool WithParts = true;
     int PicturesOut = 0;
     int PicturesTaken = 0;
+    int TrailClears = 0;
     std::vector<GameObject*> Made;
 
     std::unique_ptr<SkillView> CreateSkillView(Skill& skill) override
@@ -81,6 +84,7 @@ public:
     {
         (void)path;
         --PicturesOut;
+        TrailClears += object->GetComponentInChildren<Platform::TrailRenderer>(true)->ClearCount();
         GameObject::Destroy(object);
     }
 
@@ -134,6 +138,10 @@ private:
             case SkillType::Weapon:
                 object.AddComponent<SkillViewWeapon>().Effect = &Child(object, "Effect");
                 break;
+            case SkillType::Rage:
+                object.AddComponent<SkillViewRage>();
+                Child(object, "Aura");
+                break;
             case SkillType::SummonHydra:
                 object.AddComponent<SkillViewSummonHydra>().Anim = &SkeletonChild(object, true);
                 break;
@@ -178,6 +186,7 @@ BattleFixture::Sources ViewTables()
         skill(7, "SummonHydra", 9.0f, 3.0f, 1.0f, {200, 0}),
         skill(8, "SlimyPress", 3.0f, 0.0f, 1.0f, {100}),
         skill(9, "BlockCounter", 4.0f, 1.0f, 1.0f, {1}),
+        skill(11, "Rage", 8.0f, 2.0f, 0.0f, {500}),
         skill(10, "Weapon", 5.0f, 0.5f, 0.0f, {300, 700, 5000, 15000}),
     };
     return sources;
@@ -382,6 +391,7 @@ TEST_F(SkillViewTest, ViewsWithoutPausesLeaveTheBattleAndItsLogicStreamAsTheyAre
     EXPECT_GT(m_Views.Made.size(), 4u) << "every slotted skill got its view";
     EXPECT_EQ(on, off);
     EXPECT_GT(m_Views.PicturesTaken, 0);
+    EXPECT_GT(m_Views.TrailClears, 0) << "coins that turned had their trails cleared";
     EXPECT_EQ(m_Views.PicturesOut, 0) << "every coin picture went back to its pool";
 }
 
@@ -450,6 +460,77 @@ TEST_F(SkillViewTest, ViewsShowWhatTheirSkillsDo)
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->AnimationName(), "idle");
     End();
+}
+
+TEST_F(SkillViewTest, TheRageTintsTheLeaderForItsEffectAndAnEarlyEndTakesTheTintBack)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(BattleMgr&)> end;
+    };
+    const std::vector<Case> cases{
+        {"effect over", [this](BattleMgr& b) { Play(b, 60 * 3); }},
+        {"slot emptied", [](BattleMgr& b) { b.Skills().SetSkill(0, 0, false); }},
+        {"battle clear", [](BattleMgr& b) { b.Skills().Clear(); }},
+    };
+    for (const Case& c : cases)
+    {
+        BattleMgr& battle = Start(true);
+        Heard<LeaderChangeColorEvent> tints;
+        battle.Skills().SetSkill(0, 11, false);
+        battle.Skills().InvokeSkillByIndex(0);
+        ASSERT_EQ(tints.all.size(), 1u) << c.name;
+        EXPECT_FLOAT_EQ(tints.all[0].Color.r, 250.0f / 255.0f) << c.name;
+        EXPECT_FLOAT_EQ(tints.all[0].Color.a, 0.5f) << c.name;
+        c.end(battle);
+        ASSERT_EQ(tints.all.size(), 2u) << c.name;
+        EXPECT_FLOAT_EQ(tints.all[1].Color.a, 0.0f) << c.name;
+        End();
+    }
+}
+
+TEST_F(SkillViewTest, ThePressFallsSquashesBouncesAndFallsThroughAtTheBattleSpeed)
+{
+    for (float scale : {1.0f, 2.0f})
+    {
+        BattleMgr& battle = Start(false);
+        battle.LogicTimeScale = scale;
+        GameObject& root = GameObject::Create("press");
+        root.SetActive(false);
+        auto& press = root.AddComponent<SkillPressItem>();
+        press.Item = &Child(root, "Item").GetTransform();
+        press.Trail = &Child(root, "Trail").GetTransform();
+        press.Shadow = &Child(root, "Shadow").GetTransform();
+        GameObject& blast = Child(root, "Blast");
+        blast.SetActive(false);
+        press.Blast = &blast;
+        Platform::TweenEngine& tweens = Platform::TweenEngine::Current();
+        auto advance = [&tweens, scale](double seconds)
+        {
+            // Seconds of battle time, as frames of real time at this speed.
+            for (int frame = 0; frame < static_cast<int>(seconds * 600.0 / scale + 0.5); ++frame)
+            {
+                tweens.Update(1.0 / 600.0, 1.0 / 600.0);
+            }
+        };
+        root.SetActive(true);
+        EXPECT_FLOAT_EQ(press.Item->LocalPosition().y, 8.0f) << scale;
+        EXPECT_TRUE(press.Trail->GetGameObject().ActiveSelf());
+        advance(0.25);
+        EXPECT_NEAR(press.Item->LocalPosition().y, 0.0f, 1e-4) << scale;
+        EXPECT_TRUE(blast.ActiveSelf()) << scale;
+        EXPECT_FALSE(press.Trail->GetGameObject().ActiveSelf()) << scale;
+        EXPECT_FALSE(press.Shadow->GetGameObject().ActiveSelf()) << scale;
+        advance(0.2);
+        EXPECT_NEAR(press.Item->LocalPosition().y, 1.0f, 0.05) << scale;
+        advance(1.05);
+        EXPECT_NEAR(press.Item->LocalPosition().y, -8.0f, 1e-4) << scale;
+        root.SetActive(false);
+        EXPECT_FALSE(blast.ActiveSelf()) << scale;
+        EXPECT_EQ(press.Running(), nullptr);
+        End();
+    }
 }
 
 }  // namespace

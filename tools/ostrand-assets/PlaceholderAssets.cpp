@@ -1,5 +1,6 @@
 #include "PlaceholderAssets.h"
 
+#include "BattleViewAssetsS.h"
 #include "MarketSceneLayout.h"
 
 #include "platform/Crc32.h"
@@ -131,6 +132,8 @@ std::string PlaceholderBytes(const std::string& assetPath)
     const std::string extension = Lower(path.extension().string());
     if (assetPath == MarketScenePath)
         return MarketSceneLayout();
+    if (std::string layout = SkillViewLayout(assetPath); !layout.empty())
+        return layout;
     if (extension == ".prefab")
     {
         std::string layout = R"({"name": ")" + path.stem().string() + R"(")";

@@ -94,6 +94,8 @@ bool LeaderPause::Holds(const void* owner)
 
 std::size_t LeaderPause::Count()
 {
+    // A hold on a unit that is gone holds nothing.
+    std::erase_if(Entries(), [](const Entry& e) { return e.Leader.expired(); });
     return Entries().size();
 }
 

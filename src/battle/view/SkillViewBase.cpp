@@ -5,6 +5,7 @@
 #include "battle/BattleMgr.h"
 #include "battle/IBattleHelper.h"
 #include "battle/Unit.h"
+#include "battle/view/LeaderPause.h"
 #include "config/battle/CfgSkill.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -80,6 +81,11 @@ SkillViewLink::SkillViewLink(GameObject& object, SkillViewBehaviour& component)
 
 SkillViewLink::~SkillViewLink()
 {
+    // A view let go without its de-initialisation (the skill itself destroyed) holds nobody either.
+    if (SkillViewBehaviour* view = m_Component.Get())
+    {
+        LeaderPause::Release(static_cast<const SkillViewBehaviour*>(view));
+    }
     // The object goes with the skill's hold on it; it disappears at once and is freed at frame end.
     if (GameObject* object = m_Object.Get())
     {

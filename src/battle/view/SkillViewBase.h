@@ -71,6 +71,8 @@ protected:
     Platform::Vector3 LeaderPos(float dx = 0.0f, float dy = 0.0f) const;
     // The battle's logic time scale, 1 without a battle manager; tweens take it when made.
     static float LogicTimeScale();
+    // The key of the view's hold on the leader, the same from every class of the view.
+    const void* PauseOwner() const { return static_cast<const SkillViewBehaviour*>(this); }
     static void Show(Platform::GameObject* part, bool shown);
     static void Show(Platform::Transform* part, bool shown);
 };

@@ -72,7 +72,7 @@ void SkillViewBlockCounter::OnFire()
 {
     if (Unit* leader = Leader())
     {
-        LeaderPause::Hold(this, *leader, true);
+        LeaderPause::Hold(PauseOwner(), *leader, true);
     }
     const unsigned play = ++m_Play;
     Platform::SkeletonView* anim = Anim.Get();
@@ -103,7 +103,7 @@ void SkillViewBlockCounter::OnFire()
 
 void SkillViewBlockCounter::OnComplete()
 {
-    LeaderPause::Release(this);
+    LeaderPause::Release(PauseOwner());
     Show(Anim ? &Anim->GetGameObject() : nullptr, false);
 }
 
@@ -115,7 +115,7 @@ void SkillViewBlockCounter::OnDeInit()
 
 void SkillViewBlockCounter::OnDestroy()
 {
-    LeaderPause::Release(this);
+    LeaderPause::Release(PauseOwner());
 }
 
 void SkillViewBlockCounter::OnCloned(const Platform::CloneMap& map)
@@ -141,7 +141,7 @@ void SkillViewDragonBreath::OnStart()
     }
     if (Unit* leader = Leader())
     {
-        LeaderPause::Hold(this, *leader, false);
+        LeaderPause::Hold(PauseOwner(), *leader, false);
     }
 }
 
@@ -162,17 +162,17 @@ void SkillViewDragonBreath::OnEffectFadeOver()
 {
     Show(Anim ? &Anim->GetGameObject() : nullptr, false);
     Show(AtkEff.Get(), false);
-    LeaderPause::Release(this);
+    LeaderPause::Release(PauseOwner());
 }
 
 void SkillViewDragonBreath::OnDeInit()
 {
-    LeaderPause::Release(this);
+    LeaderPause::Release(PauseOwner());
 }
 
 void SkillViewDragonBreath::OnDestroy()
 {
-    LeaderPause::Release(this);
+    LeaderPause::Release(PauseOwner());
 }
 
 void SkillViewDragonBreath::OnCloned(const Platform::CloneMap& map)

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "battle/BattleMgr.h"
 #include "battle/view/SkillPressItem.h"
 #include "battle/view/SkillViewArea.h"
 #include "battle/view/SkillViewCoin.h"
@@ -13,6 +14,10 @@
 #include "core/assets/AssetMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
+#include "platform/render/Animator.h"
+#include "platform/render/SkeletonComponent.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/ui/LayoutJson.h"
 
 namespace Ostrand::Battle
@@ -26,6 +31,14 @@ using Json = LayoutJson::Json;
 using Links = std::vector<LayoutJson::Link>;
 
 SkillViewSource::SkillViewSource(Transform* skillParent) : m_SkillParent(skillParent) {}
+
+void SkillViewSource::Install(BattleMgr& battle)
+{
+    static std::unique_ptr<SkillViewSource> installed;
+    Transform* skills = battle.SkillParent();
+    installed = std::make_unique<SkillViewSource>(skills);
+    battle.Skills().SetViewSource(installed.get());
+}
 
 std::unique_ptr<SkillView> SkillViewSource::CreateSkillView(Skill& skill)
 {
@@ -194,6 +207,11 @@ void OnePart(const char* name, const char* key, ObjectRef<T> C::*field)
 
 void SkillViewSource::RegisterLayoutKinds()
 {
+    // The parts the views show, as plain components of their templates.
+    LayoutJson::Register<Platform::SkeletonView>("SkillView.Skeleton");
+    LayoutJson::Register<Platform::Animator>("SkillView.Animator");
+    LayoutJson::Register<Platform::SpriteRenderer>("SkillView.Sprite");
+    LayoutJson::Register<Platform::TrailRenderer>("SkillView.Trail");
     Kind<SkillViewBattleSphere>("SkillViewBattleSphere",
                                 [](SkillViewBattleSphere& c, GameObject& node, const Json& json, Links& links,
                                    std::string& error)

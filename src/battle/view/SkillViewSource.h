@@ -17,6 +17,8 @@ namespace Ostrand::Battle
 
 // Skill views from the asset cache: the object of the row's asset (pool limit 1) hung under the
 // skill parent with its local placement, and the views' pooled parts.
+class BattleMgr;
+
 class SkillViewSource final : public ISkillViewSource, public ISkillViewObjects
 {
 public:
@@ -27,6 +29,9 @@ public:
     std::unique_ptr<SkillView> CreateSkillView(Skill& skill) override;
     Platform::GameObject* GetGameObject(const std::string& path, int max) override;
     void ReturnGameObject(const std::string& path, Platform::GameObject* object) override;
+
+    // Gives the battle's skills their views from here on, under its skill parent.
+    static void Install(BattleMgr& battle);
 
     // The layout kinds of the skill views and the press item, for view assets.
     static void RegisterLayoutKinds();
