@@ -187,6 +187,7 @@ BattleFixture::Sources ViewTables()
         skill(8, "SlimyPress", 3.0f, 0.0f, 1.0f, {100}),
         skill(9, "BlockCounter", 4.0f, 1.0f, 1.0f, {1}),
         skill(11, "Rage", 8.0f, 2.0f, 0.0f, {500}),
+        skill(12, "BlockCounter", 0.5f, 0.1f, 0.0f, {10000}),
         skill(10, "Weapon", 5.0f, 0.5f, 0.0f, {300, 700, 5000, 15000}),
     };
     return sources;
@@ -302,6 +303,17 @@ TEST_F(SkillViewTest, AViewLetGoMidShowLiftsItsPause)
     const std::vector<Case> cases{
         {"block, slot refilled", 1, true, [](BattleMgr& b) { b.Skills().SetSkill(0, 3, false); }},
         {"block, battle clear", 1, true, [](BattleMgr& b) { b.Skills().Clear(); }},
+        {"block, cool-down end", 12, true,
+         [this](BattleMgr& b)
+         {
+             // Cast, its cycle (0.6 s and a cool-down of 0.5 s) ends inside the second-long block.
+             b.Skills().InvokeSkillByIndex(0);
+             for (int frame = 0; frame < 120 && b.Skills().UsingSkills[0]->View; ++frame)
+             {
+                 Play(b, 1);
+             }
+             EXPECT_EQ(b.Skills().UsingSkills[0]->View, nullptr);
+         }},
         {"breath, slot emptied", 2, false, [](BattleMgr& b) { b.Skills().SetSkill(0, 0, false); }},
         {"breath, battle clear", 2, false, [](BattleMgr& b) { b.Skills().Clear(); }},
         {"breath, leader died", 2, false,
@@ -316,7 +328,7 @@ TEST_F(SkillViewTest, AViewLetGoMidShowLiftsItsPause)
         BattleMgr& battle = Start(true);
         battle.Skills().SetSkill(0, c.skillId, false);
         Unit& leader = *battle.UnitMgr()->GetLeader();
-        if (c.skillId == 1)
+        if (c.skillId != 2)
         {
             battle.UnitMgr()->DoUnitDeltaHp(battle.UnitMgr()->CurEnemies.front().get(), &leader, BigInteger(-50),
                                             false);

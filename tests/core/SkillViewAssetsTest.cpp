@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include "AssetFixture.h"
 
 #include <string>
 #include <typeindex>
@@ -12,6 +12,9 @@
 #include "battle/view/SkillViewLeader.h"
 #include "battle/view/SkillViewPlain.h"
 #include "battle/view/SkillViewSource.h"
+#include "battle/BattleSkillMgr.h"
+#include "config/battle/CfgSkill.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/render/TrailRenderer.h"
@@ -21,6 +24,7 @@ namespace
 {
 
 using namespace Ostrand::Battle;
+
 using Ostrand::Platform::GameObject;
 using Ostrand::Platform::LayoutJson;
 
@@ -120,6 +124,55 @@ TEST(SkillViewAssets, CopiesOfATemplateShowTheirOwnParts)
         Ostrand::Tools::PlaceholderBytes("Assets/Res/Prefabs/Battle/Skill/MagicCoinItem.prefab"), nullptr, &error);
     ASSERT_NE(coin, nullptr) << error;
     EXPECT_NE(coin->GetComponentInChildren<Ostrand::Platform::TrailRenderer>(true), nullptr);
+}
+
+// Skill views through the asset cache over the build's own package, as the game's run takes them.
+class SkillViewPackage : public Ostrand::Game::Testing::AssetTest
+{
+protected:
+    std::unique_ptr<Skill> Make(Cfg::SkillType type, const std::string& name)
+    {
+        m_Cfgs.push_back(std::make_unique<Cfg::Battle::CfgSkill>());
+        Cfg::Battle::CfgSkill& cfg = *m_Cfgs.back();
+        cfg.Type = type;
+        cfg.ResPath = SkillPath(name);
+        std::unique_ptr<Skill> skill = BattleSkillMgr::NewSkillOfType(cfg);
+        skill->Init(nullptr, &cfg, 1, false);
+        return skill;
+    }
+    std::vector<std::unique_ptr<Cfg::Battle::CfgSkill>> m_Cfgs;
+};
+
+TEST_F(SkillViewPackage, AViewArrivesOnceItsTemplateIsCachedAndGoesWithItsSkill)
+{
+    SkillViewSource::RegisterLayoutKinds();
+    UsePackageDirectory(m_Dir / "builtin", std::filesystem::path(OSTRAND_BINARY_DIR) / "package");
+    Assets();
+    GameObject& parent = GameObject::Create("Skills");
+    SkillViewSource source(&parent.GetTransform());
+
+    std::unique_ptr<Skill> shield = Make(Cfg::SkillType::Shield, "Shield");
+    // The first ask starts the load and gives none; the skill goes on without a view meanwhile.
+    EXPECT_EQ(source.CreateSkillView(*shield), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return Assets().IsCached(SkillPath("Shield")); }));
+    shield->SetView(source.CreateSkillView(*shield));
+    ASSERT_NE(shield->View, nullptr);
+    auto* link = static_cast<SkillViewLink*>(shield->View.get());
+    auto* view = dynamic_cast<SkillViewShield*>(link->Component());
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(&link->Object()->GetTransform().Parent()->GetGameObject(), &parent);
+    // Without a battle the armor id is 0: its sprites are those of 0, and they exist.
+    ASSERT_TRUE(StepUntil([&] { return view->Shield->GetSprite() != nullptr && view->ShieldEdge->GetSprite(); }));
+    EXPECT_EQ(view->Shield->SpritePath(), SkillViewShield::ShieldPath(0));
+    EXPECT_TRUE(m_Log.Texts(Ostrand::Platform::LogType::Error).empty());
+
+    Ostrand::Platform::ObjectRef<GameObject> object(link->Object());
+    shield->DeInit();
+    EXPECT_EQ(shield->View, nullptr);
+    ASSERT_NE(object.Get(), nullptr);
+    EXPECT_FALSE(object->ActiveSelf());
+    Step();
+    EXPECT_EQ(object.Get(), nullptr) << "the view's object is destroyed with the view";
 }
 
 }  // namespace
