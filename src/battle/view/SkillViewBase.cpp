@@ -85,6 +85,8 @@ SkillViewLink::~SkillViewLink()
     if (SkillViewBehaviour* view = m_Component.Get())
     {
         LeaderPause::Release(static_cast<const SkillViewBehaviour*>(view));
+        // The source may not outlive the object: whatever the view still holds goes with it.
+        view->Objects = nullptr;
     }
     // The object goes with the skill's hold on it; it disappears at once and is freed at frame end.
     if (GameObject* object = m_Object.Get())

@@ -34,10 +34,10 @@ SkillViewSource::SkillViewSource(Transform* skillParent) : m_SkillParent(skillPa
 
 void SkillViewSource::Install(BattleMgr& battle)
 {
-    static std::unique_ptr<SkillViewSource> installed;
-    Transform* skills = battle.SkillParent();
-    installed = std::make_unique<SkillViewSource>(skills);
-    battle.Skills().SetViewSource(installed.get());
+    // One source for the whole run: views made for an earlier battle keep a valid one.
+    static SkillViewSource installed(nullptr);
+    installed.m_SkillParent = battle.SkillParent();
+    battle.Skills().SetViewSource(&installed);
 }
 
 std::unique_ptr<SkillView> SkillViewSource::CreateSkillView(Skill& skill)
