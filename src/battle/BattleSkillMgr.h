@@ -27,6 +27,13 @@ class ISkillViewSource
 public:
     virtual ~ISkillViewSource() = default;
     virtual std::unique_ptr<SkillView> CreateSkillView(Skill& skill) = 0;
+    // Calls back once the skill's templates are cached (a view asked for earlier may now come);
+    // a source that loads nothing never calls.
+    virtual void WhenCached(Skill& skill, std::function<void()> onCached)
+    {
+        (void)skill;
+        (void)onCached;
+    }
 };
 
 // The skill calls the battle loop, the main screen and the relics make.
@@ -96,6 +103,8 @@ private:
     SkillPtr CreateSkill(int id, bool newCd);
     SkillPtr InitSkill(const Cfg::Battle::CfgSkill& cfgSkill, int level, bool newCd);
     std::unique_ptr<SkillView> CreateSkillView(Skill& skill);
+    // In a slot or the leader's: a skill a late view may still go to.
+    bool IsHeld(const Skill& skill) const;
     void OnSkillInvoked(bool isNormalSkill, Skill& skill);
     void AddRunning(const SkillPtr& skill);
     void RemoveRunning(const Skill* skill);
@@ -106,6 +115,8 @@ private:
     BattleInput* m_Input = nullptr;
     Factory m_Factory;
     ISkillViewSource* m_ViewSource = nullptr;
+    // Lets a late call-back of the view source find out that the manager is gone.
+    std::shared_ptr<char> m_Alive = std::make_shared<char>();
     bool autoSkill = false;
     std::vector<SkillPtr> invokeSkills;
     SkillPtr leaderSkill;

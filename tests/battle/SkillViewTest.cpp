@@ -9,6 +9,7 @@
 #include "battle/SkillCoin.h"
 #include "battle/SkillEmitter.h"
 #include "battle/view/LeaderPause.h"
+#include "battle/view/SkillPressItem.h"
 #include "battle/view/SkillViewArea.h"
 #include "battle/view/SkillViewCoin.h"
 #include "battle/view/SkillViewLeader.h"
@@ -18,7 +19,6 @@
 #include "platform/render/SkeletonData.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/tween/TweenEngine.h"
-#include "battle/view/SkillPressItem.h"
 
 namespace Ostrand::Battle::Testing
 {
@@ -64,8 +64,32 @@ public:
     int TrailClears = 0;
     std::vector<GameObject*> Made;
 
+    // While set the templates are loading: no view, and the manager waits for the load's end.
+    bool Loading = false;
+    std::vector<std::function<void()>> Waiting;
+
+    void WhenCached(Skill& skill, std::function<void()> onCached) override
+    {
+        (void)skill;
+        Waiting.push_back(std::move(onCached));
+    }
+    void FinishLoading()
+    {
+        Loading = false;
+        auto waiting = std::move(Waiting);
+        Waiting.clear();
+        for (auto& call : waiting)
+        {
+            call();
+        }
+    }
+
     std::unique_ptr<SkillView> CreateSkillView(Skill& skill) override
     {
+        if (Loading)
+        {
+            return nullptr;
+        }
         GameObject& object = GameObject::Create("view");
         Build(skill.Cfg->Type, object);
         Made.push_back(&object);
@@ -160,7 +184,8 @@ BattleFixture::Sources ViewTables()
 {
     using BattleFixture::Row;
     BattleFixture::Sources sources = SmallTables();
-    sources["battle_tbbullet"].push_back(Row("battle_tbbullet", {{"Id", 2}, {"FlyType", 2}, {"HitRange", 80}}));
+    sources["battle_tbbullet"].push_back(
+        Row("battle_tbbullet", {{"Id", 2}, {"FlyType", 2}, {"HitRange", 80}}));
     auto skill = [](int id, const char* type, float coolDown, float duration, float speed, const Json& params)
     {
         return Row("battle_tbskill", {{"Id", id},
@@ -234,14 +259,12 @@ protected:
         const Unit* leader = battle.UnitMgr()->GetLeader();
         int shots = 0;
         Platform::ListenerGroup listeners;
-        listeners.Add<BattleUnitShootEvent>([&shots, leader](BattleUnitShootEvent& e) { shots += e.Unit == leader; });
+        listeners.Add<BattleUnitShootEvent>([&shots, leader](BattleUnitShootEvent& e)
+                                            { shots += e.Unit == leader; });
         Play(battle, frames);
         return shots;
     }
-    void End()
-    {
-        m_Engine.Singletons().DestroySingleton<BattleMgr>();
-    }
+    void End() { m_Engine.Singletons().DestroySingleton<BattleMgr>(); }
 
     CodeViews m_Views;
     int m_Frame = 0;
@@ -256,9 +279,9 @@ TEST_F(SkillViewTest, ABlockHoldsTheLeaderUntilItsSkillAnimationCompletes)
         bool withParts;
         bool heldAfterHit;
     };
-    for (const Case& c : {Case{"with the animation", true, true, true},
-                          Case{"skeleton without skill", false, true, false},
-                          Case{"no skeleton at all", true, false, false}})
+    for (const Case& c :
+         {Case{"with the animation", true, true, true}, Case{"skeleton without skill", false, true, false},
+          Case{"no skeleton at all", true, false, false}})
     {
         m_Views.SkillAnimation = c.skillAnimation;
         m_Views.WithParts = c.withParts;
@@ -330,8 +353,8 @@ TEST_F(SkillViewTest, AViewLetGoMidShowLiftsItsPause)
         Unit& leader = *battle.UnitMgr()->GetLeader();
         if (c.skillId != 2)
         {
-            battle.UnitMgr()->DoUnitDeltaHp(battle.UnitMgr()->CurEnemies.front().get(), &leader, BigInteger(-50),
-                                            false);
+            battle.UnitMgr()->DoUnitDeltaHp(battle.UnitMgr()->CurEnemies.front().get(), &leader,
+                                            BigInteger(-50), false);
         }
         else
         {
@@ -393,7 +416,8 @@ TEST_F(SkillViewTest, ViewsWithoutPausesLeaveTheBattleAndItsLogicStreamAsTheyAre
         BattleMgr& battle = Start(views);
         SkillAutoSwtichEvent::SendEventMessage(true);
         Play(battle, 60 * 40);
-        const std::uint64_t digest = BattleStateHash::Of(battle, static_cast<std::uint64_t>(m_Logic.Range(0, 1 << 30)));
+        const std::uint64_t digest =
+            BattleStateHash::Of(battle, static_cast<std::uint64_t>(m_Logic.Range(0, 1 << 30)));
         End();
         return digest;
     };
@@ -441,7 +465,10 @@ TEST_F(SkillViewTest, ViewsShowWhatTheirSkillsDo)
         skills.InvokeSkillByIndex(slot);
     }
     auto view = [&skills](int slot)
-    { return static_cast<SkillViewLink*>(skills.UsingSkills[static_cast<std::size_t>(slot)]->View.get())->Component(); };
+    {
+        return static_cast<SkillViewLink*>(skills.UsingSkills[static_cast<std::size_t>(slot)]->View.get())
+            ->Component();
+    };
     auto* sphere = dynamic_cast<SkillViewBattleSphere*>(view(0));
     auto* clouds = dynamic_cast<SkillViewDarkClouds*>(view(1));
     auto* hydra = dynamic_cast<SkillViewSummonHydra*>(view(2));
@@ -456,7 +483,8 @@ TEST_F(SkillViewTest, ViewsShowWhatTheirSkillsDo)
     // The sphere stands beside the leader, in scene units.
     const Unit& leader = *battle.UnitMgr()->GetLeader();
     EXPECT_FLOAT_EQ(sphere->GetTransform().LocalPosition().x, (leader.PosX() - 60.0f) / 100.0f);
-    EXPECT_FLOAT_EQ(sphere->GetTransform().LocalPosition().y, (static_cast<float>(leader.PosY) + 160.0f) / 100.0f);
+    EXPECT_FLOAT_EQ(sphere->GetTransform().LocalPosition().y,
+                    (static_cast<float>(leader.PosY) + 160.0f) / 100.0f);
     // The cloud follows its point and disappears once risen to 900.
     auto& cloudSkill = dynamic_cast<SkillDarkClouds&>(*skills.UsingSkills[1]);
     GameObject& cloud = clouds->DarkCloud->GetGameObject();
@@ -472,6 +500,29 @@ TEST_F(SkillViewTest, ViewsShowWhatTheirSkillsDo)
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->AnimationName(), "idle");
     End();
+}
+
+TEST_F(SkillViewTest, AViewStillLoadingComesToItsSkillWhenCachedUnlessTheSkillWasLetGo)
+{
+    BattleMgr& battle = Start(true);
+    BattleSkillMgr& skills = battle.Skills();
+    m_Views.Loading = true;
+    skills.SetSkill(0, 3, false);
+    skills.SetSkill(1, 5, false);
+    const BattleSkillMgr::SkillPtr replaced = skills.UsingSkills[1];
+    skills.SetSkill(1, 8, false);
+    EXPECT_EQ(skills.UsingSkills[0]->View, nullptr);
+    m_Views.FinishLoading();
+    EXPECT_NE(skills.UsingSkills[0]->View, nullptr);
+    EXPECT_NE(skills.UsingSkills[1]->View, nullptr);
+    EXPECT_EQ(replaced->View, nullptr);
+    EXPECT_EQ(m_Views.Made.size(), 2u);
+    // A load that ends after the battle is gone finds nobody to give a view to.
+    m_Views.Loading = true;
+    skills.SetSkill(2, 7, false);
+    End();
+    m_Views.FinishLoading();
+    EXPECT_EQ(m_Views.Made.size(), 2u);
 }
 
 TEST_F(SkillViewTest, TheRageTintsTheLeaderForItsEffectAndAnEarlyEndTakesTheTintBack)

@@ -7,16 +7,16 @@
 
 #include "BattleViewAssetsS.h"
 #include "PlaceholderAssets.h"
+#include "battle/BattleSkillMgr.h"
 #include "battle/view/SkillViewArea.h"
 #include "battle/view/SkillViewCoin.h"
 #include "battle/view/SkillViewLeader.h"
 #include "battle/view/SkillViewPlain.h"
 #include "battle/view/SkillViewSource.h"
-#include "battle/BattleSkillMgr.h"
 #include "config/battle/CfgSkill.h"
-#include "platform/render/SpriteRenderer.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/ui/LayoutJson.h"
 
@@ -38,7 +38,8 @@ template <class View>
 View& Copy(const std::string& name, GameObject*& copy)
 {
     std::string error;
-    GameObject* made = LayoutJson::Instantiate(Ostrand::Tools::PlaceholderBytes(SkillPath(name)), nullptr, &error);
+    GameObject* made =
+        LayoutJson::Instantiate(Ostrand::Tools::PlaceholderBytes(SkillPath(name)), nullptr, &error);
     EXPECT_NE(made, nullptr) << name << ": " << error;
     copy = &GameObject::Instantiate(*made);
     View* view = copy->GetComponent<View>();
@@ -88,7 +89,8 @@ TEST(SkillViewAssets, EverySkillTemplateCarriesTheViewItsSkillExpects)
     for (const auto& [name, kind] : kinds)
     {
         std::string error;
-        GameObject* made = LayoutJson::Instantiate(Ostrand::Tools::PlaceholderBytes(SkillPath(name)), nullptr, &error);
+        GameObject* made =
+            LayoutJson::Instantiate(Ostrand::Tools::PlaceholderBytes(SkillPath(name)), nullptr, &error);
         ASSERT_NE(made, nullptr) << name << ": " << error;
         const SkillViewBehaviour* view = made->GetComponent<SkillViewBehaviour>();
         ASSERT_NE(view, nullptr) << name;
@@ -121,7 +123,8 @@ TEST(SkillViewAssets, CopiesOfATemplateShowTheirOwnParts)
     // Coin pictures carry the trail their view clears.
     std::string error;
     GameObject* coin = LayoutJson::Instantiate(
-        Ostrand::Tools::PlaceholderBytes("Assets/Res/Prefabs/Battle/Skill/MagicCoinItem.prefab"), nullptr, &error);
+        Ostrand::Tools::PlaceholderBytes("Assets/Res/Prefabs/Battle/Skill/MagicCoinItem.prefab"), nullptr,
+        &error);
     ASSERT_NE(coin, nullptr) << error;
     EXPECT_NE(coin->GetComponentInChildren<Ostrand::Platform::TrailRenderer>(true), nullptr);
 }
@@ -162,7 +165,8 @@ TEST_F(SkillViewPackage, AViewArrivesOnceItsTemplateIsCachedAndGoesWithItsSkill)
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(&link->Object()->GetTransform().Parent()->GetGameObject(), &parent);
     // Without a battle the armor id is 0: its sprites are those of 0, and they exist.
-    ASSERT_TRUE(StepUntil([&] { return view->Shield->GetSprite() != nullptr && view->ShieldEdge->GetSprite(); }));
+    ASSERT_TRUE(
+        StepUntil([&] { return view->Shield->GetSprite() != nullptr && view->ShieldEdge->GetSprite(); }));
     EXPECT_EQ(view->Shield->SpritePath(), SkillViewShield::ShieldPath(0));
     EXPECT_TRUE(m_Log.Texts(Ostrand::Platform::LogType::Error).empty());
 

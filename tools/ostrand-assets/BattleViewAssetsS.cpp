@@ -62,7 +62,8 @@ const std::map<std::string, ViewKind, std::less<>>& Kinds()
         k["Battlesphere"] = {"SkillViewBattleSphere",
                              {{"Animtors", {"Sphere0", "Sphere1"}}},
                              {Part("Sphere0", {animator, sprite}), Part("Sphere1", {animator, sprite})}};
-        k["SummonEvilSpirit"] = {"SkillViewSummonEvilSpirit", {{"Anim", "Spirit"}}, {Part("Spirit", {animator})}};
+        k["SummonEvilSpirit"] = {
+            "SkillViewSummonEvilSpirit", {{"Anim", "Spirit"}}, {Part("Spirit", {animator})}};
         k["Rage"] = {"SkillViewRage", none, {Part("Aura")}};
         k["Blizzard"] = {"SkillViewBlizzard", {{"Blizzard", "Blizzard"}}, {Part("Blizzard")}};
         k["LordofHell"] = {"SkillViewLordOfHell", {{"Eff", "Eff"}}, {Part("Eff")}};
@@ -82,14 +83,16 @@ const std::map<std::string, ViewKind, std::less<>>& Kinds()
         k["BlockCounter"] = {"SkillViewBlockCounter", {{"Anim", "Block"}}, {Part("Block", {skeleton})}};
         Json weapon = Part("Effect");
         weapon["children"] = {Part("Weapon", {sprite}), Part("WeaponEdge", {sprite})};
-        k["Weapon"] = {"SkillViewWeapon",
-                       {{"Effect", "Effect"}, {"Weapon", "Effect/Weapon"}, {"WeaponEdge", "Effect/WeaponEdge"}},
-                       {weapon}};
+        k["Weapon"] = {
+            "SkillViewWeapon",
+            {{"Effect", "Effect"}, {"Weapon", "Effect/Weapon"}, {"WeaponEdge", "Effect/WeaponEdge"}},
+            {weapon}};
         Json shield = Part("Effect", {animator});
         shield["children"] = {Part("Shield", {sprite}), Part("ShieldEdge", {sprite})};
-        k["Shield"] = {"SkillViewShield",
-                       {{"Effect", "Effect"}, {"Shield", "Effect/Shield"}, {"ShieldEdge", "Effect/ShieldEdge"}},
-                       {shield}};
+        k["Shield"] = {
+            "SkillViewShield",
+            {{"Effect", "Effect"}, {"Shield", "Effect/Shield"}, {"ShieldEdge", "Effect/ShieldEdge"}},
+            {shield}};
         return k;
     }();
     return kinds;

@@ -48,7 +48,8 @@ void Apply(const std::shared_ptr<Unit>& unit)
 std::shared_ptr<Unit> Take(const void* owner)
 {
     auto& entries = Entries();
-    auto it = std::find_if(entries.begin(), entries.end(), [owner](const Entry& e) { return e.Owner == owner; });
+    auto it =
+        std::find_if(entries.begin(), entries.end(), [owner](const Entry& e) { return e.Owner == owner; });
     if (it == entries.end())
     {
         return nullptr;

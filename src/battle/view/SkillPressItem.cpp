@@ -54,7 +54,8 @@ void SkillPressItem::OnEnable()
         {
             if (Transform* landed = itemRef.Get())
             {
-                Platform::Tweens::PunchScale(*landed, {1, -1, 0}, 0.3, 1, 1.0f)->SetEase(Platform::Ease::Linear);
+                Platform::Tweens::PunchScale(*landed, {1, -1, 0}, 0.3, 1, 1.0f)
+                    ->SetEase(Platform::Ease::Linear);
             }
             for (Transform* part : {trail.Get(), shadow.Get()})
             {

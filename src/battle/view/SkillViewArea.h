@@ -58,7 +58,9 @@ public:
     Platform::ObjectRef<Platform::Transform> Blizzard;
 
     SkillViewBlizzard() = default;
-    SkillViewBlizzard(const SkillViewBlizzard& other) : SkillViewScreenArea(other), Blizzard(other.Blizzard) {}
+    SkillViewBlizzard(const SkillViewBlizzard& other) : SkillViewScreenArea(other), Blizzard(other.Blizzard)
+    {
+    }
 
     void OnStart() override;
     void OnCloned(const Platform::CloneMap& map) override { Blizzard = map.Remap(Blizzard); }
@@ -108,7 +110,10 @@ public:
     Platform::ObjectRef<Platform::Animator> DarkCloud;
 
     SkillViewDarkClouds() = default;
-    SkillViewDarkClouds(const SkillViewDarkClouds& other) : SkillViewBehaviour(other), DarkCloud(other.DarkCloud) {}
+    SkillViewDarkClouds(const SkillViewDarkClouds& other)
+        : SkillViewBehaviour(other), DarkCloud(other.DarkCloud)
+    {
+    }
 
     void OnStart() override;
     void OnFire() override;
@@ -158,7 +163,10 @@ public:
     Platform::ObjectRef<Platform::GameObject> ShowEff;
 
     SkillViewHellSoldier() = default;
-    SkillViewHellSoldier(const SkillViewHellSoldier& other) : SkillViewBehaviour(other), ShowEff(other.ShowEff) {}
+    SkillViewHellSoldier(const SkillViewHellSoldier& other)
+        : SkillViewBehaviour(other), ShowEff(other.ShowEff)
+    {
+    }
 
     void OnInit() override;
     void OnFire() override;
@@ -174,7 +182,10 @@ public:
     Platform::ObjectRef<Platform::GameObject> ShowEff;
 
     SkillViewMeteorShower() = default;
-    SkillViewMeteorShower(const SkillViewMeteorShower& other) : SkillViewBehaviour(other), ShowEff(other.ShowEff) {}
+    SkillViewMeteorShower(const SkillViewMeteorShower& other)
+        : SkillViewBehaviour(other), ShowEff(other.ShowEff)
+    {
+    }
 
     void OnStart() override;
     void OnUpdate(float deltaTime) override;

@@ -114,26 +114,68 @@ std::unique_ptr<SkillView> SkillViewLink::Bind(Battle::Skill& skill, GameObject&
 }
 
 // Each step reaches the component while its object lives; a view destroyed with the scene is silent.
-#define OSTRAND_FORWARD(Call)                          \
+#define OSTRAND_FORWARD(Call)                         \
     if (SkillViewBehaviour* view = m_Component.Get()) \
-    {                                                  \
-        view->Call;                                    \
+    {                                                 \
+        view->Call;                                   \
     }
 
-void SkillViewLink::OnInit() { OSTRAND_FORWARD(OnInit()) }
-void SkillViewLink::OnDeInit() { OSTRAND_FORWARD(OnDeInit()) }
-void SkillViewLink::OnStart() { OSTRAND_FORWARD(OnStart()) }
-void SkillViewLink::OnEffectDelayOver() { OSTRAND_FORWARD(OnEffectDelayOver()) }
-void SkillViewLink::OnFire() { OSTRAND_FORWARD(OnFire()) }
-void SkillViewLink::OnFireEffectOver(void* fireItem) { OSTRAND_FORWARD(OnFireEffectOver(fireItem)) }
-void SkillViewLink::OnDurationOver() { OSTRAND_FORWARD(OnDurationOver()) }
-void SkillViewLink::OnEffectFadeOver() { OSTRAND_FORWARD(OnEffectFadeOver()) }
-void SkillViewLink::OnCdOver() { OSTRAND_FORWARD(OnCdOver()) }
-void SkillViewLink::OnOver() { OSTRAND_FORWARD(OnOver()) }
-void SkillViewLink::OnUpdate(float deltaTime) { OSTRAND_FORWARD(OnUpdate(deltaTime)) }
-void SkillViewLink::OnShoot() { OSTRAND_FORWARD(OnShoot()) }
-void SkillViewLink::EffectOver() { OSTRAND_FORWARD(EffectOver()) }
-void SkillViewLink::OnSwitState(void* fireItem) { OSTRAND_FORWARD(OnSwitState(fireItem)) }
+void SkillViewLink::OnInit()
+{
+    OSTRAND_FORWARD(OnInit())
+}
+void SkillViewLink::OnDeInit()
+{
+    OSTRAND_FORWARD(OnDeInit())
+}
+void SkillViewLink::OnStart()
+{
+    OSTRAND_FORWARD(OnStart())
+}
+void SkillViewLink::OnEffectDelayOver()
+{
+    OSTRAND_FORWARD(OnEffectDelayOver())
+}
+void SkillViewLink::OnFire()
+{
+    OSTRAND_FORWARD(OnFire())
+}
+void SkillViewLink::OnFireEffectOver(void* fireItem)
+{
+    OSTRAND_FORWARD(OnFireEffectOver(fireItem))
+}
+void SkillViewLink::OnDurationOver()
+{
+    OSTRAND_FORWARD(OnDurationOver())
+}
+void SkillViewLink::OnEffectFadeOver()
+{
+    OSTRAND_FORWARD(OnEffectFadeOver())
+}
+void SkillViewLink::OnCdOver()
+{
+    OSTRAND_FORWARD(OnCdOver())
+}
+void SkillViewLink::OnOver()
+{
+    OSTRAND_FORWARD(OnOver())
+}
+void SkillViewLink::OnUpdate(float deltaTime)
+{
+    OSTRAND_FORWARD(OnUpdate(deltaTime))
+}
+void SkillViewLink::OnShoot()
+{
+    OSTRAND_FORWARD(OnShoot())
+}
+void SkillViewLink::EffectOver()
+{
+    OSTRAND_FORWARD(EffectOver())
+}
+void SkillViewLink::OnSwitState(void* fireItem)
+{
+    OSTRAND_FORWARD(OnSwitState(fireItem))
+}
 
 #undef OSTRAND_FORWARD
 

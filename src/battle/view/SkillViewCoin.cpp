@@ -29,7 +29,8 @@ void Follow(GameObject& picture, const MagicBullet& coin)
     Platform::Transform& transform = picture.GetTransform();
     const float degrees = std::atan2(coin.Direction.y, coin.Direction.x) * 180.0f / std::numbers::pi_v<float>;
     transform.SetLocalEulerAngles({0, 0, degrees});
-    transform.SetLocalPosition({coin.Position.x / 100.0f, coin.Position.y / 100.0f, coin.Position.z / 100.0f});
+    transform.SetLocalPosition(
+        {coin.Position.x / 100.0f, coin.Position.y / 100.0f, coin.Position.z / 100.0f});
 }
 
 }  // namespace
@@ -145,7 +146,8 @@ void SkillViewSummonEvilSpirit::SyncPos()
 {
     if (Anim && Leader() != nullptr)
     {
-        Anim->GetTransform().SetLocalPosition(LeaderPos(static_cast<float>(Param(0)), static_cast<float>(Param(1))));
+        Anim->GetTransform().SetLocalPosition(
+            LeaderPos(static_cast<float>(Param(0)), static_cast<float>(Param(1))));
     }
 }
 

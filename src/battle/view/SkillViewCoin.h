@@ -18,8 +18,7 @@ class SkillViewMagicCoin : public SkillViewBehaviour
 public:
     static constexpr int CoinPoolLimit = 80;
 
-    std::map<const MagicBullet*, Platform::ObjectRef<Platform::GameObject>>
-        CoinViewsDict;
+    std::map<const MagicBullet*, Platform::ObjectRef<Platform::GameObject>> CoinViewsDict;
 
     SkillViewMagicCoin() = default;
     // A copy shows no coins.
@@ -46,7 +45,10 @@ public:
     Platform::ObjectRef<Platform::Animator> Anim;
 
     SkillViewSummonEvilSpirit() = default;
-    SkillViewSummonEvilSpirit(const SkillViewSummonEvilSpirit& other) : SkillViewMagicCoin(other), Anim(other.Anim) {}
+    SkillViewSummonEvilSpirit(const SkillViewSummonEvilSpirit& other)
+        : SkillViewMagicCoin(other), Anim(other.Anim)
+    {
+    }
 
     void OnInit() override;
     void OnStart() override;

@@ -188,8 +188,8 @@ void SkillViewRage::SetTint(bool tinted)
     m_Tinted = tinted;
     Platform::Transform* first = GetTransform().ChildCount() > 0 ? &GetTransform().GetChild(0) : nullptr;
     Show(first, tinted);
-    LeaderChangeColorEvent::SendEventMessage(tinted ? Color(250.0f / 255.0f, 36.0f / 255.0f, 25.0f / 255.0f, 0.5f)
-                                                    : Color(0, 0, 0, 0));
+    LeaderChangeColorEvent::SendEventMessage(
+        tinted ? Color(250.0f / 255.0f, 36.0f / 255.0f, 25.0f / 255.0f, 0.5f) : Color(0, 0, 0, 0));
 }
 
 void SkillViewRage::OnStart()
@@ -333,7 +333,8 @@ void SkillViewWeapon::OnStart()
 {
     const BattleData* data = CurrentData();
     auto* table = Cfg::Gear::TbWeapon::Instance();
-    const auto* row = data != nullptr && table != nullptr ? table->GetOrDefault(data->UsingWeaponId) : nullptr;
+    const auto* row =
+        data != nullptr && table != nullptr ? table->GetOrDefault(data->UsingWeaponId) : nullptr;
     Platform::GameObject* effect = Effect.Get();
     // Without a weapon row the strike keeps the size it has.
     if (row != nullptr && effect != nullptr)

@@ -6,7 +6,7 @@ namespace Ostrand::Battle
 {
 
 // Views whose skills' bullets carry the whole picture: they add nothing to the base.
-#define OSTRAND_PLAIN_SKILL_VIEW(Name)            \
+#define OSTRAND_PLAIN_SKILL_VIEW(Name)           \
     class Name final : public SkillViewBehaviour \
     {                                            \
         OSTRAND_COMPONENT(Name)                  \

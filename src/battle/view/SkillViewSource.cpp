@@ -11,6 +11,7 @@
 #include "battle/view/SkillViewLeader.h"
 #include "battle/view/SkillViewPlain.h"
 #include "config/battle/CfgSkill.h"
+#include "core/assets/AssetCacheOperationHandle.h"
 #include "core/assets/AssetMgr.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
@@ -53,6 +54,17 @@ std::unique_ptr<SkillView> SkillViewSource::CreateSkillView(Skill& skill)
     }
     object->GetTransform().SetParent(m_SkillParent.Get(), false);
     return SkillViewLink::Bind(skill, *object, this);
+}
+
+void SkillViewSource::WhenCached(Skill& skill, std::function<void()> onCached)
+{
+    auto* assets = Game::AssetMgr::Instance();
+    if (assets == nullptr || skill.Cfg == nullptr)
+    {
+        return;
+    }
+    assets->PreCacheSkill(skill.Cfg->Id)
+        ->AddCompleted([done = std::move(onCached)](Platform::AsyncOperationBase&) { done(); });
 }
 
 GameObject* SkillViewSource::GetGameObject(const std::string& path, int max)
@@ -111,7 +123,8 @@ bool Part(const Json& json, const char* key, GameObject& node, Owner& owner, Obj
     ObjectRef<GameObject> from(&node);
     ObjectRef<Owner> self(&owner);
     links.push_back(
-        [from, self, field, path = json[key].template get<std::string>(), name = std::string(key)](std::string& e)
+        [from, self, field, path = json[key].template get<std::string>(),
+         name = std::string(key)](std::string& e)
         {
             T* target = from ? Resolve<T>(*from.Get(), path) : nullptr;
             if (target == nullptr || !self)
@@ -212,52 +225,54 @@ void SkillViewSource::RegisterLayoutKinds()
     LayoutJson::Register<Platform::Animator>("SkillView.Animator");
     LayoutJson::Register<Platform::SpriteRenderer>("SkillView.Sprite");
     LayoutJson::Register<Platform::TrailRenderer>("SkillView.Trail");
-    Kind<SkillViewBattleSphere>("SkillViewBattleSphere",
-                                [](SkillViewBattleSphere& c, GameObject& node, const Json& json, Links& links,
-                                   std::string& error)
-                                {
-                                    return Parts(json, "Animtors", node, c, &SkillViewBattleSphere::Animtors, links,
-                                                 error) &&
-                                           Number(json, "FadeTime", c.FadeTime, error);
-                                });
+    Kind<SkillViewBattleSphere>(
+        "SkillViewBattleSphere",
+        [](SkillViewBattleSphere& c, GameObject& node, const Json& json, Links& links, std::string& error)
+        {
+            return Parts(json, "Animtors", node, c, &SkillViewBattleSphere::Animtors, links, error) &&
+                   Number(json, "FadeTime", c.FadeTime, error);
+        });
     OnePart("SkillViewBlizzard", "Blizzard", &SkillViewBlizzard::Blizzard);
     OnePart("SkillViewLordOfHell", "Eff", &SkillViewLordOfHell::Eff);
     OnePart("SkillViewBlockCounter", "Anim", &SkillViewBlockCounter::Anim);
     OnePart("SkillViewBombardier", "View", &SkillViewBombardier::View);
     OnePart("SkillViewDarkClouds", "DarkCloud", &SkillViewDarkClouds::DarkCloud);
     OnePart("SkillViewDetonativeSlime", "DragonAnim", &SkillViewDetonativeSlime::DragonAnim);
-    Kind<SkillViewDragonBreath>("SkillViewDragonBreath",
-                                [](SkillViewDragonBreath& c, GameObject& node, const Json& json, Links& links,
-                                   std::string& error)
-                                {
-                                    return Part(json, "Anim", node, c, &SkillViewDragonBreath::Anim, links, error) &&
-                                           Part(json, "AtkEff", node, c, &SkillViewDragonBreath::AtkEff, links, error);
-                                });
+    Kind<SkillViewDragonBreath>(
+        "SkillViewDragonBreath",
+        [](SkillViewDragonBreath& c, GameObject& node, const Json& json, Links& links, std::string& error)
+        {
+            return Part(json, "Anim", node, c, &SkillViewDragonBreath::Anim, links, error) &&
+                   Part(json, "AtkEff", node, c, &SkillViewDragonBreath::AtkEff, links, error);
+        });
     LayoutJson::Register<SkillViewExplosion>("SkillViewExplosion");
     OnePart("SkillViewHellSoldier", "ShowEff", &SkillViewHellSoldier::ShowEff);
     OnePart("SkillViewMeteorShower", "ShowEff", &SkillViewMeteorShower::ShowEff);
-    Kind<SkillViewShield>("SkillViewShield",
-                          [](SkillViewShield& c, GameObject& node, const Json& json, Links& links, std::string& error)
-                          {
-                              return Part(json, "Effect", node, c, &SkillViewShield::Effect, links, error) &&
-                                     Part(json, "Shield", node, c, &SkillViewShield::Shield, links, error) &&
-                                     Part(json, "ShieldEdge", node, c, &SkillViewShield::ShieldEdge, links, error);
-                          });
+    Kind<SkillViewShield>(
+        "SkillViewShield",
+        [](SkillViewShield& c, GameObject& node, const Json& json, Links& links, std::string& error)
+        {
+            return Part(json, "Effect", node, c, &SkillViewShield::Effect, links, error) &&
+                   Part(json, "Shield", node, c, &SkillViewShield::Shield, links, error) &&
+                   Part(json, "ShieldEdge", node, c, &SkillViewShield::ShieldEdge, links, error);
+        });
     OnePart("SkillViewSummonHydra", "Anim", &SkillViewSummonHydra::Anim);
     Kind<SkillViewThunderstormClouds>(
         "SkillViewThunderstormClouds",
-        [](SkillViewThunderstormClouds& c, GameObject& node, const Json& json, Links& links, std::string& error)
+        [](SkillViewThunderstormClouds& c, GameObject& node, const Json& json, Links& links,
+           std::string& error)
         {
             return Part(json, "Anim", node, c, &SkillViewThunderstormClouds::Anim, links, error) &&
                    Part(json, "HitEff", node, c, &SkillViewThunderstormClouds::HitEff, links, error);
         });
-    Kind<SkillViewWeapon>("SkillViewWeapon",
-                          [](SkillViewWeapon& c, GameObject& node, const Json& json, Links& links, std::string& error)
-                          {
-                              return Part(json, "Effect", node, c, &SkillViewWeapon::Effect, links, error) &&
-                                     Part(json, "Weapon", node, c, &SkillViewWeapon::Weapon, links, error) &&
-                                     Part(json, "WeaponEdge", node, c, &SkillViewWeapon::WeaponEdge, links, error);
-                          });
+    Kind<SkillViewWeapon>(
+        "SkillViewWeapon",
+        [](SkillViewWeapon& c, GameObject& node, const Json& json, Links& links, std::string& error)
+        {
+            return Part(json, "Effect", node, c, &SkillViewWeapon::Effect, links, error) &&
+                   Part(json, "Weapon", node, c, &SkillViewWeapon::Weapon, links, error) &&
+                   Part(json, "WeaponEdge", node, c, &SkillViewWeapon::WeaponEdge, links, error);
+        });
     LayoutJson::Register<SkillViewMagicCoin>("SkillViewMagicCoin");
     OnePart("SkillViewSummonEvilSpirit", "Anim", &SkillViewSummonEvilSpirit::Anim);
     LayoutJson::Register<SkillViewRage>("SkillViewRage");
@@ -270,16 +285,17 @@ void SkillViewSource::RegisterLayoutKinds()
     LayoutJson::Register<SkillViewPyrokinesis>("SkillViewPyrokinesis");
     LayoutJson::Register<SkillViewTerrify>("SkillViewTerrify");
     LayoutJson::Register<SkillViewTroops>("SkillViewTroops");
-    Kind<SkillPressItem>("SkillPressItem",
-                         [](SkillPressItem& c, GameObject& node, const Json& json, Links& links, std::string& error)
-                         {
-                             return Part(json, "Item", node, c, &SkillPressItem::Item, links, error) &&
-                                    Part(json, "Trail", node, c, &SkillPressItem::Trail, links, error) &&
-                                    Part(json, "Shadow", node, c, &SkillPressItem::Shadow, links, error) &&
-                                    Part(json, "Blast", node, c, &SkillPressItem::Blast, links, error) &&
-                                    Number(json, "Height", c.Height, error) &&
-                                    Number(json, "BounceHeight", c.BounceHeight, error);
-                         });
+    Kind<SkillPressItem>(
+        "SkillPressItem",
+        [](SkillPressItem& c, GameObject& node, const Json& json, Links& links, std::string& error)
+        {
+            return Part(json, "Item", node, c, &SkillPressItem::Item, links, error) &&
+                   Part(json, "Trail", node, c, &SkillPressItem::Trail, links, error) &&
+                   Part(json, "Shadow", node, c, &SkillPressItem::Shadow, links, error) &&
+                   Part(json, "Blast", node, c, &SkillPressItem::Blast, links, error) &&
+                   Number(json, "Height", c.Height, error) &&
+                   Number(json, "BounceHeight", c.BounceHeight, error);
+        });
 }
 
 }  // namespace Ostrand::Battle

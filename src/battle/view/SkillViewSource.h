@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,7 @@ public:
     explicit SkillViewSource(Platform::Transform* skillParent);
 
     std::unique_ptr<SkillView> CreateSkillView(Skill& skill) override;
+    void WhenCached(Skill& skill, std::function<void()> onCached) override;
     Platform::GameObject* GetGameObject(const std::string& path, int max) override;
     void ReturnGameObject(const std::string& path, Platform::GameObject* object) override;
 
