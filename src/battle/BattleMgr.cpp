@@ -195,6 +195,21 @@ void BattleMgr::EnsureLayout()
     child(units, 2, "Skills");
 }
 
+Platform::Transform* BattleMgr::SkillParent() const
+{
+    Platform::GameObject* root = m_BattleGo.Get();
+    if (root == nullptr || root->GetTransform().ChildCount() < 2)
+    {
+        return nullptr;
+    }
+    Platform::Transform& space = root->GetTransform().GetChild(1);
+    if (space.ChildCount() < 2 || space.GetChild(1).ChildCount() < 3)
+    {
+        return nullptr;
+    }
+    return &space.GetChild(1).GetChild(2);
+}
+
 void BattleMgr::CreateViewManagers(const Cfg::Global::CfgCommon* common)
 {
     Platform::Transform* cameraHandle = nullptr;

@@ -97,6 +97,8 @@ public:
     BattleCameraMgr& Camera() { return m_Camera; }
     BattleSceneMgr& Scene() { return *m_Scene; }
     BattleSkillMgr& Skills() { return m_Skills; }
+    // The parent of the skill views ("Skills" under the unit root); none without a scene root.
+    Platform::Transform* SkillParent() const;
     BattleRelicMgr& Relics() { return m_Relics; }
     // What the battle reads of the player; none while the battle is idle.
     BattleInput* Input() const { return m_Env.Input.get(); }

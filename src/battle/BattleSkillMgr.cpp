@@ -276,6 +276,22 @@ BattleSkillMgr::SkillPtr BattleSkillMgr::CreateSkill(int id, bool newCd)
     if (skill)
     {
         skill->SetView(CreateSkillView(*skill));
+        if (!skill->View && m_ViewSource != nullptr)
+        {
+            // The view comes once its template is cached, unless the skill was let go meanwhile.
+            std::weak_ptr<Skill> later = skill;
+            std::weak_ptr<char> alive = m_Alive;
+            m_ViewSource->WhenCached(*skill,
+                                     [this, later, alive]
+                                     {
+                                         SkillPtr waiting = later.lock();
+                                         if (alive.expired() || !waiting || waiting->View || !IsHeld(*waiting))
+                                         {
+                                             return;
+                                         }
+                                         waiting->SetView(CreateSkillView(*waiting));
+                                     });
+        }
     }
     return skill;
 }
@@ -301,8 +317,17 @@ BattleSkillMgr::SkillPtr BattleSkillMgr::InitSkill(const Cfg::Battle::CfgSkill& 
 std::unique_ptr<SkillView> BattleSkillMgr::CreateSkillView(Skill& skill)
 {
     // Views come from the scene's asset pools; a headless battle has none, and skills act without.
-    (void)skill;
-    return nullptr;
+    return m_ViewSource != nullptr ? m_ViewSource->CreateSkillView(skill) : nullptr;
+}
+
+bool BattleSkillMgr::IsHeld(const Skill& skill) const
+{
+    if (leaderSkill.get() == &skill)
+    {
+        return true;
+    }
+    return std::any_of(UsingSkills.begin(), UsingSkills.end(),
+                       [&skill](const SkillPtr& slot) { return slot.get() == &skill; });
 }
 
 void BattleSkillMgr::InitLeaderSkill(int leaderId)

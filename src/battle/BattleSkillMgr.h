@@ -20,6 +20,22 @@ class BattleInput;
 class IBattleHelper;
 class IBattleLoop;
 
+// Where skills get their pictures: a view bound to the skill, or none (not loaded yet, or a headless
+// battle, which has no source at all).
+class ISkillViewSource
+{
+public:
+    virtual ~ISkillViewSource() = default;
+    virtual std::unique_ptr<SkillView> CreateSkillView(Skill& skill) = 0;
+    // Calls back once the skill's templates are cached (a view asked for earlier may now come);
+    // a source that loads nothing never calls.
+    virtual void WhenCached(Skill& skill, std::function<void()> onCached)
+    {
+        (void)skill;
+        (void)onCached;
+    }
+};
+
 // The skill calls the battle loop, the main screen and the relics make.
 class IBattleSkillHelper
 {
@@ -54,6 +70,8 @@ public:
     void Bind(IBattleLoop& loop, IBattleHelper& helper, BattleInput& input);
     // Replaces the type table, for tests that drive the manager with their own skill class.
     void SetFactory(Factory factory) { m_Factory = std::move(factory); }
+    // Views for the skills made from here on; none (the default) leaves every skill without one.
+    void SetViewSource(ISkillViewSource* source) { m_ViewSource = source; }
 
     std::array<SkillPtr, SlotCount> UsingSkills;
 
@@ -85,6 +103,8 @@ private:
     SkillPtr CreateSkill(int id, bool newCd);
     SkillPtr InitSkill(const Cfg::Battle::CfgSkill& cfgSkill, int level, bool newCd);
     std::unique_ptr<SkillView> CreateSkillView(Skill& skill);
+    // In a slot or the leader's: a skill a late view may still go to.
+    bool IsHeld(const Skill& skill) const;
     void OnSkillInvoked(bool isNormalSkill, Skill& skill);
     void AddRunning(const SkillPtr& skill);
     void RemoveRunning(const Skill* skill);
@@ -94,6 +114,9 @@ private:
     IBattleHelper* m_Helper = nullptr;
     BattleInput* m_Input = nullptr;
     Factory m_Factory;
+    ISkillViewSource* m_ViewSource = nullptr;
+    // Lets a late call-back of the view source find out that the manager is gone.
+    std::shared_ptr<char> m_Alive = std::make_shared<char>();
     bool autoSkill = false;
     std::vector<SkillPtr> invokeSkills;
     SkillPtr leaderSkill;

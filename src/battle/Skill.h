@@ -43,6 +43,11 @@ public:
     virtual void OnCdOver() {}
     virtual void OnOver() {}
     virtual void OnUpdate(float deltaTime) { (void)deltaTime; }
+    // Told by some skills beyond the common steps: a battle sphere's shot, a shield's break, a coin's
+    // change of state.
+    virtual void OnShoot() {}
+    virtual void EffectOver() {}
+    virtual void OnSwitState(void* fireItem) { (void)fireItem; }
 };
 
 // One skill of the running battle: its timers (delay, effect with timed fires, fade, cool-down),

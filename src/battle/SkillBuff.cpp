@@ -97,6 +97,10 @@ void SkillShield::OnFire()
 
 void SkillShield::EffectOver()
 {
+    if (View)
+    {
+        View->EffectOver();
+    }
     if (Unit* leader = Leader())
     {
         leader->ChangeExtraHp(-addValue);

@@ -127,7 +127,10 @@ void SkillMagicCoin::OnUpdate(float deltaTime)
 void SkillMagicCoin::OnSwitchState(MagicBullet& magicBullet)
 {
     // Only a coin's view reacts (its trail is cleared); headless coins have none.
-    (void)magicBullet;
+    if (View)
+    {
+        View->OnSwitState(&magicBullet);
+    }
 }
 
 float SkillMagicCoin::GetSpeed(MagicBulletState state)

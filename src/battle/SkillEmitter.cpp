@@ -94,6 +94,10 @@ void SkillBattleSphere::Shoot(Unit* target, const Damage& damage)
         Helper->CreateBullet(leader, cfgBullet, Vector2{from.x - 20.0f, from.y - 20.0f}, 0, target, damage.Value,
                              damage.IsCrit, 1.0f);
     }
+    if (View)
+    {
+        View->OnShoot();
+    }
 }
 
 void SkillBombardier::OnStart()

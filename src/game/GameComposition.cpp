@@ -6,6 +6,7 @@
 #include "game/GameMgr.h"
 #include "minigames/MineLayout.h"
 #include "minigames/MarketLayoutKinds.h"
+#include "battle/view/SkillViewSource.h"
 #include "platform/Engine.h"
 #include "platform/ui/WindowStack.h"
 #include "ui/shell/UICommGet.h"
@@ -50,6 +51,7 @@ void RegisterShellWindows()
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIFirstCharge>());
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIGameMarketMain>());
     GameMarket::RegisterMarketLayoutKinds();
+    Battle::SkillViewSource::RegisterLayoutKinds();
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UINewLevelEquipments>());
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UINewRelic>());
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIAutoMergeAdvPack>());

@@ -23,6 +23,7 @@
 #include "battle/BattleMgr.h"
 #include "battle/view/AssetBattleViews.h"
 #include "battle/BattleSceneMgr.h"
+#include "battle/view/SkillViewSource.h"
 #include "game/BattleInputAdapter.h"
 #include "liveops/AssignmentBoomMgr.h"
 #include "liveops/AssignmentDailyMgr.h"
@@ -437,6 +438,7 @@ Routine FsmMainPage::Prepare()
     if (mainBattle != nullptr)
     {
         Battle::AssetBattleViews::Bind(*mainBattle);
+        Battle::SkillViewSource::Install(*mainBattle);
     }
 
     co_await Windows().OpenWindowAsync<UI::UIResBar>();

@@ -1,4 +1,5 @@
 #include "AssetPathScan.h"
+#include "BattleViewAssetsS.h"
 
 #include "config/AllTables.h"
 #include "config/FieldTraits.h"
@@ -93,6 +94,8 @@ std::set<std::string> NamedAssetPaths(Cfg::Tables& tables)
     paths.insert(SpriteLoadHelper::rarityR10BgPaths.begin(), SpriteLoadHelper::rarityR10BgPaths.end());
     paths.insert(Game::MixerPath);
     paths.insert(Game::BattlePrefabPath);
+    for (const std::string& path : SkillViewSpritePaths())
+        paths.insert(path);
     return paths;
 }
 

@@ -1,6 +1,7 @@
 #include "PlaceholderAssets.h"
 
 #include "BattleViewAssetsE.h"
+#include "BattleViewAssetsS.h"
 #include "MarketSceneLayout.h"
 
 #include "platform/Crc32.h"
@@ -134,6 +135,8 @@ std::string PlaceholderBytes(const std::string& assetPath)
         return MarketSceneLayout();
     if (auto battleView = BattleViewLayoutE(assetPath))
         return *battleView;
+    if (std::string layout = SkillViewLayout(assetPath); !layout.empty())
+        return layout;
     if (extension == ".prefab")
     {
         std::string layout = R"({"name": ")" + path.stem().string() + R"(")";
