@@ -141,6 +141,7 @@ void BattleUnitMgr::CreateLeader(int leaderId)
     Leader = std::make_shared<Battle::Leader>();
     Leader->Init(leaderId, style, BulletOf(style), false, m_Input.GetAllUsingEquipments());
     RefreshLeaderStats();
+    AttachView(*Leader);
     Leader->SetBattleHelper(this);
 }
 
@@ -148,6 +149,7 @@ void BattleUnitMgr::DeleteLeader()
 {
     if (Leader)
     {
+        ReleaseUnitView(*Leader);
         Leader->Removed = true;
         Leader.reset();
     }
@@ -196,6 +198,7 @@ void BattleUnitMgr::SetPet(int index, int petId)
     auto& slot = Pets[static_cast<std::size_t>(index)];
     if (slot)
     {
+        ReleaseUnitView(*slot);
         slot->Removed = true;
         slot.reset();
     }
@@ -227,6 +230,7 @@ void BattleUnitMgr::SetPet(int index, int petId)
         const auto stat = static_cast<StatsType>(type);
         pet->SetBaseStats(stat, m_Input.GetPetStatsValue(petId, stat), false);
     }
+    AttachView(*pet);
     pet->SetBattleHelper(this);
     slot = pet;
     BattleSetPetOverEvent::SendEventMessage(pet.get());
@@ -252,6 +256,7 @@ void BattleUnitMgr::EmptyList(EnemyList& list)
 {
     for (auto& enemy : list)
     {
+        ReleaseUnitView(*enemy);
         enemy->Removed = true;
     }
     list.clear();
@@ -264,6 +269,7 @@ void BattleUnitMgr::Clear()
     {
         if (pet)
         {
+            ReleaseUnitView(*pet);
             pet->Removed = true;
             pet.reset();
         }
@@ -299,6 +305,7 @@ std::shared_ptr<E> BattleUnitMgr::MakeEnemy(int cfgId, int statsId, int styleId,
         enemy->SetBaseStats(entry.Type, model != nullptr ? model->ScaleStat(entry.Type, entry.Value) : entry.Value,
                             true);
     }
+    AttachView(*enemy);
     enemy->SetBattleHelper(this);
     BattleEnemyCreated::SendEventMessage(enemy.get());
     return enemy;
@@ -383,6 +390,10 @@ void BattleUnitMgr::CreateMainStageBoss(const Cfg::Battle::CfgMainStage& cfg, co
         return;
     }
     CurEnemies.push_back(boss);
+    if (cfg.BossDrops.DropsId != 0)
+    {
+        ShowViewProps(*boss, cfg.BossDrops.DropsId);
+    }
     if (bossHp > 0)
     {
         DoUnitDeltaHp(boss.get(), boss.get(), bossHp - boss->CurHp, false);
@@ -481,6 +492,7 @@ void BattleUnitMgr::CreateTraitBoss(const Cfg::Battle::CfgTraitStage& cfg, int w
     {
         boss->SetBaseStats(entry.Type, entry.Value, true);
     }
+    AttachView(*boss);
     boss->SetBattleHelper(this);
     BattleEnemyCreated::SendEventMessage(boss.get());
     CurEnemies.push_back(std::move(boss));
@@ -835,6 +847,7 @@ void BattleUnitMgr::RemoveEnemy(Enemy& enemy)
     {
         if (it->get() == &enemy)
         {
+            ReleaseUnitView(enemy);
             enemy.Removed = true;
             CurEnemies.erase(it);
             return;
@@ -862,7 +875,7 @@ void BattleUnitMgr::HandleDeath(Unit& unit)
                                        {
                                            return;
                                        }
-                                       // Freezing the pets' and enemies' pictures: headless, none.
+                                       PauseAnim();
                                    });
         m_Loop.DelayedRealTimeCall(0.7, [this, generation, dying]
                                    {

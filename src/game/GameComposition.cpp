@@ -1,5 +1,6 @@
 #include "game/GameComposition.h"
 
+#include "battle/view/UnitViewLayout.h"
 #include "core/startup/GameStarter.h"
 #include "core/window/UIWindowHost.h"
 #include "game/GameMgr.h"
@@ -48,6 +49,7 @@ void RegisterShellWindows()
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIFirstCharge>());
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIGameMarketMain>());
     GameMarket::RegisterMarketLayoutKinds();
+    Battle::RegisterUnitViewLayoutKinds();
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UINewLevelEquipments>());
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UINewRelic>());
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIAutoMergeAdvPack>());

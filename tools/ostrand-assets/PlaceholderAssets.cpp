@@ -1,5 +1,6 @@
 #include "PlaceholderAssets.h"
 
+#include "BattleViewAssetsU.h"
 #include "MarketSceneLayout.h"
 
 #include "platform/Crc32.h"
@@ -129,6 +130,8 @@ std::string PlaceholderBytes(const std::string& assetPath)
 {
     const fs::path path(assetPath);
     const std::string extension = Lower(path.extension().string());
+    if (auto unitView = UnitViewPlaceholder(assetPath))
+        return *unitView;
     if (assetPath == MarketScenePath)
         return MarketSceneLayout();
     if (extension == ".prefab")
