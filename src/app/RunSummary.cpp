@@ -79,9 +79,11 @@ std::string RunSummary(const Platform::Engine& engine)
                   engine.GetTime().UnscaledTime());
     const Battle::BattleMgr* battle = Battle::BattleMgr::Instance();
     const int kills = battle != nullptr ? battle->Kills() : 0;
+    const int unitViews = battle != nullptr && battle->UnitMgr() != nullptr ? battle->UnitMgr()->UnitViewsBound() : 0;
     return std::string(head) + " props=" + props + " milestones=" + milestones + " stage=" + std::to_string(stage) +
            " wave=" + std::to_string(wave) + " kills=" + std::to_string(kills) + " power=" + power +
-           " main_task=" + std::to_string(mainTask) + " uploads=" + std::to_string(uploads);
+           " main_task=" + std::to_string(mainTask) + " uploads=" + std::to_string(uploads) +
+           " unit_views=" + std::to_string(unitViews);
 }
 
 }  // namespace Ostrand::App

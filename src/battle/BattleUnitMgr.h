@@ -89,6 +89,8 @@ public:
     void PauseAnim();
     // The unit's place in the world: its view's, or (without a view) its position under the unit layer.
     Platform::Vector3 UnitWorldPoint(const Unit& unit) const;
+    // Unit views handed out since creation.
+    int UnitViewsBound() const { return m_ViewsBound; }
     // The prop bubble of a unit's view; nothing without one.
     void ShowViewProps(Unit& unit, int propsId);
 
@@ -150,6 +152,7 @@ private:
     IBulletViewSource* m_BulletViews = nullptr;
     Platform::ObjectRef<Platform::Transform> m_UnitLayer;
     Platform::Random* m_ViewRandom = nullptr;
+    int m_ViewsBound = 0;
     // The leader whose death was handled: a second hit on the dead leader does nothing.
     const Unit* m_LeaderDeathHandled = nullptr;
     inline static BattleUnitMgr* instance = nullptr;

@@ -1,5 +1,7 @@
 #include "AssetPathScan.h"
 
+#include "BattleViewAssetsU.h"
+
 #include "config/AllTables.h"
 #include "config/FieldTraits.h"
 #include "core/assets/AssetMgr.h"
@@ -93,6 +95,7 @@ std::set<std::string> NamedAssetPaths(Cfg::Tables& tables)
     paths.insert(SpriteLoadHelper::rarityR10BgPaths.begin(), SpriteLoadHelper::rarityR10BgPaths.end());
     paths.insert(Game::MixerPath);
     paths.insert(Game::BattlePrefabPath);
+    paths.merge(UnitViewAssetPaths());
     return paths;
 }
 

@@ -1,5 +1,7 @@
 #include "BattleViewAssetsU.h"
 
+#include "battle/view/UnitView.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cctype>
@@ -141,6 +143,11 @@ std::optional<std::string> UnitViewPlaceholder(const std::string& assetPath)
     if (StartsWith(assetPath, SpineFolder) && path.extension() == ".atlas")
         return AtlasTemplate(path.stem().string());
     return std::nullopt;
+}
+
+std::set<std::string> UnitViewAssetPaths()
+{
+    return {Battle::UnitView::ShadowPath(0), Battle::UnitView::ShadowPath(1), Battle::UnitView::ShadowPath(2)};
 }
 
 }  // namespace Ostrand::Tools

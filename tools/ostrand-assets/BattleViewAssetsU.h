@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 
 namespace Ostrand::Tools
@@ -11,5 +12,8 @@ namespace Ostrand::Tools
 // the weapon, shield and hurt1-hurt5 slots; equipment atlases ("*.atlas") with the regions
 // "<type>_1001" to "<type>_1100". Nullopt for any other path.
 std::optional<std::string> UnitViewPlaceholder(const std::string& assetPath);
+
+// The paths the unit views load that no table names: the shadow templates.
+std::set<std::string> UnitViewAssetPaths();
 
 }  // namespace Ostrand::Tools

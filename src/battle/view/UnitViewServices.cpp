@@ -77,6 +77,7 @@ UnitView* BattleUnitMgr::CreateUnitView(Unit& unit, const std::string& path, con
     go->GetTransform().SetParent(m_UnitLayer.Get(), false);
     view->Init(unit, path, skin, m_ViewRandom);
     go->SetActive(true);
+    ++m_ViewsBound;
     return view;
 }
 
