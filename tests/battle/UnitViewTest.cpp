@@ -512,5 +512,19 @@ TEST_F(UnitViewTest, SpeedUpScalesAnimationsAndTheLeadersDeathFreezesTheOthers)
     EXPECT_EQ(units.Leader, nullptr);
 }
 
+// The figure-scale relic of the default data (SacredNecklace, Params[0] 11000) on the leader's view,
+// applied before its skeleton arrives and kept when it does.
+TEST_F(UnitViewTest, TheSacredNecklaceEnlargesTheLeadersFigure)
+{
+    m_Input.RelicIds = {5, 0, 0, 0, 0, 0, 0};
+    BattleMgr& battle = MakeBattle();
+    battle.EnterCurrentMainStage();
+    Tick(3);
+    const UnitView& view = *battle.UnitMgr()->Leader->View;
+    EXPECT_FLOAT_EQ(view.ExtraScale(), 1.1f);
+    EXPECT_FLOAT_EQ(view.Skeleton->GetSkeleton().ScaleX, 1.1f);
+    EXPECT_FLOAT_EQ(view.Skeleton->GetSkeleton().ScaleY, 1.1f);
+}
+
 }  // namespace
 }  // namespace Ostrand::Battle::Testing
