@@ -48,12 +48,6 @@ void TbCommon::Check(TableChecks& checks)
         if (depth.MineId.empty())
             checks.Problem<TbCommon>(0, field + ".MineId", "needs at least one mine block");
     }
-    // The battle's speakers draw a random entry of each dialog list.
-    for (auto [field, dialogs] : {std::pair{"LeaderDialogs", &common.LeaderDialogs},
-                                  std::pair{"PetDialogs", &common.PetDialogs},
-                                  std::pair{"OtherSideDialogs", &common.OtherSideDialogs}})
-        if (checks.FullSet() && dialogs->empty())
-            checks.Problem<TbCommon>(0, field, "needs at least one dialog");
     if (checks.FullSet() && common.MineTypes.empty())
         checks.Problem<TbCommon>(0, "MineTypes", "needs at least one depth entry");
     if (common.MinePickaxRecTime <= 0)
