@@ -502,6 +502,11 @@ TEST_F(UnitViewTest, SpeedUpScalesAnimationsAndTheLeadersDeathFreezesTheOthers)
     EXPECT_FLOAT_EQ(units.Leader->View->AnimTimeScale(), battle.LogicTimeScale);
     EXPECT_FLOAT_EQ(units.Pets[0]->View->Skeleton->TimeScale(), battle.LogicTimeScale);
     EXPECT_FLOAT_EQ(units.CurEnemies.front()->View->Skeleton->TimeScale(), battle.LogicTimeScale);
+    // A unit that comes during the speed-up runs at it too, its bar's tweens included.
+    auto late = ShownEnemy(units, 100, -100);
+    EXPECT_FLOAT_EQ(late->View->Skeleton->TimeScale(), battle.LogicTimeScale);
+    EXPECT_FLOAT_EQ(late->View->Hud->TweenTimeScale, battle.LogicTimeScale);
+    units.ReleaseUnitView(*late);
     BattleSpeedChangeEvent::SendEventMessage(false);
     EXPECT_FLOAT_EQ(units.Leader->View->AnimTimeScale(), 1.0f);
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "battle/BattleMgr.h"
 #include "battle/BattleUnitMgr.h"
 #include "battle/Unit.h"
 #include "config/battle/CfgUnitStyle.h"
@@ -51,6 +52,13 @@ Platform::AssetPackage* Package()
 {
     Platform::AssetPackageSystem* system = Platform::AssetPackageSystem::Current();
     return system != nullptr ? system->DefaultPackage() : nullptr;
+}
+
+// The battle's speed now: what animations and tweens made now run at.
+float BattleTimeScale()
+{
+    const BattleMgr* battle = BattleMgr::Instance();
+    return battle != nullptr && battle->LogicTimeScale > 0.0f ? battle->LogicTimeScale : 1.0f;
 }
 
 const std::string& AnimName(UnitAnim::AnimType type)
@@ -145,9 +153,11 @@ void UnitView::Init(Battle::Unit& unit, const std::string& path, const std::stri
     GetTransform().SetLocalPosition({static_cast<float>(unit.SPosX) / 10000.0f, static_cast<float>(unit.PosY) / 100.0f, 0.0f});
     hp = unit.CurHp;
     m_HpRatio = 1.0f;
+    m_TimeScale = BattleTimeScale();
     const Cfg::Battle::CfgUnitStyle* style = unit.CfgUnitStyle;
     if (UnitHUD* hud = Hud.Get())
     {
+        hud->TweenTimeScale = m_TimeScale;
         hud->Init(style != nullptr ? style->Height : 0, style != nullptr ? style->HpBarType : 0);
         hud->SetHpRatio(1.0f, false);
         hud->SetHpValue(unit.CurHp);
@@ -189,7 +199,8 @@ void UnitView::OnSkeletonLoaded()
         Log::Warning("UnitView: " + m_Path + " has no skin " + skinName);
     }
     ApplyScale();
-    SetAnimTimeScale(1.0f);
+    // At the battle's speed: a unit that arrives during a speed-up animates as fast as the others.
+    SetAnimTimeScale(BattleTimeScale());
     pose.SetToSetupPose();
     if (skeleton->HasAnimation(AnimName(AnimType::idle)))
     {
