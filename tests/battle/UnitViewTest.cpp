@@ -256,6 +256,15 @@ TEST_F(UnitViewTest, OneStepFlagsPlayTheirOverlaysOnce)
     view.UpdateAnim(UnitAnim::With(AnimType::run, AnimType::die));
     EXPECT_EQ(TrackAnim(view, UnitView::BaseTrack), Name(AnimType::die));
     EXPECT_FALSE(view.Skeleton->Tracks().Current(UnitView::BaseTrack)->Loop);
+
+    // A skeleton without a hit animation still ends the flash, with the next frame.
+    Platform::SkeletonData plain;
+    plain.Animations = {{"idle", 1.0f}};
+    view.Skeleton->SetSkeletonData(std::make_shared<const Platform::SkeletonData>(plain));
+    view.UpdateAnim(UnitAnim::With(AnimType::idle, AnimType::hit));
+    EXPECT_FLOAT_EQ(FillPhase(view), UnitView::HitPhase);
+    Tick(2);
+    EXPECT_FLOAT_EQ(FillPhase(view), 0.0f);
 }
 
 TEST_F(UnitViewTest, TheLeadersWeaponShowsItsLevelAndHidesWhileItAttacks)

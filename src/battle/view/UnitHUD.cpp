@@ -202,6 +202,7 @@ void UnitHUD::SetHpRatio(float newHpRatio, bool playAnim)
             if (hpAnim && hpAnim->IsActive())
             {
                 hpAnim->ChangeValues({lastHpRatio * maskBaseSize, y, 0.0f}, {newHpRatio * maskBaseSize, y, 0.0f});
+                hpAnim->SetTimeScale(TweenTimeScale);
                 hpAnim->Restart();
             }
             else if (Platform::SpriteMask* cutMask = HpCutMask.Get())

@@ -416,27 +416,33 @@ void UnitView::UpdateAnim(AnimType request)
         {
             SetSpineFillColor(Color::White(), HitPhase);
         }
+        Platform::TrackEntryHandle empty;
         if (skeleton->HasAnimation(AnimName(AnimType::hit)))
         {
             Platform::TrackEntryHandle hit = tracks.SetAnimation(HitTrack, AnimName(AnimType::hit), false);
             if (hit)
             {
-                Platform::TrackEntryHandle empty = tracks.AddEmptyAnimation(HitTrack, 0.0f, hit->Duration());
-                if (empty && enemy)
-                {
-                    Platform::ObjectRef<UnitView> self(this);
-                    const unsigned binding = m_Binding;
-                    empty->OnComplete(
-                        [self, binding](Platform::TrackEntry&)
-                        {
-                            UnitView* view = self.Get();
-                            if (view != nullptr && view->m_Binding == binding)
-                            {
-                                view->SetSpineFillColor(Color::White(), 0.0f);
-                            }
-                        });
-                }
+                empty = tracks.AddEmptyAnimation(HitTrack, 0.0f, hit->Duration());
             }
+        }
+        else if (enemy)
+        {
+            // Without a hit animation nothing would end the flash: it ends with the next frame.
+            empty = tracks.SetEmptyAnimation(HitTrack, 0.0f);
+        }
+        if (empty && enemy)
+        {
+            Platform::ObjectRef<UnitView> self(this);
+            const unsigned binding = m_Binding;
+            empty->OnComplete(
+                [self, binding](Platform::TrackEntry&)
+                {
+                    UnitView* view = self.Get();
+                    if (view != nullptr && view->m_Binding == binding)
+                    {
+                        view->SetSpineFillColor(Color::White(), 0.0f);
+                    }
+                });
         }
     }
 }
