@@ -412,11 +412,21 @@ TEST_F(UnitViewTest, BubblesOpenStayAndCloseAndASecondLineStartsAgain)
     EXPECT_FLOAT_EQ(wide.y, 2 * UnitHUD::LineHeight);
 
     // A prop bubble stays open with the prop's icon and no text.
-    hud.ShowDialogProps(1);
+    hud.ShowDialogProps(PropsWithIcon);
     Tick(60 * 4);
     EXPECT_EQ(bubble.LocalScale(), (Platform::Vector3{1, 1, 1}));
     EXPECT_TRUE(hud.DialogPropsIcon->GetGameObject().ActiveSelf());
     EXPECT_EQ(hud.DialogText->GetText(), "");
+    ASSERT_NE(hud.DialogPropsIcon->GetSprite(), nullptr);
+    const Platform::Vector2 iconSize = hud.DialogPropsIcon->GetSprite()->Size;
+    EXPECT_FLOAT_EQ(hud.DialogPropsIcon->GetTransform().LocalScale().x, UnitHUD::IconPixels / iconSize.x);
+
+    // An icon that arrives after the HUD went to the next unit shows nothing there.
+    hud.DialogPropsIcon->SetSprite(nullptr);
+    hud.ShowDialogProps(PropsWithIcon);
+    hud.Init(140, UnitHUD::LongBar);
+    Tick(5);
+    EXPECT_EQ(hud.DialogPropsIcon->GetSprite(), nullptr);
 }
 
 TEST_F(UnitViewTest, DialogPicksCountOccupiedPetSlotsAndCurrentEnemies)

@@ -13,6 +13,7 @@
 #include "PlaceholderAssets.h"
 #include "battle/view/UnitView.h"
 #include "battle/view/UnitViewLayout.h"
+#include "config/global/CfgProps.h"
 #include "core/assets/AssetMgr.h"
 #include "platform/AssetPackage.h"
 #include "platform/AssetPackageSystem.h"
@@ -50,6 +51,8 @@ class ViewBattleTest : public BattleTest
 {
 protected:
     static constexpr double Frame = 1.0 / 60.0;
+    // A prop whose icon the package holds.
+    static constexpr int PropsWithIcon = 1;
 
     explicit ViewBattleTest(const BattleFixture::Sources& sources = SmallTables())
         : BattleTest(WithSkeletons(sources)), m_Dir(PackageDir())
@@ -66,6 +69,7 @@ protected:
         {
             paths.insert(atlas);
         }
+        paths.insert(Cfg::Global::TbProps::Instance()->GetOrDefault(PropsWithIcon)->Icon);
         const std::filesystem::path packageDir = m_Dir / "builtin" / "DefaultPackage";
         std::filesystem::create_directories(packageDir);
         Platform::PackageManifest manifest{"DefaultPackage", "1", {}};

@@ -5,9 +5,12 @@
 
 #include "config/global/CfgCommon.h"
 #include "config/global/CfgProps.h"
-#include "core/assets/SpriteLoadHelper.h"
+#include "core/assets/AssetObjects.h"
 #include "core/l10n/L10nHelper.h"
 #include "core/util/BigIntegerFormatter.h"
+#include "platform/AssetHandle.h"
+#include "platform/AssetPackage.h"
+#include "platform/AssetPackageSystem.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/Transform.h"
@@ -141,6 +144,7 @@ void UnitHUD::Init(int hpPos, int hpType)
     {
         icon->GetGameObject().SetActive(false);
     }
+    ++m_IconLoad;
     lastHpRatio = 1.0f;
     if (Platform::SpriteMask* cut = HpCutMask.Get())
     {
@@ -233,6 +237,7 @@ void UnitHUD::PlayDialog(int dialogId)
     {
         icon->GetGameObject().SetActive(false);
     }
+    ++m_IconLoad;
     if (dialog == nullptr)
     {
         return;
@@ -279,14 +284,39 @@ void UnitHUD::ShowDialogProps(int propsId)
     }
     auto* props = Cfg::Global::TbProps::Instance();
     const Cfg::Global::CfgProps* row = props != nullptr ? props->GetOrDefault(propsId) : nullptr;
-    if (icon != nullptr && row != nullptr && !row->Icon.empty())
+    const unsigned load = ++m_IconLoad;
+    Platform::AssetPackageSystem* system = Platform::AssetPackageSystem::Current();
+    Platform::AssetPackage* package = system != nullptr ? system->DefaultPackage() : nullptr;
+    if (icon == nullptr || row == nullptr || row->Icon.empty() || package == nullptr)
     {
-        Game::SpriteLoadHelper::LoadSprite(*icon, row->Icon, Vector3{50.0f, 50.0f, 0.0f});
+        return;
     }
+    std::shared_ptr<Platform::AssetHandle> handle = package->LoadAssetAsync<Platform::SpriteAsset>(row->Icon);
+    Platform::ObjectRef<UnitHUD> self(this);
+    handle->AddCompleted(
+        [self, load](Platform::AsyncOperationBase& operation)
+        {
+            auto& done = static_cast<Platform::AssetHandle&>(operation);
+            UnitHUD* hud = self.Get();
+            Platform::SpriteRenderer* shown = hud != nullptr ? hud->DialogPropsIcon.Get() : nullptr;
+            if (shown != nullptr && hud->m_IconLoad == load)
+            {
+                Platform::SpritePtr sprite = Game::MakeSprite(done.AssetObject());
+                if (sprite && sprite->Size.x > 0 && sprite->Size.y > 0)
+                {
+                    shown->GetTransform().SetLocalScale(
+                        {IconPixels / sprite->Size.x, IconPixels / sprite->Size.y, 0.0f});
+                }
+                shown->SetSprite(std::move(sprite));
+                shown->SetEnabled(true);
+            }
+            done.Release();
+        });
 }
 
 void UnitHUD::OnDeInit()
 {
+    ++m_IconLoad;
     KillDialogTweens();
     SwitchBarInvisible(false);
 }

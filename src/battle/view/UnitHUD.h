@@ -43,6 +43,8 @@ public:
     // The headless label's metrics: the advance of one character and the height of one line.
     static constexpr float GlyphWidth = 0.12f;
     static constexpr float LineHeight = 0.3f;
+    // The prop icon's size in pixels.
+    static constexpr float IconPixels = 50.0f;
 
     Platform::ObjectRef<Platform::GameObject> DialogGo;
     Platform::ObjectRef<Platform::SpriteRenderer> DialogBg;
@@ -88,6 +90,9 @@ private:
     float lastHpRatio = 1.0f;
     Platform::TweenerHandle<Platform::Vector3> hpAnim;
     Platform::Vector2 m_TextSize{5, 5};
+    // Counts icon requests: an icon load that arrives after a newer request, a line or the next
+    // unit shows nothing.
+    unsigned m_IconLoad = 0;
 };
 
 }  // namespace Ostrand::Battle
