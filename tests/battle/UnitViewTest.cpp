@@ -325,10 +325,16 @@ TEST_F(UnitViewTest, LoadsThatArriveAfterAReleaseTouchNothing)
     EXPECT_EQ(view->Skeleton->SkeletonDataPath(), SkeletonPathOf(1));
     EXPECT_EQ(view->Unit, second.get());
 
-    // Released, the view holds no skeleton, and no load brings one back.
+    // Released while loading and left in the pool: the late load brings nothing back.
+    auto third = std::make_shared<Enemy>();
+    third->Init(3, Cfg::Battle::TbUnitStyle::Instance()->GetOrDefault(2), nullptr, false, nullptr);
     units.ReleaseUnitView(*second);
+    third->SetView(units.CreateUnitView(*third, SkeletonPathOf(2), "default"));
+    ASSERT_EQ(third->View, view);
+    units.ReleaseUnitView(*third);
     Tick(5);
     EXPECT_FALSE(view->IsSkeletonLoaded());
+    EXPECT_EQ(view->Unit, nullptr);
 }
 
 TEST_F(UnitViewTest, TheHudBarBySizeTypeAndItsCutFollowingALoss)
