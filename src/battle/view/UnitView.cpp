@@ -284,10 +284,6 @@ void UnitView::CreateShadow(int type, Platform::Vector2 shadowSize, float scale)
             {
                 shadow->GetTransform().GetChild(0).SetLocalScale(size);
             }
-            else if (type != 1)
-            {
-                shadow->GetTransform().SetLocalScale(size);
-            }
         });
 }
 
@@ -343,9 +339,10 @@ void UnitView::UpdateHp()
     BattleUnitMgr* units = BattleUnitMgr::Instance();
     if (style != nullptr && !style->HittedEffPath.empty() && units != nullptr)
     {
-        const Platform::Vector3 at = GetTransform().Position();
+        // At the view's place in the unit layer, where effects without a parent go.
+        const Platform::Vector3 at = GetTransform().LocalPosition();
         units->CreateEffect(style->HittedEffPath,
-                            {at.x + style->HittedEffPos.x / 100.0f, at.y + style->HittedEffPos.y / 100.0f}, 0, 0.0f,
+                            {at.x + style->HittedEffPos.x / 100.0f, at.y + style->HittedEffPos.y / 100.0f}, 0, 1.0f,
                             nullptr);
     }
 }
