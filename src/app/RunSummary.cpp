@@ -83,10 +83,11 @@ std::string RunSummary(const Platform::Engine& engine)
     const std::string effects = units != nullptr ? std::to_string(units->EffectsShown()) + "/" +
                                                        std::to_string(units->DamagesShown())
                                                  : "0/0";
+    const int unitViews = units != nullptr ? units->UnitViewsBound() : 0;
     return std::string(head) + " props=" + props + " milestones=" + milestones + " stage=" + std::to_string(stage) +
            " wave=" + std::to_string(wave) + " kills=" + std::to_string(kills) + " power=" + power +
            " main_task=" + std::to_string(mainTask) + " uploads=" + std::to_string(uploads) +
-           " effects=" + effects;
+           " unit_views=" + std::to_string(unitViews) + " effects=" + effects;
 }
 
 }  // namespace Ostrand::App

@@ -21,6 +21,7 @@
 #include "core/events/UIControlEvents.h"
 #include "platform/Engine.h"
 #include "platform/Format.h"
+#include "platform/ICamera.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
 #include "sdk/SdkEventHelp.h"
@@ -135,6 +136,7 @@ void BattleMgr::OnCreate(const std::any& createParam)
             m_Units->UnitParent = &units.GetChild(0);
             m_Units->BulletsParent = &units.GetChild(1);
         }
+        m_Units->SetViewContext(UnitLayer(), m_PresentationRandom);
         m_Skills.Bind(*this, *m_Units, *m_Env.Input);
         m_Relics.Bind(*m_Units, m_Skills, *m_Env.Input, *m_LogicRandom);
     }
@@ -228,6 +230,21 @@ void BattleMgr::CreateViewManagers(const Cfg::Global::CfgCommon* common)
     m_Scene->Create(space, sceneRoot);
 }
 
+Platform::Transform* BattleMgr::UnitLayer() const
+{
+    Platform::GameObject* root = m_BattleGo.Get();
+    if (root == nullptr || root->GetTransform().ChildCount() < 2)
+    {
+        return nullptr;
+    }
+    Platform::Transform& space = root->GetTransform().GetChild(1);
+    if (space.ChildCount() < 2 || space.GetChild(1).ChildCount() < 1)
+    {
+        return nullptr;
+    }
+    return &space.GetChild(1).GetChild(0);
+}
+
 void BattleMgr::AdpatScreenWidth(int sceneWidth)
 {
     SceneWidth = sceneWidth;
@@ -258,6 +275,10 @@ void BattleMgr::RegisterEvents()
         {
             const Cfg::Global::CfgCommon* common = Common();
             LogicTimeScale = e.IsSpeedUp && common != nullptr ? common->SpeedUpRatio : 1.0f;
+            if (m_Units)
+            {
+                m_Units->SetViewTimeScale(LogicTimeScale);
+            }
         });
     m_Listeners.Add<BattleRunSwitchEvent>([this](BattleRunSwitchEvent& e) { battleRunning = e.Running; });
     m_Listeners.Add<EnterDungeonEvent>(
@@ -729,7 +750,6 @@ void BattleMgr::OnUnitDeltaHp(Unit* attacker, Unit* sufferer, const BigInteger& 
 
 void BattleMgr::OnEnemyDead(Enemy* enemy)
 {
-    (void)enemy;
     ++m_Kills;
     StageEnemyDead::SendEventMessage(Data->CurStageType);
     if (Data->CurStageType != StageType::Main)
@@ -744,7 +764,10 @@ void BattleMgr::OnEnemyDead(Enemy* enemy)
     const BigInteger gold = row->CoinDrop * m_Env.Input->GetFinalStatsValue(StatsType::CG) / 10000;
     m_Env.Input->AddGold(gold);
     const int icons = m_PresentationRandom->Range(2, 4);
-    Game::FloatItemEvent::SendEventMessage(Cfg::PropsType::Gold, 0, Platform::Vector2{}, icons, gold, false);
+    const Platform::Vector2 screen =
+        enemy != nullptr ? Platform::WorldToScreenPoint(m_Camera.Camera.Get(), m_Units->UnitWorldPoint(*enemy))
+                         : Platform::Vector2{};
+    Game::FloatItemEvent::SendEventMessage(Cfg::PropsType::Gold, 0, screen, icons, gold, false);
 }
 
 void BattleMgr::SendCut(Cut type, std::function<void()> onOver)

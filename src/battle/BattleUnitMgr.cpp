@@ -145,6 +145,7 @@ void BattleUnitMgr::CreateLeader(int leaderId)
     Leader = std::make_shared<Battle::Leader>();
     Leader->Init(leaderId, style, BulletOf(style), false, m_Input.GetAllUsingEquipments());
     RefreshLeaderStats();
+    AttachView(*Leader);
     Leader->SetBattleHelper(this);
 }
 
@@ -152,6 +153,7 @@ void BattleUnitMgr::DeleteLeader()
 {
     if (Leader)
     {
+        ReleaseUnitView(*Leader);
         Leader->Removed = true;
         Leader.reset();
     }
@@ -200,6 +202,7 @@ void BattleUnitMgr::SetPet(int index, int petId)
     auto& slot = Pets[static_cast<std::size_t>(index)];
     if (slot)
     {
+        ReleaseUnitView(*slot);
         slot->Removed = true;
         slot.reset();
     }
@@ -231,6 +234,7 @@ void BattleUnitMgr::SetPet(int index, int petId)
         const auto stat = static_cast<StatsType>(type);
         pet->SetBaseStats(stat, m_Input.GetPetStatsValue(petId, stat), false);
     }
+    AttachView(*pet);
     pet->SetBattleHelper(this);
     slot = pet;
     BattleSetPetOverEvent::SendEventMessage(pet.get());
@@ -256,6 +260,7 @@ void BattleUnitMgr::EmptyList(EnemyList& list)
 {
     for (auto& enemy : list)
     {
+        ReleaseUnitView(*enemy);
         enemy->Removed = true;
     }
     list.clear();
@@ -268,6 +273,7 @@ void BattleUnitMgr::Clear()
     {
         if (pet)
         {
+            ReleaseUnitView(*pet);
             pet->Removed = true;
             pet.reset();
         }
@@ -304,6 +310,7 @@ std::shared_ptr<E> BattleUnitMgr::MakeEnemy(int cfgId, int statsId, int styleId,
         enemy->SetBaseStats(entry.Type, model != nullptr ? model->ScaleStat(entry.Type, entry.Value) : entry.Value,
                             true);
     }
+    AttachView(*enemy);
     enemy->SetBattleHelper(this);
     BattleEnemyCreated::SendEventMessage(enemy.get());
     return enemy;
@@ -388,6 +395,10 @@ void BattleUnitMgr::CreateMainStageBoss(const Cfg::Battle::CfgMainStage& cfg, co
         return;
     }
     CurEnemies.push_back(boss);
+    if (cfg.BossDrops.DropsId != 0)
+    {
+        ShowViewProps(*boss, cfg.BossDrops.DropsId);
+    }
     if (bossHp > 0)
     {
         DoUnitDeltaHp(boss.get(), boss.get(), bossHp - boss->CurHp, false);
@@ -486,6 +497,7 @@ void BattleUnitMgr::CreateTraitBoss(const Cfg::Battle::CfgTraitStage& cfg, int w
     {
         boss->SetBaseStats(entry.Type, entry.Value, true);
     }
+    AttachView(*boss);
     boss->SetBattleHelper(this);
     BattleEnemyCreated::SendEventMessage(boss.get());
     CurEnemies.push_back(std::move(boss));
@@ -835,6 +847,7 @@ void BattleUnitMgr::RemoveEnemy(Enemy& enemy)
     {
         if (it->get() == &enemy)
         {
+            ReleaseUnitView(enemy);
             enemy.Removed = true;
             CurEnemies.erase(it);
             return;
@@ -862,7 +875,7 @@ void BattleUnitMgr::HandleDeath(Unit& unit)
                                        {
                                            return;
                                        }
-                                       // Freezing the pets' and enemies' pictures: headless, none.
+                                       PauseAnim();
                                    });
         m_Loop.DelayedRealTimeCall(0.7, [this, generation, dying]
                                    {

@@ -13,6 +13,7 @@
 #include "battle/Unit.h"
 #include "platform/EventBus.h"
 #include "platform/Object.h"
+#include "platform/Vector.h"
 
 namespace Cfg::Battle
 {
@@ -74,12 +75,29 @@ public:
     void ShiftStageWaveEnemies() { CurEnemies.swap(PreEnemies); }
     int RefreshTraitBoss(Enemy& enemy, const Cfg::Battle::CfgTraitStage& cfg, int waveIndex);
     void Update(float deltaTime);
-    void UpdateViews(float deltaTime) { UpdateBulletViews(deltaTime); }
+    void UpdateViews(float deltaTime);
     // The per-step update of every bullet that has a view, in flight order.
     void UpdateBulletViews(float deltaTime);
-    void PlayLeaderDialog() {}
-    void PlayPetDialog() {}
-    void PlayEnemyDialog() {}
+    void PlayLeaderDialog();
+    void PlayPetDialog();
+    void PlayEnemyDialog();
+
+    // Unit views. They come from the asset cache's pool of the unit template; without the cache
+    // (headless) no unit has a view and nothing of the views runs.
+    static constexpr const char* UnitViewPath = "Assets/Res/Prefabs/Battle/Unit/Unit.prefab";
+    static constexpr int UnitViewPoolMax = 20;
+    // Where views go, and the stream of presentation draws (dialog picks, the start of run).
+    void SetViewContext(Platform::Transform* unitLayer, Platform::Random* presentationRandom);
+    UnitView* CreateUnitView(Unit& unit, const std::string& path, const std::string& skin);
+    void ReleaseUnitView(Unit& unit);
+    void SetViewTimeScale(float timeScale);
+    void PauseAnim();
+    // The unit's place in the world: its view's, or (without a view) its position under the unit layer.
+    Platform::Vector3 UnitWorldPoint(const Unit& unit) const;
+    // Unit views handed out since creation.
+    int UnitViewsBound() const { return m_ViewsBound; }
+    // The prop bubble of a unit's view; nothing without one.
+    void ShowViewProps(Unit& unit, int propsId);
 
     // IBattleHelper.
     Unit* GetLeader() override { return Leader.get(); }
@@ -154,11 +172,14 @@ private:
     template <class E>
     std::shared_ptr<E> MakeEnemy(int cfgId, int statsId, int styleId, const Cfg::Battle::CfgEnemyModel* model, int posX,
                                  int posY);
-    static void EmptyList(EnemyList& list);
+    void EmptyList(EnemyList& list);
     Bullet* AddBullet(std::shared_ptr<Bullet> bullet, float scale);
     void HandleDeath(Unit& unit);
     void RemoveEnemy(Enemy& enemy);
     void RegisterEvents();
+    // The view of a new unit, from its style.
+    void AttachView(Unit& unit);
+    bool ViewsOn() const;
 
     IBattleLoop& m_Loop;
     BattleInput& m_Input;
@@ -170,6 +191,9 @@ private:
     IEffectObjectSource* m_Effects = nullptr;
     int m_EffectsShown = 0;
     int m_DamagesShown = 0;
+    Platform::ObjectRef<Platform::Transform> m_UnitLayer;
+    Platform::Random* m_ViewRandom = nullptr;
+    int m_ViewsBound = 0;
     // The leader whose death was handled: a second hit on the dead leader does nothing.
     const Unit* m_LeaderDeathHandled = nullptr;
     inline static BattleUnitMgr* instance = nullptr;

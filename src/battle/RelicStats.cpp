@@ -61,6 +61,7 @@ void RelicLeaderPercent::SwitchEffect(bool newEnable)
         m_Applied = Amount();
         if (affectedLeader)
         {
+            OnSwitched(*affectedLeader, true);
             affectedLeader->ChangeStatsDeltaPercent(m_AppliedStat, m_Applied);
         }
     }
@@ -68,6 +69,7 @@ void RelicLeaderPercent::SwitchEffect(bool newEnable)
     {
         if (affectedLeader)
         {
+            OnSwitched(*affectedLeader, false);
             affectedLeader->ChangeStatsDeltaPercent(m_AppliedStat, -m_Applied);
         }
         affectedLeader.reset();
@@ -114,6 +116,19 @@ void RelicSacredNecklace::Enable(IBattleBuffHelper* helper, const Cfg::Relic::Cf
 {
     Relic::Enable(helper, cfg, level);
     SwitchEffect(true);
+}
+
+void RelicSacredNecklace::OnSwitched(Unit& leader, bool on)
+{
+    const float factor = static_cast<float>(Param(0)) / 10000.0f;
+    if (on)
+    {
+        leader.MultiplyViewScale(factor);
+    }
+    else
+    {
+        leader.DivideViewScale(factor);
+    }
 }
 
 void RelicRelicHotSeat::Enable(IBattleBuffHelper* helper, const Cfg::Relic::CfgRelic* cfg, int level)
@@ -377,6 +392,15 @@ bool RelicChickenCushion::Takes(const Pet& pet) const
 void RelicChickenCushion::Apply(Pet& pet, int sign)
 {
     pet.ChangeStatsDeltaValue(StatsType::ASPD, BigInteger(sign * m_Applied));
+    const float factor = static_cast<float>(Param(1)) / 10000.0f;
+    if (sign > 0)
+    {
+        pet.MultiplyViewScale(factor);
+    }
+    else
+    {
+        pet.DivideViewScale(factor);
+    }
 }
 
 void RelicRuby::Enable(IBattleBuffHelper* helper, const Cfg::Relic::CfgRelic* cfg, int level)

@@ -32,6 +32,12 @@ protected:
     // The stat and the amount, read at each switch on.
     virtual Cfg::StatsType Stat() const = 0;
     virtual std::int64_t Amount() const { return GradeParam(0); }
+    // What a relic does beside the stat to the leader it switches on or off.
+    virtual void OnSwitched(Unit& leader, bool on)
+    {
+        (void)leader;
+        (void)on;
+    }
 
     bool enable = false;
     std::shared_ptr<Unit> affectedLeader;
@@ -73,7 +79,7 @@ private:
     void OnHandleMessage();
 };
 
-// HP percent on the leader; the figure scale waits for the unit views.
+// HP percent on the leader, and a larger figure.
 class RelicSacredNecklace final : public RelicLeaderPercent
 {
 public:
@@ -81,6 +87,7 @@ public:
 
 protected:
     Cfg::StatsType Stat() const override { return Cfg::StatsType::HP; }
+    void OnSwitched(Unit& leader, bool on) override;
 };
 
 // A flat attack speed on the leader from a delay after each stage start until the next one.
@@ -174,7 +181,7 @@ protected:
     void Apply(Pet& pet, int sign) override;
 };
 
-// Attack speed on tagged pets; the figure scale waits for the unit views.
+// Attack speed and a larger figure on tagged pets.
 class RelicChickenCushion final : public RelicPetChange
 {
 public:

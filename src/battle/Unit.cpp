@@ -63,6 +63,7 @@ void Unit::ReplaceEquipments(Cfg::EquipmentType type, int level)
     {
         (*Equipments)[type] = level;
     }
+    RefreshViewEquipment(type, level);
 }
 
 BigInteger Unit::GetStats(StatsType type) const

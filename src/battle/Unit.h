@@ -60,6 +60,9 @@ public:
     void SetView(UnitView* view) { View = view; }
     void SetBaseStats(Cfg::StatsType type, const Platform::BigInteger& value, bool isInit);
     void ReplaceEquipments(Cfg::EquipmentType type, int level);
+    // The figure's size factor on the view (relics); nothing without a view.
+    void MultiplyViewScale(float factor);
+    void DivideViewScale(float factor);
 
     const Platform::BigInteger& GetBaseStats(Cfg::StatsType type) const { return m_Stats[Index(type)]; }
     const Platform::BigInteger& GetStatsDeltaValue(Cfg::StatsType type) const { return m_DeltaValue[Index(type)]; }
@@ -98,6 +101,8 @@ protected:
     void AddAnimFlag(AnimType flag) { CurAnimType = UnitAnim::With(CurAnimType, flag); }
     // The HP rule of a changed HP addition.
     void AfterHpMaxChange(const Platform::BigInteger& oldMax);
+    // Shows a changed equipment level on the view, when there is one (defined with the views).
+    void RefreshViewEquipment(Cfg::EquipmentType type, int level);
 
     IBattleHelper* m_Helper = nullptr;
 

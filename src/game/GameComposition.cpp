@@ -1,6 +1,7 @@
 #include "game/GameComposition.h"
 
 #include "battle/view/AssetBattleViews.h"
+#include "battle/view/UnitViewLayout.h"
 #include "core/startup/GameStarter.h"
 #include "core/window/UIWindowHost.h"
 #include "game/GameMgr.h"
@@ -52,6 +53,7 @@ void RegisterShellWindows()
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIGameMarketMain>());
     GameMarket::RegisterMarketLayoutKinds();
     Battle::SkillViewSource::RegisterLayoutKinds();
+    Battle::RegisterUnitViewLayoutKinds();
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UINewLevelEquipments>());
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UINewRelic>());
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIAutoMergeAdvPack>());

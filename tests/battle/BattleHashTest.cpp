@@ -1,4 +1,5 @@
 #include "BattleTestFixture.h"
+#include "ViewFixture.h"
 
 #include <algorithm>
 #include <set>
@@ -20,6 +21,9 @@ using Cfg::StatsType;
 // delay: the digest must come out the same in every build. It moves only with a change of the
 // battle's behaviour, and the change says why.
 constexpr std::uint64_t Golden = 1515269295812477719ull;
+// The same run's logic alone: the units, bullets, loop clocks, kills and the logic stream, without the
+// dialog timers, which run on the presentation's stream.
+constexpr std::uint64_t LogicGolden = 9942744298189322292ull;
 
 // The fixture with six slotted skills of different families, a leader skill and the weapon and
 // armor skills switched on; the default relics.
@@ -62,48 +66,77 @@ BattleFixture::Sources HashTables()
     return sources;
 }
 
-class BattleHashTest : public BattleTest
+// The fixed battle, on a fixture with or without unit views; a frame is one call of the loop.
+template <class Base>
+class HashRun : public Base
 {
 protected:
-    BattleHashTest() : BattleTest(HashTables()) { SkillMagicCoin::ResetTotalCount(); }
+    HashRun() : Base(HashTables()) { SkillMagicCoin::ResetTotalCount(); }
 
+    virtual void Frame(BattleMgr& battle) = 0;
     // Frames of 1/60 s; transitions and the leader's death calls answer after 30 frames.
     void Run(BattleMgr& battle, int frames)
     {
         for (int i = 0; i < frames; ++i)
         {
-            battle.LogicUpdate(1.0f / 60.0f);
+            Frame(battle);
             if (++m_Frame % 30 == 0)
             {
-                RunRealTimeCalls();
-                m_Cuts.Answer();
+                this->RunRealTimeCalls();
+                this->m_Cuts.Answer();
             }
         }
     }
+    struct Digests
+    {
+        std::uint64_t All = 0;
+        std::uint64_t Logic = 0;
+    };
+    // Runs every stage type and checks that the run got somewhere; the digests of where it ended.
+    Digests Digest(BattleMgr& battle);
+
     int m_Frame = 0;
 };
 
-TEST_F(BattleHashTest, AFixedBattleOverEveryStageTypeGivesTheGoldenDigest)
+class BattleHashTest : public HashRun<BattleTest>
 {
-    m_Input.Stats[StatsType::CHC] = 2000;
-    m_Input.Stats[StatsType::DS] = 3000;
-    m_Input.Stats[StatsType::TS] = 1000;
-    m_Input.Stats[StatsType::HPR] = 3;
-    m_Input.PetIds[0] = 1;
-    m_Input.PetStats[1] = {{StatsType::ATK, 6}, {StatsType::ASPD, 9000}, {StatsType::AR, 700}};
-    m_Input.Stats[StatsType::SD] = 10000;
-    m_Input.Stats[StatsType::SkillTime] = 10000;
-    m_Input.SkillIds = {1, 2, 3, 4, 5, 6};
-    m_Input.WeaponId = 1;
-    m_Input.ArmorId = 1;
+protected:
+    void Frame(BattleMgr& battle) override { battle.LogicUpdate(1.0f / 60.0f); }
+};
+
+// The same battle with a view on every unit, stepped by engine frames as the game steps it.
+class BattleHashViewsTest : public HashRun<ViewBattleTest>
+{
+protected:
+    void Frame(BattleMgr& battle) override
+    {
+        (void)battle;
+        Tick();
+    }
+};
+
+template <class Base>
+typename HashRun<Base>::Digests HashRun<Base>::Digest(BattleMgr& battle)
+{
+    FakeInput& input = this->m_Input;
+    input.Stats[StatsType::CHC] = 2000;
+    input.Stats[StatsType::DS] = 3000;
+    input.Stats[StatsType::TS] = 1000;
+    input.Stats[StatsType::HPR] = 3;
+    input.PetIds[0] = 1;
+    input.PetStats[1] = {{StatsType::ATK, 6}, {StatsType::ASPD, 9000}, {StatsType::AR, 700}};
+    input.Stats[StatsType::SD] = 10000;
+    input.Stats[StatsType::SkillTime] = 10000;
+    input.SkillIds = {1, 2, 3, 4, 5, 6};
+    input.WeaponId = 1;
+    input.ArmorId = 1;
     // Seven relics of different families: leader stats, a timer, a skill change, two casters, the
     // cool-down pillow and a fight-power relic.
-    m_Input.RelicIds = {1, 7, 9, 12, 16, 20, 26};
+    input.RelicIds = {1, 7, 9, 12, 16, 20, 26};
     std::set<Cfg::SkillType> acted;
     Platform::ListenerGroup listeners;
     listeners.Add<BattleSkillDurationOver>([&acted](BattleSkillDurationOver& message)
                                            { acted.insert(message.Skill->Cfg->Type); });
-    BattleMgr& battle = MakeBattle();
     SkillAutoSwtichEvent::SendEventMessage(true);
     battle.EnterCurrentMainStage();
     for (const auto& relic : battle.Relics().UsingRelics)
@@ -123,11 +156,11 @@ TEST_F(BattleHashTest, AFixedBattleOverEveryStageTypeGivesTheGoldenDigest)
 
     // The run reached somewhere: kills, gold, a stage past the first or its boss.
     EXPECT_GT(battle.Kills(), 20);
-    EXPECT_GT(m_Input.Gold, 0);
+    EXPECT_GT(input.Gold, 0);
     EXPECT_GE(mainStage, 1);
     for (const char* kind : {"dungeon 1/", "dungeon 2/", "dungeon 3/", "dungeon 4/"})
     {
-        EXPECT_TRUE(std::any_of(m_Input.Calls.begin(), m_Input.Calls.end(),
+        EXPECT_TRUE(std::any_of(input.Calls.begin(), input.Calls.end(),
                                 [kind](const std::string& call) { return call.rfind(kind, 0) == 0; }))
             << kind;
     }
@@ -142,24 +175,88 @@ TEST_F(BattleHashTest, AFixedBattleOverEveryStageTypeGivesTheGoldenDigest)
     BattleStateHash props;
     for (const auto& skill : battle.Skills().UsingSkills)
     {
-        ASSERT_NE(skill, nullptr);
+        if (skill == nullptr)
+        {
+            ADD_FAILURE() << "an empty skill slot among the used skills";
+            continue;
+        }
         props.Add(skill->DurationTimer);
         props.Add(skill->CDTimer);
         props.Add(static_cast<std::int32_t>(skill->FireCounter()));
         props.Add(static_cast<std::int32_t>(skill->Level));
     }
     props.Add(static_cast<std::int32_t>(SkillMagicCoin::TotalCount));
-    props.Add(m_Input.Gold);
-    props.Add(static_cast<std::int32_t>(m_Input.Position.StageId));
-    props.Add(static_cast<std::int32_t>(m_Input.Position.WaveIndex));
-    props.Add(m_Input.Position.InLoop);
-    for (const std::string& call : m_Input.Calls)
+    props.Add(input.Gold);
+    props.Add(static_cast<std::int32_t>(input.Position.StageId));
+    props.Add(static_cast<std::int32_t>(input.Position.WaveIndex));
+    props.Add(input.Position.InLoop);
+    for (const std::string& call : input.Calls)
     {
         props.Add(call);
     }
-    const std::uint64_t digest = BattleStateHash::Of(battle, props.Value());
-    EXPECT_EQ(digest, Golden) << "digest " << digest << " after " << battle.StepsRun() << " steps, "
-                              << battle.Kills() << " kills";
+    BattleStateHash logic;
+    logic.Add(props.Value());
+    logic.Add(battle.LogicTickPassTime());
+    logic.Add(battle.NextLogicTickTime());
+    logic.Add(static_cast<std::uint64_t>(battle.StepsRun()));
+    logic.Add(static_cast<std::int32_t>(battle.Kills()));
+    logic.Add(battle.TotalDamage());
+    Platform::Random stream = battle.LogicRandom();
+    logic.Add(stream.NextUInt64());
+    const BattleUnitMgr& units = *battle.UnitMgr();
+    logic.Add(units.Leader != nullptr);
+    if (units.Leader)
+    {
+        logic.AddUnit(*units.Leader);
+    }
+    for (const auto& pet : units.Pets)
+    {
+        logic.Add(pet != nullptr);
+        if (pet)
+        {
+            logic.AddUnit(*pet);
+        }
+    }
+    for (const auto* list : {&units.CurEnemies, &units.PreEnemies})
+    {
+        logic.Add(static_cast<std::uint64_t>(list->size()));
+        for (const auto& enemy : *list)
+        {
+            logic.AddUnit(*enemy);
+        }
+    }
+    for (const auto& bullet : units.bullets)
+    {
+        logic.Add(bullet->Damage);
+        logic.Add(bullet->EndPos.x);
+        logic.Add(bullet->EndPos.y);
+    }
+    return {BattleStateHash::Of(battle, props.Value()), logic.Value()};
+}
+
+TEST_F(BattleHashTest, AFixedBattleOverEveryStageTypeGivesTheGoldenDigest)
+{
+    BattleMgr& battle = MakeBattle();
+    const Digests digest = Digest(battle);
+    EXPECT_EQ(digest.All, Golden) << "digest " << digest.All << " after " << battle.StepsRun() << " steps, "
+                                  << battle.Kills() << " kills";
+    EXPECT_EQ(digest.Logic, LogicGolden) << "logic digest " << digest.Logic;
+}
+
+// Views read the battle and never write it: with every unit shown the logic ends the same. (Their
+// draws from the presentation's stream move the dialog timers, which are the presentation's.)
+TEST_F(BattleHashViewsTest, ViewsOnEveryUnitLeaveTheLogicAsItIs)
+{
+    BattleMgr& battle = MakeBattle();
+    std::size_t mostShown = 0;
+    Platform::ListenerGroup listeners;
+    listeners.Add<StageEnemyDead>([&mostShown](StageEnemyDead&) { mostShown = std::max(mostShown, ViewsOut()); });
+    const Digests digest = Digest(battle);
+    EXPECT_GT(mostShown, 2u);
+    ASSERT_NE(battle.UnitMgr()->Leader, nullptr);
+    EXPECT_NE(battle.UnitMgr()->Leader->View, nullptr);
+    EXPECT_EQ(digest.Logic, LogicGolden) << "logic digest " << digest.Logic << " after " << battle.StepsRun()
+                                         << " steps, " << battle.Kills() << " kills";
 }
 
 }  // namespace

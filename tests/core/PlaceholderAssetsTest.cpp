@@ -1,6 +1,8 @@
 #include "AssetFixture.h"
 
 #include "AssetPathScan.h"
+#include "battle/view/UnitView.h"
+#include "battle/view/UnitViewLayout.h"
 #include "PackageDirectorySource.h"
 #include "PlaceholderAssets.h"
 #include "battle/view/AssetBattleViews.h"
@@ -23,12 +25,16 @@ namespace
 TEST(PlaceholderAssets, EachKindReadsAsWhatTheGameLoadsFromIt)
 {
     Ostrand::UI::UIEffectView::RegisterLayoutKind();
+    Ostrand::Battle::RegisterUnitViewLayoutKinds();
     Scene scene;
     std::string error;
     GameObject* unit = LayoutJson::Instantiate(PlaceholderBytes("Assets/Res/Prefabs/Battle/Unit/Unit.prefab"),
                                                nullptr, &error);
     ASSERT_NE(unit, nullptr) << error;
     EXPECT_EQ(unit->Name(), "Unit");
+    const auto* view = unit->GetComponent<Ostrand::Battle::UnitView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->Hud && view->Skeleton && view->Renderer);
     GameObject* effect = LayoutJson::Instantiate(
         PlaceholderBytes("Assets/Res/Prefabs/UIEffects/Trans_EffChestOpen.prefab"), nullptr, &error);
     ASSERT_NE(effect, nullptr) << error;

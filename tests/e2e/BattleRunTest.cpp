@@ -36,6 +36,8 @@ TEST(BattleRunEndToEnd, ANewAccountsMinuteKillsEarnsGoldAndClearsWavesThenTheNex
     ASSERT_EQ(first.ExitCode, 0) << first.Output;
     EXPECT_EQ(first["state"], "FsmMainPage");
     EXPECT_GT(std::stoi(first["kills"]), 0) << first.Output;
+    // Every unit is shown: the leader and each enemy, the killed ones among them, had a view.
+    EXPECT_GT(std::stoi(first["unit_views"]), std::stoi(first["kills"])) << first.Output;
     EXPECT_GT(PropAmount(first, "1"), 500);  // the new account's 500 gold
     const int stage = std::stoi(first["stage"]);
     const int wave = std::stoi(first["wave"]);

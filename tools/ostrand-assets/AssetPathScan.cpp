@@ -1,5 +1,7 @@
 #include "AssetPathScan.h"
+
 #include "BattleViewAssetsS.h"
+#include "BattleViewAssetsU.h"
 
 #include "config/AllTables.h"
 #include "config/FieldTraits.h"
@@ -96,6 +98,7 @@ std::set<std::string> NamedAssetPaths(Cfg::Tables& tables)
     paths.insert(Game::BattlePrefabPath);
     for (const std::string& path : SkillViewSpritePaths())
         paths.insert(path);
+    paths.merge(UnitViewAssetPaths());
     return paths;
 }
 

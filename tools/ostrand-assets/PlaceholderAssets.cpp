@@ -2,6 +2,7 @@
 
 #include "BattleViewAssetsE.h"
 #include "BattleViewAssetsS.h"
+#include "BattleViewAssetsU.h"
 #include "MarketSceneLayout.h"
 
 #include "platform/Crc32.h"
@@ -131,6 +132,8 @@ std::string PlaceholderBytes(const std::string& assetPath)
 {
     const fs::path path(assetPath);
     const std::string extension = Lower(path.extension().string());
+    if (auto unitView = UnitViewPlaceholder(assetPath))
+        return *unitView;
     if (assetPath == MarketScenePath)
         return MarketSceneLayout();
     if (auto battleView = BattleViewLayoutE(assetPath))
