@@ -194,9 +194,11 @@ int main(int argc, char** argv)
         App::WallTime wall;
         const double start = clock.Realtime();
         double last = start;
+        // One clock read a frame: each frame starts when the one before ended.
+        double now = start;
         for (long long frame = 0; frame < frames && !Application::IsQuitRequested(); ++frame)
         {
-            const double frameStart = clock.Realtime();
+            const double frameStart = now;
             const std::uint64_t ended = offThread.Ended();
             if (realtime)
             {
@@ -208,20 +210,24 @@ int main(int argc, char** argv)
                 engine.Tick(FrameSeconds);
             }
             player.Look(engine.GetTime().UnscaledTime());
-            const double ticked = clock.Realtime();
-            wall.Frames += ticked - frameStart;
-            const double left = FrameSeconds - (ticked - frameStart);
+            now = clock.Realtime();
+            wall.Frames += now - frameStart;
+            const double left = FrameSeconds - (now - frameStart);
+            if (left <= 0)
+            {
+                continue;
+            }
             if (realtime)
             {
-                if (left > 0)
-                {
-                    sleep(left);
-                }
+                sleep(left);
+                now = clock.Realtime();
             }
-            else if (offThread.Pending() > 0 && left > 0)
+            else if (offThread.Pending() > 0)
             {
                 offThread.WaitForEnd(ended, left);
-                wall.Server += clock.Realtime() - ticked;
+                const double before = now;
+                now = clock.Realtime();
+                wall.Server += now - before;
             }
         }
         wall.Total = clock.Realtime() - start;
