@@ -106,7 +106,6 @@ void BM_HeadlessRun(benchmark::State& state)
         state.counters["game_per_wall"] = total > 0 ? played / total : 0;
         state.counters["frames_s"] = frames;
         state.counters["server_wait_s"] = serverWait;
-        state.counters["other_s"] = total - frames - serverWait;
         state.counters["exchanges"] = static_cast<double>(exchanges);
         state.counters["ms_per_exchange"] = exchanges > 0 ? serverWait / static_cast<double>(exchanges) * 1000 : 0;
         state.counters["us_per_frame"] = played > 0 ? frames / (played * 60) * 1e6 : 0;

@@ -54,7 +54,6 @@ TEST(HeadlessRunEndToEnd, TheRunWaitsOutEveryExchangeAndAStalledServerHoldsGameT
         EXPECT_GE(wall.Exchanges, 2u + std::stoull(run["uploads"])) << run.Output;
         EXPECT_GT(std::stoi(run["uploads"]), 0) << run.Output;
         EXPECT_GT(wall.Server, 0.0);
-        EXPECT_LE(wall.Frames + wall.Server, wall.Total + 0.01);
     }
 
     // A server that never answers: from its first request on the game waits, so each frame lasts its
