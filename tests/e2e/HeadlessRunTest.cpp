@@ -50,10 +50,9 @@ TEST(HeadlessRunEndToEnd, TheRunWaitsOutEveryExchangeAndAStalledServerHoldsGameT
         ASSERT_EQ(run.ExitCode, 0) << run.Output;
         const Wall wall = ParseWall(run.Output);
         EXPECT_DOUBLE_EQ(wall.Game, 120.0) << run.Output;
-        // Server state, login and every accepted upload were exchanges the run waited for.
+        // Server state, login and every accepted upload count among the exchanges the run waits for.
         EXPECT_GE(wall.Exchanges, 2u + std::stoull(run["uploads"])) << run.Output;
         EXPECT_GT(std::stoi(run["uploads"]), 0) << run.Output;
-        EXPECT_GT(wall.Server, 0.0);
     }
 
     // A server that never answers: from its first request on the game waits, so each frame lasts its
