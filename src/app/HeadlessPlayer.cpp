@@ -5,6 +5,7 @@
 #include "core/patch/PatchWindow.h"
 #include "core/startup/Boot.h"
 #include "platform/GameObject.h"
+#include "platform/TypeName.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/WindowStack.h"
 
@@ -48,7 +49,9 @@ bool HeadlessPlayer::FindWaiting(std::string& what, std::function<void()>& press
     }
     if (WindowStack* stack = WindowStack::Current())
     {
-        if (UI::UITips* tips = stack->GetWindow<UI::UITips>(); tips && !tips->Dialogs().empty())
+        // Looked up every frame: the name is made once.
+        static const std::string tipsName = TypeName<UI::UITips>();
+        if (auto* tips = dynamic_cast<UI::UITips*>(stack->GetWindow(tipsName)); tips && !tips->Dialogs().empty())
         {
             what = "confirm: " + tips->Dialogs().front().Tips;
             press = [tips] { tips->Confirm(); };

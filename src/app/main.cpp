@@ -1,5 +1,5 @@
 // The headless game runner: builds the first scene, boots the game and ticks it for a number of frames
-// or seconds of game time, then prints a summary.
+// or seconds of game time, then prints a summary and where the run's real time went.
 #include <CLI/CLI.hpp>
 
 #include <chrono>
@@ -11,6 +11,7 @@
 
 #include "HeadlessPlayer.h"
 #include "RunSummary.h"
+#include "WallTime.h"
 #include "core/startup/FirstScene.h"
 #include "game/GameComposition.h"
 #include "core/startup/Milestones.h"
@@ -19,6 +20,7 @@
 #include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/OffThreadWork.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoop.h"
 #include "platform/audio/AudioMixer.h"
@@ -32,7 +34,7 @@ using namespace Ostrand::Platform;
 
 constexpr double FramesPerSecond = 60.0;
 constexpr double FrameSeconds = 1.0 / FramesPerSecond;
-// How long the headless player looks at a dialog before pressing its button.
+// How long the headless player looks at a dialog before pressing its button, in game time.
 constexpr double AnswerDelaySeconds = 1.0;
 constexpr int UsageExitCode = 64;
 
@@ -185,38 +187,54 @@ int main(int argc, char** argv)
         const long long frames = length.FrameCount();
         auto sleep = [](double seconds)
         { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); };
-        double last = clock.Realtime();
+        // Game time runs ahead of real time except while the game waits for the server: then a
+        // frame lasts until the exchange in flight ends, never longer than its real time, so a
+        // request costs its round trip. The headless player answers dialogs in game time.
+        Platform::OffThreadWork& offThread = engine.Operations().OffThread();
+        App::WallTime wall;
+        const double start = clock.Realtime();
+        double last = start;
+        // One clock read a frame: each frame starts when the one before ended.
+        double now = start;
         for (long long frame = 0; frame < frames && !Application::IsQuitRequested(); ++frame)
         {
+            const double frameStart = now;
+            const std::uint64_t ended = offThread.Ended();
             if (realtime)
             {
-                const double now = clock.Realtime();
-                engine.Tick(now - last);
-                last = now;
+                engine.Tick(frameStart - last);
+                last = frameStart;
             }
             else
             {
                 engine.Tick(FrameSeconds);
             }
             player.Look(engine.GetTime().UnscaledTime());
-            // Game time never runs ahead of what the game waits for outside: requests in flight or a
-            // dialog before the player. Then, and always with --realtime, a frame lasts its real time.
-            const bool waiting = realtime || engine.Operations().Count() > 0 || player.IsWaiting();
-            if (waiting)
+            now = clock.Realtime();
+            wall.Frames += now - frameStart;
+            const double left = FrameSeconds - (now - frameStart);
+            if (left <= 0)
             {
-                const double spent = clock.Realtime() - last;
-                if (spent < FrameSeconds)
-                {
-                    sleep(FrameSeconds - spent);
-                }
+                continue;
             }
-            if (!realtime)
+            if (realtime)
             {
-                last = clock.Realtime();
+                sleep(left);
+                now = clock.Realtime();
+            }
+            else if (offThread.Pending() > 0)
+            {
+                offThread.WaitForEnd(ended, left);
+                const double before = now;
+                now = clock.Realtime();
+                wall.Server += now - before;
             }
         }
+        wall.Total = clock.Realtime() - start;
+        wall.Exchanges = offThread.Ended();
 
         Say(App::RunSummary(engine));
+        Say(App::WallSummary(wall, engine));
         exitCode = Application::IsQuitRequested() ? Application::ExitCode() : 0;
         GameObject::DestroyImmediate(&boot);
     }

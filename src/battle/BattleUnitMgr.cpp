@@ -142,6 +142,8 @@ void BattleUnitMgr::CreateLeader(int leaderId)
         Log::Error(Platform::Format::Composite("TbUnitStyle has no style {0} of leader {1}", row->UnitStyleId,
                                                leaderId));
     }
+    // A new leader is a new life, even where the allocator puts it in the place of a dead one.
+    m_LeaderDeathHandled = nullptr;
     Leader = std::make_shared<Battle::Leader>();
     Leader->Init(leaderId, style, BulletOf(style), false, m_Input.GetAllUsingEquipments());
     RefreshLeaderStats();

@@ -42,7 +42,9 @@ void HttpOperation::OnAbort()
 HttpClient::HttpClient(OperationSystem& operations) : HttpClient(operations, Settings{}) {}
 
 HttpClient::HttpClient(OperationSystem& operations, Settings settings)
-    : m_Operations(operations), m_Settings(settings), m_Thread(std::make_shared<HttpTransferThread>())
+    : m_Operations(operations),
+      m_Settings(settings),
+      m_Thread(std::make_shared<HttpTransferThread>(operations.SharedOffThread()))
 {
 }
 

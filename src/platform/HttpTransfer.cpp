@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include "platform/OffThreadWork.h"
+
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -71,11 +73,20 @@ void Finish(Active& active, CURLcode code)
     }
 }
 
-void FinishCancelled(const std::shared_ptr<HttpTransfer>& transfer, const char* why)
+void MarkDone(HttpTransfer& transfer, OffThreadWork* work)
+{
+    transfer.Done.store(true);
+    if (work != nullptr)
+    {
+        work->End();
+    }
+}
+
+void FinishCancelled(const std::shared_ptr<HttpTransfer>& transfer, const char* why, OffThreadWork* work)
 {
     transfer->Response = {};
     transfer->Response.Error = why;
-    transfer->Done.store(true);
+    MarkDone(*transfer, work);
 }
 
 }  // namespace
@@ -86,6 +97,7 @@ struct HttpTransferThread::State
     std::deque<std::shared_ptr<HttpTransfer>> submitted;  // guarded by mutex
     bool stopping = false;                                // guarded by mutex
     CURLM* multi = nullptr;
+    std::shared_ptr<OffThreadWork> work;
     std::map<CURL*, std::unique_ptr<Active>> active;  // transfer thread only
     std::thread thread;
 
@@ -96,7 +108,7 @@ struct HttpTransferThread::State
         a->easy = curl_easy_init();
         if (!a->easy)
         {
-            FinishCancelled(a->transfer, "cannot create a transfer");
+            FinishCancelled(a->transfer, "cannot create a transfer", work.get());
             return;
         }
         const auto& request = a->transfer->Request;
@@ -129,7 +141,7 @@ struct HttpTransferThread::State
         if (curl_multi_add_handle(multi, e) != CURLM_OK)
         {
             Release(*a);
-            FinishCancelled(a->transfer, "cannot start the transfer");
+            FinishCancelled(a->transfer, "cannot start the transfer", work.get());
             return;
         }
         active.emplace(e, std::move(a));
@@ -161,7 +173,7 @@ struct HttpTransferThread::State
             {
                 if (transfer->Cancelled.load())
                 {
-                    FinishCancelled(transfer, "aborted");
+                    FinishCancelled(transfer, "aborted", work.get());
                 }
                 else
                 {
@@ -173,7 +185,7 @@ struct HttpTransferThread::State
                 if (it->second->transfer->Cancelled.load())
                 {
                     Release(*it->second);
-                    FinishCancelled(it->second->transfer, "aborted");
+                    FinishCancelled(it->second->transfer, "aborted", work.get());
                     it = active.erase(it);
                 }
                 else
@@ -197,7 +209,7 @@ struct HttpTransferThread::State
                 }
                 Finish(*it->second, message->data.result);
                 Release(*it->second);
-                it->second->transfer->Done.store(true);
+                MarkDone(*it->second->transfer, work.get());
                 active.erase(it);
             }
             curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
@@ -205,20 +217,21 @@ struct HttpTransferThread::State
         for (auto& [easy, a] : active)
         {
             Release(*a);
-            FinishCancelled(a->transfer, "the HTTP client was shut down");
+            FinishCancelled(a->transfer, "the HTTP client was shut down", work.get());
         }
         active.clear();
         std::lock_guard lock(mutex);
         for (auto& transfer : submitted)
         {
-            FinishCancelled(transfer, "the HTTP client was shut down");
+            FinishCancelled(transfer, "the HTTP client was shut down", work.get());
         }
         submitted.clear();
     }
 };
 
-HttpTransferThread::HttpTransferThread() : m_State(std::make_unique<State>())
+HttpTransferThread::HttpTransferThread(std::shared_ptr<OffThreadWork> work) : m_State(std::make_unique<State>())
 {
+    m_State->work = std::move(work);
     static std::once_flag global;
     std::call_once(global, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     m_State->multi = curl_multi_init();
@@ -246,11 +259,15 @@ void HttpTransferThread::Shutdown()
 
 void HttpTransferThread::Submit(std::shared_ptr<HttpTransfer> transfer)
 {
+    if (m_State->work)
+    {
+        m_State->work->Begin();
+    }
     {
         std::lock_guard lock(m_State->mutex);
         if (m_State->stopping)
         {
-            FinishCancelled(transfer, "the HTTP client was shut down");
+            FinishCancelled(transfer, "the HTTP client was shut down", m_State->work.get());
             return;
         }
         m_State->submitted.push_back(std::move(transfer));

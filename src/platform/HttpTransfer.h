@@ -11,6 +11,8 @@
 namespace Ostrand::Platform
 {
 
+class OffThreadWork;
+
 enum class HttpMethod
 {
     Get,
@@ -57,7 +59,8 @@ struct HttpTransfer
 class HttpTransferThread
 {
 public:
-    HttpTransferThread();
+    // `work` (optional) counts the transfers between their submission and their end.
+    explicit HttpTransferThread(std::shared_ptr<OffThreadWork> work = nullptr);
     ~HttpTransferThread();  // cancels what is still running and joins the thread
     HttpTransferThread(const HttpTransferThread&) = delete;
     HttpTransferThread& operator=(const HttpTransferThread&) = delete;

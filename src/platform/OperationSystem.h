@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/AsyncOperation.h"
+#include "platform/OffThreadWork.h"
 
 namespace Ostrand::Platform
 {
@@ -26,12 +27,16 @@ public:
     // Aborts what is still running (status Failed, OnAbort) and forgets everything unfinished.
     void ClearAll();
     std::size_t Count() const { return m_Operations.size(); }
+    // The off-thread work its operations wait for; shared with the threads doing it.
+    OffThreadWork& OffThread() const { return *m_OffThread; }
+    std::shared_ptr<OffThreadWork> SharedOffThread() const { return m_OffThread; }
 
 private:
     static void Fail(AsyncOperationBase& operation, std::string_view what);
 
     std::vector<std::shared_ptr<AsyncOperationBase>> m_Operations;
     bool m_Updating = false;
+    std::shared_ptr<OffThreadWork> m_OffThread = std::make_shared<OffThreadWork>();
 };
 
 }  // namespace Ostrand::Platform

@@ -246,6 +246,30 @@ TEST_F(BattleMgrTest, TheLeadersDeathFailsTheStageOnceAndItsLateCallSkipsARebuil
     EXPECT_TRUE(battle.LogicUpdating());
 }
 
+TEST_F(BattleMgrTest, EveryLeaderOfARebuiltBattleFailsTheStageWhenItDiesWhereverItLives)
+{
+    // A rebuilt battle's new leader may take the freed place of the one whose death was handled;
+    // its own death must still fail the stage.
+    Heard<StageFailedEvent> failed;
+    BattleMgr& battle = MakeBattle();
+    battle.EnterCurrentMainStage();
+    for (std::size_t death = 1; death <= 6; ++death)
+    {
+        KillLeader(battle);
+        EXPECT_FALSE(battle.LogicUpdating()) << death;
+        RunRealTimeCalls();
+        ASSERT_EQ(failed.all.size(), death);
+        m_Cuts.Answer();
+        ASSERT_NE(battle.UnitMgr()->GetLeader(), nullptr);
+        ASSERT_TRUE(battle.LogicUpdating());
+        // The same happens when the battle is rebuilt between the death and its late call.
+        KillLeader(battle);
+        battle.EnterCurrentMainStage();
+        RunRealTimeCalls();
+        ASSERT_EQ(failed.all.size(), death);
+    }
+}
+
 TEST_F(BattleMgrTest, ADeathAndATimeOutInOneStepFailTheStageOnce)
 {
     Heard<StageFailedEvent> failed;

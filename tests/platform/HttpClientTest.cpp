@@ -160,3 +160,52 @@ TEST_F(HttpClientTest, SlowPeerDoesNotBlockFramesAndShutdownFailsPendingRequests
     EXPECT_EQ(op->Status(), EOperationStatus::Failed);
     EXPECT_NE(op->Error().find("shut down"), std::string::npos) << op->Error();
 }
+
+TEST_F(HttpClientTest, TransfersCountAsOffThreadWorkUntilTheyEndHoweverTheyEnd)
+{
+    OffThreadWork& work = m_Operations.OffThread();
+    auto client = std::make_unique<HttpClient>(m_Operations);
+    using Clock = std::chrono::steady_clock;
+    const auto secondsSince = [](Clock::time_point then)
+    { return std::chrono::duration<double>(Clock::now() - then).count(); };
+
+    // A waiter wakes when the reply is in, not when its time is up.
+    std::uint64_t ended = work.Ended();
+    auto slow = client->Get(m_Server.Url("/slow"));
+    EXPECT_EQ(work.Pending(), 1u);
+    auto at = Clock::now();
+    EXPECT_FALSE(work.WaitForEnd(ended, 0.05));
+    EXPECT_LT(secondsSince(at), 0.5);
+    EXPECT_TRUE(work.WaitForEnd(ended, 10));
+    EXPECT_LT(secondsSince(at), 5.0);
+    EXPECT_EQ(work.Pending(), 0u);
+    EXPECT_EQ(work.Ended(), ended + 1);
+    Pump(m_Operations, *slow);
+    EXPECT_EQ(slow->Response().Text(), "late");
+
+    // Failures, an abort and a shut-down client end their count as well.
+    int refusedPort = 0;
+    {
+        LoopbackServer closed;
+        closed.Start();
+        refusedPort = closed.Port;
+    }
+    ended = work.Ended();
+    auto failed = client->Get(m_Server.Url("/error"));
+    auto refused = client->Get("http://127.0.0.1:" + std::to_string(refusedPort) + "/ok");
+    auto aborted = client->Get(m_Server.Url("/slow"));
+    EXPECT_EQ(work.Pending(), 3u);
+    Pump(m_Operations, *failed);
+    Pump(m_Operations, *refused);
+    EXPECT_EQ(work.Pending(), 1u);
+    m_Operations.ClearAll();  // aborts the slow one
+    EXPECT_TRUE(work.WaitForEnd(ended + 2, 10));
+    EXPECT_EQ(work.Pending(), 0u);
+    auto cut = client->Get(m_Server.Url("/slow"));
+    EXPECT_EQ(work.Pending(), 1u);
+    client.reset();
+    EXPECT_EQ(work.Pending(), 0u);
+    EXPECT_EQ(work.Ended(), ended + 4);
+    // Nothing pending: a wait returns at once.
+    EXPECT_TRUE(work.WaitForEnd(work.Ended(), 10));
+}

@@ -1,0 +1,22 @@
+#include "WallTime.h"
+
+#include <cstdio>
+
+#include "platform/Engine.h"
+
+namespace Ostrand::App
+{
+
+std::string WallSummary(const WallTime& wall, const Platform::Engine& engine)
+{
+    const double game = engine.GetTime().UnscaledTime();
+    const double ratio = wall.Total > 0 ? game / wall.Total : 0.0;
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "wall: %.2f s for %.2f s of game time (%.0fx): frames %.2f s, waiting for the server %.2f s "
+                  "over %llu exchanges",
+                  wall.Total, game, ratio, wall.Frames, wall.Server, static_cast<unsigned long long>(wall.Exchanges));
+    return line;
+}
+
+}  // namespace Ostrand::App

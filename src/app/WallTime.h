@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Ostrand::Platform
+{
+class Engine;
+}
+
+namespace Ostrand::App
+{
+
+// Where the real time of a run went, in seconds.
+struct WallTime
+{
+    double Total = 0;
+    double Frames = 0;  // ticking the frames
+    double Server = 0;  // waiting for exchanges with the server to end
+    std::uint64_t Exchanges = 0;
+};
+
+// The run's wall-time line: "wall: <total> s for <game> s of game time (<ratio>x): frames <s> s,
+// waiting for the server <s> s over <n> exchanges".
+std::string WallSummary(const WallTime& wall, const Platform::Engine& engine);
+
+}  // namespace Ostrand::App

@@ -1,0 +1,56 @@
+#include "platform/OffThreadWork.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace Ostrand::Platform
+{
+
+void OffThreadWork::Begin()
+{
+    std::lock_guard lock(m_Mutex);
+    ++m_Pending;
+}
+
+void OffThreadWork::End()
+{
+    {
+        std::lock_guard lock(m_Mutex);
+        if (m_Pending > 0)
+        {
+            --m_Pending;
+        }
+        ++m_Ended;
+    }
+    m_Changed.notify_all();
+}
+
+std::size_t OffThreadWork::Pending() const
+{
+    std::lock_guard lock(m_Mutex);
+    return m_Pending;
+}
+
+std::uint64_t OffThreadWork::Ended() const
+{
+    std::lock_guard lock(m_Mutex);
+    return m_Ended;
+}
+
+bool OffThreadWork::WaitForEnd(std::uint64_t ended, double seconds) const
+{
+    std::unique_lock lock(m_Mutex);
+    const auto done = [&] { return m_Ended > ended || m_Pending == 0; };
+    if (!(seconds > 0))
+    {
+        return done();
+    }
+    if (std::isinf(seconds))
+    {
+        m_Changed.wait(lock, done);
+        return true;
+    }
+    return m_Changed.wait_for(lock, std::chrono::duration<double>(seconds), done);
+}
+
+}  // namespace Ostrand::Platform

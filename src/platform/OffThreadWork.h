@@ -1,0 +1,35 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+
+namespace Ostrand::Platform
+{
+
+// Counts the work running off the main thread that operations wait for (HTTP transfers), so a
+// runner that goes faster than real time can wait for that work to end instead of sleeping out
+// whole frames: an exchange then costs its round trip. Thread-safe.
+class OffThreadWork
+{
+public:
+    // A piece starts; every Begin is matched by one End.
+    void Begin();
+    // A piece ended: wakes the waiters.
+    void End();
+    std::size_t Pending() const;
+    // How many pieces have ended so far.
+    std::uint64_t Ended() const;
+    // Waits until more than `ended` pieces have ended or none is pending, at most `seconds`.
+    // False when the time ran out first.
+    bool WaitForEnd(std::uint64_t ended, double seconds) const;
+
+private:
+    mutable std::mutex m_Mutex;
+    mutable std::condition_variable m_Changed;
+    std::size_t m_Pending = 0;
+    std::uint64_t m_Ended = 0;
+};
+
+}  // namespace Ostrand::Platform
