@@ -8,6 +8,7 @@
 #include "battle/BattleData.h"
 #include "battle/BattleCameraMgr.h"
 #include "battle/BattleInput.h"
+#include "battle/BattleLogicClock.h"
 #include "battle/BattleRelicMgr.h"
 #include "battle/BattleSceneMgr.h"
 #include "battle/BattleSkillMgr.h"
@@ -79,6 +80,10 @@ public:
     void DialogUpdate(float step);
     void GCUpdate(float t);
     void EnterDungeon(Cfg::StageType stageType, int stageId);
+    // Between steps: once the leader of a main stage is RoadRebaseAt position units down the road,
+    // the whole road moves back by an even number of whole waves (see the .cpp).
+    void RebaseRoad();
+    static constexpr int RoadRebaseAt = 100000;
 
     // IBattleLoop.
     BattleData* CurrentData() override { return Data.get(); }
@@ -104,8 +109,9 @@ public:
     bool LogicUpdating() const { return logicUpdating; }
     int LogicFrameRate() const { return logicFrameRate; }
     float LogicFrameDuration() const { return logicFrameDuration; }
-    float LogicTickPassTime() const { return logicTickPassTime; }
-    float NextLogicTickTime() const { return nextLogicTickTime; }
+    float LogicTickPassTime() const { return static_cast<float>(logicClock.PassTime); }
+    float NextLogicTickTime() const { return static_cast<float>(logicClock.NextTime); }
+    const BattleLogicClock& LogicClock() const { return logicClock; }
     float GcTimer() const { return gcTimer; }
     float OwnSideDialogTimer() const { return ownSideDialogTimer; }
     float OtherSideDialogTimer() const { return otherSideDialogTimer; }
@@ -117,6 +123,8 @@ public:
     int Kills() const { return m_Kills; }
     // Entries into the current main stage since creation.
     int MainStageEntries() const { return m_MainStageEntries; }
+    // Times the road moved back since creation.
+    int RoadRebases() const { return m_RoadRebases; }
     Platform::GameObject* BattleGo() const { return m_BattleGo.Get(); }
 
 private:
@@ -161,8 +169,8 @@ private:
     bool logicUpdating = false;
     int logicFrameRate = 60;
     float logicFrameDuration = 1.0f / 60.0f;
-    float logicTickPassTime = 0.0f;
-    float nextLogicTickTime = 0.0f;
+    // logicTickPassTime and nextLogicTickTime.
+    BattleLogicClock logicClock;
     float gcTimer = 0.0f;
     float gcDuration = 60.0f;
     float ownSideDialogTimer = 0.0f;
@@ -175,6 +183,7 @@ private:
     long long m_Steps = 0;
     int m_Kills = 0;
     int m_MainStageEntries = 0;
+    int m_RoadRebases = 0;
 
 };
 

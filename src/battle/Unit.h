@@ -81,6 +81,8 @@ public:
     virtual void DpDeltaPreHp(const Platform::BigInteger& delta);
     virtual void DoDeltaHp(const Platform::BigInteger& delta);
     virtual void DoDeltaPos(std::int32_t delta) { SPosX += delta; }
+    // The road moved back by deltaPosX position units (not a move: no animation, no hook).
+    void RebaseRoad(int deltaPosX) { SPosX -= deltaPosX * 100; }
     virtual Unit* GetTarget() = 0;
     virtual void DoMove(int speed, float deltaTime);
     virtual void DoAttack(Unit* target);

@@ -19,7 +19,7 @@ using Cfg::StatsType;
 // Minutes of battle over every stage type from a fixed seed, fixed frames and a fixed transition
 // delay: the digest must come out the same in every build. It moves only with a change of the
 // battle's behaviour, and the change says why.
-constexpr std::uint64_t Golden = 4662943104013558891ull;
+constexpr std::uint64_t Golden = 6195250236508517253ull;
 
 // The fixture with six slotted skills of different families, a leader skill and the weapon and
 // armor skills switched on.
