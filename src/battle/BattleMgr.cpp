@@ -608,7 +608,7 @@ void BattleMgr::RebaseRoad()
     // number of them moves by an even number of position units, so distances, the halves-to-even
     // rounding of positions and every draw stay as they were. Dungeons have a fixed road and a clock.
     Unit* leader = m_Units->GetLeader();
-    if (leader == nullptr || leader->SPosX < RoadRebaseAt * 100 || Data->CurStageType != StageType::Main)
+    if (leader == nullptr || leader->SPosX / 100 < m_Env.RoadRebaseAt || Data->CurStageType != StageType::Main)
     {
         return;
     }

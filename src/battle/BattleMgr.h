@@ -40,12 +40,15 @@ class BattleMgr : public Platform::ServiceSingleton<BattleMgr>, public IBattleLo
 public:
     // What the battle is given from outside: its input, its two draw sources and the real-time
     // scheduler of the leader's death calls. Unset entries take the engine's.
+    static constexpr int DefaultRoadRebaseAt = 100000;
     struct Environment
     {
         std::shared_ptr<BattleInput> Input;
         Platform::Random* LogicRandom = nullptr;
         Platform::Random* PresentationRandom = nullptr;
         std::function<void(double, std::function<void()>)> RealTimeCall;
+        // The leader's x (position units) past which a main stage moves the road back.
+        int RoadRebaseAt = DefaultRoadRebaseAt;
     };
     // The environment the next BattleMgr is made with.
     static void SetEnvironment(Environment environment);
@@ -80,10 +83,9 @@ public:
     void DialogUpdate(float step);
     void GCUpdate(float t);
     void EnterDungeon(Cfg::StageType stageType, int stageId);
-    // Between steps: once the leader of a main stage is RoadRebaseAt position units down the road,
-    // the whole road moves back by an even number of whole waves (see the .cpp).
+    // Between steps: once the leader of a main stage is past the environment's RoadRebaseAt, the
+    // whole road moves back by an even number of whole waves (see the .cpp).
     void RebaseRoad();
-    static constexpr int RoadRebaseAt = 100000;
 
     // IBattleLoop.
     BattleData* CurrentData() override { return Data.get(); }
