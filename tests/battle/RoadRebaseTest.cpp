@@ -168,5 +168,23 @@ TEST_F(RoadRebaseTest, OnlyAMainStagePastTheMarkMovesTheRoad)
     EXPECT_EQ(far.RoadRebases(), 0);
 }
 
+// The fixture's pet has no HP: dead, it no longer follows the leader and falls behind at every
+// rebase, until it stops a whole road behind instead of overflowing.
+TEST_F(RoadRebaseTest, ADeadPetLeftBehindStopsFarBehind)
+{
+    m_RoadRebaseAt = 3000;
+    BattleMgr& battle = MakeBattle();
+    battle.EnterCurrentMainStage();
+    Pet& pet = *battle.UnitMgr()->Pets[0];
+    ASSERT_TRUE(pet.IsDead());
+    pet.SPosX = (Unit::FarBehindPosX + 10) * 100;
+    for (int frame = 0; frame < 60 * 120 && battle.RoadRebases() < 2; ++frame)
+    {
+        battle.LogicUpdate(1.0f / 60.0f);
+    }
+    ASSERT_EQ(battle.RoadRebases(), 2);
+    EXPECT_EQ(pet.SPosX, Unit::FarBehindPosX * 100);
+}
+
 }  // namespace
 }  // namespace Ostrand::Battle::Testing
