@@ -605,8 +605,9 @@ void BattleMgr::RebaseRoad()
     // SPosX (hundredths in 32 bits) overflows within hours at the cut-scene speed, and the float
     // positions of bullets, coins and layers lose their fractions long before. Everything on the road
     // moves back together by whole waves, so the waves still to come keep their places; an even
-    // number of them moves by an even number of position units, so distances, the halves-to-even
-    // rounding of positions and every draw stay as they were. Dungeons have a fixed road and a clock.
+    // number of them moves by an even number of position units, so distances and the halves-to-even
+    // rounding of positions stay as they were (float points only round more finely nearer the
+    // start). Dungeons have a fixed road and a clock, and are left alone.
     Unit* leader = m_Units->GetLeader();
     if (leader == nullptr || leader->SPosX / 100 < m_Env.RoadRebaseAt || Data->CurStageType != StageType::Main)
     {

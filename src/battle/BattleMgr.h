@@ -38,9 +38,9 @@ namespace Ostrand::Battle
 class BattleMgr : public Platform::ServiceSingleton<BattleMgr>, public IBattleLoop
 {
 public:
+    static constexpr int DefaultRoadRebaseAt = 100000;
     // What the battle is given from outside: its input, its two draw sources and the real-time
     // scheduler of the leader's death calls. Unset entries take the engine's.
-    static constexpr int DefaultRoadRebaseAt = 100000;
     struct Environment
     {
         std::shared_ptr<BattleInput> Input;
