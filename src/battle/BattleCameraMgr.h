@@ -52,6 +52,12 @@ public:
     void ResetPos();
     void UpdateCameraPos(int mainPos, float deltaTime);
     void SetSpeed(float value) { speed = value; }
+    // The road moved back by deltaPosX position units: the camera and its handle go with it.
+    void RebaseRoad(int deltaPosX)
+    {
+        PosX -= deltaPosX;
+        PlaceHandle();
+    }
     void AdpatSceneWidth(int screenWidth) { CameraAdapter.Adapt(screenWidth); }
     // Shakes counted, for the headless run where no tween plays.
     int Punches() const { return m_Punches; }

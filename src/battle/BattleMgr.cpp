@@ -492,8 +492,7 @@ void BattleMgr::Init(std::shared_ptr<BattleData> data)
 
 void BattleMgr::LogicUpdateInit()
 {
-    logicTickPassTime = 0.0f;
-    nextLogicTickTime = 0.0f;
+    logicClock.Reset();
     logicFrameDuration = 1.0f / static_cast<float>(logicFrameRate);
     logicUpdating = true;
 }
@@ -618,27 +617,19 @@ void BattleMgr::LogicUpdate(float deltaTime)
         return;
     }
     const float scaled = LogicTimeScale * deltaTime;
-    logicTickPassTime += scaled;
-    while (nextLogicTickTime <= logicTickPassTime)
-    {
-        if (!logicUpdating)
-        {
-            break;
-        }
-        const float step = std::max(logicFrameDuration, deltaTime);
-        SystemsUpdate(step);
-        nextLogicTickTime += step;
-        if (logicTickPassTime < nextLogicTickTime || !battleRunning)
-        {
-            break;
-        }
-    }
+    logicClock.Frame(scaled, std::max(logicFrameDuration, deltaTime),
+                     [this](float step)
+                     {
+                         SystemsUpdate(step);
+                         return battleRunning && logicUpdating;
+                     });
     GCUpdate(scaled);
 }
 
 void BattleMgr::SystemsUpdate(float step)
 {
     ++m_Steps;
+    RebaseRoad();
     m_Units->Update(step);
     m_Skills.Update(step);
     m_Relics.Update(step);
@@ -648,6 +639,41 @@ void BattleMgr::SystemsUpdate(float step)
     m_Scene->UpdateSceneByPos(m_Camera.PosX, false);
     m_Units->UpdateViews(step);
     DialogUpdate(step);
+}
+
+void BattleMgr::RebaseRoad()
+{
+    // Loop mode never builds a new battle, so the road would grow for as long as the player farms:
+    // SPosX (hundredths in 32 bits) overflows within hours at the cut-scene speed, and the float
+    // positions of bullets, coins and layers lose their fractions long before. Everything on the road
+    // moves back together by whole waves, so the waves still to come keep their places; an even
+    // number of them moves by an even number of position units, so distances and the halves-to-even
+    // rounding of positions stay as they were (float points only round more finely nearer the
+    // start). Dungeons have a fixed road and a clock, and are left alone.
+    Unit* leader = m_Units->GetLeader();
+    if (leader == nullptr || leader->SPosX / 100 < m_Env.RoadRebaseAt || Data->CurStageType != StageType::Main)
+    {
+        return;
+    }
+    const Cfg::Battle::CfgMainStage* row = MainStageRow(Data->CurStageId);
+    if (row == nullptr || row->WaveGap <= 0)
+    {
+        return;
+    }
+    // Never past the waves made so far: a boss wave, made at the road's start, moves nothing.
+    int waves = std::min(leader->SPosX / 100 / row->WaveGap, wavePosIndex);
+    waves -= waves % 2;
+    if (waves <= 0)
+    {
+        return;
+    }
+    const int deltaPosX = waves * row->WaveGap;
+    wavePosIndex -= waves;
+    m_Units->RebaseRoad(deltaPosX);
+    m_Skills.RebaseRoad(deltaPosX);
+    m_Camera.RebaseRoad(deltaPosX);
+    m_Scene->RebaseRoad(deltaPosX);
+    ++m_RoadRebases;
 }
 
 void BattleMgr::GCUpdate(float t)

@@ -8,6 +8,7 @@
 #include "battle/BattleData.h"
 #include "battle/BattleCameraMgr.h"
 #include "battle/BattleInput.h"
+#include "battle/BattleLogicClock.h"
 #include "battle/BattleRelicMgr.h"
 #include "battle/BattleSceneMgr.h"
 #include "battle/BattleSkillMgr.h"
@@ -37,6 +38,7 @@ namespace Ostrand::Battle
 class BattleMgr : public Platform::ServiceSingleton<BattleMgr>, public IBattleLoop
 {
 public:
+    static constexpr int DefaultRoadRebaseAt = 100000;
     // What the battle is given from outside: its input, its two draw sources and the real-time
     // scheduler of the leader's death calls. Unset entries take the engine's.
     struct Environment
@@ -45,6 +47,8 @@ public:
         Platform::Random* LogicRandom = nullptr;
         Platform::Random* PresentationRandom = nullptr;
         std::function<void(double, std::function<void()>)> RealTimeCall;
+        // The leader's x (position units) past which a main stage moves the road back.
+        int RoadRebaseAt = DefaultRoadRebaseAt;
     };
     // The environment the next BattleMgr is made with.
     static void SetEnvironment(Environment environment);
@@ -79,6 +83,9 @@ public:
     void DialogUpdate(float step);
     void GCUpdate(float t);
     void EnterDungeon(Cfg::StageType stageType, int stageId);
+    // Between steps: once the leader of a main stage is past the environment's RoadRebaseAt, the
+    // whole road moves back by an even number of whole waves (see the .cpp).
+    void RebaseRoad();
 
     // IBattleLoop.
     BattleData* CurrentData() override { return Data.get(); }
@@ -110,8 +117,9 @@ public:
     bool LogicUpdating() const { return logicUpdating; }
     int LogicFrameRate() const { return logicFrameRate; }
     float LogicFrameDuration() const { return logicFrameDuration; }
-    float LogicTickPassTime() const { return logicTickPassTime; }
-    float NextLogicTickTime() const { return nextLogicTickTime; }
+    float LogicTickPassTime() const { return static_cast<float>(logicClock.PassTime); }
+    float NextLogicTickTime() const { return static_cast<float>(logicClock.NextTime); }
+    const BattleLogicClock& LogicClock() const { return logicClock; }
     float GcTimer() const { return gcTimer; }
     float OwnSideDialogTimer() const { return ownSideDialogTimer; }
     float OtherSideDialogTimer() const { return otherSideDialogTimer; }
@@ -123,6 +131,8 @@ public:
     int Kills() const { return m_Kills; }
     // Entries into the current main stage since creation.
     int MainStageEntries() const { return m_MainStageEntries; }
+    // Times the road moved back since creation.
+    int RoadRebases() const { return m_RoadRebases; }
     Platform::GameObject* BattleGo() const { return m_BattleGo.Get(); }
 
 private:
@@ -169,8 +179,8 @@ private:
     bool logicUpdating = false;
     int logicFrameRate = 60;
     float logicFrameDuration = 1.0f / 60.0f;
-    float logicTickPassTime = 0.0f;
-    float nextLogicTickTime = 0.0f;
+    // logicTickPassTime and nextLogicTickTime.
+    BattleLogicClock logicClock;
     float gcTimer = 0.0f;
     float gcDuration = 60.0f;
     float ownSideDialogTimer = 0.0f;
@@ -183,6 +193,7 @@ private:
     long long m_Steps = 0;
     int m_Kills = 0;
     int m_MainStageEntries = 0;
+    int m_RoadRebases = 0;
 
 };
 

@@ -1,5 +1,6 @@
 #include "battle/BattleSceneMgr.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -107,6 +108,34 @@ void BattleSceneMgr::UpdateSceneByPos(int scenePos, bool isJumpTo)
         parent->SetLocalPosition({static_cast<float>(lastScenePos) / 100.0f, 0.0f, 0.0f});
     }
     UpdateScrollByDeltaPos(delta, isJumpTo);
+}
+
+void BattleSceneMgr::RebaseRoad(int deltaPosX)
+{
+    lastScenePos -= deltaPosX;
+    if (Platform::Transform* parent = SceneParent.Get())
+    {
+        parent->SetLocalPosition({static_cast<float>(lastScenePos) / 100.0f, 0.0f, 0.0f});
+    }
+    for (auto& [order, sceneLayer] : layers)
+    {
+        const float whole = std::floor(sceneLayer.CurPos);
+        if (whole == 0.0f)
+        {
+            continue;
+        }
+        sceneLayer.CurPos -= whole;
+        sceneLayer.PointPos -= whole;
+        for (SceneObjInfo* item : sceneLayer.Items)
+        {
+            item->Pos -= whole;
+            if (Platform::Transform* own = item->Transform.Get())
+            {
+                own->SetLocalPosition({item->Pos, 0.0f, 0.0f});
+            }
+        }
+    }
+    ScrollAllLayers();
 }
 
 void BattleSceneMgr::UpdateScrollByDeltaPos(int deltaPos, bool isJumpTo)

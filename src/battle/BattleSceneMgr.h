@@ -57,6 +57,10 @@ public:
     void UpdateAllLayers(int deltaPos);
     void UpdateLayer(BattleSceneLayer& sceneLayer, int deltaPos);
     void ScrollAllLayers();
+    // The road moved back by deltaPosX position units with the camera: the scene root follows, and
+    // every layer with its items moves back by its whole scene units scrolled, which keeps the
+    // layers' single-precision positions small without moving anything on screen.
+    void RebaseRoad(int deltaPosX);
     SceneObjInfo* CreateLayerItem(Platform::Transform* layer, float pos, const std::string& path);
 
     // The scene set up last; 0 before.

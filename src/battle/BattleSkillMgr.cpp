@@ -490,6 +490,30 @@ void BattleSkillMgr::Update(float deltaTime)
     }
 }
 
+void BattleSkillMgr::RebaseRoad(int deltaPosX)
+{
+    // A skill may sit in a slot and in the running list at once: each moves once.
+    std::vector<const Skill*> moved;
+    auto move = [&moved, deltaPosX](const SkillPtr& skill)
+    {
+        if (!skill || std::find(moved.begin(), moved.end(), skill.get()) != moved.end())
+        {
+            return;
+        }
+        moved.push_back(skill.get());
+        skill->RebaseRoad(deltaPosX);
+    };
+    for (const SkillPtr& skill : UsingSkills)
+    {
+        move(skill);
+    }
+    move(leaderSkill);
+    for (const SkillPtr& skill : invokeSkills)
+    {
+        move(skill);
+    }
+}
+
 void BattleSkillMgr::ResetCounters()
 {
     index = 0;

@@ -86,6 +86,8 @@ public:
     void InitLeaderSkill(int leaderId);
     void ResetSkillCd(int index);
     void Update(float deltaTime);
+    // The road moved back by deltaPosX position units: every skill of the battle moves along, once.
+    void RebaseRoad(int deltaPosX);
     void Clear();
     // Starts the skill numbering and the coins-alive count afresh, for tests and benchmarks that run
     // battles back to back in one process.

@@ -610,6 +610,32 @@ void BattleUnitMgr::Update(float deltaTime)
     }
 }
 
+void BattleUnitMgr::RebaseRoad(int deltaPosX)
+{
+    if (Leader)
+    {
+        Leader->RebaseRoad(deltaPosX);
+    }
+    for (auto& pet : Pets)
+    {
+        if (pet)
+        {
+            pet->RebaseRoad(deltaPosX);
+        }
+    }
+    for (EnemyList* list : {&CurEnemies, &PreEnemies})
+    {
+        for (auto& enemy : *list)
+        {
+            enemy->RebaseRoad(deltaPosX);
+        }
+    }
+    for (auto& bullet : bullets)
+    {
+        bullet->RebaseRoad(deltaPosX);
+    }
+}
+
 BigInteger BattleUnitMgr::GetTotalPetAtk()
 {
     return m_Input.GetTotalPetAtk();

@@ -75,6 +75,8 @@ public:
     void ShiftStageWaveEnemies() { CurEnemies.swap(PreEnemies); }
     int RefreshTraitBoss(Enemy& enemy, const Cfg::Battle::CfgTraitStage& cfg, int waveIndex);
     void Update(float deltaTime);
+    // The road moved back by deltaPosX position units: every unit and bullet moves along.
+    void RebaseRoad(int deltaPosX);
     void UpdateViews(float deltaTime);
     // The per-step update of every bullet that has a view, in flight order.
     void UpdateBulletViews(float deltaTime);

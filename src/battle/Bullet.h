@@ -81,6 +81,13 @@ public:
               Platform::Vector2 endPos, const Platform::BigInteger& damage, bool isCrit, SearchTargetType targetType);
 
     float Ratio() const;
+    // The road moved back by deltaPosX position units: the start, end and current points go with it.
+    void RebaseRoad(int deltaPosX)
+    {
+        StartPos.x -= static_cast<float>(deltaPosX);
+        EndPos.x -= static_cast<float>(deltaPosX);
+        PosX -= deltaPosX;
+    }
     void Update(float deltaTime);
     void Hit(const std::vector<Unit*>* targets);
 

@@ -55,6 +55,15 @@ public:
     void SwitchState(MagicBulletState state);
     void Update(float deltaTime);
     void DeInit() {}
+    // The road moved back by deltaPosX position units.
+    void RebaseRoad(int deltaPosX)
+    {
+        Position.x -= static_cast<float>(deltaPosX);
+        if (RotateCenter)
+        {
+            RotateCenter->x -= static_cast<float>(deltaPosX);
+        }
+    }
 };
 
 // Unit length, or zero for a vector of length 1e-5 or less.

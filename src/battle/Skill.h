@@ -97,6 +97,8 @@ public:
     virtual void OnCdOver() { SetIsStarted(false); }
     virtual void OnOver() {}
     virtual void OnUpdate(float deltaTime) { (void)deltaTime; }
+    // The road moved back by deltaPosX position units: a skill that keeps a road x moves it along.
+    virtual void RebaseRoad(int deltaPosX) { (void)deltaPosX; }
 
     bool IsRunning() const { return DurationTimer >= 0.0f; }
     bool CanInvoke() const { return DurationTimer == -1.0f && CDTimer == -1.0f; }

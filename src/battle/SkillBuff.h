@@ -18,6 +18,7 @@ public:
     void OnStart() override;
     void OnDurationOver() override;
     void OnUpdate(float deltaTime) override;
+    void RebaseRoad(int deltaPosX) override { Pos.x -= static_cast<float>(deltaPosX) / 100.0f; }
 };
 
 // Gives the leader extra HP that absorbs hits from a fire until broken or the effect time ends; the

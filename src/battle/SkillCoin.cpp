@@ -124,6 +124,14 @@ void SkillMagicCoin::OnUpdate(float deltaTime)
     }
 }
 
+void SkillMagicCoin::RebaseRoad(int deltaPosX)
+{
+    for (const std::shared_ptr<MagicBullet>& coin : MagicBullets)
+    {
+        coin->RebaseRoad(deltaPosX);
+    }
+}
+
 void SkillMagicCoin::OnSwitchState(MagicBullet& magicBullet)
 {
     // Only a coin's view reacts (its trail is cleared); headless coins have none.

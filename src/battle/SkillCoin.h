@@ -35,6 +35,7 @@ public:
     void OnCdOver() override;
     void OnOver() override;
     void OnUpdate(float deltaTime) override;
+    void RebaseRoad(int deltaPosX) override;
 
     void OnSwitchState(MagicBullet& magicBullet) override;
     float GetSpeed(MagicBulletState state) override;

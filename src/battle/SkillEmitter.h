@@ -39,6 +39,7 @@ public:
     void OnFire() override;
     void OnFireEffectOver(void* fireItem) override { (void)fireItem; }
     void OnUpdate(float deltaTime) override;
+    void RebaseRoad(int deltaPosX) override { ViewPos.x -= static_cast<float>(deltaPosX); }
 };
 
 // A cloud that drifts after the enemies and strikes whoever is under it; after the cast it rises out
@@ -53,6 +54,7 @@ public:
     bool CanFire() override;
     void OnFire() override;
     void OnUpdate(float deltaTime) override;
+    void RebaseRoad(int deltaPosX) override { ViewPos.x -= static_cast<float>(deltaPosX); }
 
 private:
     std::vector<Unit*> bottomTargets;
@@ -69,6 +71,7 @@ public:
     void OnFire() override;
     void OnFireEffectOver(void* fireItem) override { (void)fireItem; }
     void OnUpdate(float deltaTime) override;
+    void RebaseRoad(int deltaPosX) override { PosX -= deltaPosX; }
 
 private:
     void Attack();

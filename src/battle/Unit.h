@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -84,6 +85,11 @@ public:
     virtual void DpDeltaPreHp(const Platform::BigInteger& delta);
     virtual void DoDeltaHp(const Platform::BigInteger& delta);
     virtual void DoDeltaPos(std::int32_t delta) { SPosX += delta; }
+    // The road moved back by deltaPosX position units (not a move: no animation, no hook). A unit
+    // left FarBehindPosX behind the road's start (a dead pet no longer follows the leader) stops
+    // there: it takes no part in the fight, and moving it back at every rebase would overflow SPosX.
+    static constexpr std::int32_t FarBehindPosX = -1000000;
+    void RebaseRoad(int deltaPosX) { SPosX = std::max(SPosX - deltaPosX * 100, FarBehindPosX * 100); }
     virtual Unit* GetTarget() = 0;
     virtual void DoMove(int speed, float deltaTime);
     virtual void DoAttack(Unit* target);

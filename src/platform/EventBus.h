@@ -46,6 +46,8 @@ public:
     {
         return LiveCount(TypeIndex<T>());
     }
+    // Listeners of every type; a long run checks it stays flat.
+    std::size_t TotalListenerCount() const { return m_Owners.size(); }
     // Drops every listener of every type.
     void Clear();
 

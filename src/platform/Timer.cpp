@@ -1,6 +1,7 @@
 #include "platform/Timer.h"
 
 #include <exception>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -52,6 +53,10 @@ bool Timer::Update(float deltaTime)
         deltaTime = m_DelayGathered - m_Delay;
     }
     m_Elapsed += deltaTime;
+    if (m_Duration <= 0.0f && m_Elapsed >= ElapsedWrap)
+    {
+        m_Elapsed -= ElapsedWrap;
+    }
     bool triggered = true;
     if (m_Interval > 0.0f)
     {
@@ -64,7 +69,10 @@ bool Timer::Update(float deltaTime)
     }
     if (triggered)
     {
-        ++m_TriggerCount;
+        if (m_TriggerCount < std::numeric_limits<int>::max())
+        {
+            ++m_TriggerCount;
+        }
         if ((m_MaxTriggerCount > 0 && m_TriggerCount >= m_MaxTriggerCount) ||
             (m_Duration > 0.0f && m_Elapsed >= m_Duration))
         {

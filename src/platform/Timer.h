@@ -16,10 +16,15 @@ class FrameTime;
 // 0 and drops the surplus; an interval of 0 or less triggers at every step. The elapsed part gathers
 // without loss; the timer is over at the first trigger at which elapsed has reached `duration`
 // (0 or less: no limit) or the trigger count has reached `maxTriggerCount` (0 or less: no limit).
-// Seconds are single precision, as the game's step lengths are.
+// Seconds are single precision, as the game's step lengths are. Without a duration limit nothing
+// ends by the elapsed part, which then restarts from the surplus every ElapsedWrap seconds, so that a
+// timer running for days keeps counting instead of stalling where a step no longer adds; the trigger
+// count stops at the int maximum.
 class Timer
 {
 public:
+    static constexpr float ElapsedWrap = 65536.0f;
+
     static Timer Repeating(float delay, float interval, float duration = 0.0f, int maxTriggerCount = 0);
     // Triggers at every step once the delay has passed, up to and including the step in which the
     // running time reaches `duration`; nothing afterwards. A duration of 0 or less never ends.

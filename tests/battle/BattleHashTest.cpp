@@ -20,10 +20,10 @@ using Cfg::StatsType;
 // Minutes of battle over every stage type from a fixed seed, fixed frames and a fixed transition
 // delay: the digest must come out the same in every build. It moves only with a change of the
 // battle's behaviour, and the change says why.
-constexpr std::uint64_t Golden = 1515269295812477719ull;
+constexpr std::uint64_t Golden = 15654811447235460629ull;
 // The same run's logic alone: the units, bullets, loop clocks, kills and the logic stream, without the
 // dialog timers, which run on the presentation's stream.
-constexpr std::uint64_t LogicGolden = 9942744298189322292ull;
+constexpr std::uint64_t LogicGolden = 3157567250435265162ull;
 
 // The fixture with six slotted skills of different families, a leader skill and the weapon and
 // armor skills switched on; the default relics.

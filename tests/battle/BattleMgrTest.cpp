@@ -67,6 +67,34 @@ TEST_F(BattleMgrTest, StepsPerFrameFollowTheFrameLengthTheRatioAndPowerSaving)
     }
 }
 
+// Frames of 1/60 s: sped up, every frame runs two steps, and in power saving one step every four
+// frames, for as long as the battle runs (single-precision sums gave one or three from frame 8).
+TEST_F(BattleMgrTest, EveryFrameRunsTheStepsItsTimeCallsFor)
+{
+    BattleMgr& fast = MakeBattle();
+    BattleSpeedChangeEvent::SendEventMessage(true);
+    fast.EnterCurrentMainStage();
+    Frames(fast, 1);
+    for (int frame = 1; frame < 60 * 60; ++frame)
+    {
+        const long long before = fast.StepsRun();
+        fast.LogicUpdate(1.0f / 60);
+        ASSERT_EQ(fast.StepsRun() - before, 2) << "frame " << frame;
+    }
+    m_Engine.Singletons().DestroySingleton<BattleMgr>();
+
+    BattleMgr& eco = MakeBattle();
+    EcoModeSwitchEvent::SendEventMessage(true);
+    eco.EnterCurrentMainStage();
+    Frames(eco, 1);
+    for (int frame = 1; frame < 60 * 60; ++frame)
+    {
+        const long long before = eco.StepsRun();
+        eco.LogicUpdate(1.0f / 60);
+        ASSERT_EQ(eco.StepsRun() - before, (frame + 1) % 4 == 0 ? 1 : 0) << "frame " << frame;
+    }
+}
+
 TEST_F(BattleMgrTest, PowerSavingChangesTheStepFromTheNextInitAndAPausedBattleRunsNothing)
 {
     BattleMgr& battle = MakeBattle();

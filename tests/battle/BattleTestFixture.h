@@ -416,6 +416,7 @@ protected:
         environment.PresentationRandom = &m_Presentation;
         environment.RealTimeCall = [this](double seconds, std::function<void()> call)
         { m_RealTime.emplace_back(seconds, std::move(call)); };
+        environment.RoadRebaseAt = m_RoadRebaseAt;
         BattleMgr::SetEnvironment(std::move(environment));
         Platform::GameObject* root = &Platform::GameObject::Create("Battle");
         BattleMgr* battle = m_Engine.Singletons().CreateSingleton<BattleMgr>(0, std::any(root));
@@ -449,6 +450,7 @@ protected:
     Platform::Engine m_Engine{m_Clock, 7};
     Cuts m_Cuts;
     std::vector<std::pair<double, std::function<void()>>> m_RealTime;
+    int m_RoadRebaseAt = BattleMgr::DefaultRoadRebaseAt;
 };
 
 }  // namespace Ostrand::Battle::Testing

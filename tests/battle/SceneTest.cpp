@@ -1,6 +1,7 @@
 #include "BattleTestFixture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "battle/BattleSceneMgr.h"
@@ -117,6 +118,44 @@ TEST_F(SceneTest, RatesScrollLayersAndItemsGoBackAsTheyLeaveOnTheLeft)
     m_Scene.UpdateSceneByPos(5000, false);
     EXPECT_EQ(Layer().CurPos, 0.0f);
     EXPECT_EQ(m_Items.Given.size(), first);
+}
+
+// The road moving back takes the scene root along and moves each layer back by its whole units
+// scrolled: the layers keep small positions and every item stays where it was on the screen.
+TEST_F(SceneTest, ARoadRebaseKeepsEveryItemInPlaceOnScreen)
+{
+    m_Items.Widths = {{"a", 100}, {"b", 130}};
+    m_Scene.Init(OneLayer(10, 150, {"a", "b"}));
+    for (int pos = 0; pos <= 300015; pos += 15)
+    {
+        m_Scene.UpdateSceneByPos(pos, false);
+    }
+    BattleSceneLayer& layer = Layer();
+    auto onScreen = [&layer]
+    {
+        std::vector<float> at{layer.PointPos - layer.CurPos};
+        for (const SceneObjInfo* item : layer.Items)
+        {
+            at.push_back(item->Pos - layer.CurPos);
+        }
+        return at;
+    };
+    const std::vector<float> before = onScreen();
+    const float scrolled = layer.CurPos;
+    m_Scene.RebaseRoad(299000);
+    EXPECT_EQ(m_Scene.lastScenePos, 1015);
+    EXPECT_GE(layer.CurPos, 0.0f);
+    EXPECT_LT(layer.CurPos, 1.0f);
+    EXPECT_EQ(layer.CurPos, scrolled - std::floor(scrolled));
+    const std::vector<float> after = onScreen();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i)
+    {
+        EXPECT_NEAR(after[i], before[i], 1e-3f) << i;
+    }
+    // Scrolling on from the moved position behaves as before: one step of 15 moves 0.225 units.
+    m_Scene.UpdateSceneByPos(1030, false);
+    EXPECT_NEAR(layer.CurPos, scrolled - std::floor(scrolled) + 0.225f, 1e-4f);
 }
 
 TEST_F(SceneTest, UncachedItemsLeaveOneUnitGapsAndAnEmptyLayerDoesNotSpin)

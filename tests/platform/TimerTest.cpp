@@ -78,6 +78,29 @@ TEST(Timer, BadStepsCountAsNothing)
     EXPECT_TRUE(timer.IsOver());
 }
 
+TEST(Timer, AnUnlimitedTimerKeepsCountingForDays)
+{
+    // Half-second steps for 65550 s: the elapsed part restarts at 65536 s, every second triggers.
+    Timer relic = Timer::Repeating(0, 1);
+    int triggers = 0;
+    for (int i = 0; i < 131100; ++i)
+    {
+        triggers += relic.Update(0.5f) ? 1 : 0;
+    }
+    EXPECT_EQ(triggers, 65550);
+    EXPECT_EQ(relic.TriggerCount(), 65550);
+    EXPECT_EQ(relic.Elapsed(), 14.0f);
+    EXPECT_FALSE(relic.IsOver());
+
+    // A limited one keeps every second of it.
+    Timer stage = Timer::Repeating(0, 1, 70000);
+    for (int i = 0; i < 131100; ++i)
+    {
+        stage.Update(0.5f);
+    }
+    EXPECT_EQ(stage.Elapsed(), 65550.0f);
+}
+
 TEST(Timer, ResetStartsOverFromNothing)
 {
     Timer combine = Timer::Duration(2.0f);
