@@ -10,8 +10,8 @@
 //
 // Figures per case: logic steps per second and ns per step (mean over the timed repetitions),
 // ns per step at the 99th percentile (a separate pass timing batches of 16 frames, so the clock read
-// is not inside every step), simulated seconds per wall second, and heap allocations per step after
-// the first repetition (operator new and GMP alike).
+// is not inside every step), simulated seconds per wall second, heap allocations per step after the
+// first repetition (operator new and GMP alike) and how many frames in 1000 allocate at all.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -672,6 +672,9 @@ void RunCase(benchmark::State& state, const CaseSpec& spec)
     long long steps = 0;
     long long allocations = 0;
     double wallNs = 0.0;
+    // Frames in which anything was allocated: casts, spawns and a fresh battle's first shots.
+    long long frames = 0;
+    long long allocatingFrames = 0;
     std::size_t index = 0;
     for (auto _ : state)
     {
@@ -683,18 +686,25 @@ void RunCase(benchmark::State& state, const CaseSpec& spec)
         const auto allocationsBefore = Bench::Allocations();
         state.ResumeTiming();
         const auto start = Clock::now();
+        auto frame = [&rig, &frames, &allocatingFrames]
+        {
+            const auto atStart = Bench::Allocations();
+            rig.Step();
+            ++frames;
+            allocatingFrames += Bench::Allocations() != atStart ? 1 : 0;
+        };
         if (spec.oneWave)
         {
             while (rig.WavesCleared == 0)
             {
-                rig.Step();
+                frame();
             }
         }
         else
         {
             while (rig.StagesStarted <= 1)
             {
-                rig.Step();
+                frame();
             }
         }
         const auto end = Clock::now();
@@ -743,6 +753,8 @@ void RunCase(benchmark::State& state, const CaseSpec& spec)
     state.counters["p99_ns_per_step"] = p99;
     state.counters["sim_s_per_wall_s"] = stepCount / 60.0 / wallS;
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / stepCount;
+    state.counters["allocating_frames_per_1000"] =
+        1000.0 * static_cast<double>(allocatingFrames) / static_cast<double>(std::max<long long>(frames, 1));
     state.counters["most_coins"] = rig.MostCoins;
     state.counters["steps_per_rep"] = stepCount / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
