@@ -67,7 +67,8 @@ constexpr int CutFrames = 30;
 constexpr int Batch = 16;
 
 // The skills, bullets, pets and relics the cases fight with, written out here so the figures and
-// digests do not move when the game's own data changes.
+// digests do not move when the game's rows of them change. Only fields no battle reads (names, icons,
+// unlock rules) still come from the game's tables, and the stat rows the relics name.
 const char* const RelicRows = R"([
 {"Id":1,"Rarity":"Rare","Class":"Stone","Type":"SlimeMask","Params":[1],"GradeParams":[{"Base":300,"Delta":100,"Grade":1}]},
 {"Id":2,"Rarity":"Rare","Class":"Book","Type":"KitsuneMask","Params":[2],"GradeParams":[{"Base":300,"Delta":100,"Grade":1}]},
@@ -615,7 +616,7 @@ void CheckDigest(const char* name, std::uint64_t digest, std::uint64_t golden)
 
 using Clock = std::chrono::steady_clock;
 
-struct CaseSpec
+struct BattleCase
 {
     const char* name;
     std::vector<StageShape> stages;
@@ -633,16 +634,16 @@ struct CaseSpec
 // Repetitions from Restart to the case's end. The first is the warm-up: its allocations and time are
 // left out. Each later one must end in the warm-up's digest (same battle), and the digest over a
 // whole relic cycle must equal the golden value.
-void RunCase(benchmark::State& state, const CaseSpec& spec)
+void RunCase(benchmark::State& state, const BattleCase& bc)
 {
-    BattleRig rig(spec.stages, spec.loadout);
-    const std::size_t cycle = spec.relicCycle.size();
-    auto repetition = [&rig, &spec](std::size_t index) -> long long
+    BattleRig rig(bc.stages, bc.loadout);
+    const std::size_t cycle = bc.relicCycle.size();
+    auto repetition = [&rig, &bc](std::size_t index) -> long long
     {
-        rig.SetRelics(spec.relicCycle[index % spec.relicCycle.size()]);
-        rig.Restart(spec.ratio);
+        rig.SetRelics(bc.relicCycle[index % bc.relicCycle.size()]);
+        rig.Restart(bc.ratio);
         const long long before = rig.Battle().StepsRun();
-        if (spec.oneWave)
+        if (bc.oneWave)
         {
             RunToEnd(rig, [&rig] { return rig.WavesCleared > 0; });
         }
@@ -662,10 +663,10 @@ void RunCase(benchmark::State& state, const CaseSpec& spec)
         digests.push_back(rig.Digest());
         cycleHash.Add(digests.back());
     }
-    CheckDigest(spec.name, cycleHash.Value(), spec.golden);
-    if (rig.MostCoins < spec.coinsToReach)
+    CheckDigest(bc.name, cycleHash.Value(), bc.golden);
+    if (rig.MostCoins < bc.coinsToReach)
     {
-        std::fprintf(stderr, "%s: at most %d coins at once, not %d\n", spec.name, rig.MostCoins, spec.coinsToReach);
+        std::fprintf(stderr, "%s: at most %d coins at once, not %d\n", bc.name, rig.MostCoins, bc.coinsToReach);
         std::exit(1);
     }
 
@@ -680,8 +681,8 @@ void RunCase(benchmark::State& state, const CaseSpec& spec)
     {
         state.PauseTiming();
         const std::size_t which = index++ % cycle;
-        rig.SetRelics(spec.relicCycle[which]);
-        rig.Restart(spec.ratio);
+        rig.SetRelics(bc.relicCycle[which]);
+        rig.Restart(bc.ratio);
         const long long before = rig.Battle().StepsRun();
         const auto allocationsBefore = Bench::Allocations();
         state.ResumeTiming();
@@ -693,7 +694,7 @@ void RunCase(benchmark::State& state, const CaseSpec& spec)
             ++frames;
             allocatingFrames += Bench::Allocations() != atStart ? 1 : 0;
         };
-        if (spec.oneWave)
+        if (bc.oneWave)
         {
             while (rig.WavesCleared == 0)
             {
@@ -714,7 +715,7 @@ void RunCase(benchmark::State& state, const CaseSpec& spec)
         steps += rig.Battle().StepsRun() - before;
         if (rig.Digest() != digests[which])
         {
-            std::fprintf(stderr, "%s: a repetition ended in another state than the first\n", spec.name);
+            std::fprintf(stderr, "%s: a repetition ended in another state than the first\n", bc.name);
             std::exit(1);
         }
         state.ResumeTiming();
@@ -724,9 +725,9 @@ void RunCase(benchmark::State& state, const CaseSpec& spec)
     std::vector<double> perStep;
     for (std::size_t i = 0; i < cycle; ++i)
     {
-        rig.SetRelics(spec.relicCycle[i]);
-        rig.Restart(spec.ratio);
-        auto ended = [&rig, &spec] { return spec.oneWave ? rig.WavesCleared > 0 : rig.StagesStarted > 1; };
+        rig.SetRelics(bc.relicCycle[i]);
+        rig.Restart(bc.ratio);
+        auto ended = [&rig, &bc] { return bc.oneWave ? rig.WavesCleared > 0 : rig.StagesStarted > 1; };
         while (!ended())
         {
             const long long before = rig.Battle().StepsRun();
