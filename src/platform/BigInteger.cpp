@@ -232,10 +232,12 @@ std::pair<const char*, const char*> WriteSmall(mpz_srcptr raw, TextBuffer& buffe
 
 std::string BigInteger::ToString() const
 {
-    if (mpz_size(Src()) <= StackLimbs)
+    View view;
+    const mpz_srcptr raw = Src(view);
+    if (mpz_size(raw) <= StackLimbs)
     {
         TextBuffer buffer;
-        auto [begin, end] = WriteSmall(Src(), buffer);
+        auto [begin, end] = WriteSmall(raw, buffer);
         return std::string(begin, end);
     }
     std::string out;
@@ -245,7 +247,8 @@ std::string BigInteger::ToString() const
 
 void BigInteger::AppendTo(std::string& out) const
 {
-    const mpz_srcptr raw = Src();
+    View view;
+    const mpz_srcptr raw = Src(view);
     if (mpz_size(raw) <= StackLimbs)
     {
         TextBuffer buffer;
@@ -295,7 +298,8 @@ double BigInteger::Log() const
     if (sign < 0)
         return std::numeric_limits<double>::quiet_NaN();
     long exponent = 0;
-    const double mantissa = mpz_get_d_2exp(&exponent, Src());
+    View view;
+    const double mantissa = mpz_get_d_2exp(&exponent, Src(view));
     return std::log(mantissa) + static_cast<double>(exponent) * std::log(2.0);
 }
 
@@ -349,7 +353,8 @@ float BigInteger::ToFloat() const
 
 std::size_t BigInteger::Hash() const
 {
-    const mpz_srcptr raw = Src();
+    View view;
+    const mpz_srcptr raw = Src(view);
     const std::size_t limbs = mpz_size(raw);
     const std::string_view bytes(reinterpret_cast<const char*>(mpz_limbs_read(raw)),
                                  limbs * sizeof(mp_limb_t));

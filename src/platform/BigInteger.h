@@ -241,13 +241,15 @@ public:
     {
         if (!a.m_Big && !b.m_Big)
             return a.m_Small == b.m_Small;
-        return mpz_cmp(a.Src(), b.Src()) == 0;
+        View va, vb;
+        return mpz_cmp(a.Src(va), b.Src(vb)) == 0;
     }
     friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b)
     {
         if (!a.m_Big && !b.m_Big)
             return a.m_Small <=> b.m_Small;
-        return mpz_cmp(a.Src(), b.Src()) <=> 0;
+        View va, vb;
+        return mpz_cmp(a.Src(va), b.Src(vb)) <=> 0;
     }
     template <Integer T>
     friend bool operator==(const BigInteger& a, T b)
@@ -309,10 +311,11 @@ private:
         std::int64_t small = 0;
         if (!m_Big && AsSmall(value, small))
             return (m_Small > small) - (m_Small < small);
+        View view;
         if constexpr (std::is_signed_v<T>)
-            return mpz_cmp_si(Src(), static_cast<long>(value));
+            return mpz_cmp_si(Src(view), static_cast<long>(value));
         else
-            return mpz_cmp_ui(Src(), static_cast<unsigned long>(value));
+            return mpz_cmp_ui(Src(view), static_cast<unsigned long>(value));
     }
     template <Integer T>
     static constexpr bool IsNegative(T value)
@@ -524,8 +527,6 @@ private:
         view.limb = Magnitude(m_Small);
         return mpz_roinit_n(&view.z, &view.limb, m_Small < 0 ? -1 : (m_Small > 0 ? 1 : 0));
     }
-    // For reading in one expression: the view lives in the object.
-    mpz_srcptr Src() const { return Src(m_View); }
     // GMP's value for writing: an inline value is written out first; the result is GMP's until
     // Normalize.
     mpz_ptr Ptr()
@@ -547,7 +548,6 @@ private:
     mutable mpz_class m_Value;
     std::int64_t m_Small = 0;
     bool m_Big = false;
-    mutable View m_View{};
 };
 
 std::ostream& operator<<(std::ostream& out, const BigInteger& value);
