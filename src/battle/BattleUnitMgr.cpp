@@ -288,6 +288,7 @@ void BattleUnitMgr::Clear()
     }
     bullets.clear();
     ClearDamages();
+    KeepLandedBullets();
     m_Kills = 0;
 }
 
@@ -608,6 +609,10 @@ void BattleUnitMgr::Update(float deltaTime)
             bullet->Update(deltaTime);
         }
     }
+    if (!m_LandedBullets.empty())
+    {
+        KeepLandedBullets();
+    }
 }
 
 void BattleUnitMgr::RebaseRoad(int deltaPosX)
@@ -695,8 +700,19 @@ const std::vector<Unit*>& BattleUnitMgr::SearchEnemies(SearchType searchType, Pl
             }
             searchTargetsResult.push_back(enemy.get());
         }
-        std::stable_sort(searchTargetsResult.begin(), searchTargetsResult.end(),
-                         [](const Unit* a, const Unit* b) { return a->PosX() < b->PosX(); });
+        // Nearest x first, ties in list order. An insertion sort: stable like std::stable_sort (so the
+        // same order) without the buffer that one takes from the heap on every search.
+        for (std::size_t i = 1; i < searchTargetsResult.size(); ++i)
+        {
+            Unit* const unit = searchTargetsResult[i];
+            const float x = unit->PosX();
+            std::size_t j = i;
+            for (; j > 0 && x < searchTargetsResult[j - 1]->PosX(); --j)
+            {
+                searchTargetsResult[j] = searchTargetsResult[j - 1];
+            }
+            searchTargetsResult[j] = unit;
+        }
         return searchTargetsResult;
     }
     if (searchType == SearchType::Random)
@@ -776,7 +792,7 @@ IBattleHelper::DamageRoll BattleUnitMgr::GetDamage(Unit* attacker, Unit* suffere
 Bullet* BattleUnitMgr::CreateBullet(Unit* releaser, const Cfg::Battle::CfgBullet* cfgBullet, Platform::Vector2 start,
                                     int startHeight, Unit* target, const BigInteger& damage, bool isCrit, float scale)
 {
-    auto bullet = std::make_shared<Bullet>();
+    std::shared_ptr<Bullet> bullet = TakeBullet();
     bullet->SetBattleHelper(this);
     bullet->Init(releaser, cfgBullet, start, startHeight, target, damage, isCrit);
     return AddBullet(std::move(bullet), scale);
@@ -786,10 +802,40 @@ Bullet* BattleUnitMgr::CreateBullet(Unit* releaser, const Cfg::Battle::CfgBullet
                                     int startHeight, Platform::Vector2 endPos, const BigInteger& damage, bool isCrit,
                                     SearchTargetType targetType, float scale)
 {
-    auto bullet = std::make_shared<Bullet>();
+    std::shared_ptr<Bullet> bullet = TakeBullet();
     bullet->SetBattleHelper(this);
     bullet->Init(releaser, cfgBullet, start, startHeight, endPos, damage, isCrit, targetType);
     return AddBullet(std::move(bullet), scale);
+}
+
+std::shared_ptr<Bullet> BattleUnitMgr::TakeBullet()
+{
+    if (m_SpentBullets.empty())
+    {
+        return std::make_shared<Bullet>();
+    }
+    std::shared_ptr<Bullet> bullet = std::move(m_SpentBullets.back());
+    m_SpentBullets.pop_back();
+    bullet->Recycle();
+    return bullet;
+}
+
+void BattleUnitMgr::KeepLandedBullets()
+{
+    // A bullet lands inside its own step, while the step still holds it: it is free once only this
+    // list holds it.
+    for (std::size_t i = m_LandedBullets.size(); i-- > 0;)
+    {
+        if (m_LandedBullets[i].use_count() == 1)
+        {
+            std::shared_ptr<Bullet> bullet = std::move(m_LandedBullets[i]);
+            m_LandedBullets[i] = std::move(m_LandedBullets.back());
+            m_LandedBullets.pop_back();
+            bullet->Releaser.reset();
+            bullet->Target.reset();
+            m_SpentBullets.push_back(std::move(bullet));
+        }
+    }
 }
 
 Bullet* BattleUnitMgr::AddBullet(std::shared_ptr<Bullet> bullet, float scale)
@@ -826,6 +872,7 @@ void BattleUnitMgr::DestroyBullet(Bullet* bullet)
         }
         held->View = nullptr;
     }
+    m_LandedBullets.push_back(std::move(held));
 }
 
 void BattleUnitMgr::CreateEffect(const std::string& path, Platform::Vector2 pos, int dir, float scale,

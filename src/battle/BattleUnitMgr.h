@@ -176,6 +176,10 @@ private:
                                  int posY);
     void EmptyList(EnemyList& list);
     Bullet* AddBullet(std::shared_ptr<Bullet> bullet, float scale);
+    // A kept bullet made new, or a new one.
+    std::shared_ptr<Bullet> TakeBullet();
+    // Landed bullets nothing steps any more let go of their units and are kept for later shots.
+    void KeepLandedBullets();
     void HandleDeath(Unit& unit);
     void RemoveEnemy(Enemy& enemy);
     void RegisterEvents();
@@ -187,6 +191,9 @@ private:
     BattleInput& m_Input;
     Platform::Random& m_Random;
     std::vector<Unit*> searchTargetsResult;
+    // Landed bullets, then kept for later shots, so a shot costs no allocation.
+    std::vector<std::shared_ptr<Bullet>> m_LandedBullets;
+    std::vector<std::shared_ptr<Bullet>> m_SpentBullets;
     Platform::ListenerGroup eventGroup;
     int m_Kills = 0;
     IBulletViewSource* m_BulletViews = nullptr;

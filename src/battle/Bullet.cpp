@@ -61,6 +61,20 @@ float Bezier(float a, float b, float c, float t)
 
 }  // namespace
 
+void Bullet::Recycle()
+{
+    std::vector<Unit*> hits = std::move(hitTargets);
+    std::vector<Unit*> area = std::move(m_AreaTargets);
+    std::vector<std::shared_ptr<Unit>> hold = std::move(m_AreaHold);
+    *this = Bullet();
+    hits.clear();
+    area.clear();
+    hold.clear();
+    hitTargets = std::move(hits);
+    m_AreaTargets = std::move(area);
+    m_AreaHold = std::move(hold);
+}
+
 void Bullet::Init(Unit* releaser, const Cfg::Battle::CfgBullet* cfg, Vector2 startPos, int startHeight, Unit* target,
                   const BigInteger& damage, bool isCrit)
 {

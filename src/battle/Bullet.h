@@ -90,6 +90,8 @@ public:
     }
     void Update(float deltaTime);
     void Hit(const std::vector<Unit*>* targets);
+    // Back to a new bullet's state, keeping the storage of its lists, for another shot.
+    void Recycle();
 
 private:
     void Move(float ratio);

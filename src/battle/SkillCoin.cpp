@@ -36,6 +36,7 @@ void SkillMagicCoin::OnDeInit()
     // counting them off again.
     TotalCount -= static_cast<int>(MagicBullets.size());
     MagicBullets.clear();
+    m_SpentCoins.clear();
     m_Listeners.RemoveAll();
 }
 
@@ -68,7 +69,22 @@ void SkillMagicCoin::OnFire()
     {
         return;
     }
-    auto coin = std::make_shared<MagicBullet>();
+    std::shared_ptr<MagicBullet> coin;
+    for (std::size_t i = m_SpentCoins.size(); i-- > 0;)
+    {
+        if (m_SpentCoins[i].use_count() == 1)
+        {
+            coin = std::move(m_SpentCoins[i]);
+            m_SpentCoins[i] = std::move(m_SpentCoins.back());
+            m_SpentCoins.pop_back();
+            *coin = MagicBullet();
+            break;
+        }
+    }
+    if (!coin)
+    {
+        coin = std::make_shared<MagicBullet>();
+    }
     const Vector2 position{leader->PosX() + static_cast<float>(Param(0)),
                            static_cast<float>(leader->PosY) + static_cast<float>(Param(1))};
     const float dx = Helper->LogicRandom().Range(-10.0f, 10.0f);
@@ -86,8 +102,10 @@ void SkillMagicCoin::OnFireEffectOver(void* fireItem)
     {
         return;
     }
+    std::shared_ptr<MagicBullet> ended = std::move(*it);
     MagicBullets.erase(it);
     --TotalCount;
+    m_SpentCoins.push_back(std::move(ended));
 }
 
 void SkillMagicCoin::OnCdOver()
@@ -121,6 +139,14 @@ void SkillMagicCoin::OnUpdate(float deltaTime)
             FireEffectOver(coin.get());
         }
         m_Ending.clear();
+    }
+    // An ended coin may still have picked a target in the rest of its step: kept coins hold none.
+    for (const std::shared_ptr<MagicBullet>& spent : m_SpentCoins)
+    {
+        if (spent.use_count() == 1 && spent->Target)
+        {
+            spent->Target.reset();
+        }
     }
 }
 

@@ -57,6 +57,9 @@ private:
     bool isCuttingScene = false;
     Platform::ListenerGroup m_Listeners;
     std::vector<std::shared_ptr<MagicBullet>> m_Ending;
+    // Ended coins kept for later casts, so a coin costs no allocation; one is free again once only
+    // this list holds it.
+    std::vector<std::shared_ptr<MagicBullet>> m_SpentCoins;
 };
 
 // The same swarm shown as evil spirits.

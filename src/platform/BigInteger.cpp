@@ -74,6 +74,8 @@ std::optional<BigInteger> BigInteger::TryParse(std::string_view text)
         return std::nullopt;
     BigInteger result;
     SetFromDigits(result.m_Value, text, negative);
+    result.m_Big = true;
+    result.Normalize();
     return result;
 }
 
@@ -160,6 +162,8 @@ std::optional<BigInteger> BigInteger::TryParseTableText(std::string_view text)
         return std::nullopt;
     BigInteger result;
     SetFromDigits(result.m_Value, digits, negative);
+    result.m_Big = true;
+    result.Normalize();
     return result;
 }
 
@@ -172,7 +176,10 @@ BigInteger BigInteger::FromDouble(double value)
 {
     BigInteger result;
     if (std::isfinite(value))
-        mpz_set_d(result.Ptr(), value);  // truncates
+    {
+        mpz_set_d(result.Out(), value);  // truncates
+        result.Normalize();
+    }
     return result;
 }
 
@@ -225,10 +232,12 @@ std::pair<const char*, const char*> WriteSmall(mpz_srcptr raw, TextBuffer& buffe
 
 std::string BigInteger::ToString() const
 {
-    if (mpz_size(Src()) <= StackLimbs)
+    View view;
+    const mpz_srcptr raw = Src(view);
+    if (mpz_size(raw) <= StackLimbs)
     {
         TextBuffer buffer;
-        auto [begin, end] = WriteSmall(Src(), buffer);
+        auto [begin, end] = WriteSmall(raw, buffer);
         return std::string(begin, end);
     }
     std::string out;
@@ -238,7 +247,8 @@ std::string BigInteger::ToString() const
 
 void BigInteger::AppendTo(std::string& out) const
 {
-    const mpz_srcptr raw = Src();
+    View view;
+    const mpz_srcptr raw = Src(view);
     if (mpz_size(raw) <= StackLimbs)
     {
         TextBuffer buffer;
@@ -256,13 +266,27 @@ void BigInteger::AppendTo(std::string& out) const
 BigInteger BigInteger::Abs() const&
 {
     BigInteger result;
-    mpz_abs(result.Ptr(), m_Value.get_mpz_t());
+    if (!m_Big && m_Small != INT64_MIN)
+    {
+        result.SetSmall(m_Small < 0 ? -m_Small : m_Small);
+        return result;
+    }
+    View view;
+    const mpz_srcptr source = Src(view);
+    mpz_abs(result.Out(), source);
+    result.Normalize();
     return result;
 }
 
 BigInteger BigInteger::Abs() &&
 {
+    if (!m_Big && m_Small != INT64_MIN)
+    {
+        SetSmall(m_Small < 0 ? -m_Small : m_Small);
+        return std::move(*this);
+    }
     mpz_abs(Ptr(), Ptr());
+    Normalize();
     return std::move(*this);
 }
 
@@ -274,21 +298,22 @@ double BigInteger::Log() const
     if (sign < 0)
         return std::numeric_limits<double>::quiet_NaN();
     long exponent = 0;
-    const double mantissa = mpz_get_d_2exp(&exponent, m_Value.get_mpz_t());
+    View view;
+    const double mantissa = mpz_get_d_2exp(&exponent, Src(view));
     return std::log(mantissa) + static_cast<double>(exponent) * std::log(2.0);
 }
 
 std::int32_t BigInteger::ToInt32() const
 {
     if (FitsInt32())
-        return static_cast<std::int32_t>(mpz_get_si(m_Value.get_mpz_t()));
+        return static_cast<std::int32_t>((m_Big ? mpz_get_si(m_Value.get_mpz_t()) : m_Small));
     return Sign() < 0 ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
 }
 
 std::int64_t BigInteger::ToInt64() const
 {
     if (FitsInt64())
-        return mpz_get_si(m_Value.get_mpz_t());
+        return (m_Big ? mpz_get_si(m_Value.get_mpz_t()) : m_Small);
     return Sign() < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
 }
 
@@ -296,20 +321,20 @@ std::optional<std::int32_t> BigInteger::TryToInt32() const
 {
     if (!FitsInt32())
         return std::nullopt;
-    return static_cast<std::int32_t>(mpz_get_si(m_Value.get_mpz_t()));
+    return static_cast<std::int32_t>((m_Big ? mpz_get_si(m_Value.get_mpz_t()) : m_Small));
 }
 
 std::optional<std::int64_t> BigInteger::TryToInt64() const
 {
     if (!FitsInt64())
         return std::nullopt;
-    return mpz_get_si(m_Value.get_mpz_t());
+    return (m_Big ? mpz_get_si(m_Value.get_mpz_t()) : m_Small);
 }
 
 double BigInteger::ToDouble() const
 {
     if (FitsInt64())
-        return static_cast<double>(mpz_get_si(m_Value.get_mpz_t()));
+        return static_cast<double>((m_Big ? mpz_get_si(m_Value.get_mpz_t()) : m_Small));
     if (mpz_sizeinbase(m_Value.get_mpz_t(), 2) > 1024)
         return Sign() < 0 ? -std::numeric_limits<double>::infinity()
                           : std::numeric_limits<double>::infinity();
@@ -328,7 +353,8 @@ float BigInteger::ToFloat() const
 
 std::size_t BigInteger::Hash() const
 {
-    const mpz_srcptr raw = m_Value.get_mpz_t();
+    View view;
+    const mpz_srcptr raw = Src(view);
     const std::size_t limbs = mpz_size(raw);
     const std::string_view bytes(reinterpret_cast<const char*>(mpz_limbs_read(raw)),
                                  limbs * sizeof(mp_limb_t));
@@ -339,13 +365,27 @@ std::size_t BigInteger::Hash() const
 BigInteger BigInteger::operator-() const&
 {
     BigInteger result;
-    mpz_neg(result.Ptr(), m_Value.get_mpz_t());
+    if (!m_Big && m_Small != INT64_MIN)
+    {
+        result.SetSmall(-m_Small);
+        return result;
+    }
+    View view;
+    const mpz_srcptr source = Src(view);
+    mpz_neg(result.Out(), source);
+    result.Normalize();
     return result;
 }
 
 BigInteger BigInteger::operator-() &&
 {
+    if (!m_Big && m_Small != INT64_MIN)
+    {
+        SetSmall(-m_Small);
+        return std::move(*this);
+    }
     mpz_neg(Ptr(), Ptr());
+    Normalize();
     return std::move(*this);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gmpxx.h>
 
+#include <climits>
 #include <compare>
 #include <concepts>
 #include <cstddef>
@@ -31,6 +32,8 @@ public:
 // Signed integer of unbounded size over GMP. Division and remainder truncate toward zero
 // (the remainder takes the dividend's sign); dividing by zero throws std::domain_error.
 // Operators on an rvalue operand reuse its storage, so chains like `x * r / 10000` allocate once.
+// A value that fits 64 bits is held inline and computed on directly: the HP, damage and stats of a
+// battle step allocate nothing; GMP takes over when a result leaves that range.
 class BigInteger
 {
 public:
@@ -40,14 +43,44 @@ public:
     {
         Assign(value);
     }
-    explicit BigInteger(const mpz_class& value) : m_Value(value) {}
-    explicit BigInteger(mpz_class&& value) noexcept : m_Value(std::move(value)) {}
+    explicit BigInteger(const mpz_class& value) : m_Value(value), m_Big(true) { Normalize(); }
+    explicit BigInteger(mpz_class&& value) noexcept : m_Value(std::move(value)), m_Big(true) { Normalize(); }
 
-    BigInteger(const BigInteger&) = default;
+    BigInteger(const BigInteger& other) : m_Small(other.m_Small)
+    {
+        if (other.m_Big)
+        {
+            mpz_set(m_Value.get_mpz_t(), other.m_Value.get_mpz_t());
+            m_Big = true;
+            Normalize();
+        }
+    }
     // Swapping field by field: a whole-struct copy right after GMP's stores stalls the pipeline.
-    BigInteger(BigInteger&& other) noexcept { mpz_swap(Ptr(), other.Ptr()); }
-    BigInteger& operator=(const BigInteger&) = default;
-    BigInteger& operator=(BigInteger&&) noexcept = default;
+    BigInteger(BigInteger&& other) noexcept : m_Small(other.m_Small), m_Big(other.m_Big)
+    {
+        mpz_swap(m_Value.get_mpz_t(), other.m_Value.get_mpz_t());
+    }
+    BigInteger& operator=(const BigInteger& other)
+    {
+        if (this != &other)
+        {
+            m_Small = other.m_Small;
+            m_Big = other.m_Big;
+            if (m_Big)
+            {
+                mpz_set(m_Value.get_mpz_t(), other.m_Value.get_mpz_t());
+                Normalize();
+            }
+        }
+        return *this;
+    }
+    BigInteger& operator=(BigInteger&& other) noexcept
+    {
+        m_Small = other.m_Small;
+        m_Big = other.m_Big;
+        mpz_swap(m_Value.get_mpz_t(), other.m_Value.get_mpz_t());
+        return *this;
+    }
 
     // Decimal text: an optional "+" or "-", then one or more digits; nothing else (no white space).
     static std::optional<BigInteger> TryParse(std::string_view text);
@@ -68,15 +101,19 @@ public:
     std::string ToString() const;
     void AppendTo(std::string& out) const;
 
-    int Sign() const { return mpz_sgn(m_Value.get_mpz_t()); }
+    int Sign() const { return m_Big ? mpz_sgn(m_Value.get_mpz_t()) : (m_Small > 0) - (m_Small < 0); }
     bool IsZero() const { return Sign() == 0; }
     BigInteger Abs() const&;
     BigInteger Abs() &&;
     // Natural logarithm: -infinity for 0, NaN for negative values.
     double Log() const;
 
-    bool FitsInt32() const { return mpz_fits_sint_p(m_Value.get_mpz_t()) != 0; }
-    bool FitsInt64() const { return mpz_fits_slong_p(m_Value.get_mpz_t()) != 0; }
+    bool FitsInt32() const
+    {
+        return m_Big ? mpz_fits_sint_p(m_Value.get_mpz_t()) != 0
+                     : m_Small >= INT32_MIN && m_Small <= INT32_MAX;
+    }
+    bool FitsInt64() const { return m_Big ? mpz_fits_slong_p(m_Value.get_mpz_t()) != 0 : true; }
     // Values outside the range saturate at its nearer end (int32 min/max, int64 min/max).
     std::int32_t ToInt32() const;
     std::int64_t ToInt64() const;
@@ -88,8 +125,23 @@ public:
 
     std::size_t Hash() const;
 
-    const mpz_class& Raw() const { return m_Value; }
-    mpz_class& Raw() { return m_Value; }
+    // The GMP value; a small one is written out into it first. The writable form leaves the value in
+    // GMP's hands until the next assignment or copy.
+    const mpz_class& Raw() const
+    {
+        if (!m_Big)
+            mpz_set_si(m_Value.get_mpz_t(), static_cast<long>(m_Small));
+        return m_Value;
+    }
+    mpz_class& Raw()
+    {
+        if (!m_Big)
+        {
+            mpz_set_si(m_Value.get_mpz_t(), static_cast<long>(m_Small));
+            m_Big = true;
+        }
+        return m_Value;
+    }
 
     BigInteger operator-() const&;
     BigInteger operator-() &&;
@@ -187,11 +239,17 @@ public:
 
     friend bool operator==(const BigInteger& a, const BigInteger& b)
     {
-        return mpz_cmp(a.m_Value.get_mpz_t(), b.m_Value.get_mpz_t()) == 0;
+        if (!a.m_Big && !b.m_Big)
+            return a.m_Small == b.m_Small;
+        View va, vb;
+        return mpz_cmp(a.Src(va), b.Src(vb)) == 0;
     }
     friend std::strong_ordering operator<=>(const BigInteger& a, const BigInteger& b)
     {
-        return mpz_cmp(a.m_Value.get_mpz_t(), b.m_Value.get_mpz_t()) <=> 0;
+        if (!a.m_Big && !b.m_Big)
+            return a.m_Small <=> b.m_Small;
+        View va, vb;
+        return mpz_cmp(a.Src(va), b.Src(vb)) <=> 0;
     }
     template <Integer T>
     friend bool operator==(const BigInteger& a, T b)
@@ -205,22 +263,59 @@ public:
     }
 
 private:
+    // Whether an integer of type T has a 64-bit signed value, and that value.
+    template <Integer T>
+    static constexpr bool AsSmall(T value, std::int64_t& out)
+    {
+        static_assert(sizeof(T) <= sizeof(std::int64_t), "64-bit integers at most");
+        if constexpr (std::is_signed_v<T>)
+        {
+            out = static_cast<std::int64_t>(value);
+            return true;
+        }
+        else
+        {
+            out = static_cast<std::int64_t>(value);
+            return static_cast<std::uint64_t>(value) <= static_cast<std::uint64_t>(INT64_MAX);
+        }
+    }
+    void SetSmall(std::int64_t value)
+    {
+        m_Small = value;
+        m_Big = false;
+    }
+    // Back to the inline form when GMP's value fits it again (GMP's storage is kept for reuse).
+    void Normalize()
+    {
+        if (m_Big && mpz_fits_slong_p(m_Value.get_mpz_t()))
+        {
+            m_Small = mpz_get_si(m_Value.get_mpz_t());
+            m_Big = false;
+        }
+    }
     template <Integer T>
     void Assign(T value)
     {
-        static_assert(sizeof(T) <= sizeof(long), "64-bit long expected");
-        if constexpr (std::is_signed_v<T>)
-            mpz_set_si(Ptr(), static_cast<long>(value));
-        else
-            mpz_set_ui(Ptr(), static_cast<unsigned long>(value));
+        std::int64_t small = 0;
+        if (AsSmall(value, small))
+        {
+            SetSmall(small);
+            return;
+        }
+        mpz_set_ui(m_Value.get_mpz_t(), static_cast<unsigned long>(value));
+        m_Big = true;
     }
     template <Integer T>
     int CompareTo(T value) const
     {
+        std::int64_t small = 0;
+        if (!m_Big && AsSmall(value, small))
+            return (m_Small > small) - (m_Small < small);
+        View view;
         if constexpr (std::is_signed_v<T>)
-            return mpz_cmp_si(m_Value.get_mpz_t(), static_cast<long>(value));
+            return mpz_cmp_si(Src(view), static_cast<long>(value));
         else
-            return mpz_cmp_ui(m_Value.get_mpz_t(), static_cast<unsigned long>(value));
+            return mpz_cmp_ui(Src(view), static_cast<unsigned long>(value));
     }
     template <Integer T>
     static constexpr bool IsNegative(T value)
@@ -243,60 +338,142 @@ private:
     }
     [[noreturn]] static void ThrowDivisionByZero();
 
+    // Both operands inline and the exact result fits: computed inline. Otherwise GMP, reading an
+    // inline operand through a read-only view of its one limb.
     static BigInteger& Add(BigInteger& r, const BigInteger& a, const BigInteger& b)
     {
-        mpz_add(r.Ptr(), a.Src(), b.Src());
+        std::int64_t out = 0;
+        if (!a.m_Big && !b.m_Big && !__builtin_add_overflow(a.m_Small, b.m_Small, &out))
+        {
+            r.SetSmall(out);
+            return r;
+        }
+        View va, vb;
+        const mpz_srcptr sa = a.Src(va);
+        const mpz_srcptr sb = b.Src(vb);
+        mpz_add(r.Out(), sa, sb);
+        r.Normalize();
         return r;
     }
     static BigInteger& Sub(BigInteger& r, const BigInteger& a, const BigInteger& b)
     {
-        mpz_sub(r.Ptr(), a.Src(), b.Src());
+        std::int64_t out = 0;
+        if (!a.m_Big && !b.m_Big && !__builtin_sub_overflow(a.m_Small, b.m_Small, &out))
+        {
+            r.SetSmall(out);
+            return r;
+        }
+        View va, vb;
+        const mpz_srcptr sa = a.Src(va);
+        const mpz_srcptr sb = b.Src(vb);
+        mpz_sub(r.Out(), sa, sb);
+        r.Normalize();
         return r;
     }
     static BigInteger& Mul(BigInteger& r, const BigInteger& a, const BigInteger& b)
     {
-        mpz_mul(r.Ptr(), a.Src(), b.Src());
+        std::int64_t out = 0;
+        if (!a.m_Big && !b.m_Big && !__builtin_mul_overflow(a.m_Small, b.m_Small, &out))
+        {
+            r.SetSmall(out);
+            return r;
+        }
+        View va, vb;
+        const mpz_srcptr sa = a.Src(va);
+        const mpz_srcptr sb = b.Src(vb);
+        mpz_mul(r.Out(), sa, sb);
+        r.Normalize();
         return r;
     }
+    // The one inline quotient that overflows: INT64_MIN / -1.
+    static bool SmallDivides(std::int64_t a, std::int64_t b) { return !(a == INT64_MIN && b == -1); }
     static BigInteger& Div(BigInteger& r, const BigInteger& a, const BigInteger& b)
     {
         if (b.IsZero())
             ThrowDivisionByZero();
-        mpz_tdiv_q(r.Ptr(), a.Src(), b.Src());
+        if (!a.m_Big && !b.m_Big && SmallDivides(a.m_Small, b.m_Small))
+        {
+            r.SetSmall(a.m_Small / b.m_Small);  // C++ truncates toward zero, as mpz_tdiv_q
+            return r;
+        }
+        View va, vb;
+        const mpz_srcptr sa = a.Src(va);
+        const mpz_srcptr sb = b.Src(vb);
+        mpz_tdiv_q(r.Out(), sa, sb);
+        r.Normalize();
         return r;
     }
     static BigInteger& Rem(BigInteger& r, const BigInteger& a, const BigInteger& b)
     {
         if (b.IsZero())
             ThrowDivisionByZero();
-        mpz_tdiv_r(r.Ptr(), a.Src(), b.Src());
+        if (!a.m_Big && !b.m_Big && SmallDivides(a.m_Small, b.m_Small))
+        {
+            r.SetSmall(a.m_Small % b.m_Small);  // the dividend's sign, as mpz_tdiv_r
+            return r;
+        }
+        View va, vb;
+        const mpz_srcptr sa = a.Src(va);
+        const mpz_srcptr sb = b.Src(vb);
+        mpz_tdiv_r(r.Out(), sa, sb);
+        r.Normalize();
         return r;
     }
     template <Integer T>
     static BigInteger& Add(BigInteger& r, const BigInteger& a, T b)
     {
+        std::int64_t small = 0;
+        std::int64_t out = 0;
+        if (!a.m_Big && AsSmall(b, small) && !__builtin_add_overflow(a.m_Small, small, &out))
+        {
+            r.SetSmall(out);
+            return r;
+        }
+        View va;
+        const mpz_srcptr sa = a.Src(va);
         if (IsNegative(b))
-            mpz_sub_ui(r.Ptr(), a.Src(), Magnitude(b));
+            mpz_sub_ui(r.Out(), sa, Magnitude(b));
         else
-            mpz_add_ui(r.Ptr(), a.Src(), Magnitude(b));
+            mpz_add_ui(r.Out(), sa, Magnitude(b));
+        r.Normalize();
         return r;
     }
     template <Integer T>
     static BigInteger& Sub(BigInteger& r, const BigInteger& a, T b)
     {
+        std::int64_t small = 0;
+        std::int64_t out = 0;
+        if (!a.m_Big && AsSmall(b, small) && !__builtin_sub_overflow(a.m_Small, small, &out))
+        {
+            r.SetSmall(out);
+            return r;
+        }
+        View va;
+        const mpz_srcptr sa = a.Src(va);
         if (IsNegative(b))
-            mpz_add_ui(r.Ptr(), a.Src(), Magnitude(b));
+            mpz_add_ui(r.Out(), sa, Magnitude(b));
         else
-            mpz_sub_ui(r.Ptr(), a.Src(), Magnitude(b));
+            mpz_sub_ui(r.Out(), sa, Magnitude(b));
+        r.Normalize();
         return r;
     }
     template <Integer T>
     static BigInteger& Mul(BigInteger& r, const BigInteger& a, T b)
     {
+        std::int64_t small = 0;
+        std::int64_t out = 0;
+        if (!a.m_Big && AsSmall(b, small) && !__builtin_mul_overflow(a.m_Small, small, &out))
+        {
+            r.SetSmall(out);
+            return r;
+        }
+        View va;
+        const mpz_srcptr sa = a.Src(va);
         if constexpr (std::is_signed_v<T>)
-            mpz_mul_si(r.Ptr(), a.Src(), static_cast<long>(b));
+            mpz_mul_si(r.Out(), sa, static_cast<long>(b));
         else
-            mpz_mul_ui(r.Ptr(), a.Src(), static_cast<unsigned long>(b));
+            mpz_mul_ui(r.Out(), sa, static_cast<unsigned long>(b));
+        r.Normalize();
         return r;
     }
     template <Integer T>
@@ -304,9 +481,18 @@ private:
     {
         if (b == 0)
             ThrowDivisionByZero();
-        mpz_tdiv_q_ui(r.Ptr(), a.Src(), Magnitude(b));
+        std::int64_t small = 0;
+        if (!a.m_Big && AsSmall(b, small) && SmallDivides(a.m_Small, small))
+        {
+            r.SetSmall(a.m_Small / small);
+            return r;
+        }
+        View va;
+        const mpz_srcptr sa = a.Src(va);
+        mpz_tdiv_q_ui(r.Out(), sa, Magnitude(b));
         if (IsNegative(b))
             mpz_neg(r.Ptr(), r.Ptr());
+        r.Normalize();
         return r;
     }
     template <Integer T>
@@ -314,21 +500,54 @@ private:
     {
         if (b == 0)
             ThrowDivisionByZero();
+        std::int64_t small = 0;
+        if (!a.m_Big && AsSmall(b, small) && SmallDivides(a.m_Small, small))
+        {
+            r.SetSmall(a.m_Small % small);
+            return r;
+        }
+        View va;
+        const mpz_srcptr sa = a.Src(va);
         // The remainder takes the dividend's sign, so the divisor's sign does not matter.
-        mpz_tdiv_r_ui(r.Ptr(), a.Src(), Magnitude(b));
+        mpz_tdiv_r_ui(r.Out(), sa, Magnitude(b));
+        r.Normalize();
         return r;
     }
 
+    // A read-only GMP view of an inline value: its magnitude as one limb.
+    struct View
+    {
+        mp_limb_t limb;
+        __mpz_struct z;
+    };
+    mpz_srcptr Src(View& view) const
+    {
+        if (m_Big)
+            return m_Value.get_mpz_t();
+        view.limb = Magnitude(m_Small);
+        return mpz_roinit_n(&view.z, &view.limb, m_Small < 0 ? -1 : (m_Small > 0 ? 1 : 0));
+    }
+    // GMP's value for writing: an inline value is written out first; the result is GMP's until
+    // Normalize.
     mpz_ptr Ptr()
     {
+        if (!m_Big)
+        {
+            mpz_set_si(m_Value.get_mpz_t(), static_cast<long>(m_Small));
+            m_Big = true;
+        }
         return m_Value.get_mpz_t();
     }
-    mpz_srcptr Src() const
+    // Writing a result over whatever was there: no need to write the old inline value out.
+    mpz_ptr Out()
     {
+        m_Big = true;
         return m_Value.get_mpz_t();
     }
 
-    mpz_class m_Value;
+    mutable mpz_class m_Value;
+    std::int64_t m_Small = 0;
+    bool m_Big = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const BigInteger& value);

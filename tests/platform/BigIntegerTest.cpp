@@ -165,6 +165,68 @@ TEST(BigInteger, ArithmeticMixesWithPlainIntegersAndExtremes)
     EXPECT_EQ(x, -1);
 }
 
+// Values that fit 64 bits are computed inline: every step across that edge, either way, must give
+// GMP's exact result, and a value back in range must compare, hash and convert as one never out.
+TEST(BigInteger, ResultsAcrossTheSixtyFourBitEdgeAreExact)
+{
+    const long max = std::numeric_limits<long>::max();
+    const long min = std::numeric_limits<long>::min();
+    struct Case
+    {
+        BigInteger value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {BigInteger(max) + 1, "9223372036854775808"},
+        {BigInteger(max) + BigInteger(max), "18446744073709551614"},
+        {BigInteger(min) - 1, "-9223372036854775809"},
+        {BigInteger(min) - BigInteger(max), "-18446744073709551615"},
+        {BigInteger(max) * 2, "18446744073709551614"},
+        {BigInteger(min) * BigInteger(min), "85070591730234615865843651857942052864"},
+        {BigInteger(min) / -1, "9223372036854775808"},
+        {BigInteger(min) / BigInteger(-1), "9223372036854775808"},
+        {BigInteger(min) % -1, "0"},
+        {BigInteger(min) % BigInteger(-1), "0"},
+        {-BigInteger(min), "9223372036854775808"},
+        {BigInteger(min).Abs(), "9223372036854775808"},
+        {BigInteger(min) + 0u, "-9223372036854775808"},
+        {BigInteger(1) + std::numeric_limits<unsigned long>::max(), "18446744073709551616"},
+        {(BigInteger(max) + 1) - 1, "9223372036854775807"},
+        {(BigInteger(max) * 4) / 4, "9223372036854775807"},
+        {Big("-9223372036854775809") + 1, "-9223372036854775808"},
+        {Big("100000000000000000000") % 7, "2"},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(c.value.ToString(), c.text);
+        const BigInteger parsed = Big(c.text);
+        EXPECT_EQ(c.value, parsed) << c.text;
+        EXPECT_EQ(c.value.Hash(), parsed.Hash()) << c.text;
+        EXPECT_EQ(c.value.FitsInt64(), parsed.FitsInt64()) << c.text;
+        EXPECT_EQ(c.value.ToInt64(), parsed.ToInt64()) << c.text;
+        EXPECT_EQ(c.value <=> BigInteger(max), parsed <=> BigInteger(max)) << c.text;
+        EXPECT_EQ(c.value <=> min, parsed <=> min) << c.text;
+    }
+
+    // An operand that is also the result, on the way out of range.
+    BigInteger x = 4294967296L;
+    x *= x;
+    EXPECT_EQ(x.ToString(), "18446744073709551616");
+    x /= x;
+    EXPECT_EQ(x, 1);
+    EXPECT_TRUE(x.FitsInt32());
+
+    // GMP's own value: written through, then used by the operators; read without changing.
+    BigInteger y = 5;
+    mpz_add_ui(y.Raw().get_mpz_t(), y.Raw().get_mpz_t(), 1);
+    EXPECT_EQ(y, 6);
+    y += 1;
+    EXPECT_EQ(y, 7);
+    const BigInteger z = -9;
+    EXPECT_EQ(mpz_get_si(z.Raw().get_mpz_t()), -9);
+    EXPECT_EQ(z + 9, 0);
+}
+
 TEST(BigInteger, RvalueOperandsAreNotAliasedWrongly)
 {
     BigInteger a = 6;
