@@ -12,11 +12,12 @@ namespace Ostrand::Platform
 namespace
 {
 
-// Every skeleton component alive, in the order they were made.
+// Every skeleton component alive, in the order they were made. Never destroyed: a scene torn down
+// at exit may still hold components after this file's statics are gone.
 std::vector<SkeletonComponent*>& Live()
 {
-    static std::vector<SkeletonComponent*> live;
-    return live;
+    static auto* live = new std::vector<SkeletonComponent*>();
+    return *live;
 }
 
 const std::string NoPath;
