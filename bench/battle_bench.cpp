@@ -782,7 +782,7 @@ std::vector<std::vector<int>> AllRelicTypes()
 
 void BM_RegularWave(benchmark::State& state)
 {
-    RunCase(state, {"regular wave", RegularStages, RegularLoadout, 1.0f, {MixedRelics}, true, 10922497409501965876ull});
+    RunCase(state, {"regular wave", RegularStages, RegularLoadout, 1.0f, {MixedRelics}, true, 17871836436526818874ull});
 }
 BENCHMARK(BM_RegularWave)->Unit(benchmark::kMillisecond)->Iterations(200);
 
@@ -796,14 +796,14 @@ BENCHMARK(BM_FullStage)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iteratio
 
 void BM_StressWave(benchmark::State& state)
 {
-    RunCase(state, {"stress wave", StressStages, StressLoadout, 1.0f, {HeavyRelics}, true, 12150331528333867383ull,
+    RunCase(state, {"stress wave", StressStages, StressLoadout, 1.0f, {HeavyRelics}, true, 15559810052272912330ull,
                     Battle::SkillMagicCoin::MaxCoins});
 }
 BENCHMARK(BM_StressWave)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_StressWaveAllRelicTypes(benchmark::State& state)
 {
-    RunCase(state, {"stress wave, 28 relic types", StressStages, StressLoadout, 1.0f, AllRelicTypes(), true, 3402831347869069523ull,
+    RunCase(state, {"stress wave, 28 relic types", StressStages, StressLoadout, 1.0f, AllRelicTypes(), true, 14797514381456380726ull,
                     Battle::SkillMagicCoin::MaxCoins});
 }
 BENCHMARK(BM_StressWaveAllRelicTypes)->Unit(benchmark::kMillisecond)->Iterations(20);
