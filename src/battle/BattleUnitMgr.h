@@ -88,8 +88,8 @@ public:
     // (headless) no unit has a view and nothing of the views runs.
     static constexpr const char* UnitViewPath = "Assets/Res/Prefabs/Battle/Unit/Unit.prefab";
     static constexpr int UnitViewPoolMax = 20;
-    // Where views go, and the stream of presentation draws (dialog picks, the start of run).
-    void SetViewContext(Platform::Transform* unitLayer, Platform::Random* presentationRandom);
+    // The stream of presentation draws (dialog picks, the start of run); views go under UnitParent.
+    void SetViewContext(Platform::Random* presentationRandom);
     UnitView* CreateUnitView(Unit& unit, const std::string& path, const std::string& skin);
     void ReleaseUnitView(Unit& unit);
     void SetViewTimeScale(float timeScale);
@@ -193,7 +193,6 @@ private:
     IEffectObjectSource* m_Effects = nullptr;
     int m_EffectsShown = 0;
     int m_DamagesShown = 0;
-    Platform::ObjectRef<Platform::Transform> m_UnitLayer;
     Platform::Random* m_ViewRandom = nullptr;
     int m_ViewsBound = 0;
     // The leader whose death was handled: a second hit on the dead leader does nothing.
