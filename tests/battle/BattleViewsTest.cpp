@@ -9,6 +9,7 @@
 #include "battle/view/BulletViews.h"
 #include "battle/view/EffectView.h"
 #include "battle/view/SceneEffects.h"
+#include "battle/view/UnitView.h"
 #include "config/battle/CfgBullet.h"
 #include "config/equipment/CfgEquipment.h"
 #include "core/events/BattleEvents.h"
@@ -354,6 +355,50 @@ TEST_F(BattleViewsTest, HitsDeathsAndUpgradesOfARunningBattleShowTheirPictures)
     RunRealTimeCalls();
     EXPECT_EQ(m_Pools.Active(BattleUnitMgr::LeaderDeathPath), 1);
     EXPECT_EQ(units.GetLeader(), nullptr);
+}
+
+TEST_F(BattleViewsTest, TheUpgradeFlashRidesOnTheLeadersFigureAndStandsWhereTheLeaderIsWithoutOne)
+{
+    BattleMgr& battle = ViewedBattle();
+    battle.EnterCurrentMainStage();
+    BattleUnitMgr& units = *battle.UnitMgr();
+    Leader& leader = *units.Leader;
+    auto flash = [&units]() -> EffectView*
+    {
+        for (Platform::Transform* child : units.UnitParent->Children())
+        {
+            if (child->GetGameObject().Name() == "LeaderUpgrade" && child->GetGameObject().ActiveSelf())
+            {
+                return child->GetGameObject().GetComponent<EffectView>();
+            }
+        }
+        return nullptr;
+    };
+
+    // No figure: where the leader stands, following nothing.
+    units.CreateLeaderUpgradeEff();
+    EffectView* alone = flash();
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(alone->target.Get(), nullptr);
+    EXPECT_EQ(alone->GetTransform().LocalPosition(),
+              (Vector3{leader.PosX() / 100.0f, static_cast<float>(leader.PosY) / 100.0f, 0.0f}));
+    alone->Over();
+
+    // A figure standing elsewhere than the logic position: the flash is on it, and walks with it.
+    Platform::Transform& figure = GameObject::Create("Figure", units.UnitParent.Get()).GetTransform();
+    UnitView& view = figure.GetGameObject().AddComponent<UnitView>();
+    figure.SetLocalPosition({3.0f, 1.5f, 0.0f});
+    leader.SetView(&view);
+    units.CreateLeaderUpgradeEff();
+    leader.SetView(nullptr);
+    EffectView* riding = flash();
+    ASSERT_NE(riding, nullptr);
+    EXPECT_EQ(riding->target.Get(), &figure);
+    EXPECT_EQ(riding->GetTransform().LocalPosition(), (Vector3{3.0f, 1.5f, 0.0f}));
+    figure.SetLocalPosition({4.0f, 1.5f, 0.0f});
+    Tick(1);
+    EXPECT_EQ(riding->GetTransform().LocalPosition(), (Vector3{4.0f, 1.5f, 0.0f}));
+    EXPECT_EQ(m_Pools.Active(BattleUnitMgr::LeaderUpgradePath), 1);
 }
 
 TEST_F(BattleViewsTest, ViewsOnTheBattleNeitherMoveTheLogicNorOutgrowTheirPools)

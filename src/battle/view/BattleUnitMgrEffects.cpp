@@ -6,6 +6,7 @@
 
 #include "battle/BattleUnitMgr.h"
 #include "battle/view/EffectView.h"
+#include "battle/view/UnitView.h"
 #include "config/battle/CfgUnitStyle.h"
 #include "config/enums/SoundType.h"
 #include "core/events/BattleEvents.h"
@@ -112,9 +113,19 @@ void BattleUnitMgr::CreateLeaderUpgradeEff()
     {
         return;
     }
-    // Placed where the leader's view stands, at the leader's position.
-    CreateEffect(LeaderUpgradePath, Vector3{Leader->PosX() / 100.0f, static_cast<float>(Leader->PosY) / 100.0f, 0.0f},
-                 Vector3::Zero(), Vector3::Zero(), nullptr, nullptr);
+    // On the leader's figure, so the flash walks along with it; a leader without one gets it where
+    // it stands.
+    if (Leader->View != nullptr)
+    {
+        CreateEffect(LeaderUpgradePath, Leader->View->GetTransform(), Vector3::Zero(), Vector3::Zero(), nullptr,
+                     nullptr);
+    }
+    else
+    {
+        CreateEffect(LeaderUpgradePath,
+                     Vector3{Leader->PosX() / 100.0f, static_cast<float>(Leader->PosY) / 100.0f, 0.0f},
+                     Vector3::Zero(), Vector3::Zero(), nullptr, nullptr);
+    }
     Game::SounndPlayEvent::SendEventMessage(Cfg::SoundType::CharacterUpgrade, 256, false, nullptr);
 }
 
