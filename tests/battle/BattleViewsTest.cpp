@@ -9,6 +9,8 @@
 #include "battle/view/BulletViews.h"
 #include "battle/view/EffectView.h"
 #include "battle/view/SceneEffects.h"
+#include "battle/view/SkillPressItem.h"
+#include "battle/view/SkillViewSource.h"
 #include "battle/view/UnitView.h"
 #include "config/battle/CfgBullet.h"
 #include "config/equipment/CfgEquipment.h"
@@ -497,6 +499,52 @@ TEST_F(BattleViewsTest, ABulletImageIsRaisedAndTurnedByFlyTypeAndFollowsItsBulle
         EXPECT_EQ(image.LocalPosition(), (Vector3{0.0f, 0.8f, 0.0f})) << c.flyType;
         EXPECT_NEAR(image.LocalEulerAngles().z, c.angle, 1e-3f) << c.flyType;
     }
+}
+
+// The slimy press's shot (its row in the default data) drops the press onto the bullet's point: it
+// lands after 0.2 s, where trail and shadow give way to the blast, and the blast goes with the shot.
+// The next shot from the pool drops from the top again.
+TEST_F(BattleViewsTest, ASlimyPressShotDropsThePressWhichLandsWithABlastThatEndsWithTheShot)
+{
+    SkillViewSource::RegisterLayoutKinds();
+    constexpr const char* PressPath = "Assets/Res/Prefabs/Battle/Bullet/SlimePress.prefab";
+    BattleMgr& battle = ViewedBattle();
+    BattleUnitMgr& units = *battle.UnitMgr();
+    // Static: the battle, which goes after the test body, may still name it.
+    static Cfg::Battle::CfgBullet row;
+    row.FlyType = 2;
+    row.ArrivedHit = true;
+    row.Speed = 1400;
+    row.HitRange = 160;
+    row.DelayHide = 200;
+    row.HitShake = true;
+    row.ResPath = PressPath;
+    for (int shot = 0; shot < 2; ++shot)
+    {
+        Bullet* bullet = units.CreateBullet(nullptr, &row, {500.0f, 100.0f}, 600, Platform::Vector2{500, 100},
+                                            BigInteger(-1), false, SearchTargetType::AllEnemy, 1.0f);
+        auto* view = dynamic_cast<SceneBulletView*>(bullet->View);
+        ASSERT_NE(view, nullptr) << shot;
+        auto* press = view->GetGameObject().GetComponent<SkillPressItem>();
+        ASSERT_NE(press, nullptr) << shot;
+        ASSERT_TRUE(press->Item.Get() && press->Trail.Get() && press->Shadow.Get() && press->Blast.Get()) << shot;
+        auto shown = [](const Platform::Transform* part) { return part->GetGameObject().ActiveInHierarchy(); };
+        EXPECT_EQ(view->GetTransform().LocalPosition(), (Vector3{5.0f, 1.0f, 0.0f})) << shot;
+        EXPECT_FLOAT_EQ(press->Item->LocalPosition().y, press->Height) << shot;
+        EXPECT_TRUE(shown(press->Trail.Get()) && shown(press->Shadow.Get())) << shot;
+        EXPECT_FALSE(press->Blast->ActiveSelf()) << shot;
+
+        Tick(13);
+        EXPECT_FLOAT_EQ(press->Item->LocalPosition().y, 0.0f) << shot;
+        EXPECT_FALSE(shown(press->Trail.Get()) || shown(press->Shadow.Get())) << shot;
+        EXPECT_TRUE(press->Blast->ActiveSelf()) << shot;
+
+        LandBullets(units);
+        EXPECT_EQ(m_Pools.Active(PressPath), 0) << shot;
+        EXPECT_FALSE(press->Blast->ActiveSelf()) << shot;
+        EXPECT_EQ(press->Running(), nullptr) << shot;
+    }
+    EXPECT_EQ(m_Pools.Made[PressPath], 1);
 }
 
 TEST_F(BattleViewsTest, ABulletsHitEffectIsTurnedAlongItsFlightUnlessItsRowSaysNot)
