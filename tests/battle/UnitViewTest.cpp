@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/view/LeaderPause.h"
 #include "config/equipment/CfgEquipment.h"
 #include "core/events/BattleControlEvents.h"
 #include "core/events/BattleEvents.h"
@@ -554,6 +555,27 @@ TEST_F(UnitViewTest, TheSacredNecklaceEnlargesTheLeadersFigure)
     EXPECT_FLOAT_EQ(view.ExtraScale(), 1.1f);
     EXPECT_FLOAT_EQ(view.Skeleton->GetSkeleton().ScaleX, 1.1f);
     EXPECT_FLOAT_EQ(view.Skeleton->GetSkeleton().ScaleY, 1.1f);
+}
+
+// A skill's hold takes the leader's figure off the road until it is let go; meanwhile the figure
+// keeps following the leader, so it comes back where the leader is.
+TEST_F(UnitViewTest, AHoldOnTheLeaderHidesItsFigureUntilLetGo)
+{
+    BattleMgr& battle = MakeBattle();
+    battle.EnterCurrentMainStage();
+    Tick(3);
+    Leader& leader = *battle.UnitMgr()->Leader;
+    const UnitView& view = *leader.View;
+    ASSERT_TRUE(view.GetGameObject().ActiveSelf());
+    const int block = 0;
+    LeaderPause::Hold(&block, leader, false);
+    EXPECT_TRUE(leader.ShootPause);
+    EXPECT_FALSE(view.GetGameObject().ActiveSelf());
+    Tick(30);
+    EXPECT_FLOAT_EQ(view.GetTransform().LocalPosition().x, static_cast<float>(leader.SPosX) / 10000.0f);
+    LeaderPause::Release(&block);
+    EXPECT_FALSE(leader.ShootPause);
+    EXPECT_TRUE(view.GetGameObject().ActiveSelf());
 }
 
 }  // namespace

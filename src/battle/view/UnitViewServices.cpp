@@ -265,6 +265,14 @@ void Unit::RefreshViewEquipment(Cfg::EquipmentType type, int level)
     }
 }
 
+void Unit::ShowViewFigure(bool shown)
+{
+    if (View != nullptr)
+    {
+        View->GetGameObject().SetActive(shown);
+    }
+}
+
 // A factor of 0 or less (a row without it) would lose the figure for good: left alone.
 void Unit::MultiplyViewScale(float factor)
 {
