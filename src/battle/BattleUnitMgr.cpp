@@ -634,6 +634,7 @@ void BattleUnitMgr::RebaseRoad(int deltaPosX)
     {
         bullet->RebaseRoad(deltaPosX);
     }
+    RebaseViews(deltaPosX);
 }
 
 BigInteger BattleUnitMgr::GetTotalPetAtk()

@@ -75,7 +75,7 @@ public:
     void ShiftStageWaveEnemies() { CurEnemies.swap(PreEnemies); }
     int RefreshTraitBoss(Enemy& enemy, const Cfg::Battle::CfgTraitStage& cfg, int waveIndex);
     void Update(float deltaTime);
-    // The road moved back by deltaPosX position units: every unit and bullet moves along.
+    // The road moved back by deltaPosX position units: every unit, bullet and standing effect moves along.
     void RebaseRoad(int deltaPosX);
     void UpdateViews(float deltaTime);
     // The per-step update of every bullet that has a view, in flight order.
@@ -181,6 +181,8 @@ private:
     void RegisterEvents();
     // The view of a new unit, from its style.
     void AttachView(Unit& unit);
+    // Effects and damage numbers standing at points of the unit layer move back with the road.
+    void RebaseViews(int deltaPosX);
     bool ViewsOn() const;
 
     IBattleLoop& m_Loop;

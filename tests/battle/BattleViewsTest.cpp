@@ -403,6 +403,52 @@ TEST_F(BattleViewsTest, TheUpgradeFlashRidesOnTheLeadersFigureAndStandsWhereTheL
     EXPECT_EQ(m_Pools.Active(BattleUnitMgr::LeaderUpgradePath), 1);
 }
 
+// When the road moves back, an effect and a damage number standing where the leader stood move with
+// it: they stay by the leader (who walks a little in the step) instead of jumping a rebase away.
+TEST_F(BattleViewsTest, EffectsAndNumbersStandingOnTheRoadMoveBackWithIt)
+{
+    constexpr const char* MarkPath = "Assets/Res/Prefabs/Battle/Effect/Mark.prefab";
+    m_RoadRebaseAt = 3000;
+    m_Input.Position = {true, 1, 0};
+    m_Input.Stats[StatsType::ATK] = 40;
+    m_Input.Stats[StatsType::DS] = 3000;
+    BattleMgr& battle = ViewedBattle();
+    battle.EnterCurrentMainStage();
+    BattleUnitMgr& units = *battle.UnitMgr();
+    EffectView* mark = nullptr;
+    Platform::Transform* number = nullptr;
+    for (int step = 0; step < 60 * 150 && battle.RoadRebases() == 0; ++step)
+    {
+        if (mark != nullptr)
+        {
+            mark->Over();
+        }
+        units.ClearDamages();
+        const Leader& leader = *units.Leader;
+        const Vector3 at{leader.PosX() / 100.0f, static_cast<float>(leader.PosY) / 100.0f, 0.0f};
+        units.CreateEffect(MarkPath, at, Vector3::Zero(), Vector3::Zero(), nullptr, nullptr);
+        units.CreateDamage(leader.PosX(), static_cast<float>(leader.PosY), BigInteger(-5), false);
+        mark = nullptr;
+        for (Platform::Transform* child : units.UnitParent->Children())
+        {
+            if (child->GetGameObject().Name() == "Mark" && child->GetGameObject().ActiveSelf())
+            {
+                mark = child->GetGameObject().GetComponent<EffectView>();
+            }
+        }
+        ASSERT_NE(mark, nullptr);
+        ASSERT_EQ(units.damages.size(), 1u);
+        number = &units.damages.front().Get()->GetTransform();
+        battle.LogicUpdate(1.0f / 60.0f);
+    }
+    ASSERT_EQ(battle.RoadRebases(), 1);
+    ASSERT_TRUE(mark->IsPlaying());
+    const float leaderX = units.Leader->PosX() / 100.0f;
+    EXPECT_NEAR(mark->GetTransform().LocalPosition().x, leaderX, 0.5f);
+    EXPECT_NEAR(number->LocalPosition().x, leaderX, 0.5f);
+    EXPECT_LT(leaderX, 3000 / 100.0f);
+}
+
 TEST_F(BattleViewsTest, ViewsOnTheBattleNeitherMoveTheLogicNorOutgrowTheirPools)
 {
     m_Input.Stats[StatsType::CHC] = 3000;

@@ -198,6 +198,39 @@ void BattleUnitMgr::ClearDamages()
     }
 }
 
+void BattleUnitMgr::RebaseViews(int deltaPosX)
+{
+    // Unit and bullet views take their places from the logic at the next refresh, and an effect that
+    // follows a transform goes with it; what stands at a point of the unit layer is moved here.
+    Transform* layer = UnitParent.Get();
+    if (layer == nullptr)
+    {
+        return;
+    }
+    const float shift = static_cast<float>(deltaPosX) / 100.0f;
+    auto moveBack = [shift](Transform& transform)
+    {
+        Vector3 pos = transform.LocalPosition();
+        pos.x -= shift;
+        transform.SetLocalPosition(pos);
+    };
+    for (Transform* child : layer->Children())
+    {
+        const auto* effect = child->GetGameObject().GetComponent<EffectView>();
+        if (effect != nullptr && effect->IsPlaying() && effect->target.Get() == nullptr)
+        {
+            moveBack(*child);
+        }
+    }
+    for (const auto& number : damages)
+    {
+        if (GameObject* go = number.Get())
+        {
+            moveBack(go->GetTransform());
+        }
+    }
+}
+
 void BattleUnitMgr::UpdateBulletViews(float deltaTime)
 {
     for (std::size_t i = 0; i < bullets.size(); ++i)
