@@ -136,7 +136,7 @@ void BattleMgr::OnCreate(const std::any& createParam)
             m_Units->UnitParent = &units.GetChild(0);
             m_Units->BulletsParent = &units.GetChild(1);
         }
-        m_Units->SetViewContext(UnitLayer(), m_PresentationRandom);
+        m_Units->SetViewContext(m_PresentationRandom);
         m_Skills.Bind(*this, *m_Units, *m_Env.Input);
         m_Relics.Bind(*m_Units, m_Skills, *m_Env.Input, *m_LogicRandom);
     }
@@ -228,21 +228,6 @@ void BattleMgr::CreateViewManagers(const Cfg::Global::CfgCommon* common)
     m_Camera.Create(cameraHandle, common != nullptr ? common->CameraSpeed : BattleCameraMgr::InitSpeed,
                     data != nullptr && data->IsShake());
     m_Scene->Create(space, sceneRoot);
-}
-
-Platform::Transform* BattleMgr::UnitLayer() const
-{
-    Platform::GameObject* root = m_BattleGo.Get();
-    if (root == nullptr || root->GetTransform().ChildCount() < 2)
-    {
-        return nullptr;
-    }
-    Platform::Transform& space = root->GetTransform().GetChild(1);
-    if (space.ChildCount() < 2 || space.GetChild(1).ChildCount() < 1)
-    {
-        return nullptr;
-    }
-    return &space.GetChild(1).GetChild(0);
 }
 
 void BattleMgr::AdpatScreenWidth(int sceneWidth)

@@ -157,8 +157,6 @@ private:
     void RegisterEvents();
     void EnsureLayout();
     void CreateViewManagers(const Cfg::Global::CfgCommon* common);
-    // "UnitParent", where the unit views go.
-    Platform::Transform* UnitLayer() const;
 
     Environment m_Env;
     Platform::Random m_OwnLogic;

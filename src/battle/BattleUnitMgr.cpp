@@ -639,6 +639,7 @@ void BattleUnitMgr::RebaseRoad(int deltaPosX)
     {
         bullet->RebaseRoad(deltaPosX);
     }
+    RebaseViews(deltaPosX);
 }
 
 BigInteger BattleUnitMgr::GetTotalPetAtk()

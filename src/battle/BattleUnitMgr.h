@@ -75,7 +75,7 @@ public:
     void ShiftStageWaveEnemies() { CurEnemies.swap(PreEnemies); }
     int RefreshTraitBoss(Enemy& enemy, const Cfg::Battle::CfgTraitStage& cfg, int waveIndex);
     void Update(float deltaTime);
-    // The road moved back by deltaPosX position units: every unit and bullet moves along.
+    // The road moved back by deltaPosX position units: every unit, bullet and standing effect moves along.
     void RebaseRoad(int deltaPosX);
     void UpdateViews(float deltaTime);
     // The per-step update of every bullet that has a view, in flight order.
@@ -88,8 +88,8 @@ public:
     // (headless) no unit has a view and nothing of the views runs.
     static constexpr const char* UnitViewPath = "Assets/Res/Prefabs/Battle/Unit/Unit.prefab";
     static constexpr int UnitViewPoolMax = 20;
-    // Where views go, and the stream of presentation draws (dialog picks, the start of run).
-    void SetViewContext(Platform::Transform* unitLayer, Platform::Random* presentationRandom);
+    // The stream of presentation draws (dialog picks, the start of run); views go under UnitParent.
+    void SetViewContext(Platform::Random* presentationRandom);
     UnitView* CreateUnitView(Unit& unit, const std::string& path, const std::string& skin);
     void ReleaseUnitView(Unit& unit);
     void SetViewTimeScale(float timeScale);
@@ -185,6 +185,8 @@ private:
     void RegisterEvents();
     // The view of a new unit, from its style.
     void AttachView(Unit& unit);
+    // Effects and damage numbers standing at points of the unit layer move back with the road.
+    void RebaseViews(int deltaPosX);
     bool ViewsOn() const;
 
     IBattleLoop& m_Loop;
@@ -200,7 +202,6 @@ private:
     IEffectObjectSource* m_Effects = nullptr;
     int m_EffectsShown = 0;
     int m_DamagesShown = 0;
-    Platform::ObjectRef<Platform::Transform> m_UnitLayer;
     Platform::Random* m_ViewRandom = nullptr;
     int m_ViewsBound = 0;
     // The leader whose death was handled: a second hit on the dead leader does nothing.

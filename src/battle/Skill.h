@@ -14,6 +14,11 @@ namespace Cfg::Battle
 struct CfgSkill;
 }
 
+namespace Ostrand::Platform
+{
+class Transform;
+}
+
 namespace Ostrand::Battle
 {
 
@@ -48,6 +53,8 @@ public:
     virtual void OnShoot() {}
     virtual void EffectOver() {}
     virtual void OnSwitState(void* fireItem) { (void)fireItem; }
+    // Where the skill's own effects stand: the view's object; none (the unit layer) without one.
+    virtual Platform::Transform* EffectParent() const { return nullptr; }
 };
 
 // One skill of the running battle: its timers (delay, effect with timed fires, fade, cool-down),

@@ -72,7 +72,10 @@ void SkillShield::OnStart()
             }
             if (!Cfg->SubResPath.empty())
             {
-                Helper->CreateEffect(Cfg->SubResPath[0], Platform::Vector2{}, 0, Scale, nullptr);
+                // On the shield's own picture, which stands by the leader; the unit layer without one.
+                Helper->CreateEffect(Cfg->SubResPath[0], Platform::Vector3{}, Platform::Vector3{},
+                                     Platform::Vector3{Scale, Scale, Scale}, View ? View->EffectParent() : nullptr,
+                                     nullptr, {});
             }
             addValue += message.DeltaHp;
             if (addValue <= 0)

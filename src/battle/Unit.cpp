@@ -286,6 +286,7 @@ void Unit::SwitchPause(bool pause, bool aiPause)
 {
     ShootPause = pause;
     AIPause = aiPause;
+    ShowViewFigure(!pause);
 }
 
 Unit* Enemy::GetTarget()

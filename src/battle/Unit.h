@@ -99,6 +99,7 @@ public:
     virtual void AIUpdate(float deltaTime) = 0;
     virtual void Update(float deltaTime);
 
+    // A pause takes the unit's figure off the road as well: a skill's own picture stands in for it.
     void SwitchPause(bool pause, bool aiPause);
     void AttackCoolingUpdate(float deltaTime);
 
@@ -109,6 +110,8 @@ protected:
     void AfterHpMaxChange(const Platform::BigInteger& oldMax);
     // Shows a changed equipment level on the view, when there is one (defined with the views).
     void RefreshViewEquipment(Cfg::EquipmentType type, int level);
+    // Shows or hides the view's object, when there is one (defined with the views).
+    void ShowViewFigure(bool shown);
 
     IBattleHelper* m_Helper = nullptr;
 

@@ -9,6 +9,9 @@
 #include "battle/view/BulletViews.h"
 #include "battle/view/EffectView.h"
 #include "battle/view/SceneEffects.h"
+#include "battle/view/SkillPressItem.h"
+#include "battle/view/SkillViewSource.h"
+#include "battle/view/UnitView.h"
 #include "config/battle/CfgBullet.h"
 #include "config/equipment/CfgEquipment.h"
 #include "core/events/BattleEvents.h"
@@ -356,6 +359,96 @@ TEST_F(BattleViewsTest, HitsDeathsAndUpgradesOfARunningBattleShowTheirPictures)
     EXPECT_EQ(units.GetLeader(), nullptr);
 }
 
+TEST_F(BattleViewsTest, TheUpgradeFlashRidesOnTheLeadersFigureAndStandsWhereTheLeaderIsWithoutOne)
+{
+    BattleMgr& battle = ViewedBattle();
+    battle.EnterCurrentMainStage();
+    BattleUnitMgr& units = *battle.UnitMgr();
+    Leader& leader = *units.Leader;
+    auto flash = [&units]() -> EffectView*
+    {
+        for (Platform::Transform* child : units.UnitParent->Children())
+        {
+            if (child->GetGameObject().Name() == "LeaderUpgrade" && child->GetGameObject().ActiveSelf())
+            {
+                return child->GetGameObject().GetComponent<EffectView>();
+            }
+        }
+        return nullptr;
+    };
+
+    // No figure: where the leader stands, following nothing.
+    units.CreateLeaderUpgradeEff();
+    EffectView* alone = flash();
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(alone->target.Get(), nullptr);
+    EXPECT_EQ(alone->GetTransform().LocalPosition(),
+              (Vector3{leader.PosX() / 100.0f, static_cast<float>(leader.PosY) / 100.0f, 0.0f}));
+    alone->Over();
+
+    // A figure standing elsewhere than the logic position: the flash is on it, and walks with it.
+    Platform::Transform& figure = GameObject::Create("Figure", units.UnitParent.Get()).GetTransform();
+    UnitView& view = figure.GetGameObject().AddComponent<UnitView>();
+    figure.SetLocalPosition({3.0f, 1.5f, 0.0f});
+    leader.SetView(&view);
+    units.CreateLeaderUpgradeEff();
+    leader.SetView(nullptr);
+    EffectView* riding = flash();
+    ASSERT_NE(riding, nullptr);
+    EXPECT_EQ(riding->target.Get(), &figure);
+    EXPECT_EQ(riding->GetTransform().LocalPosition(), (Vector3{3.0f, 1.5f, 0.0f}));
+    figure.SetLocalPosition({4.0f, 1.5f, 0.0f});
+    Tick(1);
+    EXPECT_EQ(riding->GetTransform().LocalPosition(), (Vector3{4.0f, 1.5f, 0.0f}));
+    EXPECT_EQ(m_Pools.Active(BattleUnitMgr::LeaderUpgradePath), 1);
+}
+
+// When the road moves back, an effect and a damage number standing where the leader stood move with
+// it: they stay by the leader (who walks a little in the step) instead of jumping a rebase away.
+TEST_F(BattleViewsTest, EffectsAndNumbersStandingOnTheRoadMoveBackWithIt)
+{
+    constexpr const char* MarkPath = "Assets/Res/Prefabs/Battle/Effect/Mark.prefab";
+    m_RoadRebaseAt = 3000;
+    m_Input.Position = {true, 1, 0};
+    m_Input.Stats[StatsType::ATK] = 40;
+    m_Input.Stats[StatsType::DS] = 3000;
+    BattleMgr& battle = ViewedBattle();
+    battle.EnterCurrentMainStage();
+    BattleUnitMgr& units = *battle.UnitMgr();
+    EffectView* mark = nullptr;
+    Platform::Transform* number = nullptr;
+    for (int step = 0; step < 60 * 150 && battle.RoadRebases() == 0; ++step)
+    {
+        if (mark != nullptr)
+        {
+            mark->Over();
+        }
+        units.ClearDamages();
+        const Leader& leader = *units.Leader;
+        const Vector3 at{leader.PosX() / 100.0f, static_cast<float>(leader.PosY) / 100.0f, 0.0f};
+        units.CreateEffect(MarkPath, at, Vector3::Zero(), Vector3::Zero(), nullptr, nullptr);
+        units.CreateDamage(leader.PosX(), static_cast<float>(leader.PosY), BigInteger(-5), false);
+        mark = nullptr;
+        for (Platform::Transform* child : units.UnitParent->Children())
+        {
+            if (child->GetGameObject().Name() == "Mark" && child->GetGameObject().ActiveSelf())
+            {
+                mark = child->GetGameObject().GetComponent<EffectView>();
+            }
+        }
+        ASSERT_NE(mark, nullptr);
+        ASSERT_EQ(units.damages.size(), 1u);
+        number = &units.damages.front().Get()->GetTransform();
+        battle.LogicUpdate(1.0f / 60.0f);
+    }
+    ASSERT_EQ(battle.RoadRebases(), 1);
+    ASSERT_TRUE(mark->IsPlaying());
+    const float leaderX = units.Leader->PosX() / 100.0f;
+    EXPECT_NEAR(mark->GetTransform().LocalPosition().x, leaderX, 0.5f);
+    EXPECT_NEAR(number->LocalPosition().x, leaderX, 0.5f);
+    EXPECT_LT(leaderX, 3000 / 100.0f);
+}
+
 TEST_F(BattleViewsTest, ViewsOnTheBattleNeitherMoveTheLogicNorOutgrowTheirPools)
 {
     m_Input.Stats[StatsType::CHC] = 3000;
@@ -452,6 +545,52 @@ TEST_F(BattleViewsTest, ABulletImageIsRaisedAndTurnedByFlyTypeAndFollowsItsBulle
         EXPECT_EQ(image.LocalPosition(), (Vector3{0.0f, 0.8f, 0.0f})) << c.flyType;
         EXPECT_NEAR(image.LocalEulerAngles().z, c.angle, 1e-3f) << c.flyType;
     }
+}
+
+// The slimy press's shot (its row in the default data) drops the press onto the bullet's point: it
+// lands after 0.2 s, where trail and shadow give way to the blast, and the blast goes with the shot.
+// The next shot from the pool drops from the top again.
+TEST_F(BattleViewsTest, ASlimyPressShotDropsThePressWhichLandsWithABlastThatEndsWithTheShot)
+{
+    SkillViewSource::RegisterLayoutKinds();
+    constexpr const char* PressPath = "Assets/Res/Prefabs/Battle/Bullet/SlimePress.prefab";
+    BattleMgr& battle = ViewedBattle();
+    BattleUnitMgr& units = *battle.UnitMgr();
+    // Static: the battle, which goes after the test body, may still name it.
+    static Cfg::Battle::CfgBullet row;
+    row.FlyType = 2;
+    row.ArrivedHit = true;
+    row.Speed = 1400;
+    row.HitRange = 160;
+    row.DelayHide = 200;
+    row.HitShake = true;
+    row.ResPath = PressPath;
+    for (int shot = 0; shot < 2; ++shot)
+    {
+        Bullet* bullet = units.CreateBullet(nullptr, &row, {500.0f, 100.0f}, 600, Platform::Vector2{500, 100},
+                                            BigInteger(-1), false, SearchTargetType::AllEnemy, 1.0f);
+        auto* view = dynamic_cast<SceneBulletView*>(bullet->View);
+        ASSERT_NE(view, nullptr) << shot;
+        auto* press = view->GetGameObject().GetComponent<SkillPressItem>();
+        ASSERT_NE(press, nullptr) << shot;
+        ASSERT_TRUE(press->Item.Get() && press->Trail.Get() && press->Shadow.Get() && press->Blast.Get()) << shot;
+        auto shown = [](const Platform::Transform* part) { return part->GetGameObject().ActiveInHierarchy(); };
+        EXPECT_EQ(view->GetTransform().LocalPosition(), (Vector3{5.0f, 1.0f, 0.0f})) << shot;
+        EXPECT_FLOAT_EQ(press->Item->LocalPosition().y, press->Height) << shot;
+        EXPECT_TRUE(shown(press->Trail.Get()) && shown(press->Shadow.Get())) << shot;
+        EXPECT_FALSE(press->Blast->ActiveSelf()) << shot;
+
+        Tick(13);
+        EXPECT_FLOAT_EQ(press->Item->LocalPosition().y, 0.0f) << shot;
+        EXPECT_FALSE(shown(press->Trail.Get()) || shown(press->Shadow.Get())) << shot;
+        EXPECT_TRUE(press->Blast->ActiveSelf()) << shot;
+
+        LandBullets(units);
+        EXPECT_EQ(m_Pools.Active(PressPath), 0) << shot;
+        EXPECT_FALSE(press->Blast->ActiveSelf()) << shot;
+        EXPECT_EQ(press->Running(), nullptr) << shot;
+    }
+    EXPECT_EQ(m_Pools.Made[PressPath], 1);
 }
 
 TEST_F(BattleViewsTest, ABulletsHitEffectIsTurnedAlongItsFlightUnlessItsRowSaysNot)

@@ -8,6 +8,7 @@
 #include "battle/BattleStateHash.h"
 #include "battle/SkillCoin.h"
 #include "battle/SkillEmitter.h"
+#include "battle/view/EffectView.h"
 #include "battle/view/LeaderPause.h"
 #include "battle/view/SkillPressItem.h"
 #include "battle/view/SkillViewArea.h"
@@ -429,6 +430,51 @@ TEST_F(SkillViewTest, ViewsWithoutPausesLeaveTheBattleAndItsLogicStreamAsTheyAre
     EXPECT_GT(m_Views.PicturesTaken, 0);
     EXPECT_GT(m_Views.TrailClears, 0) << "coins that turned had their trails cleared";
     EXPECT_EQ(m_Views.PicturesOut, 0) << "every coin picture went back to its pool";
+}
+
+// The shield's hit flash stands on the shield's own picture, which keeps by the leader; a shield
+// without a view puts it on the unit layer.
+TEST_F(SkillViewTest, TheShieldsHitFlashStandsOnItsPicture)
+{
+    // Effects as bare objects that stay, so the test sees where each was put.
+    struct Effects final : IEffectObjectSource
+    {
+        std::vector<GameObject*> Shown;
+        GameObject* GetEffectObject(const std::string& path, int) override
+        {
+            GameObject& go = GameObject::Create(path);
+            go.AddComponent<EffectView>();
+            Shown.push_back(&go);
+            return &go;
+        }
+        void ReturnEffectObject(const std::string&, GameObject*) override {}
+        GameObject* GetDamageObject() override { return nullptr; }
+        void ReturnDamageObject(GameObject*) override {}
+    };
+    for (const bool views : {true, false})
+    {
+        Effects effects;
+        BattleMgr& battle = Start(views);
+        BattleUnitMgr& units = *battle.UnitMgr();
+        units.SetEffectSource(&effects);
+        BattleSkillMgr& skills = battle.Skills();
+        skills.SetSkill(0, 6, false);
+        skills.InvokeSkillByIndex(0);
+        Play(battle, 20);  // past the delay: the shield holds
+        const std::size_t before = effects.Shown.size();
+        units.DoUnitDeltaHp(nullptr, units.Leader.get(), BigInteger(-1), false);
+        ASSERT_EQ(effects.Shown.size(), before + 1) << views;
+        const Platform::Transform& flash = effects.Shown.back()->GetTransform();
+        EXPECT_EQ(effects.Shown.back()->Name(), "coin") << views;
+        const auto* link = static_cast<SkillViewLink*>(skills.UsingSkills[0]->View.get());
+        EXPECT_EQ(flash.Parent(), views ? &link->Object()->GetTransform() : units.UnitParent.Get()) << views;
+        EXPECT_EQ(flash.LocalPosition(), (Platform::Vector3{0, 0, 0})) << views;
+        End();
+        for (GameObject* go : effects.Shown)
+        {
+            GameObject::Destroy(go);
+        }
+    }
 }
 
 TEST_F(SkillViewTest, GearPicturesFollowTheIdModuloTenAndTheWeaponScaleItsRarity)

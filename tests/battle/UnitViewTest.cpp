@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/view/LeaderPause.h"
 #include "config/equipment/CfgEquipment.h"
 #include "core/events/BattleControlEvents.h"
 #include "core/events/BattleEvents.h"
@@ -554,6 +555,60 @@ TEST_F(UnitViewTest, TheSacredNecklaceEnlargesTheLeadersFigure)
     EXPECT_FLOAT_EQ(view.ExtraScale(), 1.1f);
     EXPECT_FLOAT_EQ(view.Skeleton->GetSkeleton().ScaleX, 1.1f);
     EXPECT_FLOAT_EQ(view.Skeleton->GetSkeleton().ScaleY, 1.1f);
+}
+
+// The pet-figure relic of the default data (ChickenCushion: Dryads, Params[1] 12000) enlarges the
+// Dryad's figure only, and a Dryad put back in its slot is enlarged once, not twice.
+TEST_F(UnitViewTest, TheChickenCushionEnlargesOnlyTheDryadsFigure)
+{
+    m_Input.RelicIds = {19, 0, 0, 0, 0, 0, 0};
+    m_Input.PetIds = {2, 1, 0, 0, 0};  // pet 2 is a Dryad, pet 1 is not
+    BattleMgr& battle = MakeBattle();
+    battle.EnterCurrentMainStage();
+    BattleUnitMgr& units = *battle.UnitMgr();
+    struct Case
+    {
+        const char* name;
+        int slot0Pet;
+        float slot0Scale;
+    };
+    const Case cases[] = {{"at the start", 2, 1.2f}, {"replaced", 1, 1.0f}, {"put back", 2, 1.2f}};
+    for (const Case& c : cases)
+    {
+        if (units.Pets[0]->CfgId != c.slot0Pet)
+        {
+            units.SetPet(0, c.slot0Pet);
+        }
+        Tick(3);
+        const UnitView& dryad = *units.Pets[0]->View;
+        const UnitView& other = *units.Pets[1]->View;
+        EXPECT_FLOAT_EQ(dryad.ExtraScale(), c.slot0Scale) << c.name;
+        EXPECT_FLOAT_EQ(dryad.Skeleton->GetSkeleton().ScaleY,
+                        std::abs(units.Pets[0]->CfgUnitStyle->Scale) * c.slot0Scale)
+            << c.name;
+        EXPECT_FLOAT_EQ(other.ExtraScale(), 1.0f) << c.name;
+    }
+}
+
+// A skill's hold takes the leader's figure off the road until it is let go; meanwhile the figure
+// keeps following the leader, so it comes back where the leader is.
+TEST_F(UnitViewTest, AHoldOnTheLeaderHidesItsFigureUntilLetGo)
+{
+    BattleMgr& battle = MakeBattle();
+    battle.EnterCurrentMainStage();
+    Tick(3);
+    Leader& leader = *battle.UnitMgr()->Leader;
+    const UnitView& view = *leader.View;
+    ASSERT_TRUE(view.GetGameObject().ActiveSelf());
+    const int block = 0;
+    LeaderPause::Hold(&block, leader, false);
+    EXPECT_TRUE(leader.ShootPause);
+    EXPECT_FALSE(view.GetGameObject().ActiveSelf());
+    Tick(30);
+    EXPECT_FLOAT_EQ(view.GetTransform().LocalPosition().x, static_cast<float>(leader.SPosX) / 10000.0f);
+    LeaderPause::Release(&block);
+    EXPECT_FALSE(leader.ShootPause);
+    EXPECT_TRUE(view.GetGameObject().ActiveSelf());
 }
 
 }  // namespace

@@ -38,6 +38,20 @@ std::optional<std::string> BattleViewLayoutE(const std::string& assetPath)
     if (Under(assetPath, "Assets/Res/Prefabs/Battle/Bullet/"))
     {
         const std::string name = std::filesystem::path(assetPath).stem().string();
+        if (name.find("Press") != std::string::npos)
+        {
+            // The press carries its whole picture: it drops from above the bullet, lands, blasts and
+            // falls through, each time it is shown.
+            return Named(assetPath) +
+                   R"("components": [{"type": "BulletView"}, )"
+                   R"({"type": "SkillPressItem", "Item": "Item", "Trail": "Item/Trail", "Shadow": "Shadow", )"
+                   R"("Blast": "Blast"}], )"
+                   R"("children": [{"name": "Item", "components": [{"type": "SpriteRenderer"}], )"
+                   R"("children": [{"name": "Trail", "components": [{"type": "TrailRenderer"}]}]}, )"
+                   R"({"name": "Shadow", "components": [{"type": "SpriteRenderer"}]}, )"
+                   R"({"name": "Blast", "active": false, "components": [{"type": "ParticleSystem"}]}]})"
+                   "\n";
+        }
         if (name.find("Lightning") != std::string::npos)
         {
             return Named(assetPath) +

@@ -6,6 +6,7 @@
 
 #include "battle/BattleUnitMgr.h"
 #include "battle/view/EffectView.h"
+#include "battle/view/UnitView.h"
 #include "config/battle/CfgUnitStyle.h"
 #include "config/enums/SoundType.h"
 #include "core/events/BattleEvents.h"
@@ -112,9 +113,19 @@ void BattleUnitMgr::CreateLeaderUpgradeEff()
     {
         return;
     }
-    // Placed where the leader's view stands, at the leader's position.
-    CreateEffect(LeaderUpgradePath, Vector3{Leader->PosX() / 100.0f, static_cast<float>(Leader->PosY) / 100.0f, 0.0f},
-                 Vector3::Zero(), Vector3::Zero(), nullptr, nullptr);
+    // On the leader's figure, so the flash walks along with it; a leader without one gets it where
+    // it stands.
+    if (Leader->View != nullptr)
+    {
+        CreateEffect(LeaderUpgradePath, Leader->View->GetTransform(), Vector3::Zero(), Vector3::Zero(), nullptr,
+                     nullptr);
+    }
+    else
+    {
+        CreateEffect(LeaderUpgradePath,
+                     Vector3{Leader->PosX() / 100.0f, static_cast<float>(Leader->PosY) / 100.0f, 0.0f},
+                     Vector3::Zero(), Vector3::Zero(), nullptr, nullptr);
+    }
     Game::SounndPlayEvent::SendEventMessage(Cfg::SoundType::CharacterUpgrade, 256, false, nullptr);
 }
 
@@ -183,6 +194,39 @@ void BattleUnitMgr::ClearDamages()
         if (m_Effects != nullptr)
         {
             m_Effects->ReturnDamageObject(go);
+        }
+    }
+}
+
+void BattleUnitMgr::RebaseViews(int deltaPosX)
+{
+    // Unit and bullet views take their places from the logic at the next refresh, and an effect that
+    // follows a transform goes with it; what stands at a point of the unit layer is moved here.
+    Transform* layer = UnitParent.Get();
+    if (layer == nullptr)
+    {
+        return;
+    }
+    const float shift = static_cast<float>(deltaPosX) / 100.0f;
+    auto moveBack = [shift](Transform& transform)
+    {
+        Vector3 pos = transform.LocalPosition();
+        pos.x -= shift;
+        transform.SetLocalPosition(pos);
+    };
+    for (Transform* child : layer->Children())
+    {
+        const auto* effect = child->GetGameObject().GetComponent<EffectView>();
+        if (effect != nullptr && effect->IsPlaying() && effect->target.Get() == nullptr)
+        {
+            moveBack(*child);
+        }
+    }
+    for (const auto& number : damages)
+    {
+        if (GameObject* go = number.Get())
+        {
+            moveBack(go->GetTransform());
         }
     }
 }

@@ -179,4 +179,10 @@ void SkillViewLink::OnSwitState(void* fireItem)
 
 #undef OSTRAND_FORWARD
 
+Platform::Transform* SkillViewLink::EffectParent() const
+{
+    Platform::GameObject* object = m_Object.Get();
+    return object != nullptr ? &object->GetTransform() : nullptr;
+}
+
 }  // namespace Ostrand::Battle

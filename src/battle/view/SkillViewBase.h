@@ -104,6 +104,7 @@ public:
     void OnShoot() override;
     void EffectOver() override;
     void OnSwitState(void* fireItem) override;
+    Platform::Transform* EffectParent() const override;
 
     // Binds a view object to the skill: the component's Init runs, and the link becomes the skill's view.
     // None (the object destroyed) when the object carries no skill view.

@@ -43,9 +43,8 @@ bool Shown(const UnitView* view)
 
 }  // namespace
 
-void BattleUnitMgr::SetViewContext(Platform::Transform* unitLayer, Platform::Random* presentationRandom)
+void BattleUnitMgr::SetViewContext(Platform::Random* presentationRandom)
 {
-    m_UnitLayer = unitLayer;
     m_ViewRandom = presentationRandom;
 }
 
@@ -74,7 +73,7 @@ UnitView* BattleUnitMgr::CreateUnitView(Unit& unit, const std::string& path, con
         assets->ReturnSceneObject(UnitViewPath, go);
         return nullptr;
     }
-    go->GetTransform().SetParent(m_UnitLayer.Get(), false);
+    go->GetTransform().SetParent(UnitParent.Get(), false);
     view->Init(unit, path, skin, m_ViewRandom);
     go->SetActive(true);
     ++m_ViewsBound;
@@ -175,7 +174,7 @@ Platform::Vector3 BattleUnitMgr::UnitWorldPoint(const Unit& unit) const
     }
     const Platform::Vector3 local{static_cast<float>(unit.SPosX) / 10000.0f, static_cast<float>(unit.PosY) / 100.0f,
                                   0.0f};
-    const Platform::Transform* layer = m_UnitLayer.Get();
+    const Platform::Transform* layer = UnitParent.Get();
     return layer != nullptr ? layer->TransformPoint(local) : local;
 }
 
@@ -263,6 +262,14 @@ void Unit::RefreshViewEquipment(Cfg::EquipmentType type, int level)
     if (View != nullptr)
     {
         View->RefreshEquipments(type, level);
+    }
+}
+
+void Unit::ShowViewFigure(bool shown)
+{
+    if (View != nullptr)
+    {
+        View->GetGameObject().SetActive(shown);
     }
 }
 
