@@ -1,12 +1,14 @@
 // The headless battle: what one logic step costs, what a whole wave, stage and crowded wave cost, and
 // what one kill and one power change cost against the real player data of a new account.
 //
-// Every battle case runs views off, with no scene items, a fixed seed, its own in-code battle tables
+// Every battle case but one runs views off, with no scene items, a fixed seed, its own in-code battle tables
 // and a fixed loadout read through the battle's input; transitions answer after a fixed number of
 // frames and the leader's death calls run on a virtual unscaled clock advanced by the frames. Each
 // repetition starts from reset counters and reseeded draw sources, so every repetition runs the same
 // battle: each one must end in the same state, and that state's digest must equal the case's golden
 // value, or the program stops with a failure (a faster step that changed the battle is no speed-up).
+// The regular wave runs once more with views on, bound as the game binds them over a package of
+// placeholders, stepped by engine frames: its logic digest must equal the views-off one.
 //
 // Figures per case: logic steps per second and ns per step (mean over the timed repetitions),
 // ns per step at the 99th percentile (a separate pass timing batches of 16 frames, so the clock read
@@ -21,9 +23,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <numeric>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,10 +35,17 @@
 #include <nlohmann/json.hpp>
 
 #include "AllocationCounter.h"
+#include "AssetPathScan.h"
 #include "GameFixture.h"
+#include "PlaceholderAssets.h"
 #include "battle/BattleMgr.h"
 #include "battle/BattleStateHash.h"
+#include "battle/BattleUnitMgr.h"
 #include "battle/SkillCoin.h"
+#include "battle/view/AssetBattleViews.h"
+#include "battle/view/SkillViewSource.h"
+#include "battle/view/UnitViewLayout.h"
+#include "core/assets/AssetMgr.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/StatsEvents.h"
 #include "core/events/UIControlEvents.h"
@@ -44,10 +55,15 @@
 #include "liveops/AssignmentMgr.h"
 #include "liveops/PassCardMgr.h"
 #include "net/TimeMgr.h"
+#include "platform/AssetPackage.h"
+#include "platform/AssetPackageSystem.h"
 #include "platform/BigInteger.h"
 #include "platform/GameObject.h"
+#include "platform/HttpClient.h"
 #include "platform/Log.h"
+#include "platform/PackageManifest.h"
 #include "platform/Random.h"
+#include "platform/ui/LayoutJson.h"
 
 namespace
 {
@@ -198,15 +214,23 @@ std::string Text(const Json& rows)
 
 // The game's rows of a table with these rows in place of those of the same id (others appended): the
 // game's other tables keep the rows they refer to.
-void Put(Bench::Sources& sources, const std::string& table, const Json& changes)
+// With keepPaths a replaced row keeps the game's asset paths of its id, so views have pictures to load.
+void Put(Bench::Sources& sources, const std::string& table, const Json& changes, bool keepPaths)
 {
     Json rows = Json::parse(sources.at(table)).at("rows");
-    for (const Json& row : Rows(table, changes))
+    for (Json row : Rows(table, changes))
     {
         auto same = std::find_if(rows.begin(), rows.end(), [&row](const Json& r) { return r.at("Id") == row.at("Id"); });
         if (same != rows.end())
         {
-            *same = row;
+            for (const auto& [key, value] : same->items())
+            {
+                if (keepPaths && value.is_string() && key.find("Path") != std::string::npos)
+                {
+                    row[key] = value;
+                }
+            }
+            *same = std::move(row);
         }
         else
         {
@@ -226,9 +250,11 @@ struct StageShape
 
 // The game's tables with the battle's own replaced: a leader that shoots, five pets, enemies of three
 // models on a plain scene, main stages of four waves and a boss, and the skill, bullet and relic rows.
-Bench::Sources BattleSources(const std::vector<StageShape>& stages)
+Bench::Sources BattleSources(const std::vector<StageShape>& stages, bool keepPaths)
 {
     Bench::Sources sources = Bench::DefaultSources();
+    auto put = [&sources, keepPaths](const std::string& table, const Json& changes)
+    { Put(sources, table, changes, keepPaths); };
     Json common = Json::parse(sources.at("global_tbcommon")).at("rows").at(0);
     common.merge_patch(Json{{"SceneWidth", 1080},
                             {"WeaponSkillEnable", true},
@@ -242,16 +268,16 @@ Bench::Sources BattleSources(const std::vector<StageShape>& stages)
                             {"BossLimitTime", 30},
                             {"FailedTipsGap", 300}});
     sources["global_tbcommon"] = Text(Json::array({common}));
-    Put(sources, "battle_tbbullet", Json::parse(BulletRows));
-    Put(sources, "battle_tbskill", Json::parse(SkillRows));
+    put("battle_tbbullet", Json::parse(BulletRows));
+    put("battle_tbskill", Json::parse(SkillRows));
     // The crowded case's coin swarm: nine coins a second for six seconds, past the cap of 50.
-    Put(sources, "battle_tbskill", Json::array({{{"Id", 50}, {"Type", "MagicCoin"}, {"CoolDown", 8.0}, {"Duration", 6.0},
+    put("battle_tbskill", Json::array({{{"Id", 50}, {"Type", "MagicCoin"}, {"CoolDown", 8.0}, {"Duration", 6.0},
                                                  {"EffectSpeed", 9.0}, {"EffectRange", 900},
                                                  {"ExtraParams", {0, 120, 0, 150, 300, 900}},
                                                  {"EffectValue", {{"Base", 4000}, {"Delta", 200}, {"Grade", 1}}}}}));
-    Put(sources, "relic_tbrelic", Json::parse(RelicRows));
-    Put(sources, "pet_tbpet", Json::parse(PetRows));
-    Put(sources, "battle_tbunitstyle", Json::array({
+    put("relic_tbrelic", Json::parse(RelicRows));
+    put("pet_tbpet", Json::parse(PetRows));
+    put("battle_tbunitstyle", Json::array({
         {{"Id", 1}, {"Bullet", 1}, {"ShootPos", {40, 80}}, {"Height", 140}},
         {{"Id", 2}, {"Bullet", 1}, {"ShootPos", {40, 80}}, {"Height", 140}},
         {{"Id", 3}, {"Bullet", 1}, {"ShootPos", {40, 80}}, {"Height", 140}},
@@ -265,12 +291,12 @@ Bench::Sources BattleSources(const std::vector<StageShape>& stages)
         {{"Id", 103}, {"Bullet", 3}, {"ShootPos", {-40, 80}}, {"Height", 110}},
         {{"Id", 104}, {"Bullet", 3}, {"ShootPos", {-40, 80}}, {"Height", 200}},
     }));
-    Put(sources, "battle_tbleader", Json::array({
+    put("battle_tbleader", Json::array({
         {{"Id", 1}, {"UnlockGem", 0}, {"Skill", 0}, {"UnitStyleId", 1}},
         {{"Id", 2}, {"UnlockGem", 100}, {"Skill", 0}, {"UnitStyleId", 2}},
         {{"Id", 3}, {"UnlockGem", 200}, {"Skill", 0}, {"UnitStyleId", 3}},
     }));
-    Put(sources, "battle_tbenemymodel", Json::array({
+    put("battle_tbenemymodel", Json::array({
         {{"Id", 101}, {"UnitStyle", 101}, {"StatsRatio", Json::array()}},
         {{"Id", 102}, {"UnitStyle", 102}, {"StatsRatio", Json::array()}},
         {{"Id", 103}, {"UnitStyle", 103}, {"StatsRatio", Json::array()}},
@@ -286,12 +312,12 @@ Bench::Sources BattleSources(const std::vector<StageShape>& stages)
                                            {{"Type", "AR"}, {"Value", "90"}},
                                            {{"Type", "MS"}, {"Value", ms}}})}};
     };
-    Put(sources, "battle_tbenemystats", Json::array({
+    put("battle_tbenemystats", Json::array({
         stats(1001, false, "60000", "40", "-140"),
         stats(1002, false, "400000", "40", "-140"),
         stats(2001, true, "900000", "60", "-100"),
     }));
-    Put(sources, "battle_tbscene", Json::array({
+    put("battle_tbscene", Json::array({
         {{"Id", 1}, {"Layers", Json::array()}},
     }));
     Json mainStages = Json::array();
@@ -311,9 +337,9 @@ Bench::Sources BattleSources(const std::vector<StageShape>& stages)
                               {"WaveStart", 700},
                               {"WaveGap", 650}});
     }
-    Put(sources, "battle_tbmainstage", mainStages);
-    Put(sources, "gear_tbweapon", Json::array({{{"Id", 1}, {"SkillId", 201}}}));
-    Put(sources, "gear_tbarmor", Json::array({{{"Id", 1}, {"SkillId", 101}}}));
+    put("battle_tbmainstage", mainStages);
+    put("gear_tbweapon", Json::array({{{"Id", 1}, {"SkillId", 201}}}));
+    put("gear_tbarmor", Json::array({{{"Id", 1}, {"SkillId", 101}}}));
     return sources;
 }
 
@@ -436,15 +462,93 @@ void GiveHero(BenchInput& input, const Loadout& loadout)
     input.RelicIds = loadout.relics;
 }
 
+// The battle's pictures as the game has them: a package of placeholders for every asset path the
+// tables and the code name, the asset cache over it with the unit template cached, and the layout
+// kinds of unit, bullet, effect and skill views. It goes after the battle (the rig destroys the
+// singletons first).
+struct ViewAssets
+{
+    explicit ViewAssets(Bench::GameFixture& fixture)
+        : dir(std::filesystem::path(OSTRAND_BINARY_DIR) / "bench-tmp" / "battle-views"), http(fixture.Engine().Operations())
+    {
+        Battle::RegisterUnitViewLayoutKinds();
+        Battle::AssetBattleViews::RegisterLayoutKinds();
+        Battle::SkillViewSource::RegisterLayoutKinds();
+        std::filesystem::remove_all(dir);
+        const std::filesystem::path packageDir = dir / "builtin" / "DefaultPackage";
+        std::filesystem::create_directories(packageDir);
+        Tools::PlaceholderReport report;
+        std::string error;
+        paths = Tools::NamedAssetPaths(fixture.Tables());
+        const bool made = Platform::PackageManifest{"DefaultPackage", "1", {}}.Save(packageDir, &error) &&
+                          Tools::UpdatePlaceholders(packageDir, paths, report, error);
+        system = std::make_unique<Platform::AssetPackageSystem>(
+            fixture.Engine().Operations(), http, fixture.Clock(),
+            Platform::AssetSystemSettings{dir / "builtin", dir / "resources", dir / "cache"});
+        system->SetInstantiateHook([](const Platform::TemplateAsset& asset, Platform::Transform* parent)
+                                   { return Platform::LayoutJson::Instantiate(asset.Bytes(), parent); });
+        Platform::AssetPackage& package = system->CreatePackage("DefaultPackage");
+        if (!made || !package.Initialize({}, &error))
+        {
+            std::fprintf(stderr, "the view package: %s\n", error.c_str());
+            std::exit(1);
+        }
+        system->SetDefaultPackage(package);
+        Game::AssetMgr& assets = *fixture.Engine().Singletons().CreateSingleton<Game::AssetMgr>();
+        assets.PreCacheAsset<Platform::TemplateAsset>(Battle::BattleUnitMgr::UnitViewPath);
+        for (int i = 0; i < 60 && !assets.IsCached(Battle::BattleUnitMgr::UnitViewPath); ++i)
+        {
+            fixture.Clock().Advance(Frame);
+            fixture.Engine().Tick(Frame);
+        }
+        if (!assets.IsCached(Battle::BattleUnitMgr::UnitViewPath))
+        {
+            std::fprintf(stderr, "the unit view template did not load\n");
+            std::exit(1);
+        }
+    }
+    ~ViewAssets()
+    {
+        system.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    // Pooled pictures made so far (in use and kept), over every pool, and the pools that made any.
+    std::pair<std::size_t, int> PicturesMade() const
+    {
+        std::pair<std::size_t, int> made{0, 0};
+        for (const std::string& path : paths)
+        {
+            if (const auto* pool = Game::AssetMgr::Instance()->FindPool(path))
+            {
+                const std::size_t all = pool->CountActive() + pool->CountInactive();
+                made.first += all;
+                made.second += all > 0 ? 1 : 0;
+            }
+        }
+        return made;
+    }
+
+    std::filesystem::path dir;
+    std::set<std::string> paths;
+    Platform::HttpClient http;
+    std::unique_ptr<Platform::AssetPackageSystem> system;
+};
+
 // The game fixture with a battle over the bench input, a virtual unscaled clock for the death calls
 // and transitions that answer after CutFrames frames.
 class BattleRig : public Bench::GameFixture
 {
 public:
-    BattleRig(const std::vector<StageShape>& stages, const Loadout& loadout)
-        : GameFixture("battle", BattleSources(stages))
+    BattleRig(const std::vector<StageShape>& stages, const Loadout& loadout, bool views = false)
+        : GameFixture(views ? "battle-views" : "battle", BattleSources(stages, views))
     {
         Platform::Log::SetFilter(Platform::LogType::Warning);
+        if (views)
+        {
+            m_Views = std::make_unique<ViewAssets>(*this);
+        }
         m_Input.LastStage = static_cast<int>(stages.size());
         GiveHero(m_Input, loadout);
         m_Cuts.Add<Game::UIMainCutAnimEvent>(
@@ -486,7 +590,16 @@ public:
     // One exact frame, then the transitions and real-time calls that fall due.
     void Step()
     {
-        m_Battle->LogicUpdate(Frame);
+        if (m_Views)
+        {
+            // An engine frame, as the game runs: the battle's loop, loads, tweens and skeletons.
+            Clock().Advance(Frame);
+            Engine().Tick(Frame);
+        }
+        else
+        {
+            m_Battle->LogicUpdate(Frame);
+        }
         MostCoins = std::max(MostCoins, Battle::SkillMagicCoin::TotalCount);
         ++m_Frames;
         if (!m_Pending.empty())
@@ -495,7 +608,9 @@ public:
         }
     }
 
-    std::uint64_t Digest() const
+    std::uint64_t Digest() const { return Battle::BattleStateHash::Of(*m_Battle, ExtraDigest()); }
+    // The skills' clocks, the coin count and the input's gold and position.
+    std::uint64_t ExtraDigest() const
     {
         Battle::BattleStateHash extra;
         for (const auto& skill : m_Battle->Skills().UsingSkills)
@@ -512,10 +627,49 @@ public:
         extra.Add(static_cast<std::int32_t>(m_Input.GoldCalls));
         extra.Add(static_cast<std::int32_t>(m_Input.Position.StageId));
         extra.Add(static_cast<std::int32_t>(m_Input.Position.WaveIndex));
-        return Battle::BattleStateHash::Of(*m_Battle, extra.Value());
+        return extra.Value();
+    }
+
+    // The logic alone, without the dialog timers (they run on the presentation's stream, which views
+    // draw from): what views must leave as it is.
+    std::uint64_t LogicDigest() const
+    {
+        Battle::BattleStateHash logic;
+        logic.Add(ExtraDigest());
+        logic.Add(m_Battle->LogicTickPassTime());
+        logic.Add(m_Battle->NextLogicTickTime());
+        logic.Add(static_cast<std::uint64_t>(m_Battle->StepsRun()));
+        logic.Add(static_cast<std::int32_t>(m_Battle->Kills()));
+        logic.Add(m_Battle->TotalDamage());
+        Platform::Random stream = m_Battle->LogicRandom();
+        logic.Add(stream.NextUInt64());
+        const Battle::BattleUnitMgr& units = *m_Battle->UnitMgr();
+        auto unit = [&logic](const auto& u)
+        {
+            logic.Add(u != nullptr);
+            if (u)
+            {
+                logic.AddUnit(*u);
+            }
+        };
+        unit(units.Leader);
+        std::for_each(units.Pets.begin(), units.Pets.end(), unit);
+        for (const auto* list : {&units.CurEnemies, &units.PreEnemies})
+        {
+            logic.Add(static_cast<std::uint64_t>(list->size()));
+            std::for_each(list->begin(), list->end(), unit);
+        }
+        for (const auto& bullet : units.bullets)
+        {
+            logic.Add(bullet->Damage);
+            logic.Add(bullet->EndPos.x);
+            logic.Add(bullet->EndPos.y);
+        }
+        return logic.Value();
     }
 
     BattleMgr& Battle() { return *m_Battle; }
+    const ViewAssets* Views() const { return m_Views.get(); }
     BenchInput& Input() { return m_Input; }
     void SetRelics(const std::vector<int>& relics) { m_Input.RelicIds = relics; }
 
@@ -547,6 +701,11 @@ private:
         }
         m_Battle = Engine().Singletons().CreateSingleton<BattleMgr>(0, std::any(m_Root));
         BattleMgr::SetEnvironment({});
+        if (m_Views)
+        {
+            Battle::AssetBattleViews::Bind(*m_Battle);
+            Battle::SkillViewSource::Install(*m_Battle);
+        }
     }
 
     struct Due
@@ -584,6 +743,7 @@ private:
     long long m_Frames = 0;
     Platform::GameObject* m_Root = nullptr;
     BattleMgr* m_Battle = nullptr;
+    std::unique_ptr<ViewAssets> m_Views;
 };
 
 // Runs one repetition to its end and says how many frames it took; a run that never ends is a fault.
@@ -629,14 +789,19 @@ struct BattleCase
     std::uint64_t golden;
     // The case measures nothing unless its coin swarms reach this many coins at once.
     int coinsToReach = 0;
+    // Views on every unit, bullet, effect and skill, stepped by engine frames; the golden value is
+    // then the logic digest of the same case with views off.
+    bool views = false;
 };
 
 // Repetitions from Restart to the case's end. The first is the warm-up: its allocations and time are
 // left out. Each later one must end in the warm-up's digest (same battle), and the digest over a
 // whole relic cycle must equal the golden value.
-void RunCase(benchmark::State& state, const BattleCase& bc)
+// Returns the mean ns per step.
+double RunCase(benchmark::State& state, const BattleCase& bc)
 {
-    BattleRig rig(bc.stages, bc.loadout);
+    BattleRig rig(bc.stages, bc.loadout, bc.views);
+    auto digestOf = [&rig, &bc] { return bc.views ? rig.LogicDigest() : rig.Digest(); };
     const std::size_t cycle = bc.relicCycle.size();
     auto repetition = [&rig, &bc](std::size_t index) -> long long
     {
@@ -660,7 +825,7 @@ void RunCase(benchmark::State& state, const BattleCase& bc)
     for (std::size_t i = 0; i < cycle; ++i)
     {
         repetition(i);
-        digests.push_back(rig.Digest());
+        digests.push_back(digestOf());
         cycleHash.Add(digests.back());
     }
     CheckDigest(bc.name, cycleHash.Value(), bc.golden);
@@ -713,7 +878,7 @@ void RunCase(benchmark::State& state, const BattleCase& bc)
         wallNs += std::chrono::duration<double, std::nano>(end - start).count();
         allocations += Bench::Allocations() - allocationsBefore;
         steps += rig.Battle().StepsRun() - before;
-        if (rig.Digest() != digests[which])
+        if (digestOf() != digests[which])
         {
             std::fprintf(stderr, "%s: a repetition ended in another state than the first\n", bc.name);
             std::exit(1);
@@ -758,6 +923,14 @@ void RunCase(benchmark::State& state, const BattleCase& bc)
         1000.0 * static_cast<double>(allocatingFrames) / static_cast<double>(std::max<long long>(frames, 1));
     state.counters["most_coins"] = rig.MostCoins;
     state.counters["steps_per_rep"] = stepCount / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    if (const ViewAssets* views = rig.Views())
+    {
+        const auto [made, pools] = views->PicturesMade();
+        state.counters["pictures_pooled"] = static_cast<double>(made);
+        state.counters["picture_pools"] = pools;
+        state.counters["unit_views_bound"] = rig.Battle().UnitMgr()->UnitViewsBound();
+    }
+    return wallNs / stepCount;
 }
 
 // Regular main stages: four waves of 12 enemies in three layers (the third layer shoots back), a boss.
@@ -785,6 +958,41 @@ void BM_RegularWave(benchmark::State& state)
     RunCase(state, {"regular wave", RegularStages, RegularLoadout, 1.0f, {MixedRelics}, true, 17871836436526818874ull});
 }
 BENCHMARK(BM_RegularWave)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+double RegularStepNs();
+
+// The logic digest the regular wave ends in with views off.
+std::uint64_t RegularLogicDigest()
+{
+    BattleRig rig(RegularStages, RegularLoadout);
+    rig.SetRelics(MixedRelics);
+    rig.Restart(1.0f);
+    RunToEnd(rig, [&rig] { return rig.WavesCleared > 0; });
+    Battle::BattleStateHash cycleHash;
+    cycleHash.Add(rig.LogicDigest());
+    return cycleHash.Value();
+}
+
+// The regular wave as the game shows it: every unit, bullet, effect and skill with its view, engine
+// frames stepping the battle, tweens and skeletons. Its logic must end as with views off, and its
+// step cost is given as a ratio to the views-off step measured in this run.
+void BM_RegularWaveViews(benchmark::State& state)
+{
+    const double offNs = RegularStepNs();
+    const std::uint64_t logic = RegularLogicDigest();
+    const double onNs =
+        RunCase(state, {"regular wave, views on", RegularStages, RegularLoadout, 1.0f, {MixedRelics}, true, logic, 0, true});
+    state.counters["views_off_ns_per_step"] = offNs;
+    state.counters["views_on_ratio"] = onNs / offNs;
+    if (state.counters["unit_views_bound"] <= 0 || state.counters["picture_pools"] < 2)
+    {
+        std::fprintf(stderr, "regular wave, views on: %g unit views bound, %g pools used\n",
+                     static_cast<double>(state.counters["unit_views_bound"]),
+                     static_cast<double>(state.counters["picture_pools"]));
+        std::exit(1);
+    }
+}
+BENCHMARK(BM_RegularWaveViews)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 void BM_FullStage(benchmark::State& state)
 {

@@ -49,6 +49,7 @@ public:
     Platform::FakeClock& Clock() { return m_Clock; }
     Platform::DeviceStore& Store() { return m_Store; }
     Game::LocalDataMgr* Local() { return m_Local; }
+    ::Cfg::Tables& Tables() { return *m_Tables; }
 
 private:
     std::filesystem::path m_Dir;
