@@ -63,6 +63,8 @@
 #include "platform/Log.h"
 #include "platform/PackageManifest.h"
 #include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/SceneLoop.h"
 #include "platform/ui/LayoutJson.h"
 
 namespace
@@ -469,7 +471,8 @@ void GiveHero(BenchInput& input, const Loadout& loadout)
 struct ViewAssets
 {
     explicit ViewAssets(Bench::GameFixture& fixture)
-        : dir(std::filesystem::path(OSTRAND_BINARY_DIR) / "bench-tmp" / "battle-views"), http(fixture.Engine().Operations())
+        : dir(std::filesystem::path(OSTRAND_BINARY_DIR) / "bench-tmp" / "battle-views"), http(fixture.Engine().Operations()),
+          loop(fixture.Engine(), Platform::Scene::Current())
     {
         Battle::RegisterUnitViewLayoutKinds();
         Battle::AssetBattleViews::RegisterLayoutKinds();
@@ -533,6 +536,8 @@ struct ViewAssets
     std::filesystem::path dir;
     std::set<std::string> paths;
     Platform::HttpClient http;
+    // Behaviours' per-frame hooks run as in the game: effects and numbers end on their frame time.
+    Platform::SceneLoop loop;
     std::unique_ptr<Platform::AssetPackageSystem> system;
 };
 
