@@ -34,32 +34,17 @@ BattleFixture::Sources HashTables()
     sources["global_tbcommon"][0]["WeaponSkillEnable"] = true;
     sources["battle_tbbullet"].push_back(Row("battle_tbbullet", {{"Id", 2}, {"FlyType", 2}, {"HitRange", 80}}));
     sources["battle_tbleader"][0]["Skill"] = 9;
-    auto skill = [](int id, const char* type, float coolDown, float duration, float speed, const Json& bullets,
-                    const Json& params)
-    {
-        return Row("battle_tbskill", {{"Id", id},
-                                      {"Type", type},
-                                      {"EffectValue", {{"Base", 20000}}},
-                                      {"CoolDown", coolDown},
-                                      {"Duration", duration},
-                                      {"EffectSpeed", speed},
-                                      {"EffectRange", 900},
-                                      {"EffectDelay", 0.2},
-                                      {"EffectFade", 0.3},
-                                      {"EffectBullets", bullets},
-                                      {"ExtraParams", params}});
-    };
     const Json none = Json::array();
     sources["battle_tbskill"] = {
-        skill(1, "SlimyPress", 3.0f, 0.0f, 1.0f, {2}, {100}),
-        skill(2, "Battlesphere", 8.0f, 3.0f, 1.0f, {1}, {-60, 160, 20000}),
-        skill(3, "MagicCoin", 6.0f, 2.0f, 2.0f, none, {0, 120, 0, 150, 300, 900}),
-        skill(4, "BatBombardier", 7.0f, 3.0f, 2.0f, {2}, {300, 400, 60}),
-        skill(5, "DarkClouds", 7.0f, 3.0f, 1.5f, {2}, {300, 200, 80}),
-        skill(6, "ThunderstormClouds", 9.0f, 3.0f, 1.0f, none, {4}),
-        skill(7, "Weapon", 5.0f, 0.5f, 0.0f, none, {300, 700, 0, 0}),
-        skill(8, "Shield", 10.0f, 4.0f, 0.0f, none, {0, 10000, 5000}),
-        skill(9, "Explosion", 10.0f, 0.0f, 1.0f, none, none),
+        SkillRow(1, "SlimyPress", 3.0f, 0.0f, 1.0f, {2}, {100}),
+        SkillRow(2, "Battlesphere", 8.0f, 3.0f, 1.0f, {1}, {-60, 160, 20000}),
+        SkillRow(3, "MagicCoin", 6.0f, 2.0f, 2.0f, none, {0, 120, 0, 150, 300, 900}),
+        SkillRow(4, "BatBombardier", 7.0f, 3.0f, 2.0f, {2}, {300, 400, 60}),
+        SkillRow(5, "DarkClouds", 7.0f, 3.0f, 1.5f, {2}, {300, 200, 80}),
+        SkillRow(6, "ThunderstormClouds", 9.0f, 3.0f, 1.0f, none, {4}),
+        SkillRow(7, "Weapon", 5.0f, 0.5f, 0.0f, none, {300, 700, 0, 0}),
+        SkillRow(8, "Shield", 10.0f, 4.0f, 0.0f, none, {0, 10000, 5000}),
+        SkillRow(9, "Explosion", 10.0f, 0.0f, 1.0f, none, none),
     };
     sources["gear_tbweapon"] = {Row("gear_tbweapon", {{"Id", 1}, {"Rarity", "Epic"}, {"SkillId", 7}})};
     sources["gear_tbarmor"] = {Row("gear_tbarmor", {{"Id", 1}, {"Rarity", "Rare"}, {"SkillId", 8}})};

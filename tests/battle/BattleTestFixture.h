@@ -176,6 +176,25 @@ inline Json CommonRow(const Json& changes)
     return row;
 }
 
+// A skill row with the fields skill tests vary; `changes` adds or replaces others.
+inline Json SkillRow(int id, const char* type, float coolDown, float duration, float speed, const Json& bullets,
+                     const Json& params, const Json& changes = Json::object())
+{
+    Json row = BattleFixture::Row("battle_tbskill", {{"Id", id},
+                                                     {"Type", type},
+                                                     {"EffectValue", {{"Base", 20000}}},
+                                                     {"CoolDown", coolDown},
+                                                     {"Duration", duration},
+                                                     {"EffectSpeed", speed},
+                                                     {"EffectRange", 900},
+                                                     {"EffectDelay", 0.2},
+                                                     {"EffectFade", 0.3},
+                                                     {"EffectBullets", bullets},
+                                                     {"ExtraParams", params}});
+    row.merge_patch(changes);
+    return row;
+}
+
 // Small battle tables: a leader that shoots (style 1, bullet 1), one pet, enemies of model 101 on
 // stats 1001 (HP 30, ATK 4, reach 90, walking left), a boss, and one row of every dungeon.
 inline BattleFixture::Sources SmallTables()

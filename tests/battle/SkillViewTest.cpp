@@ -189,18 +189,8 @@ BattleFixture::Sources ViewTables()
         Row("battle_tbbullet", {{"Id", 2}, {"FlyType", 2}, {"HitRange", 80}}));
     auto skill = [](int id, const char* type, float coolDown, float duration, float speed, const Json& params)
     {
-        return Row("battle_tbskill", {{"Id", id},
-                                      {"Type", type},
-                                      {"EffectValue", {{"Base", 10000}}},
-                                      {"CoolDown", coolDown},
-                                      {"Duration", duration},
-                                      {"EffectSpeed", speed},
-                                      {"EffectRange", 900},
-                                      {"EffectDelay", 0.2},
-                                      {"EffectFade", 0.3},
-                                      {"EffectBullets", {2}},
-                                      {"ExtraParams", params},
-                                      {"SubResPath", {"coin", "hit"}}});
+        return SkillRow(id, type, coolDown, duration, speed, {2}, params,
+                        {{"EffectValue", {{"Base", 10000}}}, {"SubResPath", {"coin", "hit"}}});
     };
     sources["battle_tbskill"] = {
         skill(1, "BlockCounter", 4.0f, 1.0f, 1.0f, {10000}),

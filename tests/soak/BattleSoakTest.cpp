@@ -38,28 +38,13 @@ BattleFixture::Sources SoakTables()
     using BattleFixture::Row;
     BattleFixture::Sources sources = SmallTables();
     sources["battle_tbbullet"].push_back(Row("battle_tbbullet", {{"Id", 2}, {"FlyType", 2}, {"HitRange", 80}}));
-    auto skill = [](int id, const char* type, float coolDown, float duration, float speed, const Json& bullets,
-                    const Json& params)
-    {
-        return Row("battle_tbskill", {{"Id", id},
-                                      {"Type", type},
-                                      {"EffectValue", {{"Base", 20000}}},
-                                      {"CoolDown", coolDown},
-                                      {"Duration", duration},
-                                      {"EffectSpeed", speed},
-                                      {"EffectRange", 900},
-                                      {"EffectDelay", 0.2},
-                                      {"EffectFade", 0.3},
-                                      {"EffectBullets", bullets},
-                                      {"ExtraParams", params}});
-    };
     const Json none = Json::array();
     sources["battle_tbskill"] = {
-        skill(1, "SlimyPress", 3.0f, 0.0f, 1.0f, {2}, {100}),
-        skill(2, "Battlesphere", 8.0f, 3.0f, 1.0f, {1}, {-60, 160, 20000}),
-        skill(3, "MagicCoin", 2.0f, 2.0f, 4.0f, none, {0, 120, 0, 150, 300, 900}),
-        skill(4, "BatBombardier", 7.0f, 3.0f, 2.0f, {2}, {300, 400, 60}),
-        skill(5, "DarkClouds", 7.0f, 3.0f, 1.5f, {2}, {300, 200, 80}),
+        SkillRow(1, "SlimyPress", 3.0f, 0.0f, 1.0f, {2}, {100}),
+        SkillRow(2, "Battlesphere", 8.0f, 3.0f, 1.0f, {1}, {-60, 160, 20000}),
+        SkillRow(3, "MagicCoin", 2.0f, 2.0f, 4.0f, none, {0, 120, 0, 150, 300, 900}),
+        SkillRow(4, "BatBombardier", 7.0f, 3.0f, 2.0f, {2}, {300, 400, 60}),
+        SkillRow(5, "DarkClouds", 7.0f, 3.0f, 1.5f, {2}, {300, 200, 80}),
     };
     return sources;
 }
