@@ -14,8 +14,9 @@ std::string WallSummary(const WallTime& wall, const Platform::Engine& engine)
     char line[200];
     std::snprintf(line, sizeof line,
                   "wall: %.2f s for %.2f s of game time (%.0fx): frames %.2f s, waiting for the server %.2f s "
-                  "over %llu exchanges",
-                  wall.Total, game, ratio, wall.Frames, wall.Server, static_cast<unsigned long long>(wall.Exchanges));
+                  "over %llu exchanges, dialogs %.2f s",
+                  wall.Total, game, ratio, wall.Frames, wall.Server, static_cast<unsigned long long>(wall.Exchanges),
+                  wall.Dialogs);
     return line;
 }
 

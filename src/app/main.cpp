@@ -189,7 +189,9 @@ int main(int argc, char** argv)
         { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); };
         // Game time runs ahead of real time except while the game waits for the server: then a
         // frame lasts until the exchange in flight ends, never longer than its real time, so a
-        // request costs its round trip. The headless player answers dialogs in game time.
+        // request costs its round trip. A dialog before the player (a failed exchange's retry
+        // question) holds game time to real time, so a server that refuses at once is not asked
+        // again at frame speed and has real time to come up.
         Platform::OffThreadWork& offThread = engine.Operations().OffThread();
         App::WallTime wall;
         const double start = clock.Realtime();
@@ -228,6 +230,13 @@ int main(int argc, char** argv)
                 const double before = now;
                 now = clock.Realtime();
                 wall.Server += now - before;
+            }
+            else if (player.IsWaiting())
+            {
+                sleep(left);
+                const double before = now;
+                now = clock.Realtime();
+                wall.Dialogs += now - before;
             }
         }
         wall.Total = clock.Realtime() - start;
