@@ -20,6 +20,7 @@
 #include "core/events/BattleEvents.h"
 #include "core/events/CombineEvents.h"
 #include "core/events/GrowthEvents.h"
+#include "platform/BlockPool.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -69,65 +70,77 @@ int GearSkillId(int gearId)
 
 BattleSkillMgr::~BattleSkillMgr() = default;
 
-std::unique_ptr<Skill> BattleSkillMgr::NewSkillOfType(const Cfg::Battle::CfgSkill& cfgSkill)
+namespace
+{
+
+// Relics cast a fresh skill each time: its memory comes back from the pool.
+template <class S>
+BattleSkillMgr::SkillPtr Pooled()
+{
+    return std::allocate_shared<S>(Platform::PoolAllocator<S>());
+}
+
+}  // namespace
+
+BattleSkillMgr::SkillPtr BattleSkillMgr::NewSkillOfType(const Cfg::Battle::CfgSkill& cfgSkill)
 {
     using Cfg::SkillType;
     switch (cfgSkill.Type)
     {
         case SkillType::Rage:
-            return std::make_unique<SkillRage>();
+            return Pooled<SkillRage>();
         case SkillType::Blizzard:
-            return std::make_unique<SkillBlizzard>();
+            return Pooled<SkillBlizzard>();
         case SkillType::Explosion:
-            return std::make_unique<SkillLeaderExplosion>();
+            return Pooled<SkillLeaderExplosion>();
         case SkillType::Shield:
-            return std::make_unique<SkillShield>();
+            return Pooled<SkillShield>();
         case SkillType::BlockCounter:
-            return std::make_unique<SkillBlockCounter>();
+            return Pooled<SkillBlockCounter>();
         case SkillType::SlimyPress:
-            return std::make_unique<SkillBigPress>();
+            return Pooled<SkillBigPress>();
         case SkillType::EggThrow:
-            return std::make_unique<SkillEggThrow>();
+            return Pooled<SkillEggThrow>();
         case SkillType::LightningStrikes:
-            return std::make_unique<SkillLightningStrikes>();
+            return Pooled<SkillLightningStrikes>();
         case SkillType::Reaper:
-            return std::make_unique<SkillReaper>();
+            return Pooled<SkillReaper>();
         case SkillType::DetonativeSlime:
-            return std::make_unique<SkillDetonativeSlime>();
+            return Pooled<SkillDetonativeSlime>();
         case SkillType::Pyrokinesis:
-            return std::make_unique<SkillPyrokinesis>();
+            return Pooled<SkillPyrokinesis>();
         case SkillType::Terrify:
-            return std::make_unique<SkillTerrify>();
+            return Pooled<SkillTerrify>();
         case SkillType::LordofHell:
-            return std::make_unique<SkillLordOfHell>();
+            return Pooled<SkillLordOfHell>();
         case SkillType::MeteorShower:
-            return std::make_unique<SkillMeteorShower>();
+            return Pooled<SkillMeteorShower>();
         case SkillType::GoblinTroops:
-            return std::make_unique<SkillTroops>();
+            return Pooled<SkillTroops>();
         case SkillType::BirdStrike:
-            return std::make_unique<SkillBirdStrike>();
+            return Pooled<SkillBirdStrike>();
         case SkillType::MeteorSwarm:
-            return std::make_unique<SkillMeteorSwarm>();
+            return Pooled<SkillMeteorSwarm>();
         case SkillType::DragonBreath:
-            return std::make_unique<SkillDragonBreath>();
+            return Pooled<SkillDragonBreath>();
         case SkillType::HellSoldier:
-            return std::make_unique<SkillHellSoldier>();
+            return Pooled<SkillHellSoldier>();
         case SkillType::Battlesphere:
-            return std::make_unique<SkillBattleSphere>();
+            return Pooled<SkillBattleSphere>();
         case SkillType::SummonHydra:
-            return std::make_unique<SkillSummonHydra>();
+            return Pooled<SkillSummonHydra>();
         case SkillType::BatBombardier:
-            return std::make_unique<SkillBombardier>();
+            return Pooled<SkillBombardier>();
         case SkillType::DarkClouds:
-            return std::make_unique<SkillDarkClouds>();
+            return Pooled<SkillDarkClouds>();
         case SkillType::ThunderstormClouds:
-            return std::make_unique<SkillThunderstormClouds>();
+            return Pooled<SkillThunderstormClouds>();
         case SkillType::Weapon:
-            return std::make_unique<SkillWeapon>();
+            return Pooled<SkillWeapon>();
         case SkillType::MagicCoin:
-            return std::make_unique<SkillMagicCoin>();
+            return Pooled<SkillMagicCoin>();
         case SkillType::SummonEvilSpirit:
-            return std::make_unique<SkillSummonEvilSpirit>();
+            return Pooled<SkillSummonEvilSpirit>();
         default:
             return nullptr;
     }
@@ -138,6 +151,8 @@ void BattleSkillMgr::Bind(IBattleLoop& loop, IBattleHelper& helper, BattleInput&
     m_Loop = &loop;
     m_Helper = &helper;
     m_Input = &input;
+    // Slot skills and relics' casts running at once; a battle's steps do not grow the list.
+    invokeSkills.reserve(32);
     m_Listeners.RemoveAll();
     RegisterEvents();
 }
@@ -298,15 +313,14 @@ BattleSkillMgr::SkillPtr BattleSkillMgr::CreateSkill(int id, bool newCd)
 
 BattleSkillMgr::SkillPtr BattleSkillMgr::InitSkill(const Cfg::Battle::CfgSkill& cfgSkill, int level, bool newCd)
 {
-    std::unique_ptr<Skill> made = m_Factory ? m_Factory(cfgSkill) : NewSkillOfType(cfgSkill);
-    if (!made)
+    SkillPtr skill = m_Factory ? SkillPtr(m_Factory(cfgSkill)) : NewSkillOfType(cfgSkill);
+    if (!skill)
     {
         // A row the battle cannot act on leaves its slot empty; the battle start goes on.
         Log::Error(Platform::Format::Composite("Error SkillType {0} of skill {1}", static_cast<int>(cfgSkill.Type),
                                                cfgSkill.Id));
         return nullptr;
     }
-    SkillPtr skill(std::move(made));
     skill->Player = m_Input;
     skill->Init(m_Helper, &cfgSkill, level, newCd);
     ++index;

@@ -99,7 +99,7 @@ public:
     int LastIndex() const { return index; }
 
     // The class the type table gives a row's type; none for a type without one.
-    static std::unique_ptr<Skill> NewSkillOfType(const Cfg::Battle::CfgSkill& cfgSkill);
+    static SkillPtr NewSkillOfType(const Cfg::Battle::CfgSkill& cfgSkill);
 
 private:
     SkillPtr CreateSkill(int id, bool newCd);

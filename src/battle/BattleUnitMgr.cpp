@@ -72,7 +72,11 @@ constexpr int StatsTypeCount = Unit::StatsCount;
 BattleUnitMgr::BattleUnitMgr(IBattleLoop& loop, BattleInput& input, Platform::Random& logicRandom)
     : m_Loop(loop), m_Input(input), m_Random(logicRandom)
 {
+    // Room for a crowded wave's shots and searches, so a battle's steps do not grow them.
     searchTargetsResult.reserve(64);
+    bullets.reserve(64);
+    m_LandedBullets.reserve(64);
+    m_SpentBullets.reserve(64);
     instance = this;
     RegisterEvents();
 }
@@ -304,7 +308,7 @@ std::shared_ptr<E> BattleUnitMgr::MakeEnemy(int cfgId, int statsId, int styleId,
         Log::Error(Platform::Format::Composite("No enemy of stats {0} and style {1}: left out", statsId, styleId));
         return nullptr;
     }
-    auto enemy = std::make_shared<E>();
+    auto enemy = std::allocate_shared<E>(Platform::PoolAllocator<E>());
     enemy->SPosX = posX * 100;
     enemy->PosY = posY;
     enemy->Init(cfgId, style, BulletOf(style), stats->IsBoss, nullptr);
@@ -813,7 +817,7 @@ std::shared_ptr<Bullet> BattleUnitMgr::TakeBullet()
 {
     if (m_SpentBullets.empty())
     {
-        return std::make_shared<Bullet>();
+        return std::allocate_shared<Bullet>(Platform::PoolAllocator<Bullet>());
     }
     std::shared_ptr<Bullet> bullet = std::move(m_SpentBullets.back());
     m_SpentBullets.pop_back();
@@ -997,8 +1001,9 @@ void BattleUnitMgr::HandleDeath(Unit& unit)
     ++m_Kills;
     m_Loop.OnEnemyDead(enemy);
     const auto* style = enemy->CfgUnitStyle;
+    static const std::string noEffect;
     CreateDeathEff(true, enemy->PosX(), static_cast<float>(enemy->PosY + (style ? style->Height / 2 : 0)),
-                   style ? style->DeathEffPath : std::string());
+                   style ? style->DeathEffPath : noEffect);
     RemoveEnemy(*enemy);
     if (CurEnemies.empty())
     {

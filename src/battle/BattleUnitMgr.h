@@ -11,6 +11,7 @@
 #include "battle/Bullet.h"
 #include "battle/IBattleHelper.h"
 #include "battle/Unit.h"
+#include "platform/BlockPool.h"
 #include "platform/EventBus.h"
 #include "platform/Object.h"
 #include "platform/Vector.h"
@@ -42,7 +43,7 @@ class IBattleLoop;
 class BattleUnitMgr : public IBattleHelper
 {
 public:
-    using EnemyList = std::list<std::shared_ptr<Enemy>>;
+    using EnemyList = std::list<std::shared_ptr<Enemy>, Platform::PoolAllocator<std::shared_ptr<Enemy>>>;
 
     BattleUnitMgr(IBattleLoop& loop, BattleInput& input, Platform::Random& logicRandom);
     ~BattleUnitMgr() override;

@@ -63,9 +63,9 @@ float Bezier(float a, float b, float c, float t)
 
 void Bullet::Recycle()
 {
-    std::vector<Unit*> hits = std::move(hitTargets);
-    std::vector<Unit*> area = std::move(m_AreaTargets);
-    std::vector<std::shared_ptr<Unit>> hold = std::move(m_AreaHold);
+    HitUnits hits = std::move(hitTargets);
+    HitUnits area = std::move(m_AreaTargets);
+    auto hold = std::move(m_AreaHold);
     *this = Bullet();
     hits.clear();
     area.clear();
@@ -259,7 +259,7 @@ void Bullet::HitTest(float ratio)
     Hit(&hitTargets);
 }
 
-void Bullet::Hit(const std::vector<Unit*>* targets)
+void Bullet::Hit(const HitUnits* targets)
 {
     hitted = true;
     if (Cfg != nullptr && !Cfg->HitEffectPath.empty())

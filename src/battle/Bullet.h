@@ -7,6 +7,7 @@
 
 #include "battle/BattleTypes.h"
 #include "platform/BigInteger.h"
+#include "platform/BlockPool.h"
 #include "platform/Vector.h"
 
 namespace Cfg::Battle
@@ -21,6 +22,9 @@ class Unit;
 class Bullet;
 class IBattleHelper;
 
+// Units a bullet hits; the lists' storage is pooled, since bullets are made afresh in new battles.
+using HitUnits = Platform::PooledVector<Unit*>;
+
 // The picture of a bullet in flight; it reads the bullet every step.
 class BulletView
 {
@@ -28,7 +32,7 @@ public:
     virtual ~BulletView() = default;
     virtual void SetScale(float scale) = 0;
     virtual void Show(Bullet& bullet) = 0;
-    virtual void OnHit(const std::vector<Unit*>* targets) = 0;
+    virtual void OnHit(const HitUnits* targets) = 0;
     // Once per logic step while the bullet flies, after the units acted.
     virtual void DoUpdate(float /*deltaTime*/) {}
 };
@@ -69,7 +73,7 @@ public:
     // Seconds run of the hide delay, and its length; none until the hit.
     std::optional<float> hideTimer;
     float hideTime = 0.0f;
-    std::vector<Unit*> hitTargets;
+    HitUnits hitTargets;
 
     void SetBattleHelper(IBattleHelper* helper) { m_Helper = helper; }
 
@@ -89,7 +93,7 @@ public:
         PosX -= deltaPosX;
     }
     void Update(float deltaTime);
-    void Hit(const std::vector<Unit*>* targets);
+    void Hit(const HitUnits* targets);
     // Back to a new bullet's state, keeping the storage of its lists, for another shot.
     void Recycle();
 
@@ -101,8 +105,8 @@ private:
 
     IBattleHelper* m_Helper = nullptr;
     // The area search's result, copied: a hit's consequences may search again.
-    std::vector<Unit*> m_AreaTargets;
-    std::vector<std::shared_ptr<Unit>> m_AreaHold;
+    HitUnits m_AreaTargets;
+    Platform::PooledVector<std::shared_ptr<Unit>> m_AreaHold;
 };
 
 // Float to int rounded down; NaN and infinities (a flight time of 0/0 or x/0) give 0, not undefined

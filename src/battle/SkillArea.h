@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/Skill.h"
+#include "platform/BlockPool.h"
 
 namespace Ostrand::Battle
 {
@@ -14,7 +15,7 @@ public:
     void OnFire() override;
 
 private:
-    std::vector<Unit*> m_Targets;
+    Platform::PooledVector<Unit*> m_Targets;
 };
 
 // Hits every enemy within range of the leader, doomed ones included, with one damage value.
@@ -24,7 +25,7 @@ public:
     void OnFire() override;
 
 private:
-    std::vector<Unit*> m_Targets;
+    Platform::PooledVector<Unit*> m_Targets;
 };
 
 }  // namespace Ostrand::Battle

@@ -9,6 +9,7 @@
 #include "config/battle/CfgUnitStyle.h"
 #include "config/global/CfgCommon.h"
 #include "core/events/BattleEvents.h"
+#include "platform/BlockPool.h"
 #include "platform/Random.h"
 
 namespace Ostrand::Battle
@@ -83,7 +84,7 @@ void SkillMagicCoin::OnFire()
     }
     if (!coin)
     {
-        coin = std::make_shared<MagicBullet>();
+        coin = std::allocate_shared<MagicBullet>(Platform::PoolAllocator<MagicBullet>());
     }
     const Vector2 position{leader->PosX() + static_cast<float>(Param(0)),
                            static_cast<float>(leader->PosY) + static_cast<float>(Param(1))};

@@ -5,6 +5,7 @@
 
 #include "battle/MagicBullet.h"
 #include "battle/Skill.h"
+#include "platform/BlockPool.h"
 #include "platform/EventBus.h"
 
 namespace Ostrand::Battle
@@ -26,7 +27,7 @@ public:
     static void ResetTotalCount() { TotalCount = 0; }
 
     // Held shared: a coin may end (and leave this list) in the middle of its own step.
-    std::vector<std::shared_ptr<MagicBullet>> MagicBullets;
+    Platform::PooledVector<std::shared_ptr<MagicBullet>> MagicBullets;
 
     void OnDeInit() override;
     void OnStart() override;
@@ -56,10 +57,10 @@ private:
 
     bool isCuttingScene = false;
     Platform::ListenerGroup m_Listeners;
-    std::vector<std::shared_ptr<MagicBullet>> m_Ending;
+    Platform::PooledVector<std::shared_ptr<MagicBullet>> m_Ending;
     // Ended coins kept for later casts, so a coin costs no allocation; one is free again once only
     // this list holds it.
-    std::vector<std::shared_ptr<MagicBullet>> m_SpentCoins;
+    Platform::PooledVector<std::shared_ptr<MagicBullet>> m_SpentCoins;
 };
 
 // The same swarm shown as evil spirits.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/SkillStrike.h"
+#include "platform/BlockPool.h"
 #include "platform/Vector.h"
 
 namespace Ostrand::Battle
@@ -57,7 +58,7 @@ public:
     void RebaseRoad(int deltaPosX) override { ViewPos.x -= static_cast<float>(deltaPosX); }
 
 private:
-    std::vector<Unit*> bottomTargets;
+    Platform::PooledVector<Unit*> bottomTargets;
 };
 
 // Stands beside the leader while casting and spits three bullets across the road per fire.
@@ -109,7 +110,7 @@ public:
 
 private:
     int range = 0;
-    std::vector<Unit*> m_Targets;
+    Platform::PooledVector<Unit*> m_Targets;
 };
 
 }  // namespace Ostrand::Battle

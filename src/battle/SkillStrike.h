@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "battle/Skill.h"
+#include "platform/BlockPool.h"
 
 namespace Cfg::Battle
 {
@@ -121,7 +122,7 @@ public:
     void OnFire() override;
 
 private:
-    std::vector<Unit*> m_Targets;
+    Platform::PooledVector<Unit*> m_Targets;
 };
 
 // Four soldiers at the row's offsets from the leader; each searches anew after the previous one's

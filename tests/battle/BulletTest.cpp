@@ -42,7 +42,7 @@ public:
         int hits = 0;
         void SetScale(float value) override { scale = value; }
         void Show(Bullet&) override { ++shown; }
-        void OnHit(const std::vector<Unit*>*) override { ++hits; }
+        void OnHit(const HitUnits*) override { ++hits; }
     };
     std::string Cached;
     View Only;

@@ -59,7 +59,7 @@ TEST_F(SkillAreaTest, BlizzardAndExplosionHitWhomTheirRangeSays)
         const int range = c.nearestOnlyInRange ? static_cast<int>((nearest + second) / 2) : static_cast<int>(nearest) - 5;
         const auto cfg = TestCfg::FromJson<Cfg::Battle::CfgSkill>(BattleFixture::Row(
             "battle_tbskill", {{"Type", c.type}, {"EffectRange", range}, {"EffectValue", {{"Base", 10000}}}}));
-        std::unique_ptr<Skill> skill = BattleSkillMgr::NewSkillOfType(cfg);
+        std::shared_ptr<Skill> skill = BattleSkillMgr::NewSkillOfType(cfg);
         ASSERT_NE(skill, nullptr) << name;
         skill->Player = &m_Input;
         skill->Init(&units, &cfg, 1, false);

@@ -42,7 +42,7 @@ TEST_F(SkillBuffTest, RageRaisesAttackSpeedThroughDelayAndEffectAndTakesBackTheV
                                                   {"EffectDelay", 0.1},
                                                   {"Duration", 1},
                                                   {"EffectFade", 0.5}}));
-        std::unique_ptr<Skill> rage = BattleSkillMgr::NewSkillOfType(cfg);
+        std::shared_ptr<Skill> rage = BattleSkillMgr::NewSkillOfType(cfg);
         ASSERT_NE(rage, nullptr);
         rage->Player = &m_Input;
         rage->Init(battle.UnitMgr(), &cfg, 1, false);
@@ -78,7 +78,7 @@ TEST_F(SkillBuffTest, TheShieldAbsorbsHitsAndTheBreakingHitWholeAndLosesItsRestA
                                               {"Duration", 10},
                                               {"EffectFade", 0},
                                               {"ExtraParams", {0, 8000, 5000}}}));
-    std::unique_ptr<Skill> made = BattleSkillMgr::NewSkillOfType(cfg);
+    std::shared_ptr<Skill> made = BattleSkillMgr::NewSkillOfType(cfg);
     auto* shield = dynamic_cast<SkillShield*>(made.get());
     ASSERT_NE(shield, nullptr);
     shield->Player = &m_Input;
@@ -135,7 +135,7 @@ TEST_F(SkillBuffTest, TheBlockCounterTurnsLeaderHitsIntoOneHpAndCountersUntilDeI
                                                   {"EffectValue", {{"Base", 10000}}},
                                                   {"EffectBullets", {1}},
                                                   {"ExtraParams", {c.chance}}}));
-        std::unique_ptr<Skill> counter = BattleSkillMgr::NewSkillOfType(cfg);
+        std::shared_ptr<Skill> counter = BattleSkillMgr::NewSkillOfType(cfg);
         ASSERT_NE(counter, nullptr);
         counter->Player = &m_Input;
         counter->Init(&units, &cfg, 1, false);

@@ -109,7 +109,7 @@ TEST_F(SkillStrikeTest, EachClassAimsItsBulletAtTheFirstTargetOrTheSpotAhead)
                                                                    {"EffectBullets", {1}},
                                                                    {"ExtraParams", {40, 300}}});
             const auto cfg = TestCfg::FromJson<Cfg::Battle::CfgSkill>(row);
-            std::unique_ptr<Skill> skill = BattleSkillMgr::NewSkillOfType(cfg);
+            std::shared_ptr<Skill> skill = BattleSkillMgr::NewSkillOfType(cfg);
             ASSERT_NE(skill, nullptr) << name;
             SpyHelper spy(units);
             skill->Player = &m_Input;
@@ -268,7 +268,7 @@ TEST_F(SkillStrikeTest, WithoutALeaderNoClassFiresOrDraws)
     {
         const auto cfg = TestCfg::FromJson<Cfg::Battle::CfgSkill>(BattleFixture::Row(
             "battle_tbskill", {{"Type", type}, {"EffectRange", 5000}, {"EffectBullets", {1}}, {"ExtraParams", {1, 2}}}));
-        std::unique_ptr<Skill> skill = BattleSkillMgr::NewSkillOfType(cfg);
+        std::shared_ptr<Skill> skill = BattleSkillMgr::NewSkillOfType(cfg);
         ASSERT_NE(skill, nullptr) << type;
         skill->Player = &m_Input;
         skill->Init(&spy, &cfg, 1, false);

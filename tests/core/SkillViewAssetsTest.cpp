@@ -133,13 +133,13 @@ TEST(SkillViewAssets, CopiesOfATemplateShowTheirOwnParts)
 class SkillViewPackage : public Ostrand::Game::Testing::AssetTest
 {
 protected:
-    std::unique_ptr<Skill> Make(Cfg::SkillType type, const std::string& name)
+    std::shared_ptr<Skill> Make(Cfg::SkillType type, const std::string& name)
     {
         m_Cfgs.push_back(std::make_unique<Cfg::Battle::CfgSkill>());
         Cfg::Battle::CfgSkill& cfg = *m_Cfgs.back();
         cfg.Type = type;
         cfg.ResPath = SkillPath(name);
-        std::unique_ptr<Skill> skill = BattleSkillMgr::NewSkillOfType(cfg);
+        std::shared_ptr<Skill> skill = BattleSkillMgr::NewSkillOfType(cfg);
         skill->Init(nullptr, &cfg, 1, false);
         return skill;
     }
@@ -154,7 +154,7 @@ TEST_F(SkillViewPackage, AViewArrivesOnceItsTemplateIsCachedAndGoesWithItsSkill)
     GameObject& parent = GameObject::Create("Skills");
     SkillViewSource source(&parent.GetTransform());
 
-    std::unique_ptr<Skill> shield = Make(Cfg::SkillType::Shield, "Shield");
+    std::shared_ptr<Skill> shield = Make(Cfg::SkillType::Shield, "Shield");
     // The first ask starts the load and gives none; the skill goes on without a view meanwhile.
     EXPECT_EQ(source.CreateSkillView(*shield), nullptr);
     ASSERT_TRUE(StepUntil([&] { return Assets().IsCached(SkillPath("Shield")); }));

@@ -14,6 +14,7 @@
 #include "battle/BattleStateHash.h"
 #include "battle/SkillCoin.h"
 #include "core/events/BattleEvents.h"
+#include "platform/BlockPool.h"
 #include "platform/EventBus.h"
 
 namespace Ostrand::Battle::Testing
@@ -81,6 +82,7 @@ protected:
         int coins = 0;
         std::size_t listeners = 0;
         std::size_t heap = 0;
+        std::size_t pooledBlocks = 0;  // handed out and waiting, so all the pool took from the heap
     };
 
     struct Outcome
@@ -195,6 +197,7 @@ protected:
             h.coins = CoinsAlive(battle);
             h.listeners = Platform::EventBus::Current().TotalListenerCount();
             h.heap = mallinfo2().uordblks;
+            h.pooledBlocks = Platform::BlockPool::BlocksInUse() + Platform::BlockPool::BlocksKept();
             out.hours.push_back(h);
             EXPECT_LE(battle.LogicClock().NextTime, BattleLogicClock::RebaseAt + 1.0) << "hour " << hour;
         }
@@ -237,6 +240,7 @@ TEST_F(BattleSoakTest, ADayOfLoopModeStaysInBoundsWithFlatMemoryAndRepeatsItself
         EXPECT_LE(h.coins, SkillMagicCoin::MaxCoins + 1) << "hour " << hour;
         EXPECT_EQ(h.listeners, base.listeners) << "hour " << hour;
         EXPECT_LE(h.heap, base.heap + 512u * 1024u) << "hour " << hour << ": " << base.heap << " -> " << h.heap;
+        EXPECT_LE(h.pooledBlocks, base.pooledBlocks + 256u) << "hour " << hour;
     }
 
     // The same seed, the same day.

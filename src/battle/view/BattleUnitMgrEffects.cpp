@@ -102,7 +102,9 @@ void BattleUnitMgr::CreateEffect(const std::string& path, Transform& target, Vec
 
 void BattleUnitMgr::CreateDeathEff(bool isEnemy, float posX, float posY, const std::string& effPath)
 {
-    const std::string path = !effPath.empty() ? effPath : (isEnemy ? EnemyDeathPath : LeaderDeathPath);
+    static const std::string enemyPath = EnemyDeathPath;
+    static const std::string leaderPath = LeaderDeathPath;
+    const std::string& path = !effPath.empty() ? effPath : (isEnemy ? enemyPath : leaderPath);
     CreateEffect(path, Vector3{posX / 100.0f, posY / 100.0f, 0.0f}, Vector3::Zero(), Vector3::Zero(), nullptr,
                  nullptr);
 }

@@ -35,7 +35,7 @@ void SceneBulletView::SetScale(float scale)
     GetTransform().SetLocalScale({scale, scale, scale});
 }
 
-void SceneBulletView::OnHit(const std::vector<Unit*>*) {}
+void SceneBulletView::OnHit(const HitUnits*) {}
 
 void SceneBulletView::OnInit(Battle::Bullet&)
 {
@@ -310,7 +310,7 @@ void BulletViewTroops::OnApearOver()
     }
 }
 
-void BulletViewTroops::OnHit(const std::vector<Unit*>*)
+void BulletViewTroops::OnHit(const HitUnits*)
 {
     if (Platform::SkeletonComponent* skeleton = Anim.Get(); skeleton != nullptr && skeleton->HasAnimation("skill"))
     {

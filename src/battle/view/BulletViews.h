@@ -28,13 +28,13 @@ public:
     Battle::Bullet* Bullet = nullptr;
 
     void Init(Battle::Bullet& bullet);
-    void DoHit(const std::vector<Unit*>* targets) { OnHit(targets); }
+    void DoHit(const HitUnits* targets) { OnHit(targets); }
 
     // The unit manager's side.
     void SetScale(float scale) override;
     void Show(Battle::Bullet& bullet) override { Init(bullet); }
     // Told of the hit (only bullets that linger after it); the base does nothing.
-    void OnHit(const std::vector<Unit*>* targets) override;
+    void OnHit(const HitUnits* targets) override;
     void DoUpdate(float deltaTime) override { OnUpdate(deltaTime); }
 
 protected:
@@ -108,7 +108,7 @@ public:
     Platform::ObjectRef<Platform::SkeletonComponent> Anim;
 
     void OnCloned(const Platform::CloneMap& map) override;
-    void OnHit(const std::vector<Unit*>* targets) override;
+    void OnHit(const HitUnits* targets) override;
 
 protected:
     void OnInit(Battle::Bullet& bullet) override;
