@@ -9,12 +9,6 @@ namespace Ostrand::Platform
 namespace
 {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool Recycle = false;
-#else
-constexpr bool Recycle = true;
-#endif
-
 struct FreeBlock
 {
     FreeBlock* next;
@@ -46,7 +40,7 @@ std::size_t ClassOf(std::size_t bytes)
 
 void* BlockPool::Allocate(std::size_t bytes)
 {
-    if (!Recycle || bytes == 0 || bytes > MaxBlock)
+    if (!Recycles || bytes == 0 || bytes > MaxBlock)
     {
         return ::operator new(bytes == 0 ? 1 : bytes);
     }
@@ -81,7 +75,7 @@ void BlockPool::Deallocate(void* block, std::size_t bytes) noexcept
     {
         return;
     }
-    if (!Recycle || bytes == 0 || bytes > MaxBlock)
+    if (!Recycles || bytes == 0 || bytes > MaxBlock)
     {
         ::operator delete(block);
         return;

@@ -18,6 +18,11 @@ class BlockPool
 public:
     static constexpr std::size_t Granule = alignof(std::max_align_t);
     static constexpr std::size_t MaxBlock = 4096;
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool Recycles = false;
+#else
+    static constexpr bool Recycles = true;
+#endif
 
     static void* Allocate(std::size_t bytes);
     static void Deallocate(void* block, std::size_t bytes) noexcept;

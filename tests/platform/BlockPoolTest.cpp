@@ -11,12 +11,6 @@ namespace Ostrand::Platform
 namespace
 {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool Recycles = false;
-#else
-constexpr bool Recycles = true;
-#endif
-
 struct Payload
 {
     explicit Payload(int v) : value(v) {}
@@ -26,7 +20,7 @@ struct Payload
 
 TEST(BlockPoolTest, FreedBlocksServeTheNextRequestOfTheirSizeClass)
 {
-    if (!Recycles)
+    if (!BlockPool::Recycles)
     {
         GTEST_SKIP() << "every block goes to the heap under AddressSanitizer";
     }
@@ -63,7 +57,7 @@ TEST(BlockPoolTest, BlocksPastTheLargestClassAreNeitherCountedNorKept)
 
 TEST(BlockPoolTest, SharedObjectsAndListNodesComeBackForTheNextOnes)
 {
-    if (!Recycles)
+    if (!BlockPool::Recycles)
     {
         GTEST_SKIP() << "every block goes to the heap under AddressSanitizer";
     }
