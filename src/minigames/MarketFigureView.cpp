@@ -107,15 +107,14 @@ void MarketFigureView::LoadFigure(int styleId, std::function<void(const Cfg::Bat
             }
             auto text = handle->GetAsset<TextAsset>();
             std::string error;
-            auto data = text ? SkeletonData::FromJson(text->Text(), &error) : std::nullopt;
+            auto data = SkeletonData::FromAsset(text, style->ResPath, &error);
             SkeletonView* figure = view->Figure.Get();
             if (!data || figure == nullptr)
             {
                 Log::Error("Market figure: cannot show " + style->ResPath + (error.empty() ? "" : ": " + error));
                 return;
             }
-            data->Path = style->ResPath;
-            figure->SetSkeletonData(std::make_shared<const SkeletonData>(std::move(*data)));
+            figure->SetSkeletonData(std::move(data));
             Skeleton& skeleton = figure->GetSkeleton();
             skeleton.SetSkin(style->Skin);
             skeleton.ScaleX = style->Scale;

@@ -127,7 +127,8 @@ void Engine::PostToMainThread(std::function<void()> work)
 
 void Engine::DrainPosted()
 {
-    std::vector<std::function<void()>> batch;
+    // The batch's storage goes back to the queue's spare, so a quiet frame allocates nothing.
+    std::vector<std::function<void()>> batch = std::exchange(m_PostedSpare, {});
     {
         std::lock_guard lock(m_PostedMutex);
         batch.swap(m_Posted);
@@ -135,6 +136,11 @@ void Engine::DrainPosted()
     for (auto& work : batch)
     {
         RunLogged("Posted work", work);
+    }
+    batch.clear();
+    if (batch.capacity() > m_PostedSpare.capacity())
+    {
+        m_PostedSpare = std::move(batch);
     }
 }
 

@@ -103,6 +103,7 @@ private:
 
     std::mutex m_PostedMutex;
     std::vector<std::function<void()>> m_Posted;
+    std::vector<std::function<void()>> m_PostedSpare;  // touched by the main thread only
     bool m_Ticking = false;
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/ExceptionLog.h"
 #include "platform/Log.h"
+#include "platform/ReusedSnapshot.h"
 
 namespace Ostrand::Platform
 {
@@ -96,8 +97,7 @@ void SingletonRegistry::Update()
 {
     BusyGuard busyGuard(*this);
     // Entries stay allocated while busy, so a snapshot of them stays valid through the pass.
-    std::vector<Entry*> pass;
-    pass.reserve(m_Entries.size());
+    ReusedSnapshot<Entry*> pass(m_PassSpare);
     for (const auto& e : m_Entries)
     {
         if (!e->destroyed)

@@ -136,6 +136,7 @@ private:
     Entry* Find(std::type_index type) const;
 
     std::vector<std::unique_ptr<Entry>> m_Entries;
+    std::vector<Entry*> m_PassSpare;  // the update pass's storage, kept between frames
     int m_Busy = 0;
 };
 

@@ -184,14 +184,13 @@ void UnitView::OnSkeletonLoaded()
     Platform::SkeletonView* skeleton = Skeleton.Get();
     auto text = m_SkeletonHandle->GetAsset<Platform::TextAsset>();
     std::string error;
-    auto data = text ? Platform::SkeletonData::FromJson(text->Text(), &error) : std::nullopt;
+    auto data = Platform::SkeletonData::FromAsset(text, m_Path, &error);
     if (skeleton == nullptr || !data)
     {
         Log::Error("UnitView: cannot show " + m_Path + (error.empty() ? "" : ": " + error));
         return;
     }
-    data->Path = m_Path;
-    skeleton->SetSkeletonData(std::make_shared<const Platform::SkeletonData>(std::move(*data)));
+    skeleton->SetSkeletonData(std::move(data));
     skeleton->Initialize();
     Platform::Skeleton& pose = skeleton->GetSkeleton();
     if (!skinName.empty() && !pose.SetSkin(skinName))
@@ -326,9 +325,10 @@ void UnitView::UpdateHp()
     if (Platform::SkeletonView* skeleton = Skeleton.Get(); skeleton != nullptr && skeleton->IsValid())
     {
         Platform::Skeleton& pose = skeleton->GetSkeleton();
+        static constexpr std::string_view hurtSlots[HurtSlots] = {"hurt1", "hurt2", "hurt3", "hurt4", "hurt5"};
         for (int i = 1; i <= HurtSlots; ++i)
         {
-            const std::string slot = Platform::Format::Composite("hurt{0}", i);
+            const std::string_view slot = hurtSlots[i - 1];
             if (pose.FindSlot(slot) != nullptr)
             {
                 pose.SetAttachment(slot, ratio <= 1.0f - static_cast<float>(i) / 6.0f ? "1" : "0");

@@ -51,7 +51,7 @@ void CfgUnitStyle::SetSkeleton(SkeletonGraphic& skeleton, bool flipX, SkeletonLo
                 return;
             }
             std::string error;
-            auto data = SkeletonData::FromJson(text->Text(), &error);
+            auto data = SkeletonData::FromAsset(text, path, &error);
             if (!data)
             {
                 Log::Error("CfgUnitStyle.SetSkeleton: " + path + " is not skeleton data: " + error);
@@ -60,8 +60,7 @@ void CfgUnitStyle::SetSkeleton(SkeletonGraphic& skeleton, bool flipX, SkeletonLo
             SkeletonGraphic* target = view.Get();
             if (!target)
                 return;
-            data->Path = path;
-            target->SetSkeletonData(std::make_shared<const SkeletonData>(std::move(*data)));
+            target->SetSkeletonData(std::move(data));
             Skeleton& posed = target->GetSkeleton();
             posed.SetSkin(skin);
             posed.ScaleX = flipX ? -scale : scale;

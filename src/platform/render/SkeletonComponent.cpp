@@ -2,6 +2,7 @@
 
 #include "platform/Object.h"
 #include "platform/PresentationClock.h"
+#include "platform/ReusedSnapshot.h"
 
 #include <algorithm>
 #include <vector>
@@ -81,7 +82,8 @@ void SkeletonComponent::Clear()
 void SkeletonComponent::StepAll(double dt)
 {
     // Completion callbacks may make or destroy skeletons; step the ones alive at the start.
-    std::vector<ObjectRef<SkeletonComponent>> snapshot(Live().begin(), Live().end());
+    static std::vector<ObjectRef<SkeletonComponent>> spare;
+    ReusedSnapshot<ObjectRef<SkeletonComponent>> snapshot(spare, Live());
     for (auto& ref : snapshot)
     {
         if (SkeletonComponent* skeleton = ref.Get(); skeleton && skeleton->IsActiveAndEnabled())

@@ -3,6 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <mutex>
+#include <unordered_map>
+
+#include "platform/Asset.h"
 
 namespace Ostrand::Platform
 {
@@ -238,6 +242,42 @@ std::optional<SkeletonData> SkeletonData::FromJson(std::string_view text, std::s
         return fail(e.what);
     }
     return data;
+}
+
+std::shared_ptr<const SkeletonData> SkeletonData::FromAsset(const std::shared_ptr<TextAsset>& text,
+                                                           const std::string& path, std::string* error)
+{
+    if (!text)
+    {
+        if (error)
+        {
+            *error = "skeleton data: no asset";
+        }
+        return nullptr;
+    }
+    // By path, with the text it was read from: the asset cache drops a skeleton once no figure
+    // holds it and reads it again for the next wave, and the same bytes need no second parse.
+    struct Entry
+    {
+        std::string text;
+        std::shared_ptr<const SkeletonData> data;
+    };
+    static std::mutex mutex;
+    static std::unordered_map<std::string, Entry> parsed;
+    std::lock_guard lock(mutex);
+    if (auto it = parsed.find(path); it != parsed.end() && it->second.text == text->Text())
+    {
+        return it->second.data;
+    }
+    std::optional<SkeletonData> data = FromJson(text->Text(), error);
+    if (!data)
+    {
+        return nullptr;
+    }
+    data->Path = path;
+    auto shared = std::make_shared<const SkeletonData>(std::move(*data));
+    parsed[path] = Entry{text->Text(), shared};
+    return shared;
 }
 
 }  // namespace Ostrand::Platform

@@ -9,6 +9,8 @@
 namespace Ostrand::Platform
 {
 
+class TextAsset;
+
 // A picture a slot can show: its name within the slot and the atlas region it draws.
 struct SkeletonAttachment
 {
@@ -72,6 +74,11 @@ public:
     //  "skins": {"default": {"weapon": {"weapon": {"region": "weapon_1001", "width": 64, "height": 32}}}}}
     // Nullopt (with `error` set) on malformed text; never throws.
     static std::optional<SkeletonData> FromJson(std::string_view text, std::string* error = nullptr);
+    // The data of a loaded skeleton asset, read as `path`: parsed once per path and text, so every
+    // figure of one kind shares it (each wave's enemies load the same few). None, with `error` set,
+    // on malformed text.
+    static std::shared_ptr<const SkeletonData> FromAsset(const std::shared_ptr<TextAsset>& text,
+                                                         const std::string& path, std::string* error = nullptr);
 };
 
 using SkeletonDataHandle = std::shared_ptr<const SkeletonData>;

@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
+#include "platform/ReusedSnapshot.h"
 #include "platform/Screen.h"
 #include "platform/ui/CanvasScaler.h"
 
@@ -97,7 +98,8 @@ void Canvas::FitToScreen()
 
 void Canvas::FitAllToScreen()
 {
-    const std::vector<Canvas*> canvases = s_Enabled;
+    static std::vector<Canvas*> spare;
+    ReusedSnapshot<Canvas*> canvases(spare, s_Enabled);
     for (Canvas* c : canvases)
         c->FitToScreen();
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/LayoutGroup.h"
 
 #include "platform/GameObject.h"
+#include "platform/ReusedSnapshot.h"
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutElement.h"
@@ -292,7 +293,8 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root)
 
 void LayoutRebuilder::RebuildAll()
 {
-    const std::vector<Transform*> roots = Scene::Current().Roots();
+    static std::vector<Transform*> spare;
+    ReusedSnapshot<Transform*> roots(spare, Scene::Current().Roots());
     for (Transform* root : roots)
         Rebuild(*root);
 }

@@ -1,3 +1,4 @@
+#include "platform/Asset.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/render/SkeletonComponent.h"
@@ -60,6 +61,35 @@ TEST(SkeletonData, ReadsItsJsonFormAndRejectsBrokenText)
         EXPECT_FALSE(SkeletonData::FromJson(text, &error)) << text;
         EXPECT_FALSE(error.empty());
     }
+}
+
+TEST(SkeletonData, AnAssetIsParsedOncePerPathAndText)
+{
+    const std::string path = "Assets/Res/Skeletons/Chest/Chest.json";
+    auto text = std::make_shared<TextAsset>(path, ChestJson);
+    auto first = SkeletonData::FromAsset(text, path);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->Path, path);
+    EXPECT_EQ(SkeletonData::FromAsset(text, path), first);
+    // Read under another path it is another data object, named for that path.
+    auto other = SkeletonData::FromAsset(text, "Other.json");
+    ASSERT_TRUE(other);
+    EXPECT_NE(other, first);
+    EXPECT_EQ(other->Path, "Other.json");
+
+    // The same bytes loaded again share the data; other bytes under the path are parsed afresh.
+    text.reset();
+    EXPECT_EQ(SkeletonData::FromAsset(std::make_shared<TextAsset>(path, ChestJson), path), first);
+    auto reloaded = std::make_shared<TextAsset>(path, R"({"animations": {"idle": 2.0}})");
+    auto fresh = SkeletonData::FromAsset(reloaded, path);
+    ASSERT_TRUE(fresh);
+    ASSERT_EQ(fresh->Animations.size(), 1u);
+    EXPECT_FLOAT_EQ(fresh->Animations[0].Duration, 2.0f);
+
+    std::string error;
+    EXPECT_FALSE(SkeletonData::FromAsset(std::make_shared<TextAsset>(path, "{broken"), path, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(SkeletonData::FromAsset(nullptr, path, &error));
 }
 
 TEST(Skeleton, SkinsSetupPoseAndAttachmentsByName)
