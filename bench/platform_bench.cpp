@@ -4,9 +4,13 @@
 #include "platform/EventBus.h"
 #include "platform/SingletonRegistry.h"
 
+#include "AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 #include <gmp.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -176,6 +180,36 @@ void EventSend(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(EventSend)->Arg(1)->Arg(20);
+
+// A skill's cast: a listener with a few pointers of capture added through a group and removed when
+// the cast ends, beside a long-lived listener on the same channel. Steady state allocates nothing.
+void EventAddRemove(benchmark::State& state)
+{
+    EventBus bus;
+    ListenerGroup resident(bus);
+    resident.Add<HitEvent>([](HitEvent& e) { e.DeltaHp += 1; });
+    ListenerGroup cast(bus);
+    std::array<std::int64_t, 5> capture{1, 2, 3, 4, 5};  // 40 bytes
+    auto addAndRemove = [&]
+    {
+        cast.Add<HitEvent>([capture](HitEvent& e) { e.DeltaHp += capture[4]; });
+        cast.RemoveAll();
+    };
+    for (int i = 0; i < 64; ++i)
+    {
+        addAndRemove();
+    }
+    const auto before = Ostrand::Bench::Allocations();
+    for (auto _ : state)
+    {
+        addAndRemove();
+    }
+    state.counters["allocs_per_add_remove"] =
+        benchmark::Counter(static_cast<double>(Ostrand::Bench::Allocations() - before) /
+                           static_cast<double>(state.iterations()));
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(EventAddRemove);
 
 template <int N>
 struct Ticked : ServiceSingleton<Ticked<N>>

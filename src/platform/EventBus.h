@@ -6,9 +6,10 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "platform/InplaceFunction.h"
 
 namespace Ostrand::Platform
 {
@@ -18,26 +19,25 @@ namespace Ostrand::Platform
 // listeners (not called for the message being delivered) and remove listeners (not called again).
 // The message is passed by reference, so the sender reads back what listeners changed. A listener
 // that throws is dropped and the exception reaches the sender.
+// Adding and removing listeners allocates nothing once the bus has held as many at a time before,
+// as long as a handler's captures fit in 48 bytes.
 class EventBus
 {
 public:
     using ListenerId = std::uint64_t;
+    using Handler = InplaceFunction<void(void*), 48>;
 
     EventBus() = default;
     EventBus(const EventBus&) = delete;
     EventBus& operator=(const EventBus&) = delete;
 
-    template <class T>
-    ListenerId AddListener(std::function<void(T&)> handler)
+    template <class T, class F>
+    requires(std::is_invocable_v<std::decay_t<F>&, T&>) ListenerId AddListener(F&& handler)
     {
         static_assert(std::is_same_v<T, std::decay_t<T>>, "register for the plain message type");
-        Channel& channel = ChannelOf(TypeIndex<T>());
-        ListenerId id = m_NextId++;
-        channel.listeners.push_back(
-            {id, [handler = std::move(handler)](void* message) { handler(*static_cast<T*>(message)); },
-             false});
-        m_Owners.emplace(id, TypeIndex<T>());
-        return id;
+        return Register(TypeIndex<T>(),
+                        Handler([handler = std::decay_t<F>(std::forward<F>(handler))](void* message) mutable
+                                { std::invoke(handler, *static_cast<T*>(message)); }));
     }
     void RemoveListener(ListenerId id);
     bool IsRegistered(ListenerId id) const;
@@ -47,7 +47,7 @@ public:
         return LiveCount(TypeIndex<T>());
     }
     // Listeners of every type; a long run checks it stays flat.
-    std::size_t TotalListenerCount() const { return m_Owners.size(); }
+    std::size_t TotalListenerCount() const { return m_LiveCount; }
     // Drops every listener of every type.
     void Clear();
 
@@ -66,15 +66,27 @@ public:
     std::weak_ptr<void> AliveToken() const { return m_Alive; }
 
 private:
+    // An id is its message type above a serial number, so it leads straight to its channel; the
+    // serial only grows, so a channel's ids ascend in registration order and are never reused.
+    static constexpr int SerialBits = 44;
+
+    // Where a handler lives. Slots are reused but never move, so a running handler stays in place
+    // while others are added; a removed one is kept until no dispatch of its type is running.
+    struct Slot
+    {
+        Handler handler;
+        Slot* next = nullptr;  // in the free list, or in a batch being released
+    };
     struct Listener
     {
         ListenerId id;
-        std::function<void(void*)> handler;
+        Slot* slot;
         bool removed;
     };
     struct Channel
     {
-        std::deque<Listener> listeners;  // a deque keeps running handlers in place while others are added
+        std::vector<Listener> listeners;  // oldest first; entries leave only while no dispatch of it runs
+        std::size_t live = 0;
         int dispatching = 0;
         bool dirty = false;
     };
@@ -87,14 +99,21 @@ private:
         return index;
     }
 
+    ListenerId Register(std::size_t type, Handler handler);
     Channel& ChannelOf(std::size_t type);
+    // The live listener with this id, or null.
+    const Listener* Find(ListenerId id) const;
     std::size_t LiveCount(std::size_t type) const;
     void Dispatch(std::size_t type, void* message);
     void Compact(Channel& channel);
+    void Release(Slot& slot);
 
     std::vector<std::unique_ptr<Channel>> m_Channels;
-    std::unordered_map<ListenerId, std::size_t> m_Owners;
-    ListenerId m_NextId = 1;
+    std::deque<Slot> m_Slots;  // only grows
+    Slot* m_FreeSlots = nullptr;
+    std::size_t m_LiveCount = 0;
+    std::uint64_t m_NextSerial = 1;
+    // Declared last, so it expires first while the bus is destroyed.
     std::shared_ptr<int> m_Alive = std::make_shared<int>(0);
 };
 
@@ -113,9 +132,16 @@ public:
     EventBus::ListenerId Add(Handler&& handler)
     {
         EventBus* target = Bus();
-        EventBus::ListenerId id =
-            target->AddListener<T>(std::function<void(T&)>(std::forward<Handler>(handler)));
-        m_Registrations.push_back({id, TypeKey<T>()});
+        EventBus::ListenerId id = target->AddListener<T>(std::forward<Handler>(handler));
+        try
+        {
+            m_Registrations.push_back({id, TypeKey<T>()});
+        }
+        catch (...)
+        {
+            target->RemoveListener(id);
+            throw;
+        }
         return id;
     }
     // Whether this group holds a registration for T.

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -148,6 +150,86 @@ TEST_F(EventBusTest, GroupsTrackTheirOwnRegistrationsAndLeaveOthersAlone)
     m_Bus.Send(CutHp{});
     m_Bus.Send(ResetCd{});
     EXPECT_EQ(m_Calls, (std::vector<std::string>{"manager"}));
+}
+
+TEST_F(EventBusTest, FreedPlacesAreReusedWithoutDisturbingOrderOrIds)
+{
+    // Registrations come and go as skills are cast: the newest still runs first, and an old id never
+    // reaches the listener that took its place.
+    auto note = [this](std::string name) { return [this, name](CutHp&) { m_Calls.push_back(name); }; };
+    EventBus::ListenerId a = m_Bus.AddListener<CutHp>(note("a"));
+    EventBus::ListenerId b = m_Bus.AddListener<CutHp>(std::function<void(CutHp&)>(note("b")));
+    m_Bus.AddListener<CutHp>(note("c"));
+    EventBus::ListenerId other = m_Bus.AddListener<Other>([](Other&) {});
+    m_Bus.RemoveListener(b);
+    EventBus::ListenerId d = m_Bus.AddListener<CutHp>(note("d"));
+    m_Bus.RemoveListener(a);
+    std::array<char, 200> big{'e'};  // larger than a handler's own buffer
+    m_Bus.AddListener<CutHp>([this, big](CutHp&) { m_Calls.push_back(std::string(1, big[0])); });
+
+    for (EventBus::ListenerId stale : {a, b})
+    {
+        m_Bus.RemoveListener(stale);
+        EXPECT_FALSE(m_Bus.IsRegistered(stale));
+    }
+    EXPECT_TRUE(m_Bus.IsRegistered(d));
+    EXPECT_TRUE(m_Bus.IsRegistered(other));
+    EXPECT_NE(d, a);
+    EXPECT_NE(d, b);
+    EXPECT_EQ(m_Bus.ListenerCount<CutHp>(), 3u);
+    EXPECT_EQ(m_Bus.TotalListenerCount(), 4u);
+
+    m_Bus.Send(CutHp{});
+    EXPECT_EQ(m_Calls, (std::vector<std::string>{"e", "d", "c"}));
+    m_Bus.RemoveListener(other);  // an id only leads to its own type's listeners
+    EXPECT_EQ(m_Bus.ListenerCount<CutHp>(), 3u);
+    EXPECT_EQ(m_Bus.TotalListenerCount(), 3u);
+}
+
+TEST_F(EventBusTest, ARunningListenerKeepsItsStateWhileItIsReplaced)
+{
+    // A skill ending on a hit removes its listener and the older one, then the next cast registers;
+    // the running handler's captures stay intact until it returns, and the new one waits.
+    ListenerGroup cast(m_Bus);
+    ListenerGroup older(m_Bus);
+    older.Add<CutHp>([this](CutHp&) { m_Calls.push_back("older"); });
+    std::string name = "first cast, long enough to live outside a string's own buffer";
+    cast.Add<CutHp>(
+        [this, &cast, &older, name](CutHp&)
+        {
+            cast.RemoveAll();
+            older.RemoveAll();
+            cast.Add<CutHp>([this](CutHp&) { m_Calls.push_back("second cast"); });
+            older.Add<CutHp>([this](CutHp&) { m_Calls.push_back("older again"); });
+            m_Calls.push_back(name);
+        });
+    m_Bus.Send(CutHp{});
+    EXPECT_EQ(m_Calls, (std::vector<std::string>{name}));
+    EXPECT_EQ(m_Bus.ListenerCount<CutHp>(), 2u);
+    m_Bus.Send(CutHp{});
+    EXPECT_EQ(m_Calls, (std::vector<std::string>{name, "older again", "second cast"}));
+}
+
+TEST_F(EventBusTest, ClearDuringADispatchStopsItAndKeepsWhatIsAddedAfter)
+{
+    ListenerGroup group(m_Bus);
+    group.Add<Other>([this](Other&) { m_Calls.push_back("other"); });
+    group.Add<CutHp>([this](CutHp&) { m_Calls.push_back("older"); });
+    group.Add<CutHp>(
+        [this, &group](CutHp&)
+        {
+            m_Calls.push_back("clearer");
+            m_Bus.Clear();
+            group.Add<CutHp>([this](CutHp&) { m_Calls.push_back("after clear"); });
+        });
+    m_Bus.Send(CutHp{});
+    EXPECT_EQ(m_Bus.TotalListenerCount(), 1u);
+    EXPECT_FALSE(group.IsRegistered<Other>());
+    m_Bus.Send(Other{});
+    m_Bus.Send(CutHp{});
+    EXPECT_EQ(m_Calls, (std::vector<std::string>{"clearer", "after clear"}));
+    group.RemoveAll();  // its cleared registrations are gone already
+    EXPECT_EQ(m_Bus.TotalListenerCount(), 0u);
 }
 
 TEST(EventBusLifetime, AGroupOutlivingItsBusDoesNotTouchIt)
