@@ -233,7 +233,7 @@ void ListenerGroup::RemoveAll()
         return;
     }
     // Taken out first: a destroyed handler may add to this group again.
-    std::vector<Registration> all;
+    PooledVector<Registration> all;
     all.swap(m_Registrations);
     for (const Registration& registration : all)
     {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/BlockPool.h"
 #include "platform/InplaceFunction.h"
 
 namespace Ostrand::Platform
@@ -180,7 +181,8 @@ private:
 
     EventBus* m_Bus = nullptr;
     std::weak_ptr<void> m_Alive;
-    std::vector<Registration> m_Registrations;
+    // Pooled: groups of objects made afresh (a battle's skills) register without going to the heap.
+    PooledVector<Registration> m_Registrations;
 };
 
 }  // namespace Ostrand::Platform
