@@ -11,15 +11,9 @@
 #include "AllocationCounter.h"
 #include "GameFixture.h"
 #include "config/enums/RankActivity.h"
-#include "core/data/PropsDeltaRecordMgr.h"
-#include "core/events/BattleEvents.h"
-#include "core/reddot/RedDotMgr.h"
-#include "core/unlock/SystemUnLockMgr.h"
 #include "game/DataMgr.h"
 #include "liveops/PassCardMgr.h"
-#include "net/TimeMgr.h"
 #include "platform/BigInteger.h"
-#include "platform/Log.h"
 
 namespace
 {
@@ -29,7 +23,6 @@ namespace Platform = Ostrand::Platform;
 
 constexpr std::int64_t Now = 1709690400;  // a Wednesday, 10:00 on the day clock
 constexpr double FrameSeconds = 1.0 / 60.0;
-constexpr int GoldId = 1;
 constexpr int GemId = 2;
 constexpr int KillsPerFrame = 5;
 constexpr int WarmUpFrames = 600;  // past the ranking poll and a few delayed saves
@@ -59,13 +52,8 @@ class Battle : public Ostrand::Bench::GameFixture
 public:
     explicit Battle(bool liveOps) : GameFixture(liveOps ? "liveops-on" : "liveops-off", Sources())
     {
-        Platform::Log::SetFilter(Platform::LogType::Warning);
-        data = CreateDataMgr();
+        data = CreateKillServices(Now);
         auto& singletons = Engine().Singletons();
-        singletons.CreateSingleton<Game::TimeMgr>()->InitServerTime(Now);
-        singletons.CreateSingleton<Game::RedDotMgr>();
-        singletons.CreateSingleton<Game::SystemUnLockMgr>();
-        singletons.CreateSingleton<Game::PropsDeltaRecordMgr>();
         // The quests are drawn either way; only the listener differs.
         Game::PassCardMgr* pass = singletons.CreateSingleton<Game::PassCardMgr>();
         data->Login(1001, "");
@@ -88,11 +76,7 @@ public:
         Engine().Tick(FrameSeconds);
     }
 
-    void Kill()
-    {
-        Ostrand::Battle::StageEnemyDead::SendEventMessage(::Cfg::StageType::Main);
-        data->HandlePropsDelta(GoldId, m_Gold, false, Game::PropsDeltaType::None);
-    }
+    void Kill() { MainStageKill(*data, m_Gold); }
     // A frame of the battle: its kills, one gem spending, the engine's step; true when it wrote the
     // record.
     bool Frame()
@@ -102,9 +86,7 @@ public:
             Kill();
         }
         data->HandlePropsDelta(GemId, m_Spend, false, Game::PropsDeltaType::None);
-        const bool pending = data->syncTimer != Game::DataMgr::TimerIdle;
-        Engine().Tick(FrameSeconds);
-        return pending && data->syncTimer == Game::DataMgr::TimerIdle;
+        return FrameWroteRecord(*data, FrameSeconds);
     }
 
     Game::DataMgr* data = nullptr;

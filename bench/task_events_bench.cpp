@@ -6,19 +6,13 @@
 #include <string>
 
 #include "GameFixture.h"
-#include "core/data/PropsDeltaRecordMgr.h"
-#include "core/events/BattleEvents.h"
-#include "core/reddot/RedDotMgr.h"
-#include "core/unlock/SystemUnLockMgr.h"
 #include "game/DataMgr.h"
 #include "liveops/AssignmentBoomMgr.h"
 #include "liveops/AssignmentDailyMgr.h"
 #include "liveops/AssignmentDayMineMgr.h"
 #include "liveops/AssignmentDiaryMgr.h"
 #include "liveops/AssignmentMgr.h"
-#include "net/TimeMgr.h"
 #include "platform/BigInteger.h"
-#include "platform/Log.h"
 
 namespace
 {
@@ -43,13 +37,8 @@ class Kills : public Ostrand::Bench::GameFixture
 public:
     explicit Kills(bool listeners) : GameFixture(listeners ? "task-on" : "task-off", Sources())
     {
-        Platform::Log::SetFilter(Platform::LogType::Warning);
-        data = CreateDataMgr();
+        data = CreateKillServices(Now);
         auto& singletons = Engine().Singletons();
-        singletons.CreateSingleton<Game::TimeMgr>()->InitServerTime(Now);
-        singletons.CreateSingleton<Game::RedDotMgr>();
-        singletons.CreateSingleton<Game::SystemUnLockMgr>();
-        singletons.CreateSingleton<Game::PropsDeltaRecordMgr>();
         data->Login(1001, "");
         data->StartActivityByDiary7();
         if (listeners)
@@ -64,18 +53,9 @@ public:
         Engine().Tick(FrameSeconds);
     }
 
-    void Kill()
-    {
-        Ostrand::Battle::StageEnemyDead::SendEventMessage(::Cfg::StageType::Main);
-        data->HandlePropsDelta(1, m_Gold, false, Game::PropsDeltaType::None);
-    }
+    void Kill() { MainStageKill(*data, m_Gold); }
     // One frame of the game; true when it wrote the record.
-    bool Frame()
-    {
-        const bool pending = data->syncTimer != Game::DataMgr::TimerIdle;
-        Engine().Tick(FrameSeconds);
-        return pending && data->syncTimer == Game::DataMgr::TimerIdle;
-    }
+    bool Frame() { return FrameWroteRecord(*data, FrameSeconds); }
 
     Game::DataMgr* data = nullptr;
 

@@ -9,7 +9,13 @@
 
 #include "config/TableBuilder.h"
 #include "core/data/LocalDataMgr.h"
+#include "core/data/PropsDeltaRecordMgr.h"
+#include "core/events/BattleEvents.h"
+#include "core/reddot/RedDotMgr.h"
+#include "core/unlock/SystemUnLockMgr.h"
 #include "game/DataMgr.h"
+#include "net/TimeMgr.h"
+#include "platform/Log.h"
 
 namespace Ostrand::Bench
 {
@@ -24,6 +30,8 @@ std::filesystem::path MakeDir(std::string_view tag)
     std::filesystem::create_directories(dir);
     return dir;
 }
+
+constexpr int GoldPropId = 1;
 
 }  // namespace
 
@@ -77,6 +85,31 @@ Game::DataMgr* GameFixture::CreateDataMgr()
     auto& singletons = m_Engine.Singletons();
     m_Local = singletons.CreateSingleton<Game::LocalDataMgr>(0, Game::LocalDataMgr::Setup{&m_Store});
     return singletons.CreateSingleton<Game::DataMgr>();
+}
+
+Game::DataMgr* GameFixture::CreateKillServices(std::int64_t now)
+{
+    Platform::Log::SetFilter(Platform::LogType::Warning);
+    Game::DataMgr* data = CreateDataMgr();
+    auto& singletons = m_Engine.Singletons();
+    singletons.CreateSingleton<Game::TimeMgr>()->InitServerTime(now);
+    singletons.CreateSingleton<Game::RedDotMgr>();
+    singletons.CreateSingleton<Game::SystemUnLockMgr>();
+    singletons.CreateSingleton<Game::PropsDeltaRecordMgr>();
+    return data;
+}
+
+void GameFixture::MainStageKill(Game::DataMgr& data, const Platform::BigInteger& gold)
+{
+    Battle::StageEnemyDead::SendEventMessage(::Cfg::StageType::Main);
+    data.HandlePropsDelta(GoldPropId, gold, false, Game::PropsDeltaType::None);
+}
+
+bool GameFixture::FrameWroteRecord(Game::DataMgr& data, double seconds)
+{
+    const bool pending = data.syncTimer != Game::DataMgr::TimerIdle;
+    m_Engine.Tick(seconds);
+    return pending && data.syncTimer == Game::DataMgr::TimerIdle;
 }
 
 void GameFixture::DestroySingletons()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <string_view>
 
 #include "config/TableFiles.h"
+#include "platform/BigInteger.h"
 #include "config/Tables.h"
 #include "platform/Clock.h"
 #include "platform/DeviceStore.h"
@@ -41,6 +43,13 @@ public:
 
     // The local store over the record folder, then the data manager (not logged in yet).
     Game::DataMgr* CreateDataMgr();
+    // The data manager with the services the kill hearers lean on: server time at `now`, red dots,
+    // unlocks and prop-change records; warnings and worse are logged. Not logged in yet.
+    Game::DataMgr* CreateKillServices(std::int64_t now);
+    // One main-stage kill as the battle reports it: the dead-enemy message, then the kill's gold.
+    void MainStageKill(Game::DataMgr& data, const Platform::BigInteger& gold);
+    // One engine frame of `seconds`; true when it wrote the record.
+    bool FrameWroteRecord(Game::DataMgr& data, double seconds);
     // Destroys the engine's singletons; a fixture whose own members must outlive them calls this
     // from its destructor, the base calls it again harmlessly.
     void DestroySingletons();
