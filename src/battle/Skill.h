@@ -27,15 +27,12 @@ class IBattleHelper;
 class Skill;
 class Unit;
 
-// What a skill shows on screen; every hook does nothing here, and headless skills have none.
-class SkillView
+// The steps of a skill its pictures hear; every hook does nothing here. Both the skill's view and
+// the scene component behind it take them.
+class SkillViewHooks
 {
 public:
-    virtual ~SkillView() = default;
-
-    Battle::Skill* Skill = nullptr;
-
-    void Init(Battle::Skill& skill);
+    virtual ~SkillViewHooks() = default;
 
     virtual void OnInit() {}
     virtual void OnDeInit() {}
@@ -53,6 +50,16 @@ public:
     virtual void OnShoot() {}
     virtual void EffectOver() {}
     virtual void OnSwitState(void* fireItem) { (void)fireItem; }
+};
+
+// What a skill shows on screen; headless skills have none.
+class SkillView : public SkillViewHooks
+{
+public:
+    Battle::Skill* Skill = nullptr;
+
+    void Init(Battle::Skill& skill);
+
     // Where the skill's own effects stand: the view's object; none (the unit layer) without one.
     virtual Platform::Transform* EffectParent() const { return nullptr; }
 };

@@ -31,11 +31,11 @@ public:
 // The component on a skill's view asset that shows the skill: one subclass per skill kind. It reads
 // the skill and the leader and never changes the battle, except through LeaderPause (the block
 // counter and the dragon breath) and the leader's tint message (rage).
-class SkillViewBehaviour : public Platform::Behaviour
+class SkillViewBehaviour : public Platform::Behaviour, public SkillViewHooks
 {
 public:
     SkillViewBehaviour() = default;
-    SkillViewBehaviour(const SkillViewBehaviour& other) : Behaviour(other) {}
+    SkillViewBehaviour(const SkillViewBehaviour& other) : Behaviour(other), SkillViewHooks(other) {}
 
     Battle::Skill* Skill = nullptr;
     // Where the view's pooled parts come from; none: the view shows without them.
@@ -43,21 +43,6 @@ public:
 
     // Names the object after the skill's number, binds the skill and hides what starts hidden.
     void Init(Battle::Skill& skill);
-
-    virtual void OnInit() {}
-    virtual void OnDeInit() {}
-    virtual void OnStart() {}
-    virtual void OnEffectDelayOver() {}
-    virtual void OnFire() {}
-    virtual void OnFireEffectOver(void* fireItem) { (void)fireItem; }
-    virtual void OnDurationOver() {}
-    virtual void OnEffectFadeOver() {}
-    virtual void OnCdOver() {}
-    virtual void OnOver() {}
-    virtual void OnUpdate(float deltaTime) { (void)deltaTime; }
-    virtual void OnShoot() {}
-    virtual void EffectOver() {}
-    virtual void OnSwitState(void* fireItem) { (void)fireItem; }
 
 protected:
     // The leader, or none once it has gone.
