@@ -338,12 +338,28 @@ private:
     }
     [[noreturn]] static void ThrowDivisionByZero();
 
+    // The exact inline results: false when the result does not fit 64 bits.
+    static bool AddFits(std::int64_t a, std::int64_t b, std::int64_t* out)
+    {
+        return !__builtin_add_overflow(a, b, out);
+    }
+    static bool SubFits(std::int64_t a, std::int64_t b, std::int64_t* out)
+    {
+        return !__builtin_sub_overflow(a, b, out);
+    }
+    static bool MulFits(std::int64_t a, std::int64_t b, std::int64_t* out)
+    {
+        return !__builtin_mul_overflow(a, b, out);
+    }
+
     // Both operands inline and the exact result fits: computed inline. Otherwise GMP, reading an
     // inline operand through a read-only view of its one limb.
-    static BigInteger& Add(BigInteger& r, const BigInteger& a, const BigInteger& b)
+    template <bool (*Fits)(std::int64_t, std::int64_t, std::int64_t*),
+              void (*Gmp)(mpz_ptr, mpz_srcptr, mpz_srcptr)>
+    static BigInteger& Exact(BigInteger& r, const BigInteger& a, const BigInteger& b)
     {
         std::int64_t out = 0;
-        if (!a.m_Big && !b.m_Big && !__builtin_add_overflow(a.m_Small, b.m_Small, &out))
+        if (!a.m_Big && !b.m_Big && Fits(a.m_Small, b.m_Small, &out))
         {
             r.SetSmall(out);
             return r;
@@ -351,42 +367,27 @@ private:
         View va, vb;
         const mpz_srcptr sa = a.Src(va);
         const mpz_srcptr sb = b.Src(vb);
-        mpz_add(r.Out(), sa, sb);
+        Gmp(r.Out(), sa, sb);
         r.Normalize();
         return r;
+    }
+    static BigInteger& Add(BigInteger& r, const BigInteger& a, const BigInteger& b)
+    {
+        return Exact<AddFits, mpz_add>(r, a, b);
     }
     static BigInteger& Sub(BigInteger& r, const BigInteger& a, const BigInteger& b)
     {
-        std::int64_t out = 0;
-        if (!a.m_Big && !b.m_Big && !__builtin_sub_overflow(a.m_Small, b.m_Small, &out))
-        {
-            r.SetSmall(out);
-            return r;
-        }
-        View va, vb;
-        const mpz_srcptr sa = a.Src(va);
-        const mpz_srcptr sb = b.Src(vb);
-        mpz_sub(r.Out(), sa, sb);
-        r.Normalize();
-        return r;
+        return Exact<SubFits, mpz_sub>(r, a, b);
     }
     static BigInteger& Mul(BigInteger& r, const BigInteger& a, const BigInteger& b)
     {
-        std::int64_t out = 0;
-        if (!a.m_Big && !b.m_Big && !__builtin_mul_overflow(a.m_Small, b.m_Small, &out))
-        {
-            r.SetSmall(out);
-            return r;
-        }
-        View va, vb;
-        const mpz_srcptr sa = a.Src(va);
-        const mpz_srcptr sb = b.Src(vb);
-        mpz_mul(r.Out(), sa, sb);
-        r.Normalize();
-        return r;
+        return Exact<MulFits, mpz_mul>(r, a, b);
     }
     // The one inline quotient that overflows: INT64_MIN / -1.
-    static bool SmallDivides(std::int64_t a, std::int64_t b) { return !(a == INT64_MIN && b == -1); }
+    static bool SmallDivides(std::int64_t a, std::int64_t b)
+    {
+        return !(a == INT64_MIN && b == -1);
+    }
     static BigInteger& Div(BigInteger& r, const BigInteger& a, const BigInteger& b)
     {
         if (b.IsZero())
@@ -419,19 +420,20 @@ private:
         r.Normalize();
         return r;
     }
-    template <Integer T>
-    static BigInteger& Add(BigInteger& r, const BigInteger& a, T b)
+    // a + b, or a - b when Subtract; GMP takes the magnitude with the sign folded into the operation.
+    template <bool Subtract, Integer T>
+    static BigInteger& AddSigned(BigInteger& r, const BigInteger& a, T b)
     {
         std::int64_t small = 0;
         std::int64_t out = 0;
-        if (!a.m_Big && AsSmall(b, small) && !__builtin_add_overflow(a.m_Small, small, &out))
+        if (!a.m_Big && AsSmall(b, small) && (Subtract ? SubFits : AddFits)(a.m_Small, small, &out))
         {
             r.SetSmall(out);
             return r;
         }
         View va;
         const mpz_srcptr sa = a.Src(va);
-        if (IsNegative(b))
+        if (IsNegative(b) != Subtract)
             mpz_sub_ui(r.Out(), sa, Magnitude(b));
         else
             mpz_add_ui(r.Out(), sa, Magnitude(b));
@@ -439,23 +441,14 @@ private:
         return r;
     }
     template <Integer T>
+    static BigInteger& Add(BigInteger& r, const BigInteger& a, T b)
+    {
+        return AddSigned<false>(r, a, b);
+    }
+    template <Integer T>
     static BigInteger& Sub(BigInteger& r, const BigInteger& a, T b)
     {
-        std::int64_t small = 0;
-        std::int64_t out = 0;
-        if (!a.m_Big && AsSmall(b, small) && !__builtin_sub_overflow(a.m_Small, small, &out))
-        {
-            r.SetSmall(out);
-            return r;
-        }
-        View va;
-        const mpz_srcptr sa = a.Src(va);
-        if (IsNegative(b))
-            mpz_add_ui(r.Out(), sa, Magnitude(b));
-        else
-            mpz_sub_ui(r.Out(), sa, Magnitude(b));
-        r.Normalize();
-        return r;
+        return AddSigned<true>(r, a, b);
     }
     template <Integer T>
     static BigInteger& Mul(BigInteger& r, const BigInteger& a, T b)
