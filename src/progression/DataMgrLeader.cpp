@@ -13,6 +13,7 @@
 #include "platform/Format.h"
 #include "platform/Log.h"
 #include "progression/DataMgrStats.h"
+#include "progression/TableRows.h"
 
 namespace Ostrand::Game
 {
@@ -24,16 +25,11 @@ using Platform::Log;
 namespace
 {
 
-const Cfg::Global::CfgCommon* Common()
-{
-    const auto* table = Cfg::Global::TbCommon::Instance();
-    return table ? &table->Data() : nullptr;
-}
+using TableRows::Common;
 
 const Cfg::Battle::CfgLeader* LeaderRow(int leaderId)
 {
-    auto* table = Cfg::Battle::TbLeader::Instance();
-    return table ? table->GetOrDefault(leaderId) : nullptr;
+    return TableRows::Row<Cfg::Battle::TbLeader>(leaderId);
 }
 
 int CrystalsHeld(const DataMgrCore& core)

@@ -1,18 +1,18 @@
 #include "progression/DataMgrPet.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "config/global/CfgCommon.h"
 #include "config/global/CfgProps.h"
 #include "config/pet/CfgPet.h"
 #include "core/events/StatsEvents.h"
-#include "core/events/UIControlEvents.h"
 #include "core/reddot/RedDotMgr.h"
-#include "core/unlock/SystemUnLockMgr.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
+#include "progression/CardFamily.h"
 #include "progression/DataMgrPictorialBook.h"
 #include "progression/DataMgrStats.h"
+#include "progression/TableRows.h"
 
 namespace Ostrand::Game
 {
@@ -25,23 +25,13 @@ using Platform::Log;
 namespace
 {
 
-const Cfg::Global::CfgCommon* Common()
-{
-    const auto* table = Cfg::Global::TbCommon::Instance();
-    return table ? &table->Data() : nullptr;
-}
-
 const Cfg::Pet::CfgPet* PetRow(int petId)
 {
-    auto* table = Cfg::Pet::TbPet::Instance();
-    return table ? table->GetOrDefault(petId) : nullptr;
+    return TableRows::Row<Cfg::Pet::TbPet>(petId);
 }
 
-bool PetLocked()
-{
-    const SystemUnLockMgr* unlocks = SystemUnLockMgr::Instance();
-    return unlocks == nullptr || unlocks->CheckSystemIsLocked(Cfg::SystemUnLockType::Pet);
-}
+constexpr CardFamily::AdLocks PetAdLocks = &Cfg::Global::CfgCommon::PetSiteAdLockCfgs;
+constexpr std::string_view PetAdLockError = "GetPetSiteAdLockCfg: no extra pet site {0}";
 
 BigInteger OwnStat(const Cfg::Pet::CfgPet& row, StatsType type)
 {
@@ -69,9 +59,7 @@ PetData& DataMgrPet::Pets() const
 
 int DataMgrPet::GetPetLevel(int id) const
 {
-    const auto& levels = Pets().PetsLevel;
-    auto it = levels.find(id);
-    return it == levels.end() ? 1 : it->second;
+    return CardFamily::LevelOf(Pets().PetsLevel, id);
 }
 
 int DataMgrPet::GetPetNum(int id) const
@@ -91,8 +79,7 @@ bool DataMgrPet::CheckPetIsOwned(int id) const
 
 bool DataMgrPet::CheckPetIsUsing(int petId) const
 {
-    const auto& slots = Pets().UsingPetIds;
-    return std::find(slots.begin(), slots.end(), petId) != slots.end();
+    return CardFamily::IsPlaced(Pets().UsingPetIds, petId);
 }
 
 bool DataMgrPet::CheckPetCanUpgrade(int petId) const
@@ -103,29 +90,17 @@ bool DataMgrPet::CheckPetCanUpgrade(int petId) const
 
 bool DataMgrPet::HasPetCanUpgrade() const
 {
-    for (const auto& [petId, level] : Pets().PetsLevel)
-    {
-        if (CheckPetCanUpgrade(petId))
-        {
-            return true;
-        }
-    }
-    return false;
+    return CardFamily::AnyCanUpgrade(Pets().PetsLevel, [this](int petId) { return CheckPetCanUpgrade(petId); });
 }
 
 void DataMgrPet::UpgradePetLevel(int id, int maxAddedLevel)
 {
-    const int level = GetPetLevel(id);
-    const ShardLevels::Walk walk = ShardLevels::WalkLevels(level, GetPetNum(id), maxAddedLevel);
-    if (walk.AddedLevels == 0)
+    const int newLevel = CardFamily::BuyLevels(Core(), Pets().PetsLevel, PropsType::Pet,
+                                               PropsDeltaType::Cost_PetUpgrade, id, maxAddedLevel);
+    if (newLevel == 0)
     {
         return;
     }
-    // From the level read: shards held without an entry level from 1, not from 0.
-    const int newLevel = level + walk.AddedLevels;
-    Pets().PetsLevel[id] = newLevel;
-    Core().HandlePropsDelta(PropsType::Pet, BigInteger(-walk.Cost), id, false, PropsDeltaType::Cost_PetUpgrade);
-    Core().SaveData(false);
     RefreshPetsTotalAtkStats();
     PetUpgrade::SendEventMessage(id, newLevel);
 }
@@ -188,27 +163,16 @@ BigInteger DataMgrPet::GetPetStatsValue(int petId, StatsType type, int level) co
 
 void DataMgrPet::RefreshPetsTotalAtkStats()
 {
-    PetAtkStats = 0;
-    for (const auto& [petId, level] : Pets().PetsLevel)
-    {
-        if (PetRow(petId) == nullptr)
-        {
-            Log::Error(Platform::Format::Composite("RefreshPetsTotalAtkStats: TbPet has no pet {0}; it is left out",
-                                                   petId));
-            continue;
-        }
-        PetAtkStats += GetPetAtkEnlarge(petId);
-    }
+    PetAtkStats = CardFamily::OwnedTotal(
+        Pets().PetsLevel, [](int petId) { return PetRow(petId) != nullptr; },
+        [this](int petId) { return GetPetAtkEnlarge(petId); },
+        "RefreshPetsTotalAtkStats: TbPet has no pet {0}; it is left out");
 }
 
 void DataMgrPet::AddShopPetExp(int cnt)
 {
-    PetData& pets = Pets();
-    const int oldExp = pets.ShopPetExp;
-    pets.ShopPetExp += cnt;
-    ShopExpUpdateEvent::SendEventMessage(ShopExpUpdateEvent::ShopSummonType::Pet, oldExp, pets.ShopPetExp, cnt);
-    RankingScoreHandleEvent::Final(Cfg::RankActivity::PetScoreRank,
-                                   static_cast<std::uint64_t>(std::max(pets.ShopPetExp, 0)));
+    CardFamily::AddShopExp(Pets().ShopPetExp, cnt, ShopExpUpdateEvent::ShopSummonType::Pet,
+                           Cfg::RankActivity::PetScoreRank);
 }
 
 int DataMgrPet::GetShopPetExp() const
@@ -218,108 +182,49 @@ int DataMgrPet::GetShopPetExp() const
 
 void DataMgrPet::ChangeUsingPet(int index, int petId)
 {
-    auto& slots = Pets().UsingPetIds;
-    if (index < 0 || static_cast<std::size_t>(index) >= slots.size())
+    if (!CardFamily::PlaceInSlot(Pets().UsingPetIds, index, petId,
+                                 "ChangeUsingPet: no pet site {0} (the record holds {1})"))
     {
-        Log::Error(Platform::Format::Composite("ChangeUsingPet: no pet site {0} (the record holds {1})", index,
-                                               slots.size()));
         return;
     }
-    slots[static_cast<std::size_t>(index)] = petId;
     Core().SaveData(false);
     UsingPetChangeEvent::SendEventMessage(index, petId);
 }
 
 ShardLevels::AdSites DataMgrPet::GetPetSiteAdLockInfo() const
 {
-    const Cfg::Global::CfgCommon* common = Common();
-    return common ? ShardLevels::AdSiteInfo(common->PetSiteAdLockCfgs) : ShardLevels::AdSites{};
+    return CardFamily::AdSiteInfo(PetAdLocks);
 }
 
 Cfg::LockCfg DataMgrPet::GetPetSiteAdLockCfg(int index) const
 {
-    const Cfg::Global::CfgCommon* common = Common();
-    if (common == nullptr || index < 0 || static_cast<std::size_t>(index) >= common->PetSiteAdLockCfgs.size())
-    {
-        Log::Error(Platform::Format::Composite("GetPetSiteAdLockCfg: no extra pet site {0}", index));
-        return {};
-    }
-    return common->PetSiteAdLockCfgs[static_cast<std::size_t>(index)];
+    return CardFamily::AdLockCfgAt(PetAdLocks, index, PetAdLockError);
 }
 
 void DataMgrPet::SendPetUnlockTips(int index) const
 {
-    const Cfg::Global::CfgCommon* common = Common();
-    std::string tip;
-    if (index == 0)
-    {
-        tip = ShardLevels::FeatureLockTip(Cfg::SystemUnLockType::Pet);
-    }
-    else if (common != nullptr && index > 0 && static_cast<std::size_t>(index) < common->PetSiteUnlockStageIds.size())
-    {
-        tip = ShardLevels::StageTip(common->PetSiteUnlockStageIds[static_cast<std::size_t>(index)]);
-    }
-    else
-    {
-        Log::Error(Platform::Format::Composite("SendPetUnlockTips: no pet site {0}", index));
-        return;
-    }
-    ShowCommonTipsEvent::SendEventMessage(tip);
+    CardFamily::SendSiteUnlockTip(index, index == 0 ? std::optional(Cfg::SystemUnLockType::Pet) : std::nullopt,
+                                  &Cfg::Global::CfgCommon::PetSiteUnlockStageIds,
+                                  "SendPetUnlockTips: no pet site {0}");
 }
 
 void DataMgrPet::RefreshPetSiteCount()
 {
-    const Cfg::Global::CfgCommon* common = Common();
-    int count = 0;
-    if (common != nullptr && !PetLocked())
-    {
-        // The current main stage opens pet sites, not the highest reached.
-        count = ShardLevels::OpenSites(common->PetSiteUnlockStageIds, Core().Data()->MainStageId);
-    }
-    PetData& pets = Pets();
-    if (pets.UnlockedPetSiteCount >= count)
+    // The current main stage opens pet sites, not the highest reached.
+    if (!CardFamily::RaiseSiteCount(Core(), Pets().UnlockedPetSiteCount, Cfg::SystemUnLockType::Pet,
+                                    &Cfg::Global::CfgCommon::PetSiteUnlockStageIds, Core().Data()->MainStageId))
     {
         return;
     }
-    pets.UnlockedPetSiteCount = count;
-    Core().SaveData(false);
     PetSiteCountUpdateEvent::SendEventMessage();
     Log::Info("<color=yellow>解锁了同伴位</color>");
 }
 
 void DataMgrPet::RefreshPetRedDot()
 {
-    RedDotMgr* dots = RedDotMgr::Instance();
-    const SystemUnLockMgr* unlocks = SystemUnLockMgr::Instance();
-    if (dots == nullptr || PetLocked())
-    {
-        return;
-    }
-    if (HasPetCanUpgrade())
-    {
-        dots->ShowRedDotNode(RedDotMgr::PetUpgradeAll);
-    }
-    else
-    {
-        dots->HideRedDotNode(RedDotMgr::PetUpgradeAll);
-    }
-    dots->ResetRedDotNode(RedDotMgr::PetUnlock);
-    if (auto* table = Cfg::Pet::TbPet::Instance())
-    {
-        for (const Cfg::Pet::CfgPet* row : table->DataList())
-        {
-            if (row->LockCfg.LockType != Cfg::LockType::None && !unlocks->CheckItemIsUnlocked(row->LockCfg))
-            {
-                dots->ShowRedDotNode(RedDotMgr::PetUnlock, static_cast<RedDotType>(row->LockCfg.LockType));
-            }
-        }
-    }
-    const ShardLevels::AdSites sites = GetPetSiteAdLockInfo();
-    if (sites.Unlocked < sites.Total &&
-        GetPetSiteAdLockCfg(sites.Unlocked).FrontId - 1 < Pets().UnlockedPetSiteCount)
-    {
-        dots->ShowRedDotNode(RedDotMgr::PetUnlock, RedDotType::Ad);
-    }
+    CardFamily::RefreshDots<Cfg::Pet::TbPet>(
+        Cfg::SystemUnLockType::Pet, RedDotMgr::PetUpgradeAll, RedDotMgr::PetUnlock, PetAdLocks, PetAdLockError,
+        [this] { return HasPetCanUpgrade(); }, [this] { return Pets().UnlockedPetSiteCount; });
 }
 
 void DataMgrPet::InitPet()
@@ -386,8 +291,7 @@ void DataMgrPet::OnPetMgrHandleMessage(const RankingInfosUpdateEvent& message)
 {
     if (message.IsInit)
     {
-        RankingScoreHandleEvent::Final(Cfg::RankActivity::PetScoreRank,
-                                       static_cast<std::uint64_t>(std::max(Pets().ShopPetExp, 0)));
+        CardFamily::SendShopExpScore(Pets().ShopPetExp, Cfg::RankActivity::PetScoreRank);
     }
 }
 

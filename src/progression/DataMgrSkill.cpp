@@ -1,15 +1,12 @@
 #include "progression/DataMgrSkill.h"
 
-#include <algorithm>
-
 #include "config/battle/CfgSkill.h"
 #include "config/global/CfgCommon.h"
 #include "core/events/StatsEvents.h"
-#include "core/events/UIControlEvents.h"
 #include "core/reddot/RedDotMgr.h"
-#include "core/unlock/SystemUnLockMgr.h"
-#include "platform/Format.h"
 #include "platform/Log.h"
+#include "progression/CardFamily.h"
+#include "progression/TableRows.h"
 
 namespace Ostrand::Game
 {
@@ -21,22 +18,30 @@ using Platform::Log;
 namespace
 {
 
-const Cfg::Global::CfgCommon* Common()
-{
-    const auto* table = Cfg::Global::TbCommon::Instance();
-    return table ? &table->Data() : nullptr;
-}
-
 const Cfg::Battle::CfgSkill* SkillRow(int skillId)
 {
-    auto* table = Cfg::Battle::TbSkill::Instance();
-    return table ? table->GetOrDefault(skillId) : nullptr;
+    return TableRows::Row<Cfg::Battle::TbSkill>(skillId);
 }
 
-bool SkillLocked()
+constexpr CardFamily::AdLocks SkillAdLocks = &Cfg::Global::CfgCommon::SkillSiteAdLockCfgs;
+constexpr std::string_view SkillAdLockError = "GetSkillSiteAdLockCfg: no extra skill site {0}";
+
+// The sites whose tip is a feature's own lock rather than a stage.
+std::optional<Cfg::SystemUnLockType> SiteFeatureLock(int index)
 {
-    const SystemUnLockMgr* unlocks = SystemUnLockMgr::Instance();
-    return unlocks == nullptr || unlocks->CheckSystemIsLocked(Cfg::SystemUnLockType::Skill);
+    if (index == 0)
+    {
+        return Cfg::SystemUnLockType::Skill;
+    }
+    if (index == 6)
+    {
+        return Cfg::SystemUnLockType::Weapon;
+    }
+    if (index >= 7)
+    {
+        return Cfg::SystemUnLockType::Armor;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -53,9 +58,7 @@ SkillData& DataMgrSkill::Skills() const
 
 int DataMgrSkill::GetSkillLevel(int id) const
 {
-    const auto& levels = Skills().SkillsLevel;
-    auto it = levels.find(id);
-    return it == levels.end() ? 1 : it->second;
+    return CardFamily::LevelOf(Skills().SkillsLevel, id);
 }
 
 bool DataMgrSkill::CheckSkillIsOwned(int id) const
@@ -75,8 +78,7 @@ std::pair<int, int> DataMgrSkill::GetSkillUpgradeInfo(int id) const
 
 bool DataMgrSkill::CheckSkillIsUsing(int skillId) const
 {
-    const auto& slots = Skills().UsingSkillIds;
-    return std::find(slots.begin(), slots.end(), skillId) != slots.end();
+    return CardFamily::IsPlaced(Skills().UsingSkillIds, skillId);
 }
 
 bool DataMgrSkill::CheckSkillCanUpgrade(int id) const
@@ -87,29 +89,18 @@ bool DataMgrSkill::CheckSkillCanUpgrade(int id) const
 
 bool DataMgrSkill::HasSkillCanUpgrade() const
 {
-    for (const auto& [skillId, level] : Skills().SkillsLevel)
-    {
-        if (CheckSkillCanUpgrade(skillId))
-        {
-            return true;
-        }
-    }
-    return false;
+    return CardFamily::AnyCanUpgrade(Skills().SkillsLevel,
+                                     [this](int skillId) { return CheckSkillCanUpgrade(skillId); });
 }
 
 void DataMgrSkill::UpgradeSkillLevel(int id, int maxAddedLevel)
 {
-    const int level = GetSkillLevel(id);
-    const ShardLevels::Walk walk = ShardLevels::WalkLevels(level, GetSkillNum(id), maxAddedLevel);
-    if (walk.AddedLevels == 0)
+    const int newLevel = CardFamily::BuyLevels(Core(), Skills().SkillsLevel, PropsType::Skill,
+                                               PropsDeltaType::Cost_SkillUpgrade, id, maxAddedLevel);
+    if (newLevel == 0)
     {
         return;
     }
-    // From the level read: shards held without an entry level from 1, not from 0.
-    const int newLevel = level + walk.AddedLevels;
-    Skills().SkillsLevel[id] = newLevel;
-    Core().HandlePropsDelta(PropsType::Skill, BigInteger(-walk.Cost), id, false, PropsDeltaType::Cost_SkillUpgrade);
-    Core().SaveData(false);
     RefreshSkillsTotalAtkStatsEnhance();
     SkillUpgradeEvent::SendEventMessage(id, newLevel);
 }
@@ -137,27 +128,16 @@ std::int64_t DataMgrSkill::GeSkillAtkEnhance(int skillId) const
 
 void DataMgrSkill::RefreshSkillsTotalAtkStatsEnhance()
 {
-    SkillAtkStatsEnhance = 0;
-    for (const auto& [skillId, level] : Skills().SkillsLevel)
-    {
-        if (SkillRow(skillId) == nullptr)
-        {
-            Log::Error(Platform::Format::Composite(
-                "RefreshSkillsTotalAtkStatsEnhance: TbSkill has no skill {0}; it is left out", skillId));
-            continue;
-        }
-        SkillAtkStatsEnhance += BigInteger(GeSkillAtkEnhance(skillId));
-    }
+    SkillAtkStatsEnhance = CardFamily::OwnedTotal(
+        Skills().SkillsLevel, [](int skillId) { return SkillRow(skillId) != nullptr; },
+        [this](int skillId) { return BigInteger(GeSkillAtkEnhance(skillId)); },
+        "RefreshSkillsTotalAtkStatsEnhance: TbSkill has no skill {0}; it is left out");
 }
 
 void DataMgrSkill::AddShopSkillExp(int cnt)
 {
-    SkillData& skills = Skills();
-    const int oldExp = skills.ShopSkillExp;
-    skills.ShopSkillExp += cnt;
-    ShopExpUpdateEvent::SendEventMessage(ShopExpUpdateEvent::ShopSummonType::Skill, oldExp, skills.ShopSkillExp, cnt);
-    RankingScoreHandleEvent::Final(Cfg::RankActivity::SkillScoreRank,
-                                   static_cast<std::uint64_t>(std::max(skills.ShopSkillExp, 0)));
+    CardFamily::AddShopExp(Skills().ShopSkillExp, cnt, ShopExpUpdateEvent::ShopSummonType::Skill,
+                           Cfg::RankActivity::SkillScoreRank);
 }
 
 int DataMgrSkill::GetShopSkillExp() const
@@ -167,115 +147,47 @@ int DataMgrSkill::GetShopSkillExp() const
 
 void DataMgrSkill::SetUsingSkill(int index, int skillId)
 {
-    auto& slots = Skills().UsingSkillIds;
-    if (index < 0 || static_cast<std::size_t>(index) >= slots.size())
+    if (!CardFamily::PlaceInSlot(Skills().UsingSkillIds, index, skillId,
+                                 "SetUsingSkill: no skill site {0} (the record holds {1})"))
     {
-        Log::Error(Platform::Format::Composite("SetUsingSkill: no skill site {0} (the record holds {1})", index,
-                                               slots.size()));
         return;
     }
-    slots[static_cast<std::size_t>(index)] = skillId;
     UsingSkillChangeEvent::SendEventMessage(index, skillId);
 }
 
 ShardLevels::AdSites DataMgrSkill::GetSkillSiteAdUnlockedInfo() const
 {
-    const Cfg::Global::CfgCommon* common = Common();
-    return common ? ShardLevels::AdSiteInfo(common->SkillSiteAdLockCfgs) : ShardLevels::AdSites{};
+    return CardFamily::AdSiteInfo(SkillAdLocks);
 }
 
 Cfg::LockCfg DataMgrSkill::GetSkillSiteAdLockCfg(int index) const
 {
-    const Cfg::Global::CfgCommon* common = Common();
-    if (common == nullptr || index < 0 || static_cast<std::size_t>(index) >= common->SkillSiteAdLockCfgs.size())
-    {
-        Log::Error(Platform::Format::Composite("GetSkillSiteAdLockCfg: no extra skill site {0}", index));
-        return {};
-    }
-    return common->SkillSiteAdLockCfgs[static_cast<std::size_t>(index)];
+    return CardFamily::AdLockCfgAt(SkillAdLocks, index, SkillAdLockError);
 }
 
 void DataMgrSkill::SendSkillUnlockTips(int index) const
 {
-    const Cfg::Global::CfgCommon* common = Common();
-    std::string tip;
-    if (index == 0)
-    {
-        tip = ShardLevels::FeatureLockTip(Cfg::SystemUnLockType::Skill);
-    }
-    else if (index == 6)
-    {
-        tip = ShardLevels::FeatureLockTip(Cfg::SystemUnLockType::Weapon);
-    }
-    else if (index >= 7)
-    {
-        tip = ShardLevels::FeatureLockTip(Cfg::SystemUnLockType::Armor);
-    }
-    else if (common != nullptr && index > 0 && static_cast<std::size_t>(index) < common->SkillSiteUnlockStageIds.size())
-    {
-        tip = ShardLevels::StageTip(common->SkillSiteUnlockStageIds[static_cast<std::size_t>(index)]);
-    }
-    else
-    {
-        Log::Error(Platform::Format::Composite("SendSkillUnlockTips: no skill site {0}", index));
-        return;
-    }
-    ShowCommonTipsEvent::SendEventMessage(tip);
+    CardFamily::SendSiteUnlockTip(index, SiteFeatureLock(index), &Cfg::Global::CfgCommon::SkillSiteUnlockStageIds,
+                                  "SendSkillUnlockTips: no skill site {0}");
 }
 
 void DataMgrSkill::RefreshSkillSiteCount()
 {
-    const Cfg::Global::CfgCommon* common = Common();
-    int count = 0;
-    if (common != nullptr && !SkillLocked())
-    {
-        // The highest main stage reached opens skill sites, not the current one.
-        count = ShardLevels::OpenSites(common->SkillSiteUnlockStageIds, Core().Data()->MaxMainStageId);
-    }
-    SkillData& skills = Skills();
-    if (skills.UnlockedSkillSiteCount >= count)
+    // The highest main stage reached opens skill sites, not the current one.
+    if (!CardFamily::RaiseSiteCount(Core(), Skills().UnlockedSkillSiteCount, Cfg::SystemUnLockType::Skill,
+                                    &Cfg::Global::CfgCommon::SkillSiteUnlockStageIds, Core().Data()->MaxMainStageId))
     {
         return;
     }
-    skills.UnlockedSkillSiteCount = count;
-    Core().SaveData(false);
     SkillSiteCountUpdateEvent::SendEventMessage();
     Log::Info("<color=yellow>解锁了技能位</color>");
 }
 
 void DataMgrSkill::RefreshSkillRedDot()
 {
-    RedDotMgr* dots = RedDotMgr::Instance();
-    const SystemUnLockMgr* unlocks = SystemUnLockMgr::Instance();
-    if (dots == nullptr || SkillLocked())
-    {
-        return;
-    }
-    if (HasSkillCanUpgrade())
-    {
-        dots->ShowRedDotNode(RedDotMgr::SlimeSkillUpgradeAll);
-    }
-    else
-    {
-        dots->HideRedDotNode(RedDotMgr::SlimeSkillUpgradeAll);
-    }
-    dots->ResetRedDotNode(RedDotMgr::SkillUnlock);
-    if (auto* table = Cfg::Battle::TbSkill::Instance())
-    {
-        for (const Cfg::Battle::CfgSkill* row : table->DataList())
-        {
-            if (row->LockCfg.LockType != Cfg::LockType::None && !unlocks->CheckItemIsUnlocked(row->LockCfg))
-            {
-                dots->ShowRedDotNode(RedDotMgr::SkillUnlock, static_cast<RedDotType>(row->LockCfg.LockType));
-            }
-        }
-    }
-    const ShardLevels::AdSites sites = GetSkillSiteAdUnlockedInfo();
-    if (sites.Unlocked < sites.Total &&
-        GetSkillSiteAdLockCfg(sites.Unlocked).FrontId - 1 < Skills().UnlockedSkillSiteCount)
-    {
-        dots->ShowRedDotNode(RedDotMgr::SkillUnlock, RedDotType::Ad);
-    }
+    CardFamily::RefreshDots<Cfg::Battle::TbSkill>(
+        Cfg::SystemUnLockType::Skill, RedDotMgr::SlimeSkillUpgradeAll, RedDotMgr::SkillUnlock, SkillAdLocks,
+        SkillAdLockError, [this] { return HasSkillCanUpgrade(); }, [this] { return Skills().UnlockedSkillSiteCount; });
 }
 
 void DataMgrSkill::InitSkill()
@@ -342,8 +254,7 @@ void DataMgrSkill::OnSkillMgrHandleMessage(const RankingInfosUpdateEvent& messag
 {
     if (message.IsInit)
     {
-        RankingScoreHandleEvent::Final(Cfg::RankActivity::SkillScoreRank,
-                                       static_cast<std::uint64_t>(std::max(Skills().ShopSkillExp, 0)));
+        CardFamily::SendShopExpScore(Skills().ShopSkillExp, Cfg::RankActivity::SkillScoreRank);
     }
 }
 

@@ -214,6 +214,18 @@ void DataMgrStats::GetFinalStatsValue(StatsType type, BigInteger& value) const
     auto traitEffect = [&](StatsType t) -> const BigInteger& {
         return StatsOf(s.Trait->TraitEffectRatioAddition, t);
     };
+    // The sources ATK and HP both end on, in this order: `ratios` is how many ratios the stat took in all.
+    auto sharedTail = [&](StatsType t, std::size_t ratios) {
+        ratio(bookRatio(t));
+        ratio(research(t));
+        ratio(mastery(t));
+        ratio(s.Relic->RelicStats);
+        ratio(trait(t));
+        ratio(traitEffect(t));
+        DivideBy(acc, div.Pow10000[ratios]);
+        Add(acc, traitValue(t));
+        Add(acc, bookValue(t));
+    };
 
     switch (type)
     {
@@ -244,29 +256,13 @@ void DataMgrStats::GetFinalStatsValue(StatsType type, BigInteger& value) const
             ratio(s.Pet->PetAtkStats);
             ratio(leader(type));
             MulRatioSum(acc, Z(s.Ad->AdVipAtkStats), Z(s.Ad->AdBufferAtkStats), tmp);
-            ratio(bookRatio(type));
-            ratio(research(type));
-            ratio(mastery(type));
-            ratio(s.Relic->RelicStats);
-            ratio(trait(type));
-            ratio(traitEffect(type));
-            DivideBy(acc, div.Pow10000[11]);
-            Add(acc, traitValue(type));
-            Add(acc, bookValue(type));
+            sharedTail(type, 11);
             return;
         case StatsType::HP:
             ratio(s.Equip->EquipHpStats);
             ratio(leader(type));
             ratio(s.Ad->AdVipHpStats);
-            ratio(bookRatio(type));
-            ratio(research(type));
-            ratio(mastery(type));
-            ratio(s.Relic->RelicStats);
-            ratio(trait(type));
-            ratio(traitEffect(type));
-            DivideBy(acc, div.Pow10000[9]);
-            Add(acc, traitValue(type));
-            Add(acc, bookValue(type));
+            sharedTail(type, 9);
             return;
         case StatsType::HPR:
         case StatsType::AR:
