@@ -89,6 +89,14 @@ BattleMgr::Environment& NextEnvironment()
     return environment;
 }
 
+// Puts the battle on the stage position; the caller sets the clock after.
+void MoveTo(BattleData& data, const BattleInput::StagePosition& next)
+{
+    data.CurStageId = next.StageId;
+    data.CurStageWaveIndex = next.WaveIndex;
+    data.InLoop = next.InLoop;
+}
+
 }  // namespace
 
 void BattleMgr::SetEnvironment(Environment environment)
@@ -787,6 +795,20 @@ void BattleMgr::SendCut(Cut type, std::function<void()> onOver)
                                                std::move(onOver), std::vector<std::any>{});
 }
 
+template <class Enter>
+std::function<void()> BattleMgr::ForThisBattle(Enter enter)
+{
+    std::shared_ptr<BattleData> self = Data;
+    return [this, self = std::move(self), enter = std::move(enter)]
+    {
+        if (Data != self)
+        {
+            return;
+        }
+        enter(self);
+    };
+}
+
 void BattleMgr::SendChallengeBossCut(std::function<void()> onOver)
 {
     int leaderStyle = 0;
@@ -842,38 +864,26 @@ void BattleMgr::OnStageWaveClear(int jumpWaveIndex)
                 }
                 stageTimer.reset();
                 m_Camera.SetSpeed(0.5f);
-                std::shared_ptr<BattleData> self = Data;
-                SendCut(Cut::FadeHide,
-                        [this, self, next]
-                        {
-                            if (Data != self)
-                            {
-                                return;
-                            }
-                            self->CurStageId = next.StageId;
-                            self->CurStageWaveIndex = next.WaveIndex;
-                            self->InLoop = next.InLoop;
-                            self->CountDownTime = -1;
-                            Init(self);
-                            SendCut(Cut::FadeShow, nullptr);
-                        });
+                SendCut(Cut::FadeHide, ForThisBattle(
+                                           [this, next](const std::shared_ptr<BattleData>& self)
+                                           {
+                                               MoveTo(*self, next);
+                                               self->CountDownTime = -1;
+                                               Init(self);
+                                               SendCut(Cut::FadeShow, nullptr);
+                                           }));
             }
             else if (next.WaveIndex == waveCount)
             {
                 UpdateStageInfoEvent::SendEventMessage(StageType::Main, d.CurStageId, waveCount, d.InLoop, -1);
                 StageWaveClearEvent::SendEventMessage(StageType::Main, passed);
-                std::shared_ptr<BattleData> self = Data;
-                SendChallengeBossCut(
-                    [this, self, next]
+                SendChallengeBossCut(ForThisBattle(
+                    [this, next](const std::shared_ptr<BattleData>& self)
                     {
-                        if (Data != self)
-                        {
-                            return;
-                        }
                         self->CurStageWaveIndex = next.WaveIndex;
                         self->CountDownTime = BossLimitTime();
                         Init(self);
-                    });
+                    }));
             }
             else
             {
@@ -984,23 +994,16 @@ void BattleMgr::OnStageFailed()
                 m_Env.Input->UpdateMainStageWave(d.InLoop, d.CurStageId, d.CurStageWaveIndex, false);
             const auto* row = MainStageRow(d.CurStageId);
             const bool isBoss = !d.InLoop && row != nullptr && d.CurStageWaveIndex == row->WaveCount;
-            std::shared_ptr<BattleData> self = Data;
-            SendCut(Cut::FadeHide,
-                    [this, self, next]
-                    {
-                        if (Data != self)
-                        {
-                            return;
-                        }
-                        self->CurStageId = next.StageId;
-                        self->CurStageWaveIndex = next.WaveIndex;
-                        self->InLoop = next.InLoop;
-                        self->CountDownTime = -1;
-                        self->BossHp = 0;
-                        Init(self);
-                        logicUpdating = true;
-                        SendCut(Cut::FadeShow, nullptr);
-                    });
+            SendCut(Cut::FadeHide, ForThisBattle(
+                                       [this, next](const std::shared_ptr<BattleData>& self)
+                                       {
+                                           MoveTo(*self, next);
+                                           self->CountDownTime = -1;
+                                           self->BossHp = 0;
+                                           Init(self);
+                                           logicUpdating = true;
+                                           SendCut(Cut::FadeShow, nullptr);
+                                       }));
             TriggerShowFailedTips();
             StageFailedEvent::SendEventMessage(StageType::Main, stageId, isBoss);
             break;
@@ -1039,21 +1042,14 @@ void BattleMgr::ReChallengeBoss()
     }
     logicUpdating = false;
     const BattleInput::StagePosition next = m_Env.Input->RechallengeBoss(Data->CurStageId);
-    std::shared_ptr<BattleData> self = Data;
-    SendChallengeBossCut(
-        [this, self, next]
+    SendChallengeBossCut(ForThisBattle(
+        [this, next](const std::shared_ptr<BattleData>& self)
         {
-            if (Data != self)
-            {
-                return;
-            }
-            self->CurStageId = next.StageId;
-            self->CurStageWaveIndex = next.WaveIndex;
-            self->InLoop = next.InLoop;
+            MoveTo(*self, next);
             self->CountDownTime = BossLimitTime();
             Init(self);
             logicUpdating = true;
-        });
+        }));
 }
 
 void BattleMgr::OnSelectContinueBoss(bool isContinue, bool isMain, const BigInteger& bossHp)
@@ -1091,17 +1087,12 @@ void BattleMgr::OnSelectContinueBoss(bool isContinue, bool isMain, const BigInte
     }
     m_Env.Input->OnContinueMainStageBoss();
     Data->BossHp = bossHp;
-    std::shared_ptr<BattleData> self = Data;
-    SendChallengeBossCut(
-        [this, self]
+    SendChallengeBossCut(ForThisBattle(
+        [this](const std::shared_ptr<BattleData>& self)
         {
-            if (Data != self)
-            {
-                return;
-            }
             Init(self);
             logicUpdating = true;
-        });
+        }));
 }
 
 bool BattleMgr::NeedCutScene()

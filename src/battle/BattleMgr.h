@@ -144,6 +144,9 @@ private:
     };
     void SendCut(Cut type, std::function<void()> onOver);
     void SendChallengeBossCut(std::function<void()> onOver);
+    // What a cut runs when over: `enter` with the battle of now, unless another one was entered meanwhile.
+    template <class Enter>
+    std::function<void()> ForThisBattle(Enter enter);
     std::shared_ptr<BattleData> NewDataFromRecord(Cfg::StageType stageType, int stageId, int waveIndex, bool inLoop,
                                                   int countDownTime);
     int BossLimitTime() const;

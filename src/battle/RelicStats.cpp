@@ -42,57 +42,78 @@ const char* BoolText(bool value)
 
 // Leader relics.
 
-void RelicLeaderPercent::Disable()
+template <class Value>
+void RelicLeaderChange<Value>::Enable(IBattleBuffHelper* helper, const Cfg::Relic::CfgRelic* cfg, int level)
+{
+    Relic::Enable(helper, cfg, level);
+    SwitchEffect(true);
+}
+
+template <class Value>
+void RelicLeaderChange<Value>::Disable()
 {
     Relic::Disable();
     SwitchEffect(false);
 }
 
-void RelicLeaderPercent::SwitchEffect(bool newEnable)
+template <class Value>
+void RelicLeaderChange<Value>::SwitchEffect(bool newEnable)
 {
     if (newEnable == enable)
     {
         return;
     }
+    enable = newEnable;
     if (newEnable)
     {
         affectedLeader = CurrentLeader(Units());
-        m_AppliedStat = Stat();
-        m_Applied = Amount();
+        m_Applied = Measure(affectedLeader.get());
         if (affectedLeader)
         {
-            OnSwitched(*affectedLeader, true);
-            affectedLeader->ChangeStatsDeltaPercent(m_AppliedStat, m_Applied);
+            Give(*affectedLeader, m_Applied, true);
         }
     }
     else
     {
         if (affectedLeader)
         {
-            OnSwitched(*affectedLeader, false);
-            affectedLeader->ChangeStatsDeltaPercent(m_AppliedStat, -m_Applied);
+            Give(*affectedLeader, -m_Applied, false);
         }
         affectedLeader.reset();
         m_Applied = 0;
     }
-    enable = newEnable;
 }
 
-void RelicSlimeMask::Enable(IBattleBuffHelper* helper, const Cfg::Relic::CfgRelic* cfg, int level)
+template <class Value>
+void RelicLeaderChange<Value>::ListenToFightPower()
 {
-    Relic::Enable(helper, cfg, level);
-    SwitchEffect(true);
+    m_Listeners->Add<Game::FightPowerChangeEvent>(
+        [this](Game::FightPowerChangeEvent&)
+        {
+            SwitchEffect(false);
+            SwitchEffect(true);
+        });
+}
+
+template class RelicLeaderChange<std::int64_t>;
+template class RelicLeaderChange<BigInteger>;
+
+std::int64_t RelicLeaderPercent::Measure(Unit* leader)
+{
+    (void)leader;
+    m_AppliedStat = Stat();
+    return Amount();
+}
+
+void RelicLeaderPercent::Give(Unit& leader, const std::int64_t& amount, bool on)
+{
+    OnSwitched(leader, on);
+    leader.ChangeStatsDeltaPercent(m_AppliedStat, amount);
 }
 
 StatsType RelicSlimeMask::Stat() const
 {
     return StatOfRow(Param(0));
-}
-
-void RelicTomeOfDisorder::Enable(IBattleBuffHelper* helper, const Cfg::Relic::CfgRelic* cfg, int level)
-{
-    Relic::Enable(helper, cfg, level);
-    SwitchEffect(true);
 }
 
 void RelicBirdyMask::Enable(IBattleBuffHelper* helper, const Cfg::Relic::CfgRelic* cfg, int level)
@@ -112,12 +133,6 @@ void RelicBirdyMask::OnHandleMessage()
     SwitchEffect(CheckCondition(RelicConditionType::PetTagNum, {Param(0), Param(1)}));
 }
 
-void RelicSacredNecklace::Enable(IBattleBuffHelper* helper, const Cfg::Relic::CfgRelic* cfg, int level)
-{
-    Relic::Enable(helper, cfg, level);
-    SwitchEffect(true);
-}
-
 void RelicSacredNecklace::OnSwitched(Unit& leader, bool on)
 {
     const float factor = static_cast<float>(Param(0)) / 10000.0f;
@@ -133,15 +148,10 @@ void RelicSacredNecklace::OnSwitched(Unit& leader, bool on)
 
 void RelicRelicHotSeat::Enable(IBattleBuffHelper* helper, const Cfg::Relic::CfgRelic* cfg, int level)
 {
+    // Not on at enable: only once the timer is over.
     Relic::Enable(helper, cfg, level);
     timer = Platform::Timer::Duration(static_cast<float>(Param(0)));
     m_Listeners->Add<StageStartEvent>([this](StageStartEvent&) { OnHandleMessage(); });
-}
-
-void RelicRelicHotSeat::Disable()
-{
-    Relic::Disable();
-    SwitchEffect(false);
 }
 
 void RelicRelicHotSeat::Update(float deltaTime)
@@ -165,127 +175,71 @@ void RelicRelicHotSeat::OnHandleMessage()
     SwitchEffect(false);
 }
 
-void RelicRelicHotSeat::SwitchEffect(bool newEnable)
+BigInteger RelicRelicHotSeat::Measure(Unit* leader)
 {
-    if (newEnable == enable)
-    {
-        return;
-    }
-    if (newEnable)
-    {
-        affectedLeader = CurrentLeader(Units());
-        m_Applied = BigInteger(GradeParam(0));
-        if (affectedLeader)
-        {
-            affectedLeader->ChangeStatsDeltaValue(StatsType::ASPD, m_Applied);
-        }
-    }
-    else
-    {
-        if (affectedLeader)
-        {
-            affectedLeader->ChangeStatsDeltaValue(StatsType::ASPD, -m_Applied);
-        }
-        affectedLeader.reset();
-        m_Applied = 0;
-    }
-    enable = newEnable;
+    (void)leader;
+    return BigInteger(GradeParam(0));
+}
+
+void RelicRelicHotSeat::Give(Unit& leader, const BigInteger& amount, bool on)
+{
+    (void)on;
+    leader.ChangeStatsDeltaValue(StatsType::ASPD, amount);
 }
 
 void RelicBasicSensesOfScripture::Enable(IBattleBuffHelper* helper, const Cfg::Relic::CfgRelic* cfg, int level)
 {
-    Relic::Enable(helper, cfg, level);
-    SwitchEffect(true);
-    m_Listeners->Add<Game::FightPowerChangeEvent>(
-        [this](Game::FightPowerChangeEvent&)
-        {
-            SwitchEffect(false);
-            SwitchEffect(true);
-        });
+    RelicLeaderChange::Enable(helper, cfg, level);
+    ListenToFightPower();
 }
 
-void RelicBasicSensesOfScripture::Disable()
+std::int64_t RelicBasicSensesOfScripture::Measure(Unit* leader)
 {
-    Relic::Disable();
-    SwitchEffect(false);
+    if (leader == nullptr)
+    {
+        return 0;
+    }
+    const std::int64_t beyond = leader->GetStats(StatsType::CHC).ToInt64() - 10000;
+    return beyond > 0 ? beyond : 0;
 }
 
-void RelicBasicSensesOfScripture::SwitchEffect(bool newEnable)
+void RelicBasicSensesOfScripture::Give(Unit& leader, const std::int64_t& amount, bool on)
 {
-    if (newEnable == enable)
-    {
-        return;
-    }
-    enable = newEnable;
-    if (newEnable)
-    {
-        affectedLeader = CurrentLeader(Units());
-        addValue = 0;
-        if (affectedLeader)
-        {
-            const std::int64_t beyond = affectedLeader->GetStats(StatsType::CHC).ToInt64() - 10000;
-            addValue = beyond > 0 ? beyond : 0;
-            affectedLeader->ChangeStatsDeltaPercent(StatsType::ATK, addValue);
-        }
-    }
-    else
-    {
-        if (affectedLeader)
-        {
-            affectedLeader->ChangeStatsDeltaPercent(StatsType::ATK, -addValue);
-        }
-        affectedLeader.reset();
-        addValue = 0;
-    }
+    (void)on;
+    leader.ChangeStatsDeltaPercent(StatsType::ATK, amount);
 }
 
 void RelicTrainingManual::Enable(IBattleBuffHelper* helper, const Cfg::Relic::CfgRelic* cfg, int level)
 {
-    Relic::Enable(helper, cfg, level);
-    SwitchEffect(true);
-    m_Listeners->Add<Game::FightPowerChangeEvent>(
-        [this](Game::FightPowerChangeEvent&)
-        {
-            SwitchEffect(false);
-            SwitchEffect(true);
-        });
+    RelicLeaderChange::Enable(helper, cfg, level);
+    ListenToFightPower();
 }
 
-void RelicTrainingManual::Disable()
+BigInteger RelicTrainingManual::Measure(Unit* leader)
 {
-    Relic::Disable();
-    SwitchEffect(false);
+    return leader != nullptr ? leader->GetStats(StatsType::HP) : BigInteger(0);
 }
 
-void RelicTrainingManual::SwitchEffect(bool newEnable)
+void RelicTrainingManual::Give(Unit& leader, const BigInteger& amount, bool on)
 {
-    if (newEnable == enable)
-    {
-        return;
-    }
-    enable = newEnable;
-    if (newEnable)
-    {
-        affectedLeader = CurrentLeader(Units());
-        addValue = 0;
-        if (affectedLeader)
-        {
-            addValue = affectedLeader->GetStats(StatsType::HP);
-            affectedLeader->ChangeStatsDeltaValue(StatsType::ATK, addValue);
-        }
-    }
-    else
-    {
-        if (affectedLeader)
-        {
-            affectedLeader->ChangeStatsDeltaValue(StatsType::ATK, -addValue);
-        }
-        affectedLeader.reset();
-        addValue = 0;
-    }
+    (void)on;
+    leader.ChangeStatsDeltaValue(StatsType::ATK, amount);
 }
 
 // Pet relics.
+
+void RelicPetChange::Enable(IBattleBuffHelper* helper, const Cfg::Relic::CfgRelic* cfg, int level)
+{
+    Relic::Enable(helper, cfg, level);
+    SwitchEffect(true);
+    ListenToPets();
+}
+
+bool RelicPetChange::Takes(const Pet& pet) const
+{
+    (void)pet;
+    return true;
+}
 
 void RelicPetChange::Disable()
 {
@@ -342,29 +296,9 @@ void RelicPetChange::ListenToPets()
         });
 }
 
-void RelicSlimeFigurine::Enable(IBattleBuffHelper* helper, const Cfg::Relic::CfgRelic* cfg, int level)
-{
-    Relic::Enable(helper, cfg, level);
-    SwitchEffect(true);
-    ListenToPets();
-}
-
-bool RelicSlimeFigurine::Takes(const Pet& pet) const
-{
-    (void)pet;
-    return true;
-}
-
 void RelicSlimeFigurine::Apply(Pet& pet, int sign)
 {
     pet.ChangeStatsDeltaPercent(StatsType::ATK, sign * m_Applied);
-}
-
-void RelicSnailFigurine::Enable(IBattleBuffHelper* helper, const Cfg::Relic::CfgRelic* cfg, int level)
-{
-    Relic::Enable(helper, cfg, level);
-    SwitchEffect(true);
-    ListenToPets();
 }
 
 bool RelicSnailFigurine::Takes(const Pet& pet) const
@@ -375,13 +309,6 @@ bool RelicSnailFigurine::Takes(const Pet& pet) const
 void RelicSnailFigurine::Apply(Pet& pet, int sign)
 {
     pet.ChangeStatsDeltaValue(StatsType::ASPD, BigInteger(sign * m_Applied));
-}
-
-void RelicChickenCushion::Enable(IBattleBuffHelper* helper, const Cfg::Relic::CfgRelic* cfg, int level)
-{
-    Relic::Enable(helper, cfg, level);
-    SwitchEffect(true);
-    ListenToPets();
 }
 
 bool RelicChickenCushion::Takes(const Pet& pet) const
@@ -424,18 +351,22 @@ void RelicRuby::Enable(IBattleBuffHelper* helper, const Cfg::Relic::CfgRelic* cf
         });
 }
 
-bool RelicRuby::Takes(const Pet& pet) const
-{
-    (void)pet;
-    return true;
-}
-
 void RelicRuby::Apply(Pet& pet, int sign)
 {
     pet.ChangeStatsDeltaPercent(StatsType::ASPD, sign * m_Applied);
 }
 
 // Enemy relics.
+
+void RelicEnemyPercent::Disable()
+{
+    Relic::Disable();
+    if (enable)
+    {
+        enable = false;
+        RefreshCurrent(false);
+    }
+}
 
 void RelicEnemyPercent::RefreshCurrent(bool on)
 {
@@ -499,16 +430,6 @@ void RelicMucus::Enable(IBattleBuffHelper* helper, const Cfg::Relic::CfgRelic* c
     }
 }
 
-void RelicMucus::Disable()
-{
-    Relic::Disable();
-    if (enable)
-    {
-        enable = false;
-        RefreshCurrent(false);
-    }
-}
-
 StatsType RelicMucus::Stat() const
 {
     return StatOfRow(Param(2));
@@ -520,16 +441,6 @@ void RelicFolksyMask::Enable(IBattleBuffHelper* helper, const Cfg::Relic::CfgRel
     enable = true;
     RefreshCurrent(true);
     ListenToSpawns();
-}
-
-void RelicFolksyMask::Disable()
-{
-    Relic::Disable();
-    if (enable)
-    {
-        enable = false;
-        RefreshCurrent(false);
-    }
 }
 
 StatsType RelicFolksyMask::Stat() const

@@ -20,14 +20,37 @@ class Enemy;
 class Pet;
 class Unit;
 
-// A percent of one stat on the leader of the moment it switches on.
-class RelicLeaderPercent : public Relic
+// Gives the leader of the moment an amount at each switch on and takes exactly that back from that
+// same unit at switch off, even after the leader was replaced.
+template <class Value>
+class RelicLeaderChange : public Relic
 {
 public:
+    // The default switches on at enable.
+    void Enable(IBattleBuffHelper* helper, const Cfg::Relic::CfgRelic* cfg, int level) override;
     void Disable() override;
     void SwitchEffect(bool newEnable);
     bool IsOn() const { return enable; }
 
+protected:
+    // The amount for the leader switched on (none when there is no leader), and the change itself,
+    // given the amount signed for the direction.
+    virtual Value Measure(Unit* leader) = 0;
+    virtual void Give(Unit& leader, const Value& amount, bool on) = 0;
+    // Measures again at each fight-power change.
+    void ListenToFightPower();
+
+    bool enable = false;
+    std::shared_ptr<Unit> affectedLeader;
+    Value m_Applied{};
+};
+
+extern template class RelicLeaderChange<std::int64_t>;
+extern template class RelicLeaderChange<Platform::BigInteger>;
+
+// A percent of one stat on the leader of the moment it switches on.
+class RelicLeaderPercent : public RelicLeaderChange<std::int64_t>
+{
 protected:
     // The stat and the amount, read at each switch on.
     virtual Cfg::StatsType Stat() const = 0;
@@ -39,17 +62,14 @@ protected:
         (void)on;
     }
 
-    bool enable = false;
-    std::shared_ptr<Unit> affectedLeader;
+    std::int64_t Measure(Unit* leader) override;
+    void Give(Unit& leader, const std::int64_t& amount, bool on) override;
+
     Cfg::StatsType m_AppliedStat{};
-    std::int64_t m_Applied = 0;
 };
 
 class RelicSlimeMask : public RelicLeaderPercent
 {
-public:
-    void Enable(IBattleBuffHelper* helper, const Cfg::Relic::CfgRelic* cfg, int level) override;
-
 protected:
     Cfg::StatsType Stat() const override;
 };
@@ -60,9 +80,6 @@ class RelicKitsuneMask final : public RelicSlimeMask
 
 class RelicTomeOfDisorder final : public RelicLeaderPercent
 {
-public:
-    void Enable(IBattleBuffHelper* helper, const Cfg::Relic::CfgRelic* cfg, int level) override;
-
 protected:
     Cfg::StatsType Stat() const override { return Cfg::StatsType::ATK; }
 };
@@ -82,74 +99,65 @@ private:
 // HP percent on the leader, and a larger figure.
 class RelicSacredNecklace final : public RelicLeaderPercent
 {
-public:
-    void Enable(IBattleBuffHelper* helper, const Cfg::Relic::CfgRelic* cfg, int level) override;
-
 protected:
     Cfg::StatsType Stat() const override { return Cfg::StatsType::HP; }
     void OnSwitched(Unit& leader, bool on) override;
 };
 
 // A flat attack speed on the leader from a delay after each stage start until the next one.
-class RelicRelicHotSeat final : public Relic
+class RelicRelicHotSeat final : public RelicLeaderChange<Platform::BigInteger>
 {
 public:
     void Enable(IBattleBuffHelper* helper, const Cfg::Relic::CfgRelic* cfg, int level) override;
-    void Disable() override;
     void Update(float deltaTime) override;
-    void SwitchEffect(bool newEnable);
-    bool IsOn() const { return enable; }
+
+protected:
+    Platform::BigInteger Measure(Unit* leader) override;
+    void Give(Unit& leader, const Platform::BigInteger& amount, bool on) override;
 
 private:
     void OnHandleMessage();
 
-    bool enable = false;
     std::optional<Platform::Timer> timer;
-    std::shared_ptr<Unit> affectedLeader;
-    Platform::BigInteger m_Applied;
 };
 
 // Critical chance beyond 100 % as leader attack percent, recomputed at each fight-power change.
-class RelicBasicSensesOfScripture final : public Relic
+class RelicBasicSensesOfScripture final : public RelicLeaderChange<std::int64_t>
 {
 public:
     void Enable(IBattleBuffHelper* helper, const Cfg::Relic::CfgRelic* cfg, int level) override;
-    void Disable() override;
-    void SwitchEffect(bool newEnable);
-    std::int64_t AddValue() const { return addValue; }
+    std::int64_t AddValue() const { return m_Applied; }
 
-private:
-    bool enable = false;
-    std::shared_ptr<Unit> affectedLeader;
-    std::int64_t addValue = 0;
+protected:
+    std::int64_t Measure(Unit* leader) override;
+    void Give(Unit& leader, const std::int64_t& amount, bool on) override;
 };
 
 // The leader's HP stat added to its flat attack, recomputed at each fight-power change.
-class RelicTrainingManual final : public Relic
+class RelicTrainingManual final : public RelicLeaderChange<Platform::BigInteger>
 {
 public:
     void Enable(IBattleBuffHelper* helper, const Cfg::Relic::CfgRelic* cfg, int level) override;
-    void Disable() override;
-    void SwitchEffect(bool newEnable);
-    const Platform::BigInteger& AddValue() const { return addValue; }
+    const Platform::BigInteger& AddValue() const { return m_Applied; }
 
-private:
-    bool enable = false;
-    std::shared_ptr<Unit> affectedLeader;
-    Platform::BigInteger addValue;
+protected:
+    Platform::BigInteger Measure(Unit* leader) override;
+    void Give(Unit& leader, const Platform::BigInteger& amount, bool on) override;
 };
 
 // A change given to the pets in the slots at each switch on and taken back from those same pets.
 class RelicPetChange : public Relic
 {
 public:
+    // The default switches on at enable and again at each pet placement.
+    void Enable(IBattleBuffHelper* helper, const Cfg::Relic::CfgRelic* cfg, int level) override;
     void Disable() override;
     void SwitchEffect(bool newEnable);
     const std::vector<std::shared_ptr<Pet>>& EnablePets() const { return enablePets; }
 
 protected:
-    // Whether a pet takes the change, and the change itself (sign +1 or -1).
-    virtual bool Takes(const Pet& pet) const = 0;
+    // Whether a pet takes the change (the default: every pet), and the change itself (sign +1 or -1).
+    virtual bool Takes(const Pet& pet) const;
     virtual void Apply(Pet& pet, int sign) = 0;
     // Whether switching to the value held does nothing (the relics that keep an on flag).
     virtual bool KeepsFlag() const { return false; }
@@ -163,19 +171,12 @@ protected:
 
 class RelicSlimeFigurine final : public RelicPetChange
 {
-public:
-    void Enable(IBattleBuffHelper* helper, const Cfg::Relic::CfgRelic* cfg, int level) override;
-
 protected:
-    bool Takes(const Pet& pet) const override;
     void Apply(Pet& pet, int sign) override;
 };
 
 class RelicSnailFigurine final : public RelicPetChange
 {
-public:
-    void Enable(IBattleBuffHelper* helper, const Cfg::Relic::CfgRelic* cfg, int level) override;
-
 protected:
     bool Takes(const Pet& pet) const override;
     void Apply(Pet& pet, int sign) override;
@@ -184,9 +185,6 @@ protected:
 // Attack speed and a larger figure on tagged pets.
 class RelicChickenCushion final : public RelicPetChange
 {
-public:
-    void Enable(IBattleBuffHelper* helper, const Cfg::Relic::CfgRelic* cfg, int level) override;
-
 protected:
     bool Takes(const Pet& pet) const override;
     void Apply(Pet& pet, int sign) override;
@@ -200,7 +198,6 @@ public:
     void Enable(IBattleBuffHelper* helper, const Cfg::Relic::CfgRelic* cfg, int level) override;
 
 protected:
-    bool Takes(const Pet& pet) const override;
     void Apply(Pet& pet, int sign) override;
 };
 
@@ -208,6 +205,7 @@ protected:
 class RelicEnemyPercent : public Relic
 {
 public:
+    void Disable() override;
     void RefreshCurrent(bool on);
     void RefreshEnemyStats(Enemy& enemy, bool on);
     bool IsOn() const { return enable; }
@@ -228,7 +226,6 @@ class RelicMucus final : public RelicEnemyPercent
 {
 public:
     void Enable(IBattleBuffHelper* helper, const Cfg::Relic::CfgRelic* cfg, int level) override;
-    void Disable() override;
 
 protected:
     Cfg::StatsType Stat() const override;
@@ -239,7 +236,6 @@ class RelicFolksyMask final : public RelicEnemyPercent
 {
 public:
     void Enable(IBattleBuffHelper* helper, const Cfg::Relic::CfgRelic* cfg, int level) override;
-    void Disable() override;
 
 protected:
     Cfg::StatsType Stat() const override;

@@ -43,86 +43,105 @@ Unit* SkillStrike::FirstTarget()
     return targets.empty() ? nullptr : targets.front();
 }
 
+Skill::Damage SkillStrike::RollAndDeduct(Unit* target)
+{
+    Damage damage = GetDamage(target);
+    Helper->DoUnitDeltaPreHp(target, damage.Value);
+    return damage;
+}
+
+SkillStrike::Launch SkillStrike::FirstLaunch() const
+{
+    Launch launch;
+    launch.Leader = Leader();
+    launch.Bullet = BulletRow(0);
+    return launch;
+}
+
+SkillStrike::Aim SkillStrike::RollThenAim()
+{
+    Aim aim{GetDamage(nullptr)};
+    aim.Target = FirstTarget();
+    return aim;
+}
+
+float SkillStrike::AheadX(const Unit& leader) const
+{
+    return leader.PosX() + static_cast<float>(Cfg->EffectRange);
+}
+
 void SkillAreaStrike::OnFire()
 {
-    Unit* leader = Leader();
-    const Cfg::Battle::CfgBullet* bullet = BulletRow(0);
-    if (leader == nullptr || bullet == nullptr)
+    const Launch at = FirstLaunch();
+    if (!at)
     {
         return;
     }
-    const Damage damage = GetDamage(nullptr);
-    Unit* target = FirstTarget();
-    const Vector2 spot = target != nullptr ? target->Pos()
-                                           : Vector2{leader->PosX() + static_cast<float>(Cfg->EffectRange), 0.0f};
+    const auto [damage, target] = RollThenAim();
+    const Vector2 spot = target != nullptr ? target->Pos() : Vector2{AheadX(*at.Leader), 0.0f};
     const int height = HeightFromParam() ? Param(0) : 0;
-    Helper->CreateBullet(leader, bullet, spot, height, spot, damage.Value, damage.IsCrit, SearchTargetType::AllEnemy,
-                         1.0f);
+    Helper->CreateBullet(at.Leader, at.Bullet, spot, height, spot, damage.Value, damage.IsCrit,
+                         SearchTargetType::AllEnemy, 1.0f);
 }
 
 void SkillReaper::OnFire()
 {
-    Unit* leader = Leader();
-    const Cfg::Battle::CfgBullet* bullet = BulletRow(0);
-    if (leader == nullptr || bullet == nullptr)
+    const Launch at = FirstLaunch();
+    if (!at)
     {
         return;
     }
-    const Damage damage = GetDamage(nullptr);
-    Unit* target = FirstTarget();
+    const auto [damage, target] = RollThenAim();
     if (target != nullptr)
     {
-        Helper->CreateBullet(leader, bullet, target->Pos(), Param(0), target, damage.Value, damage.IsCrit, 1.0f);
+        Helper->CreateBullet(at.Leader, at.Bullet, target->Pos(), Param(0), target, damage.Value, damage.IsCrit,
+                             1.0f);
         return;
     }
-    const Vector2 ahead{leader->PosX() + static_cast<float>(Cfg->EffectRange), 0.0f};
-    Helper->CreateBullet(leader, bullet, ahead, Param(0), ahead, damage.Value, damage.IsCrit,
+    const Vector2 ahead{AheadX(*at.Leader), 0.0f};
+    Helper->CreateBullet(at.Leader, at.Bullet, ahead, Param(0), ahead, damage.Value, damage.IsCrit,
                          SearchTargetType::AllEnemy, 1.0f);
 }
 
 void SkillDetonativeSlime::OnFire()
 {
-    Unit* leader = Leader();
-    const Cfg::Battle::CfgBullet* bullet = BulletRow(0);
-    if (leader == nullptr || bullet == nullptr)
+    const Launch at = FirstLaunch();
+    if (!at)
     {
         return;
     }
-    const Damage damage = GetDamage(nullptr);
-    Unit* target = FirstTarget();
-    const float endX = target != nullptr ? target->PosX() : leader->PosX() + static_cast<float>(Cfg->EffectRange);
-    Helper->CreateBullet(leader, bullet, Vector2{endX - static_cast<float>(Param(0)), 0.0f}, Param(1),
+    const auto [damage, target] = RollThenAim();
+    const float endX = target != nullptr ? target->PosX() : AheadX(*at.Leader);
+    Helper->CreateBullet(at.Leader, at.Bullet, Vector2{endX - static_cast<float>(Param(0)), 0.0f}, Param(1),
                          Vector2{endX, 0.0f}, damage.Value, damage.IsCrit, SearchTargetType::AllEnemy, 1.0f);
 }
 
 void SkillEggThrow::OnFire()
 {
-    Unit* leader = Leader();
-    const Cfg::Battle::CfgBullet* bullet = BulletRow(0);
-    if (leader == nullptr || bullet == nullptr)
+    const Launch at = FirstLaunch();
+    if (!at)
     {
         return;
     }
-    const Vector2 start{leader->PosX(), static_cast<float>(leader->PosY + 1)};
-    const int height = leader->CfgUnitStyle != nullptr ? leader->CfgUnitStyle->Height / 2 : 0;
+    const Vector2 start{at.Leader->PosX(), static_cast<float>(at.Leader->PosY + 1)};
+    const int height = at.Leader->CfgUnitStyle != nullptr ? at.Leader->CfgUnitStyle->Height / 2 : 0;
     Unit* target = FirstTarget();
     if (target != nullptr)
     {
-        const Damage damage = GetDamage(target);
-        Helper->DoUnitDeltaPreHp(target, damage.Value);
-        Helper->CreateBullet(leader, bullet, start, height, target, damage.Value, damage.IsCrit, 1.0f);
+        const Damage damage = RollAndDeduct(target);
+        Helper->CreateBullet(at.Leader, at.Bullet, start, height, target, damage.Value, damage.IsCrit, 1.0f);
         return;
     }
     const Damage damage = GetDamage(nullptr);
-    Helper->CreateBullet(leader, bullet, start, height, Vector2{start.x + static_cast<float>(Cfg->EffectRange), start.y},
+    Helper->CreateBullet(at.Leader, at.Bullet, start, height,
+                         Vector2{start.x + static_cast<float>(Cfg->EffectRange), start.y},
                          damage.Value, damage.IsCrit, SearchTargetType::AllEnemy, 1.0f);
 }
 
 void SkillBirdStrike::OnFire()
 {
-    Unit* leader = Leader();
-    const Cfg::Battle::CfgBullet* bullet = BulletRow(0);
-    if (leader == nullptr || bullet == nullptr)
+    const Launch at = FirstLaunch();
+    if (!at)
     {
         return;
     }
@@ -133,11 +152,12 @@ void SkillBirdStrike::OnFire()
         Unit* target = targets[static_cast<std::size_t>(
             Helper->LogicRandom().Range(0, static_cast<int>(targets.size())))];
         const Vector2 start{target->PosX() - static_cast<float>(Param(0)), target->Pos().y};
-        Helper->CreateBullet(leader, bullet, start, Param(1), target, damage.Value, damage.IsCrit, 1.0f);
+        Helper->CreateBullet(at.Leader, at.Bullet, start, Param(1), target, damage.Value, damage.IsCrit,
+                             1.0f);
         return;
     }
-    const float aheadX = leader->PosX() + static_cast<float>(Cfg->EffectRange);
-    Helper->CreateBullet(leader, bullet, Vector2{aheadX - static_cast<float>(Param(0)), 0.0f}, Param(1),
+    const float aheadX = AheadX(*at.Leader);
+    Helper->CreateBullet(at.Leader, at.Bullet, Vector2{aheadX - static_cast<float>(Param(0)), 0.0f}, Param(1),
                          Vector2{aheadX, 0.0f}, damage.Value, damage.IsCrit, SearchTargetType::AllEnemy, 1.0f);
 }
 
@@ -186,8 +206,7 @@ void SkillTroops::OnFire()
     Unit* target = FirstTarget();
     if (target != nullptr)
     {
-        const Damage damage = GetDamage(target);
-        Helper->DoUnitDeltaPreHp(target, damage.Value);
+        const Damage damage = RollAndDeduct(target);
         Helper->CreateBullet(leader, bullet, Vector2{x0, y}, 0, target, damage.Value, damage.IsCrit, 1.0f);
         return;
     }
@@ -217,9 +236,8 @@ Skill::Damage SkillPetStrike::GetDamage(Unit* target)
 
 void SkillDragonBreath::OnFire()
 {
-    Unit* leader = Leader();
-    const Cfg::Battle::CfgBullet* bullet = BulletRow(0);
-    if (leader == nullptr || bullet == nullptr)
+    const Launch at = FirstLaunch();
+    if (!at)
     {
         return;
     }
@@ -229,7 +247,7 @@ void SkillDragonBreath::OnFire()
     for (Unit* unit : m_Targets)
     {
         const Damage damage = GetDamage(unit);
-        Helper->CreateBullet(leader, bullet, unit->Pos(), 0, unit, damage.Value, damage.IsCrit, 1.0f);
+        Helper->CreateBullet(at.Leader, at.Bullet, unit->Pos(), 0, unit, damage.Value, damage.IsCrit, 1.0f);
     }
 }
 

@@ -18,6 +18,27 @@ namespace Ostrand::Battle
 class SkillStrike : public Skill
 {
 protected:
+    // The leader and the bullet row of EffectBullets[0], both needed to fire.
+    struct Launch
+    {
+        Unit* Leader = nullptr;
+        const Cfg::Battle::CfgBullet* Bullet = nullptr;
+        explicit operator bool() const { return Leader != nullptr && Bullet != nullptr; }
+    };
+    // The damage roll for no target, and then the first target (the roll comes first in the draws).
+    struct Aim
+    {
+        Damage Roll;
+        Unit* Target = nullptr;
+    };
+
+    // The row is looked up, and a missing one logged, even when there is no leader.
+    Launch FirstLaunch() const;
+    Aim RollThenAim();
+    // A roll for the target whose expected HP it cuts at once, so later searches pass a doomed one over.
+    Damage RollAndDeduct(Unit* target);
+    // The spot the skill's range reaches ahead of the leader.
+    float AheadX(const Unit& leader) const;
     // The bullet row of EffectBullets[i]; none (logged) for a missing entry or row.
     const Cfg::Battle::CfgBullet* BulletRow(std::size_t i) const;
     // ExtraParams[i], 0 when the row has fewer.
