@@ -65,6 +65,48 @@ private:
     Model* m_Owner = nullptr;
 };
 
+// A take or make step cut by a reload goes on where it was: the saved timer, shown against the whole
+// time (`whole` of the customer). -1 when there is none.
+template <class Whole>
+float ResumeWork(MarketWorkerModel& worker, const MarketConsumer* customer, Whole whole)
+{
+    const float timer = customer ? customer->Task.Timer : -1.0f;
+    if (timer != -1.0f)
+    {
+        const float time = whole(*customer);
+        worker.SwitchAnim(UnitAnim::AnimType::idle);
+        worker.SwitchProgressBar(true);
+        worker.UpdateProgress(time > 0 ? timer / time : 1.0f);
+    }
+    return timer;
+}
+
+// Arrived at the site: the work starts from nothing. The new timer.
+float StartWork(MarketWorkerModel& worker, Vector2 site)
+{
+    worker.SetPos(site);
+    worker.SwitchAnim(UnitAnim::AnimType::idle);
+    worker.UpdateProgress(0);
+    worker.SwitchProgressBar(true);
+    return 0;
+}
+
+// One step of work lasting `time`; true while it goes on. The customer keeps the timer for a
+// reload, and drops it once done.
+bool Work(MarketWorkerModel& worker, MarketConsumer& customer, float& timer, float time)
+{
+    timer += worker.Data().deltaTime;
+    if (timer <= time)
+    {
+        worker.UpdateProgress(timer / time);
+        customer.Task.Timer = timer;
+        return true;
+    }
+    worker.SwitchProgressBar(false);
+    customer.Task.Timer = -1.0f;
+    return false;
+}
+
 // Adds the nodes in order, then runs the one whose Saved matches the saved state (none for an
 // unknown one).
 template <class... Nodes, class State>
@@ -213,15 +255,9 @@ void FsmWokerTaking::OnEnter()
 {
     MarketWorkerModel& worker = Owner();
     WalkerState::OnEnter();
-    const MarketConsumer* customer = worker.Customer();
-    timer = customer ? customer->Task.Timer : -1.0f;
-    if (timer != -1.0f)
-    {
-        const float take = static_cast<float>(worker.Market().GetTakeTaskTime()) / 10000.0f;
-        worker.SwitchAnim(UnitAnim::AnimType::idle);
-        worker.SwitchProgressBar(true);
-        worker.UpdateProgress(take > 0 ? timer / take : 1.0f);
-    }
+    timer = ResumeWork(worker, worker.Customer(),
+                       [&worker](const MarketConsumer&)
+                       { return static_cast<float>(worker.Market().GetTakeTaskTime()) / 10000.0f; });
 }
 
 void FsmWokerTaking::OnUpdate()
@@ -241,23 +277,13 @@ void FsmWokerTaking::OnUpdate()
     }
     if (timer == -1.0f)
     {
-        worker.SetPos(target);
-        timer = 0;
-        worker.SwitchAnim(UnitAnim::AnimType::idle);
-        worker.UpdateProgress(0);
-        worker.SwitchProgressBar(true);
+        timer = StartWork(worker, target);
         return;
     }
-    timer += worker.Data().deltaTime;
-    const float take = worker.Market().StepTakeTime();
-    if (timer <= take)
+    if (Work(worker, *customer, timer, worker.Market().StepTakeTime()))
     {
-        worker.UpdateProgress(timer / take);
-        customer->Task.Timer = timer;
         return;
     }
-    worker.SwitchProgressBar(false);
-    customer->Task.Timer = -1.0f;
     customer->Task.State = TaskState::Doing;
     Change<FsmWokerDoing>();
 }
@@ -273,14 +299,9 @@ void FsmWokerDoing::OnEnter()
         worker.SwitchAnim(UnitAnim::AnimType::run);
         worker.Market().SetWorkbenchPosWorkerId(customer->Task.Type, workbenchPosIndex, worker.Data().Id);
     }
-    timer = customer ? customer->Task.Timer : -1.0f;
-    if (timer != -1.0f)
-    {
-        const float make = worker.Market().GetDoingTaskTime(customer->Task.Type);
-        worker.SwitchAnim(UnitAnim::AnimType::idle);
-        worker.SwitchProgressBar(true);
-        worker.UpdateProgress(make > 0 ? timer / make : 1.0f);
-    }
+    timer = ResumeWork(worker, customer,
+                       [&worker](const MarketConsumer& c)
+                       { return worker.Market().GetDoingTaskTime(c.Task.Type); });
 }
 
 void FsmWokerDoing::OnUpdate()
@@ -322,24 +343,14 @@ void FsmWokerDoing::OnUpdate()
     }
     if (timer == -1.0f)
     {
-        worker.SetPos(target);
-        worker.SwitchAnim(UnitAnim::AnimType::idle);
-        timer = 0;
-        worker.UpdateProgress(0);
-        worker.SwitchProgressBar(true);
+        timer = StartWork(worker, target);
         return;
     }
-    timer += worker.Data().deltaTime;
-    const float make = market.StepDoingTime(type);
-    if (timer <= make)
+    if (Work(worker, *customer, timer, market.StepDoingTime(type)))
     {
-        worker.UpdateProgress(timer / make);
-        customer->Task.Timer = timer;
         market.SwitchWorkbenchEnable(type, workbenchPosIndex, true);
         return;
     }
-    worker.SwitchProgressBar(false);
-    customer->Task.Timer = -1.0f;
     customer->Task.WorkbenchIndex = -1;
     market.SwitchWorkbenchEnable(type, workbenchPosIndex, false);
     market.SetWorkbenchPosWorkerId(type, workbenchPosIndex, -1);
