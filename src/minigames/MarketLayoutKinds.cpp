@@ -24,24 +24,9 @@ using Platform::GameObject;
 using Platform::LayoutJson;
 using Platform::LinkPart;
 using Platform::LinkParts;
+using Platform::RegisterLayoutKind;
 using Json = LayoutJson::Json;
 using Links = std::vector<LayoutJson::Link>;
-
-namespace
-{
-
-template <class C, class Read>
-void Kind(const std::string& name, Read read)
-{
-    LayoutJson::Register(name,
-                         [read](GameObject& node, const Json& json, Links& links, std::string& error)
-                         {
-                             C& component = node.AddComponent<C>();
-                             return read(component, node, json, links, error);
-                         });
-}
-
-}  // namespace
 
 void RegisterMarketLayoutKinds()
 {
@@ -51,7 +36,7 @@ void RegisterMarketLayoutKinds()
     LayoutJson::Register<Platform::ClipAnimation>("GameMarket.ClipAnimation");
     LayoutJson::Register<Platform::BoxCollider2D>("GameMarket.BoxCollider2D");
 
-    Kind<GameMarketScene>(
+    RegisterLayoutKind<GameMarketScene>(
         "GameMarketScene",
         [](GameMarketScene& c, GameObject& node, const Json& json, Links& links, std::string& error)
         {
@@ -63,14 +48,14 @@ void RegisterMarketLayoutKinds()
                    LinkPart(json, "WorkerParent", node, c, &GameMarketScene::WorkerParent, links, error) &&
                    LinkPart(json, "ConsumerParent", node, c, &GameMarketScene::ConsumerParent, links, error);
         });
-    Kind<MarketFloatReward>(
+    RegisterLayoutKind<MarketFloatReward>(
         "MarketFloatReward",
         [](MarketFloatReward& c, GameObject& node, const Json& json, Links& links, std::string& error)
         {
             return LinkPart(json, "Num", node, c, &MarketFloatReward::Num, links, error) &&
                    LinkPart(json, "DoubleTips", node, c, &MarketFloatReward::DoubleTips, links, error);
         });
-    Kind<MarketDeskView>(
+    RegisterLayoutKind<MarketDeskView>(
         "MarketDeskView",
         [](MarketDeskView& c, GameObject& node, const Json& json, Links& links, std::string& error)
         {
@@ -84,7 +69,7 @@ void RegisterMarketLayoutKinds()
                    LinkPart(json, "ConsumerPosParent", node, c, &MarketDeskView::ConsumerPosParent, links,
                             error);
         });
-    Kind<MarketWorkbenchBedView>(
+    RegisterLayoutKind<MarketWorkbenchBedView>(
         "MarketWorkbenchBedView",
         [](MarketWorkbenchBedView& c, GameObject& node, const Json& json, Links& links, std::string& error)
         {
@@ -97,7 +82,7 @@ void RegisterMarketLayoutKinds()
                    LinkPart(json, "BedWorkingEff", node, c, &B::BedWorkingEff, links, error) &&
                    LinkPart(json, "UnlockEff", node, c, &B::UnlockEff, links, error);
         });
-    Kind<MarketWorkbenchView>(
+    RegisterLayoutKind<MarketWorkbenchView>(
         "MarketWorkbenchView",
         [](MarketWorkbenchView& c, GameObject& node, const Json& json, Links& links, std::string& error)
         {
@@ -109,7 +94,7 @@ void RegisterMarketLayoutKinds()
                    LinkParts(json, "WorkerPos", node, c, &W::WorkerPos, links, error) &&
                    LinkPart(json, "refBoxCollider2D", node, c, &W::refBoxCollider2D, links, error);
         });
-    Kind<MarketWorkerView>(
+    RegisterLayoutKind<MarketWorkerView>(
         "MarketWorkerView",
         [](MarketWorkerView& c, GameObject& node, const Json& json, Links& links, std::string& error)
         {
@@ -125,7 +110,7 @@ void RegisterMarketLayoutKinds()
                    LinkPart(json, "TaskPrice", node, c, &W::TaskPrice, links, error) &&
                    LinkPart(json, "TaskPriceTxt", node, c, &W::TaskPriceTxt, links, error);
         });
-    Kind<MarketConsumerView>(
+    RegisterLayoutKind<MarketConsumerView>(
         "MarketConsumerView",
         [](MarketConsumerView& c, GameObject& node, const Json& json, Links& links, std::string& error)
         {

@@ -29,6 +29,7 @@ using Platform::LayoutJson;
 using Platform::LinkPart;
 using Platform::LinkParts;
 using Platform::ObjectRef;
+using Platform::RegisterLayoutKind;
 using Platform::Transform;
 using Json = LayoutJson::Json;
 using Links = std::vector<LayoutJson::Link>;
@@ -101,22 +102,12 @@ bool Number(const Json& json, const char* key, float& field, std::string& error)
     return true;
 }
 
-template <class C, class Read>
-void Kind(const char* name, Read read)
-{
-    LayoutJson::Register(name,
-                         [read](GameObject& node, const Json& json, Links& links, std::string& error)
-                         {
-                             C& component = node.AddComponent<C>();
-                             return read(component, node, json, links, error);
-                         });
-}
-
 template <class C, class T>
 void OnePart(const char* name, const char* key, ObjectRef<T> C::*field)
 {
-    Kind<C>(name, [key, field](C& c, GameObject& node, const Json& json, Links& links, std::string& error)
-            { return LinkPart(json, key, node, c, field, links, error); });
+    RegisterLayoutKind<C>(
+        name, [key, field](C& c, GameObject& node, const Json& json, Links& links, std::string& error)
+        { return LinkPart(json, key, node, c, field, links, error); });
 }
 
 }  // namespace
@@ -128,7 +119,7 @@ void SkillViewSource::RegisterLayoutKinds()
     LayoutJson::Register<Platform::Animator>("SkillView.Animator");
     LayoutJson::Register<Platform::SpriteRenderer>("SkillView.Sprite");
     LayoutJson::Register<Platform::TrailRenderer>("SkillView.Trail");
-    Kind<SkillViewBattleSphere>(
+    RegisterLayoutKind<SkillViewBattleSphere>(
         "SkillViewBattleSphere",
         [](SkillViewBattleSphere& c, GameObject& node, const Json& json, Links& links, std::string& error)
         {
@@ -141,7 +132,7 @@ void SkillViewSource::RegisterLayoutKinds()
     OnePart("SkillViewBombardier", "View", &SkillViewBombardier::View);
     OnePart("SkillViewDarkClouds", "DarkCloud", &SkillViewDarkClouds::DarkCloud);
     OnePart("SkillViewDetonativeSlime", "DragonAnim", &SkillViewDetonativeSlime::DragonAnim);
-    Kind<SkillViewDragonBreath>(
+    RegisterLayoutKind<SkillViewDragonBreath>(
         "SkillViewDragonBreath",
         [](SkillViewDragonBreath& c, GameObject& node, const Json& json, Links& links, std::string& error)
         {
@@ -151,7 +142,7 @@ void SkillViewSource::RegisterLayoutKinds()
     LayoutJson::Register<SkillViewExplosion>("SkillViewExplosion");
     OnePart("SkillViewHellSoldier", "ShowEff", &SkillViewHellSoldier::ShowEff);
     OnePart("SkillViewMeteorShower", "ShowEff", &SkillViewMeteorShower::ShowEff);
-    Kind<SkillViewShield>(
+    RegisterLayoutKind<SkillViewShield>(
         "SkillViewShield",
         [](SkillViewShield& c, GameObject& node, const Json& json, Links& links, std::string& error)
         {
@@ -160,7 +151,7 @@ void SkillViewSource::RegisterLayoutKinds()
                    LinkPart(json, "ShieldEdge", node, c, &SkillViewShield::ShieldEdge, links, error);
         });
     OnePart("SkillViewSummonHydra", "Anim", &SkillViewSummonHydra::Anim);
-    Kind<SkillViewThunderstormClouds>(
+    RegisterLayoutKind<SkillViewThunderstormClouds>(
         "SkillViewThunderstormClouds",
         [](SkillViewThunderstormClouds& c, GameObject& node, const Json& json, Links& links,
            std::string& error)
@@ -168,7 +159,7 @@ void SkillViewSource::RegisterLayoutKinds()
             return LinkPart(json, "Anim", node, c, &SkillViewThunderstormClouds::Anim, links, error) &&
                    LinkPart(json, "HitEff", node, c, &SkillViewThunderstormClouds::HitEff, links, error);
         });
-    Kind<SkillViewWeapon>(
+    RegisterLayoutKind<SkillViewWeapon>(
         "SkillViewWeapon",
         [](SkillViewWeapon& c, GameObject& node, const Json& json, Links& links, std::string& error)
         {
@@ -188,7 +179,7 @@ void SkillViewSource::RegisterLayoutKinds()
     LayoutJson::Register<SkillViewPyrokinesis>("SkillViewPyrokinesis");
     LayoutJson::Register<SkillViewTerrify>("SkillViewTerrify");
     LayoutJson::Register<SkillViewTroops>("SkillViewTroops");
-    Kind<SkillPressItem>(
+    RegisterLayoutKind<SkillPressItem>(
         "SkillPressItem",
         [](SkillPressItem& c, GameObject& node, const Json& json, Links& links, std::string& error)
         {

@@ -57,6 +57,20 @@ inline std::string Missing(const std::string& key, const std::string& path)
 
 }  // namespace LayoutParts
 
+// Registers `kind` as the component C, added to the node and then given its properties by
+// `read(C&, GameObject& node, const Json&, std::vector<Link>&, std::string& error)`.
+template <class C, class Read>
+void RegisterLayoutKind(const std::string& kind, Read read)
+{
+    LayoutJson::Register(kind,
+                         [read](GameObject& node, const LayoutJson::Json& json,
+                                std::vector<LayoutJson::Link>& links, std::string& error)
+                         {
+                             C& component = node.AddComponent<C>();
+                             return read(component, node, json, links, error);
+                         });
+}
+
 // Reads the property `key` (a path) of `owner`, a component on `node`, and queues the link that
 // points `field` at the part once the whole tree exists. A missing key leaves the field as it is.
 template <class T, class Owner>
