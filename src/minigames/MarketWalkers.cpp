@@ -38,15 +38,19 @@ Vector2 Towards(Vector2 from, Vector2 to, float length, float distance)
     return from + (to - from) / length * distance;
 }
 
-template <class Model>
+// A walker's state: the saved state number it stands for, and the animation it enters with.
+template <class Model, auto SavedState, UnitAnim::AnimType EnterAnim = UnitAnim::AnimType::idle>
 class WalkerState : public Platform::IStateNode
 {
 public:
+    static constexpr auto Saved = SavedState;
+
     void OnCreate(Platform::StateMachine& machine) override
     {
         m_Machine = &machine;
         m_Owner = machine.Owner<Model>();
     }
+    void OnEnter() override { Owner().Enter(Saved, EnterAnim); }
 
 protected:
     Model& Owner() const { return *m_Owner; }
@@ -61,39 +65,90 @@ private:
     Model* m_Owner = nullptr;
 };
 
+// A take or make step cut by a reload goes on where it was: the saved timer, shown against the whole
+// time (`whole` of the customer). -1 when there is none.
+template <class Whole>
+float ResumeWork(MarketWorkerModel& worker, const MarketConsumer* customer, Whole whole)
+{
+    const float timer = customer ? customer->Task.Timer : -1.0f;
+    if (timer != -1.0f)
+    {
+        const float time = whole(*customer);
+        worker.SwitchAnim(UnitAnim::AnimType::idle);
+        worker.SwitchProgressBar(true);
+        worker.UpdateProgress(time > 0 ? timer / time : 1.0f);
+    }
+    return timer;
+}
+
+// Arrived at the site: the work starts from nothing. The new timer.
+float StartWork(MarketWorkerModel& worker, Vector2 site)
+{
+    worker.SetPos(site);
+    worker.SwitchAnim(UnitAnim::AnimType::idle);
+    worker.UpdateProgress(0);
+    worker.SwitchProgressBar(true);
+    return 0;
+}
+
+// One step of work lasting `time`; true while it goes on. The customer keeps the timer for a
+// reload, and drops it once done.
+bool Work(MarketWorkerModel& worker, MarketConsumer& customer, float& timer, float time)
+{
+    timer += worker.Data().deltaTime;
+    if (timer <= time)
+    {
+        worker.UpdateProgress(timer / time);
+        customer.Task.Timer = timer;
+        return true;
+    }
+    worker.SwitchProgressBar(false);
+    customer.Task.Timer = -1.0f;
+    return false;
+}
+
+// Adds the nodes in order, then runs the one whose Saved matches the saved state (none for an
+// unknown one).
+template <class... Nodes, class State>
+void AddAndRun(Platform::StateMachine& fsm, State saved)
+{
+    (fsm.AddNode(NodeName<Nodes>(), std::make_unique<Nodes>()), ...);
+    static_cast<void>(((saved == Nodes::Saved && (fsm.Run(NodeName<Nodes>()), true)) || ...));
+}
+
 }  // namespace
 
 // ---- customer states ----
 
-class FsmConsumerComming final : public WalkerState<MarketConsumerModel>
+class FsmConsumerComming final
+    : public WalkerState<MarketConsumerModel, MarketConsumerState::Comming, UnitAnim::AnimType::run>
 {
 public:
-    void OnEnter() override { Owner().Enter(MarketConsumerState::Comming, UnitAnim::AnimType::run); }
     void OnUpdate() override;
 };
 
-class FsmConsumerWaitingTake final : public WalkerState<MarketConsumerModel>
+class FsmConsumerWaitingTake final : public WalkerState<MarketConsumerModel, MarketConsumerState::WaitingTake>
 {
 public:
-    void OnEnter() override { Owner().Enter(MarketConsumerState::WaitingTake, UnitAnim::AnimType::idle); }
     void OnUpdate() override;
 };
 
-class FsmConsumerWaitingOffer final : public WalkerState<MarketConsumerModel>
+class FsmConsumerWaitingOffer final
+    : public WalkerState<MarketConsumerModel, MarketConsumerState::WaitingOffer>
 {
 public:
     void OnEnter() override
     {
-        Owner().Enter(MarketConsumerState::WaitingOffer, UnitAnim::AnimType::idle);
+        WalkerState::OnEnter();
         Owner().SwitchWaitingTips(true);
     }
     void OnUpdate() override;
 };
 
-class FsmConsumerGoing final : public WalkerState<MarketConsumerModel>
+class FsmConsumerGoing final
+    : public WalkerState<MarketConsumerModel, MarketConsumerState::Going, UnitAnim::AnimType::run>
 {
 public:
-    void OnEnter() override { Owner().Enter(MarketConsumerState::Going, UnitAnim::AnimType::run); }
     void OnUpdate() override;
 };
 
@@ -135,7 +190,7 @@ void FsmConsumerGoing::OnUpdate()
 
 // ---- worker states ----
 
-class FsmWorkerBox final : public WalkerState<MarketWorkerModel>
+class FsmWorkerBox final : public WalkerState<MarketWorkerModel, MarketWorkerState::Box>
 {
 public:
     void OnEnter() override
@@ -147,14 +202,14 @@ public:
     }
 };
 
-class FsmWokerIdle final : public WalkerState<MarketWorkerModel>
+class FsmWokerIdle final : public WalkerState<MarketWorkerModel, MarketWorkerState::Idle>
 {
 public:
-    void OnEnter() override { Owner().Enter(MarketWorkerState::Idle, UnitAnim::AnimType::idle); }
     void OnUpdate() override;
 };
 
-class FsmWokerTaking final : public WalkerState<MarketWorkerModel>
+class FsmWokerTaking final
+    : public WalkerState<MarketWorkerModel, MarketWorkerState::Taking, UnitAnim::AnimType::run>
 {
 public:
     void OnEnter() override;
@@ -162,7 +217,7 @@ public:
     float timer = -1.0f;
 };
 
-class FsmWokerDoing final : public WalkerState<MarketWorkerModel>
+class FsmWokerDoing final : public WalkerState<MarketWorkerModel, MarketWorkerState::Doing>
 {
 public:
     void OnEnter() override;
@@ -175,7 +230,8 @@ private:
     int m_Type = 0;
 };
 
-class FsmWokerOffering final : public WalkerState<MarketWorkerModel>
+class FsmWokerOffering final
+    : public WalkerState<MarketWorkerModel, MarketWorkerState::Offering, UnitAnim::AnimType::run>
 {
 public:
     void OnEnter() override;
@@ -198,16 +254,10 @@ void FsmWokerIdle::OnUpdate()
 void FsmWokerTaking::OnEnter()
 {
     MarketWorkerModel& worker = Owner();
-    worker.Enter(MarketWorkerState::Taking, UnitAnim::AnimType::run);
-    const MarketConsumer* customer = worker.Customer();
-    timer = customer ? customer->Task.Timer : -1.0f;
-    if (timer != -1.0f)
-    {
-        const float take = static_cast<float>(worker.Market().GetTakeTaskTime()) / 10000.0f;
-        worker.SwitchAnim(UnitAnim::AnimType::idle);
-        worker.SwitchProgressBar(true);
-        worker.UpdateProgress(take > 0 ? timer / take : 1.0f);
-    }
+    WalkerState::OnEnter();
+    timer = ResumeWork(worker, worker.Customer(),
+                       [&worker](const MarketConsumer&)
+                       { return static_cast<float>(worker.Market().GetTakeTaskTime()) / 10000.0f; });
 }
 
 void FsmWokerTaking::OnUpdate()
@@ -227,23 +277,13 @@ void FsmWokerTaking::OnUpdate()
     }
     if (timer == -1.0f)
     {
-        worker.SetPos(target);
-        timer = 0;
-        worker.SwitchAnim(UnitAnim::AnimType::idle);
-        worker.UpdateProgress(0);
-        worker.SwitchProgressBar(true);
+        timer = StartWork(worker, target);
         return;
     }
-    timer += worker.Data().deltaTime;
-    const float take = worker.Market().StepTakeTime();
-    if (timer <= take)
+    if (Work(worker, *customer, timer, worker.Market().StepTakeTime()))
     {
-        worker.UpdateProgress(timer / take);
-        customer->Task.Timer = timer;
         return;
     }
-    worker.SwitchProgressBar(false);
-    customer->Task.Timer = -1.0f;
     customer->Task.State = TaskState::Doing;
     Change<FsmWokerDoing>();
 }
@@ -251,7 +291,7 @@ void FsmWokerTaking::OnUpdate()
 void FsmWokerDoing::OnEnter()
 {
     MarketWorkerModel& worker = Owner();
-    worker.Enter(MarketWorkerState::Doing, UnitAnim::AnimType::idle);
+    WalkerState::OnEnter();
     const MarketConsumer* customer = worker.Customer();
     workbenchPosIndex = customer ? customer->Task.WorkbenchIndex : -1;
     if (workbenchPosIndex != -1)
@@ -259,14 +299,9 @@ void FsmWokerDoing::OnEnter()
         worker.SwitchAnim(UnitAnim::AnimType::run);
         worker.Market().SetWorkbenchPosWorkerId(customer->Task.Type, workbenchPosIndex, worker.Data().Id);
     }
-    timer = customer ? customer->Task.Timer : -1.0f;
-    if (timer != -1.0f)
-    {
-        const float make = worker.Market().GetDoingTaskTime(customer->Task.Type);
-        worker.SwitchAnim(UnitAnim::AnimType::idle);
-        worker.SwitchProgressBar(true);
-        worker.UpdateProgress(make > 0 ? timer / make : 1.0f);
-    }
+    timer = ResumeWork(worker, customer,
+                       [&worker](const MarketConsumer& c)
+                       { return worker.Market().GetDoingTaskTime(c.Task.Type); });
 }
 
 void FsmWokerDoing::OnUpdate()
@@ -308,24 +343,14 @@ void FsmWokerDoing::OnUpdate()
     }
     if (timer == -1.0f)
     {
-        worker.SetPos(target);
-        worker.SwitchAnim(UnitAnim::AnimType::idle);
-        timer = 0;
-        worker.UpdateProgress(0);
-        worker.SwitchProgressBar(true);
+        timer = StartWork(worker, target);
         return;
     }
-    timer += worker.Data().deltaTime;
-    const float make = market.StepDoingTime(type);
-    if (timer <= make)
+    if (Work(worker, *customer, timer, market.StepDoingTime(type)))
     {
-        worker.UpdateProgress(timer / make);
-        customer->Task.Timer = timer;
         market.SwitchWorkbenchEnable(type, workbenchPosIndex, true);
         return;
     }
-    worker.SwitchProgressBar(false);
-    customer->Task.Timer = -1.0f;
     customer->Task.WorkbenchIndex = -1;
     market.SwitchWorkbenchEnable(type, workbenchPosIndex, false);
     market.SetWorkbenchPosWorkerId(type, workbenchPosIndex, -1);
@@ -336,7 +361,7 @@ void FsmWokerDoing::OnUpdate()
 void FsmWokerOffering::OnEnter()
 {
     MarketWorkerModel& worker = Owner();
-    worker.Enter(MarketWorkerState::Offering, UnitAnim::AnimType::run);
+    WalkerState::OnEnter();
     if (const MarketConsumer* customer = worker.Customer())
     {
         worker.SwitchCompletedItemShow(true, customer->Task.Type, customer->Task.Price);
@@ -366,53 +391,39 @@ void FsmWokerOffering::OnUpdate()
     Change<FsmWokerIdle>();
 }
 
-// ---- customer model ----
+// ---- shared walker ----
 
-MarketConsumerModel::MarketConsumerModel(MarketConsumer& data, GameMarketMgr& market)
-    : m_Data(data), m_Market(market), m_Fsm(this)
+template <class Model, class Record, class ViewType, class State>
+MarketWalkerModel<Model, Record, ViewType, State>::MarketWalkerModel(Record& data, GameMarketMgr& market)
+    : m_Data(data), m_Market(market), m_Fsm(static_cast<Model*>(this))
 {
 }
 
-MarketConsumerModel::~MarketConsumerModel()
+template <class Model, class Record, class ViewType, class State>
+MarketWalkerModel<Model, Record, ViewType, State>::~MarketWalkerModel()
 {
     Dispose();
 }
 
-void MarketConsumerModel::Init(MarketConsumerView* view)
+template <class Model, class Record, class ViewType, class State>
+void MarketWalkerModel<Model, Record, ViewType, State>::BindView(ViewType* view)
 {
     m_View = view;
     if (view != nullptr)
     {
-        view->Init(this);
-    }
-    m_Fsm.AddNode(NodeName<FsmConsumerComming>(), std::make_unique<FsmConsumerComming>());
-    m_Fsm.AddNode(NodeName<FsmConsumerWaitingTake>(), std::make_unique<FsmConsumerWaitingTake>());
-    m_Fsm.AddNode(NodeName<FsmConsumerWaitingOffer>(), std::make_unique<FsmConsumerWaitingOffer>());
-    m_Fsm.AddNode(NodeName<FsmConsumerGoing>(), std::make_unique<FsmConsumerGoing>());
-    switch (m_Data.State)
-    {
-        case MarketConsumerState::Comming:
-            m_Fsm.Run(NodeName<FsmConsumerComming>());
-            break;
-        case MarketConsumerState::WaitingTake:
-            m_Fsm.Run(NodeName<FsmConsumerWaitingTake>());
-            break;
-        case MarketConsumerState::WaitingOffer:
-            m_Fsm.Run(NodeName<FsmConsumerWaitingOffer>());
-            break;
-        case MarketConsumerState::Going:
-            m_Fsm.Run(NodeName<FsmConsumerGoing>());
-            break;
+        view->Init(static_cast<Model*>(this));
     }
 }
 
-void MarketConsumerModel::Step(float h)
+template <class Model, class Record, class ViewType, class State>
+void MarketWalkerModel<Model, Record, ViewType, State>::Step(float h)
 {
     m_Data.deltaTime = h;
     m_Fsm.Update();
 }
 
-void MarketConsumerModel::SetDir(int dir)
+template <class Model, class Record, class ViewType, class State>
+void MarketWalkerModel<Model, Record, ViewType, State>::SetDir(int dir)
 {
     m_Data.Dir = dir;
     if (auto* view = m_View.Get(); dir != 0 && view != nullptr)
@@ -421,7 +432,8 @@ void MarketConsumerModel::SetDir(int dir)
     }
 }
 
-void MarketConsumerModel::SetPos(Vector2 pos)
+template <class Model, class Record, class ViewType, class State>
+void MarketWalkerModel<Model, Record, ViewType, State>::SetPos(Vector2 pos)
 {
     m_Data.Pos = pos;
     if (auto* view = m_View.Get())
@@ -430,12 +442,78 @@ void MarketConsumerModel::SetPos(Vector2 pos)
     }
 }
 
-void MarketConsumerModel::SwitchAnim(UnitAnim::AnimType animType)
+template <class Model, class Record, class ViewType, class State>
+void MarketWalkerModel<Model, Record, ViewType, State>::SwitchAnim(UnitAnim::AnimType animType)
 {
     if (auto* view = m_View.Get())
     {
         view->PlayAnim(animType);
     }
+}
+
+template <class Model, class Record, class ViewType, class State>
+void MarketWalkerModel<Model, Record, ViewType, State>::Dispose()
+{
+    if (auto* view = m_View.Get())
+    {
+        view->Dispose();
+    }
+    m_View = nullptr;
+}
+
+template <class Model, class Record, class ViewType, class State>
+void MarketWalkerModel<Model, Record, ViewType, State>::Enter(State state, UnitAnim::AnimType anim)
+{
+    m_Data.State = state;
+    SwitchAnim(anim);
+    SetDir(m_Data.Dir);
+    SetPos(m_Data.Pos);
+}
+
+template <class Model, class Record, class ViewType, class State>
+bool MarketWalkerModel<Model, Record, ViewType, State>::WalkAt(Vector2 target, int speed, bool placeOnArrival)
+{
+    const Vector2 pos = m_Data.Pos;
+    const float d = Travel(speed, m_Data.deltaTime);
+    if (target.x != pos.x)
+    {
+        SetDir(target.x > pos.x ? 1 : -1);
+    }
+    const float length = Vector2::Distance(pos, target);
+    // Two tests, not one negated: a NaN length (a broken saved position) leaves the customer walking
+    // and lets the worker arrive.
+    const bool arrived = placeOnArrival ? length < d : !(d < length);
+    if (arrived)
+    {
+        if (placeOnArrival)
+        {
+            SetPos(target);
+        }
+        return true;
+    }
+    if (length > NoMoveDistance)
+    {
+        SetPos(Towards(pos, target, length, d));
+    }
+    return false;
+}
+
+template class MarketWalkerModel<MarketConsumerModel, MarketConsumer, MarketConsumerView,
+                                 MarketConsumerState>;
+template class MarketWalkerModel<MarketWorkerModel, MarketWorker, MarketWorkerView, MarketWorkerState>;
+
+// ---- customer model ----
+
+MarketConsumerModel::MarketConsumerModel(MarketConsumer& data, GameMarketMgr& market)
+    : MarketWalkerModel(data, market)
+{
+}
+
+void MarketConsumerModel::Init(MarketConsumerView* view)
+{
+    BindView(view);
+    AddAndRun<FsmConsumerComming, FsmConsumerWaitingTake, FsmConsumerWaitingOffer, FsmConsumerGoing>(
+        m_Fsm, m_Data.State);
 }
 
 void MarketConsumerModel::SwitchWaitingTips(bool enable)
@@ -446,118 +524,23 @@ void MarketConsumerModel::SwitchWaitingTips(bool enable)
     }
 }
 
-void MarketConsumerModel::Dispose()
-{
-    if (auto* view = m_View.Get())
-    {
-        view->Dispose();
-    }
-    m_View = nullptr;
-}
-
-void MarketConsumerModel::Enter(MarketConsumerState state, UnitAnim::AnimType anim)
-{
-    m_Data.State = state;
-    SwitchAnim(anim);
-    SetDir(m_Data.Dir);
-    SetPos(m_Data.Pos);
-}
-
 bool MarketConsumerModel::WalkTo(Vector2 target)
 {
-    const Vector2 pos = m_Data.Pos;
-    const float d = Travel(m_Market.StepConsumerSpeed(), m_Data.deltaTime);
-    if (target.x != pos.x)
-    {
-        SetDir(target.x > pos.x ? 1 : -1);
-    }
-    const float length = Vector2::Distance(pos, target);
-    if (length < d)
-    {
-        SetPos(target);
-        return true;
-    }
-    if (length > NoMoveDistance)
-    {
-        SetPos(Towards(pos, target, length, d));
-    }
-    return false;
+    return WalkAt(target, m_Market.StepConsumerSpeed(), true);
 }
 
 // ---- worker model ----
 
 MarketWorkerModel::MarketWorkerModel(MarketWorker& data, GameMarketMgr& market)
-    : m_Data(data), m_Market(market), m_Fsm(this)
+    : MarketWalkerModel(data, market)
 {
-}
-
-MarketWorkerModel::~MarketWorkerModel()
-{
-    Dispose();
 }
 
 void MarketWorkerModel::Init(MarketWorkerView* view)
 {
-    m_View = view;
-    if (view != nullptr)
-    {
-        view->Init(this);
-    }
-    m_Fsm.AddNode(NodeName<FsmWorkerBox>(), std::make_unique<FsmWorkerBox>());
-    m_Fsm.AddNode(NodeName<FsmWokerIdle>(), std::make_unique<FsmWokerIdle>());
-    m_Fsm.AddNode(NodeName<FsmWokerTaking>(), std::make_unique<FsmWokerTaking>());
-    m_Fsm.AddNode(NodeName<FsmWokerDoing>(), std::make_unique<FsmWokerDoing>());
-    m_Fsm.AddNode(NodeName<FsmWokerOffering>(), std::make_unique<FsmWokerOffering>());
-    switch (m_Data.State)
-    {
-        case MarketWorkerState::Box:
-            m_Fsm.Run(NodeName<FsmWorkerBox>());
-            break;
-        case MarketWorkerState::Idle:
-            m_Fsm.Run(NodeName<FsmWokerIdle>());
-            break;
-        case MarketWorkerState::Taking:
-            m_Fsm.Run(NodeName<FsmWokerTaking>());
-            break;
-        case MarketWorkerState::Doing:
-            m_Fsm.Run(NodeName<FsmWokerDoing>());
-            break;
-        case MarketWorkerState::Offering:
-            m_Fsm.Run(NodeName<FsmWokerOffering>());
-            break;
-    }
-}
-
-void MarketWorkerModel::Step(float h)
-{
-    m_Data.deltaTime = h;
-    m_Fsm.Update();
-}
-
-void MarketWorkerModel::SetDir(int dir)
-{
-    m_Data.Dir = dir;
-    if (auto* view = m_View.Get(); dir != 0 && view != nullptr)
-    {
-        view->Face(dir);
-    }
-}
-
-void MarketWorkerModel::SetPos(Vector2 pos)
-{
-    m_Data.Pos = pos;
-    if (auto* view = m_View.Get())
-    {
-        view->Place(pos);
-    }
-}
-
-void MarketWorkerModel::SwitchAnim(UnitAnim::AnimType animType)
-{
-    if (auto* view = m_View.Get())
-    {
-        view->PlayAnim(animType);
-    }
+    BindView(view);
+    AddAndRun<FsmWorkerBox, FsmWokerIdle, FsmWokerTaking, FsmWokerDoing, FsmWokerOffering>(m_Fsm,
+                                                                                           m_Data.State);
 }
 
 void MarketWorkerModel::SwitchProgressBar(bool enable)
@@ -597,41 +580,9 @@ void MarketWorkerModel::OnBoxClicked()
     m_Fsm.ChangeState(NodeName<FsmWokerIdle>());
 }
 
-void MarketWorkerModel::Dispose()
-{
-    if (auto* view = m_View.Get())
-    {
-        view->Dispose();
-    }
-    m_View = nullptr;
-}
-
-void MarketWorkerModel::Enter(MarketWorkerState state, UnitAnim::AnimType anim)
-{
-    m_Data.State = state;
-    SwitchAnim(anim);
-    SetDir(m_Data.Dir);
-    SetPos(m_Data.Pos);
-}
-
 bool MarketWorkerModel::WalkTo(Vector2 target)
 {
-    const Vector2 pos = m_Data.Pos;
-    const float d = Travel(m_Market.StepWorkerSpeed(), m_Data.deltaTime);
-    if (target.x != pos.x)
-    {
-        SetDir(target.x > pos.x ? 1 : -1);
-    }
-    const float length = Vector2::Distance(pos, target);
-    if (d < length)
-    {
-        if (length > NoMoveDistance)
-        {
-            SetPos(Towards(pos, target, length, d));
-        }
-        return false;
-    }
-    return true;
+    return WalkAt(target, m_Market.StepWorkerSpeed(), false);
 }
 
 void MarketWorkerModel::LoseCustomer()

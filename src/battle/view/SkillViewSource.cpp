@@ -1,7 +1,6 @@
 #include "battle/view/SkillViewSource.h"
 
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "battle/BattleMgr.h"
@@ -20,13 +19,17 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/ui/LayoutJson.h"
+#include "platform/ui/LayoutParts.h"
 
 namespace Ostrand::Battle
 {
 
 using Platform::GameObject;
 using Platform::LayoutJson;
+using Platform::LinkPart;
+using Platform::LinkParts;
 using Platform::ObjectRef;
+using Platform::RegisterLayoutKind;
 using Platform::Transform;
 using Json = LayoutJson::Json;
 using Links = std::vector<LayoutJson::Link>;
@@ -84,105 +87,6 @@ void SkillViewSource::ReturnGameObject(const std::string& path, GameObject* obje
 namespace
 {
 
-template <class T>
-T* Resolve(GameObject& from, const std::string& path)
-{
-    Transform* at = path.empty() ? &from.GetTransform() : from.GetTransform().Find(path);
-    if (at == nullptr)
-    {
-        return nullptr;
-    }
-    if constexpr (std::is_same_v<T, Transform>)
-    {
-        return at;
-    }
-    else if constexpr (std::is_same_v<T, GameObject>)
-    {
-        return &at->GetGameObject();
-    }
-    else
-    {
-        return at->GetGameObject().template GetComponent<T>();
-    }
-}
-
-// A property naming a part by its path from the view's node, resolved once the tree exists.
-template <class T, class Owner>
-bool Part(const Json& json, const char* key, GameObject& node, Owner& owner, ObjectRef<T> Owner::*field,
-          Links& links, std::string& error)
-{
-    if (!json.contains(key))
-    {
-        return true;
-    }
-    if (!json[key].is_string())
-    {
-        error = std::string("\"") + key + "\" must be a path";
-        return false;
-    }
-    ObjectRef<GameObject> from(&node);
-    ObjectRef<Owner> self(&owner);
-    links.push_back(
-        [from, self, field, path = json[key].template get<std::string>(),
-         name = std::string(key)](std::string& e)
-        {
-            T* target = from ? Resolve<T>(*from.Get(), path) : nullptr;
-            if (target == nullptr || !self)
-            {
-                e = "property \"" + name + "\" names \"" + path + "\", which has no such part";
-                return false;
-            }
-            self.Get()->*field = ObjectRef<T>(target);
-            return true;
-        });
-    return true;
-}
-
-template <class T, class Owner>
-bool Parts(const Json& json, const char* key, GameObject& node, Owner& owner,
-           std::vector<ObjectRef<T>> Owner::*field, Links& links, std::string& error)
-{
-    if (!json.contains(key))
-    {
-        return true;
-    }
-    std::vector<std::string> paths;
-    bool valid = json[key].is_array();
-    for (const auto& entry : valid ? json[key] : Json::array())
-    {
-        valid = valid && entry.is_string();
-        if (valid)
-        {
-            paths.push_back(entry.template get<std::string>());
-        }
-    }
-    if (!valid)
-    {
-        error = std::string("\"") + key + "\" must be a list of paths";
-        return false;
-    }
-    ObjectRef<GameObject> from(&node);
-    ObjectRef<Owner> self(&owner);
-    links.push_back(
-        [from, self, field, paths, name = std::string(key)](std::string& e)
-        {
-            std::vector<ObjectRef<T>> found;
-            for (const std::string& path : paths)
-            {
-                T* target = from ? Resolve<T>(*from.Get(), path) : nullptr;
-                if (target == nullptr || !self)
-                {
-                    e = "property \"" + name + "\" names \"" + path + "\", which has no such part";
-                    return false;
-                }
-                found.emplace_back(target);
-            }
-            self.Get()->*field = std::move(found);
-            return true;
-        });
-    return true;
-}
-
 bool Number(const Json& json, const char* key, float& field, std::string& error)
 {
     if (!json.contains(key))
@@ -198,22 +102,12 @@ bool Number(const Json& json, const char* key, float& field, std::string& error)
     return true;
 }
 
-template <class C, class Read>
-void Kind(const char* name, Read read)
-{
-    LayoutJson::Register(name,
-                         [read](GameObject& node, const Json& json, Links& links, std::string& error)
-                         {
-                             C& component = node.AddComponent<C>();
-                             return read(component, node, json, links, error);
-                         });
-}
-
 template <class C, class T>
 void OnePart(const char* name, const char* key, ObjectRef<T> C::*field)
 {
-    Kind<C>(name, [key, field](C& c, GameObject& node, const Json& json, Links& links, std::string& error)
-            { return Part(json, key, node, c, field, links, error); });
+    RegisterLayoutKind<C>(
+        name, [key, field](C& c, GameObject& node, const Json& json, Links& links, std::string& error)
+        { return LinkPart(json, key, node, c, field, links, error); });
 }
 
 }  // namespace
@@ -225,11 +119,11 @@ void SkillViewSource::RegisterLayoutKinds()
     LayoutJson::Register<Platform::Animator>("SkillView.Animator");
     LayoutJson::Register<Platform::SpriteRenderer>("SkillView.Sprite");
     LayoutJson::Register<Platform::TrailRenderer>("SkillView.Trail");
-    Kind<SkillViewBattleSphere>(
+    RegisterLayoutKind<SkillViewBattleSphere>(
         "SkillViewBattleSphere",
         [](SkillViewBattleSphere& c, GameObject& node, const Json& json, Links& links, std::string& error)
         {
-            return Parts(json, "Animtors", node, c, &SkillViewBattleSphere::Animtors, links, error) &&
+            return LinkParts(json, "Animtors", node, c, &SkillViewBattleSphere::Animtors, links, error) &&
                    Number(json, "FadeTime", c.FadeTime, error);
         });
     OnePart("SkillViewBlizzard", "Blizzard", &SkillViewBlizzard::Blizzard);
@@ -238,40 +132,40 @@ void SkillViewSource::RegisterLayoutKinds()
     OnePart("SkillViewBombardier", "View", &SkillViewBombardier::View);
     OnePart("SkillViewDarkClouds", "DarkCloud", &SkillViewDarkClouds::DarkCloud);
     OnePart("SkillViewDetonativeSlime", "DragonAnim", &SkillViewDetonativeSlime::DragonAnim);
-    Kind<SkillViewDragonBreath>(
+    RegisterLayoutKind<SkillViewDragonBreath>(
         "SkillViewDragonBreath",
         [](SkillViewDragonBreath& c, GameObject& node, const Json& json, Links& links, std::string& error)
         {
-            return Part(json, "Anim", node, c, &SkillViewDragonBreath::Anim, links, error) &&
-                   Part(json, "AtkEff", node, c, &SkillViewDragonBreath::AtkEff, links, error);
+            return LinkPart(json, "Anim", node, c, &SkillViewDragonBreath::Anim, links, error) &&
+                   LinkPart(json, "AtkEff", node, c, &SkillViewDragonBreath::AtkEff, links, error);
         });
     LayoutJson::Register<SkillViewExplosion>("SkillViewExplosion");
     OnePart("SkillViewHellSoldier", "ShowEff", &SkillViewHellSoldier::ShowEff);
     OnePart("SkillViewMeteorShower", "ShowEff", &SkillViewMeteorShower::ShowEff);
-    Kind<SkillViewShield>(
+    RegisterLayoutKind<SkillViewShield>(
         "SkillViewShield",
         [](SkillViewShield& c, GameObject& node, const Json& json, Links& links, std::string& error)
         {
-            return Part(json, "Effect", node, c, &SkillViewShield::Effect, links, error) &&
-                   Part(json, "Shield", node, c, &SkillViewShield::Shield, links, error) &&
-                   Part(json, "ShieldEdge", node, c, &SkillViewShield::ShieldEdge, links, error);
+            return LinkPart(json, "Effect", node, c, &SkillViewShield::Effect, links, error) &&
+                   LinkPart(json, "Shield", node, c, &SkillViewShield::Shield, links, error) &&
+                   LinkPart(json, "ShieldEdge", node, c, &SkillViewShield::ShieldEdge, links, error);
         });
     OnePart("SkillViewSummonHydra", "Anim", &SkillViewSummonHydra::Anim);
-    Kind<SkillViewThunderstormClouds>(
+    RegisterLayoutKind<SkillViewThunderstormClouds>(
         "SkillViewThunderstormClouds",
         [](SkillViewThunderstormClouds& c, GameObject& node, const Json& json, Links& links,
            std::string& error)
         {
-            return Part(json, "Anim", node, c, &SkillViewThunderstormClouds::Anim, links, error) &&
-                   Part(json, "HitEff", node, c, &SkillViewThunderstormClouds::HitEff, links, error);
+            return LinkPart(json, "Anim", node, c, &SkillViewThunderstormClouds::Anim, links, error) &&
+                   LinkPart(json, "HitEff", node, c, &SkillViewThunderstormClouds::HitEff, links, error);
         });
-    Kind<SkillViewWeapon>(
+    RegisterLayoutKind<SkillViewWeapon>(
         "SkillViewWeapon",
         [](SkillViewWeapon& c, GameObject& node, const Json& json, Links& links, std::string& error)
         {
-            return Part(json, "Effect", node, c, &SkillViewWeapon::Effect, links, error) &&
-                   Part(json, "Weapon", node, c, &SkillViewWeapon::Weapon, links, error) &&
-                   Part(json, "WeaponEdge", node, c, &SkillViewWeapon::WeaponEdge, links, error);
+            return LinkPart(json, "Effect", node, c, &SkillViewWeapon::Effect, links, error) &&
+                   LinkPart(json, "Weapon", node, c, &SkillViewWeapon::Weapon, links, error) &&
+                   LinkPart(json, "WeaponEdge", node, c, &SkillViewWeapon::WeaponEdge, links, error);
         });
     LayoutJson::Register<SkillViewMagicCoin>("SkillViewMagicCoin");
     OnePart("SkillViewSummonEvilSpirit", "Anim", &SkillViewSummonEvilSpirit::Anim);
@@ -285,14 +179,14 @@ void SkillViewSource::RegisterLayoutKinds()
     LayoutJson::Register<SkillViewPyrokinesis>("SkillViewPyrokinesis");
     LayoutJson::Register<SkillViewTerrify>("SkillViewTerrify");
     LayoutJson::Register<SkillViewTroops>("SkillViewTroops");
-    Kind<SkillPressItem>(
+    RegisterLayoutKind<SkillPressItem>(
         "SkillPressItem",
         [](SkillPressItem& c, GameObject& node, const Json& json, Links& links, std::string& error)
         {
-            return Part(json, "Item", node, c, &SkillPressItem::Item, links, error) &&
-                   Part(json, "Trail", node, c, &SkillPressItem::Trail, links, error) &&
-                   Part(json, "Shadow", node, c, &SkillPressItem::Shadow, links, error) &&
-                   Part(json, "Blast", node, c, &SkillPressItem::Blast, links, error) &&
+            return LinkPart(json, "Item", node, c, &SkillPressItem::Item, links, error) &&
+                   LinkPart(json, "Trail", node, c, &SkillPressItem::Trail, links, error) &&
+                   LinkPart(json, "Shadow", node, c, &SkillPressItem::Shadow, links, error) &&
+                   LinkPart(json, "Blast", node, c, &SkillPressItem::Blast, links, error) &&
                    Number(json, "Height", c.Height, error) &&
                    Number(json, "BounceHeight", c.BounceHeight, error);
         });

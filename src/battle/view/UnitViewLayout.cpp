@@ -12,6 +12,7 @@
 #include "platform/render/SkeletonComponent.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/LayoutJson.h"
+#include "platform/ui/LayoutParts.h"
 
 namespace Ostrand::Battle
 {
@@ -40,30 +41,19 @@ bool Resolve(GameObject& from, const Json& json, const char* key, ObjectRef<T>& 
         return false;
     }
     const std::string path = json[key].get<std::string>();
-    Platform::Transform* node = path.empty() ? &from.GetTransform() : from.GetTransform().Find(path);
+    Platform::Transform* node = Platform::FindLayoutNode(from, path);
     if (node == nullptr)
     {
         error = std::string("\"") + key + "\" names no node \"" + path + "\"";
         return false;
     }
-    if constexpr (std::is_same_v<T, GameObject>)
+    T* part = Platform::LayoutPartOf<T>(*node);
+    if (part == nullptr)
     {
-        out = &node->GetGameObject();
+        error = std::string("\"") + key + "\" node \"" + path + "\" lacks the component";
+        return false;
     }
-    else if constexpr (std::is_same_v<T, Platform::Transform>)
-    {
-        out = node;
-    }
-    else
-    {
-        T* component = node->GetGameObject().GetComponent<T>();
-        if (component == nullptr)
-        {
-            error = std::string("\"") + key + "\" node \"" + path + "\" lacks the component";
-            return false;
-        }
-        out = component;
-    }
+    out = part;
     return true;
 }
 
