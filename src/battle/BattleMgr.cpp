@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/BattleSceneMgr.h"
+#include "config/LoadedRows.h"
 #include "config/battle/CfgEnemyModel.h"
 #include "config/battle/CfgGemStage.h"
 #include "config/battle/CfgGoldStage.h"
@@ -37,11 +38,7 @@ using Platform::Log;
 namespace
 {
 
-const Cfg::Global::CfgCommon* Common()
-{
-    const auto* table = Cfg::Global::TbCommon::Instance();
-    return table != nullptr ? &table->Data() : nullptr;
-}
+using Cfg::Global::Common;
 
 const Cfg::Battle::CfgMainStage* MainStageRow(int stageId)
 {

@@ -5,6 +5,7 @@
 
 #include "battle/BattleData.h"
 #include "battle/IBattleLoop.h"
+#include "config/LoadedRows.h"
 #include "config/battle/CfgBullet.h"
 #include "config/battle/CfgEnemyModel.h"
 #include "config/battle/CfgEnemyStats.h"
@@ -37,11 +38,7 @@ using Platform::Log;
 namespace
 {
 
-const Cfg::Global::CfgCommon* Common()
-{
-    const auto* table = Cfg::Global::TbCommon::Instance();
-    return table != nullptr ? &table->Data() : nullptr;
-}
+using Cfg::Global::Common;
 
 const Cfg::Battle::CfgUnitStyle* StyleRow(int styleId)
 {

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "Protocols.pb.h"
+#include "config/LoadedRows.h"
 #include "config/global/CfgCommon.h"
 #include "config/global/CfgProps.h"
 #include "config/ranking/CfgTopRankingActivity.h"
@@ -53,11 +54,7 @@ bool ListHolds(const std::vector<std::vector<RankActivity>>& lists, int type)
     });
 }
 
-const Cfg::Global::CfgCommon* Common()
-{
-    auto* table = Cfg::Global::TbCommon::Instance();
-    return table ? &table->Data() : nullptr;
-}
+using Cfg::Global::Common;
 
 bool Holds(const Platform::OrderedMap<RankActivity, std::vector<int>>& claimed, int type, int id)
 {

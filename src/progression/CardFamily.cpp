@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "config/LoadedRows.h"
 #include "core/events/UIControlEvents.h"
-#include "progression/TableRows.h"
 
 namespace Ostrand::Game::CardFamily
 {
@@ -73,13 +73,13 @@ bool PlaceInSlot(std::vector<int>& slots, int index, int id, std::string_view er
 
 ShardLevels::AdSites AdSiteInfo(AdLocks locks)
 {
-    const Cfg::Global::CfgCommon* common = TableRows::Common();
+    const Cfg::Global::CfgCommon* common = Cfg::Global::Common();
     return common ? ShardLevels::AdSiteInfo(common->*locks) : ShardLevels::AdSites{};
 }
 
 Cfg::LockCfg AdLockCfgAt(AdLocks locks, int index, std::string_view errorFormat)
 {
-    const Cfg::Global::CfgCommon* common = TableRows::Common();
+    const Cfg::Global::CfgCommon* common = Cfg::Global::Common();
     if (common == nullptr || index < 0 || static_cast<std::size_t>(index) >= (common->*locks).size())
     {
         Log::Error(Platform::Format::Composite(errorFormat, index));
@@ -91,7 +91,7 @@ Cfg::LockCfg AdLockCfgAt(AdLocks locks, int index, std::string_view errorFormat)
 void SendSiteUnlockTip(int index, std::optional<Cfg::SystemUnLockType> featureLock, StageIds stages,
                        std::string_view errorFormat)
 {
-    const Cfg::Global::CfgCommon* common = TableRows::Common();
+    const Cfg::Global::CfgCommon* common = Cfg::Global::Common();
     std::string tip;
     if (featureLock)
     {
@@ -112,7 +112,7 @@ void SendSiteUnlockTip(int index, std::optional<Cfg::SystemUnLockType> featureLo
 bool RaiseSiteCount(DataMgrCore& core, int& unlockedSiteCount, Cfg::SystemUnLockType feature, StageIds stages,
                     int stageId)
 {
-    const Cfg::Global::CfgCommon* common = TableRows::Common();
+    const Cfg::Global::CfgCommon* common = Cfg::Global::Common();
     int count = 0;
     if (common != nullptr && !FeatureLocked(feature))
     {

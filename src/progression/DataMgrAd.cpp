@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "config/LoadedRows.h"
 #include "config/global/CfgAdVip.h"
 #include "config/global/CfgCommon.h"
 #include "config/global/CfgProps.h"
@@ -62,11 +63,7 @@ void RefreshAdRedPointLater()
     }
 }
 
-const Cfg::Global::CfgCommon* Common()
-{
-    const auto* table = Cfg::Global::TbCommon::Instance();
-    return table ? &table->Data() : nullptr;
-}
+using Cfg::Global::Common;
 
 // Entry `index` of a per-pack list of the common settings; 0 when the list is short.
 int PackValue(const std::vector<std::int32_t>& values, int index)

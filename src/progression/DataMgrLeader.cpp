@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "config/LoadedRows.h"
 #include "config/battle/CfgLeader.h"
 #include "config/global/CfgCommon.h"
 #include "config/global/CfgInitial.h"
@@ -13,7 +14,6 @@
 #include "platform/Format.h"
 #include "platform/Log.h"
 #include "progression/DataMgrStats.h"
-#include "progression/TableRows.h"
 
 namespace Ostrand::Game
 {
@@ -25,11 +25,11 @@ using Platform::Log;
 namespace
 {
 
-using TableRows::Common;
+using Cfg::Global::Common;
 
 const Cfg::Battle::CfgLeader* LeaderRow(int leaderId)
 {
-    return TableRows::Row<Cfg::Battle::TbLeader>(leaderId);
+    return Cfg::LoadedRow<Cfg::Battle::TbLeader>(leaderId);
 }
 
 int CrystalsHeld(const DataMgrCore& core)

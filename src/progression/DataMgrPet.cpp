@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "config/LoadedRows.h"
 #include "config/global/CfgCommon.h"
 #include "config/global/CfgProps.h"
 #include "config/pet/CfgPet.h"
@@ -12,7 +13,6 @@
 #include "progression/CardFamily.h"
 #include "progression/DataMgrPictorialBook.h"
 #include "progression/DataMgrStats.h"
-#include "progression/TableRows.h"
 
 namespace Ostrand::Game
 {
@@ -27,7 +27,7 @@ namespace
 
 const Cfg::Pet::CfgPet* PetRow(int petId)
 {
-    return TableRows::Row<Cfg::Pet::TbPet>(petId);
+    return Cfg::LoadedRow<Cfg::Pet::TbPet>(petId);
 }
 
 constexpr CardFamily::AdLocks PetAdLocks = &Cfg::Global::CfgCommon::PetSiteAdLockCfgs;

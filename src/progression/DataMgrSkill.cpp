@@ -1,12 +1,12 @@
 #include "progression/DataMgrSkill.h"
 
+#include "config/LoadedRows.h"
 #include "config/battle/CfgSkill.h"
 #include "config/global/CfgCommon.h"
 #include "core/events/StatsEvents.h"
 #include "core/reddot/RedDotMgr.h"
 #include "platform/Log.h"
 #include "progression/CardFamily.h"
-#include "progression/TableRows.h"
 
 namespace Ostrand::Game
 {
@@ -20,7 +20,7 @@ namespace
 
 const Cfg::Battle::CfgSkill* SkillRow(int skillId)
 {
-    return TableRows::Row<Cfg::Battle::TbSkill>(skillId);
+    return Cfg::LoadedRow<Cfg::Battle::TbSkill>(skillId);
 }
 
 constexpr CardFamily::AdLocks SkillAdLocks = &Cfg::Global::CfgCommon::SkillSiteAdLockCfgs;

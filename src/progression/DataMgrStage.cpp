@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "config/LoadedRows.h"
 #include "config/battle/CfgDungeonEnter.h"
 #include "config/battle/CfgGemStage.h"
 #include "config/battle/CfgGoldStage.h"
@@ -33,11 +34,7 @@ using Platform::Log;
 namespace
 {
 
-const Cfg::Global::CfgCommon* Common()
-{
-    const auto* table = Cfg::Global::TbCommon::Instance();
-    return table ? &table->Data() : nullptr;
-}
+using Cfg::Global::Common;
 
 // The main stages the data plays; without usable settings (no common table) any stage from 1 on.
 struct StageRange

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "config/LoadedRows.h"
 #include "config/global/CfgCommon.h"
 #include "config/global/CfgProps.h"
 #include "core/assets/AssetObjects.h"
@@ -26,11 +27,7 @@ using Platform::Vector3;
 namespace
 {
 
-const Cfg::Global::CfgCommon* Common()
-{
-    const auto* table = Cfg::Global::TbCommon::Instance();
-    return table != nullptr ? &table->Data() : nullptr;
-}
+using Cfg::Global::Common;
 
 std::size_t CodePoints(const std::string& text)
 {

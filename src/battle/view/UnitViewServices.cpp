@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "battle/view/UnitView.h"
+#include "config/LoadedRows.h"
 #include "config/battle/CfgUnitStyle.h"
 #include "config/global/CfgCommon.h"
 #include "core/assets/AssetMgr.h"
@@ -20,11 +21,7 @@ namespace Ostrand::Battle
 namespace
 {
 
-const Cfg::Global::CfgCommon* CommonRow()
-{
-    const auto* table = Cfg::Global::TbCommon::Instance();
-    return table != nullptr ? &table->Data() : nullptr;
-}
+using Cfg::Global::Common;
 
 // A random entry of a dialog list; 0 (nobody speaks) for an empty list.
 int PickDialog(const std::vector<std::int32_t>& list, Platform::Random& random)
@@ -180,7 +177,7 @@ Platform::Vector3 BattleUnitMgr::UnitWorldPoint(const Unit& unit) const
 
 void BattleUnitMgr::PlayLeaderDialog()
 {
-    const Cfg::Global::CfgCommon* common = CommonRow();
+    const Cfg::Global::CfgCommon* common = Common();
     if (!ViewsOn() || m_ViewRandom == nullptr || common == nullptr)
     {
         return;
@@ -194,7 +191,7 @@ void BattleUnitMgr::PlayLeaderDialog()
 
 void BattleUnitMgr::PlayPetDialog()
 {
-    const Cfg::Global::CfgCommon* common = CommonRow();
+    const Cfg::Global::CfgCommon* common = Common();
     if (!ViewsOn() || m_ViewRandom == nullptr || common == nullptr)
     {
         return;
@@ -221,7 +218,7 @@ void BattleUnitMgr::PlayPetDialog()
 
 void BattleUnitMgr::PlayEnemyDialog()
 {
-    const Cfg::Global::CfgCommon* common = CommonRow();
+    const Cfg::Global::CfgCommon* common = Common();
     if (!ViewsOn() || m_ViewRandom == nullptr || common == nullptr)
     {
         return;
