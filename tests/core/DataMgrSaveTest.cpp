@@ -158,6 +158,40 @@ TEST_F(DataMgrSaveTest, AChangeIsUploadedOnceItsWindowPassesAndNoMoreOftenThanTh
     EXPECT_NE(text.find("\"Busy-39\""), std::string::npos);
 }
 
+TEST_F(DataMgrSaveTest, EveryUploadedTextIsInTheDeviceStoreBeforeItsRequestGoesOut)
+{
+    // A kill right after a request went out must leave the device no older than the server: each
+    // uploaded text is already what the store itself (not the in-memory scope) holds then.
+    for (int i = 0; i < 8; ++i)
+    {
+        m_Transport.Script.push_back(Testing::Reply(10201, ProtoBuf::S2CUploadData()));
+    }
+    LoginWithToken();
+    std::size_t seen = 0;
+    for (int frame = 0; frame < 200; ++frame)
+    {
+        if (frame % 7 == 0)
+        {
+            m_Data->Data()->NickName = "Change-" + std::to_string(frame);
+            m_Data->SaveData(frame % 2 == 0);
+        }
+        Step();
+        const auto sent = Sent(ProtoBuf::Msg_C2S_UploadData);
+        for (; seen < sent.size(); ++seen)
+        {
+            ProtoBuf::C2SUploadData upload;
+            ASSERT_TRUE(upload.ParseFromString(sent[seen].data()));
+            std::string text = upload.data();
+            DataMgr::EnDecrypt(text, "tok-123");
+            const auto stored = RecordJson::FromJson<LocalData>(m_Store->GetString("GlobalData"));
+            const auto record = stored.StringDatas.find(DataMgr::RecordKey(Uid));
+            ASSERT_NE(record, stored.StringDatas.end()) << "frame " << frame;
+            EXPECT_EQ(record->second, text) << "upload " << seen << " at frame " << frame;
+        }
+    }
+    EXPECT_GE(seen, 5u);
+}
+
 TEST_F(DataMgrSaveTest, AnUploadDueWhileOneIsInFlightWaitsForItAndThenCarriesTheNewerRecord)
 {
     LoginWithToken();

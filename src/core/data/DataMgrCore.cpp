@@ -208,6 +208,15 @@ void DataMgrCore::SyncData()
     if (LocalDataMgr* local = LocalDataMgr::Instance())
     {
         local->SetString(RecordKey(m_Data->UId), json, true);
+        // The device copy wins at the next login, so it must never be older than the server's: the
+        // text is stored before its upload may start, and a text the store refused is not uploaded.
+        if (!local->SaveGlobalData())
+        {
+            Log::Error("The record of player " + RecordKey(m_Data->UId) +
+                       " was not stored on the device; its upload waits for the next save");
+            SaveData(true);
+            return;
+        }
     }
     // One upload at a time, so an older text never lands after a newer one; the timer stays due.
     if (syncNetTimer > syncNetTime && !IsUploading())

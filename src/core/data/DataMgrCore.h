@@ -92,10 +92,11 @@ public:
     // Marks the record changed: delayed (save after syncTime, a pending save is not pushed back) or
     // at the next frame.
     void SaveData(bool delaySync);
-    // Saves now into the device store and starts an upload when one is due. A change waits at most
-    // one upload window: when the window passes with the saved text not yet uploaded, its upload
-    // starts then, so a run without later changes still reaches the server. At most one upload is in
-    // flight; one that comes due meanwhile starts when it ends.
+    // Saves now into the device store (durably: an upload only ever sends a stored text) and starts
+    // an upload when one is due. A change waits at most one upload window: when the window passes
+    // with the saved text not yet uploaded, its upload starts then, so a run without later changes
+    // still reaches the server. At most one upload is in flight; one that comes due meanwhile starts
+    // when it ends.
     void SyncData();
     // An upload is being sent or waits for the player after a failure.
     bool IsUploading() const;

@@ -27,11 +27,17 @@ void LocalDataMgr::OnCreate(const std::any& createParam)
 
 void LocalDataMgr::OnUpdate()
 {
-    if (m_SaveTimer.Update(static_cast<float>(Platform::Time::DeltaTime())) && m_Changed)
+    if (m_SaveTimer.Update(static_cast<float>(Platform::Time::DeltaTime())) && IsChanged())
     {
-        m_Changed = false;
-        SaveGlobalData();
-        SaveAccountData();
+        if (m_GlobalChanged)
+        {
+            SaveGlobalData();
+        }
+        if (m_AccountChanged)
+        {
+            m_AccountChanged = false;
+            SaveAccountData();
+        }
     }
 }
 
@@ -122,7 +128,7 @@ void LocalDataMgr::SetInt(const std::string& key, int value, bool isGlobal)
     if (LocalData* scope = Scope(isGlobal))
     {
         scope->IntDatas[key] = value;
-        m_Changed = true;
+        MarkChanged(isGlobal);
     }
 }
 
@@ -131,7 +137,7 @@ void LocalDataMgr::SetFloat(const std::string& key, float value, bool isGlobal)
     if (LocalData* scope = Scope(isGlobal))
     {
         scope->FloatDatas[key] = value;
-        m_Changed = true;
+        MarkChanged(isGlobal);
     }
 }
 
@@ -148,7 +154,7 @@ void LocalDataMgr::SetString(const std::string& key, const std::string& value, b
     if (LocalData* scope = Scope(isGlobal))
     {
         scope->StringDatas[key] = value;
-        m_Changed = true;
+        MarkChanged(isGlobal);
     }
 }
 
@@ -214,13 +220,13 @@ void LocalDataMgr::DeleteKey(const std::string& key, bool isGlobal)
     had = scope->StringDatas.erase(key) > 0 || had;
     if (had)
     {
-        m_Changed = true;
+        MarkChanged(isGlobal);
     }
 }
 
 void LocalDataMgr::Save()
 {
-    m_Changed = false;
+    m_AccountChanged = false;
     SaveGlobalData();
     SaveAccountData();
     if (m_Store)
@@ -229,9 +235,11 @@ void LocalDataMgr::Save()
     }
 }
 
-void LocalDataMgr::SaveGlobalData()
+bool LocalDataMgr::SaveGlobalData()
 {
-    SaveData(m_GlobalDataKey, m_GlobalData);
+    const bool written = SaveData(m_GlobalDataKey, m_GlobalData);
+    m_GlobalChanged = !written;
+    return written;
 }
 
 void LocalDataMgr::SaveAccountData(const std::optional<std::string>& account)
@@ -252,14 +260,16 @@ void LocalDataMgr::SaveAccountData()
     }
 }
 
-void LocalDataMgr::SaveData(const std::string& key, const LocalData& data)
+bool LocalDataMgr::SaveData(const std::string& key, const LocalData& data)
 {
+    bool written = true;
     if (m_Store)
     {
         // Each write of the store is its own durable transaction: a crash keeps the old text or the new.
-        m_Store->SetString(key, RecordJson::ToJson(data));
+        written = m_Store->SetString(key, RecordJson::ToJson(data));
     }
     Log::Info("Save Data, Key: " + key);
+    return written;
 }
 
 void LocalDataMgr::DeleteAllGlobalData()

@@ -22,7 +22,7 @@ class DataSaver;
 
 // Small values kept on the device in two scopes: the global scope (every player's record text, the
 // login credential) under "GlobalData", and the logged-in player's scope under the player id. Values
-// live in memory; a change is written at the next 0.5 s trigger, once for any number of changes.
+// live in memory; a changed scope is written at the next 0.5 s trigger, once for any number of changes.
 // "AuthKey" of the global scope goes to the store's protected credential entry instead of the text.
 class LocalDataMgr : public Platform::ServiceSingleton<LocalDataMgr>
 {
@@ -57,12 +57,14 @@ public:
     void DeleteKey(const std::string& key, bool isGlobal);
 
     void Save();
-    void SaveGlobalData();
+    // Writes the global scope now, one durable transaction; false when the store refused it (the
+    // scope stays marked changed, so the next trigger tries again).
+    bool SaveGlobalData();
     // A given account becomes the account key; writes nothing while no key is set.
     void SaveAccountData(const std::optional<std::string>& account);
     // Writes the account scope under the current account key.
     void SaveAccountData();
-    void SaveData(const std::string& key, const LocalData& data);
+    bool SaveData(const std::string& key, const LocalData& data);
 
     void DeleteAllGlobalData();
     void DeleteAllAccountData();
@@ -72,7 +74,7 @@ public:
     // the key is freed. Returns the new key, or empty when nothing was stored under `key`.
     std::string MoveAside(const std::string& key, const std::string& text);
 
-    bool IsChanged() const { return m_Changed; }
+    bool IsChanged() const { return m_GlobalChanged || m_AccountChanged; }
     const LocalData& GlobalData() const { return m_GlobalData; }
     const LocalData* AccountData() const { return m_AccountData.get(); }
     const std::optional<std::string>& AccountDataKey() const { return m_AccountDataKey; }
@@ -88,12 +90,14 @@ private:
     // scope is used, so one broken write never stops every later start.
     LocalData ReadScope(const std::string& key);
     bool IsCredential(const std::string& key, bool isGlobal) const;
+    void MarkChanged(bool isGlobal) { (isGlobal ? m_GlobalChanged : m_AccountChanged) = true; }
 
     std::string m_GlobalDataKey = "GlobalData";
     LocalData m_GlobalData;
     std::optional<std::string> m_AccountDataKey;
     std::unique_ptr<LocalData> m_AccountData;
-    bool m_Changed = false;
+    bool m_GlobalChanged = false;
+    bool m_AccountChanged = false;
     Platform::Timer m_SaveTimer = Platform::Timer::Repeating(0.0f, SaveInterval);
 
     Platform::DeviceStore* m_Store = nullptr;

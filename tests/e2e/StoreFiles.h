@@ -1,0 +1,71 @@
+#pragma once
+
+// Reading the stores the game and the server leave on disk, as a test looks at them after a run.
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace Ostrand::EndToEnd
+{
+
+// The first column of every row of `sql` on a database opened read-only; nothing when it does not open.
+inline std::vector<std::string> ReadOnly(const std::filesystem::path& file, const std::string& sql)
+{
+    std::vector<std::string> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+    {
+        sqlite3_busy_timeout(db, 5000);
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK)
+        {
+            while (sqlite3_step(statement) == SQLITE_ROW)
+            {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+                rows.emplace_back(text ? text : "",
+                                  static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+            }
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    return rows;
+}
+
+inline std::string One(const std::vector<std::string>& rows)
+{
+    return rows.size() == 1 ? rows[0] : std::string();
+}
+
+inline std::filesystem::path ServerDb(const std::filesystem::path& serverDir)
+{
+    return serverDir / "server.db";
+}
+
+inline std::filesystem::path DeviceDb(const std::filesystem::path& clientDir)
+{
+    return clientDir / "device.db";
+}
+
+inline std::string ServerRecord(const std::filesystem::path& serverDir, const std::string& uid)
+{
+    return One(ReadOnly(ServerDb(serverDir), "SELECT CAST(record AS TEXT) FROM accounts WHERE uid = " + uid));
+}
+
+// The device copy of the player's record, from the global scope's text; null when there is none.
+inline nlohmann::json DeviceRecord(const std::filesystem::path& clientDir, const std::string& uid)
+{
+    const auto scope = nlohmann::json::parse(
+        One(ReadOnly(DeviceDb(clientDir), "SELECT value FROM kv WHERE key = 'GlobalData'")), nullptr, false);
+    if (scope.is_discarded() || !scope.contains("StringDatas") || !scope["StringDatas"].contains(uid))
+    {
+        return nullptr;
+    }
+    return nlohmann::json::parse(scope["StringDatas"][uid].get<std::string>(), nullptr, false);
+}
+
+}  // namespace Ostrand::EndToEnd
