@@ -2,6 +2,7 @@
 // or seconds of game time, then prints a summary and where the run's real time went.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -193,6 +194,9 @@ int main(int argc, char** argv)
         // question) holds game time to real time, so a server that refuses at once is not asked
         // again at frame speed and has real time to come up.
         Platform::OffThreadWork& offThread = engine.Operations().OffThread();
+        // Saves are written off the frame as well; a frame ahead of real time waits for them the
+        // same way, so the upload a save allows starts at the next frame.
+        Platform::OffThreadWork& storeWrites = engine.Operations().StoreWrites();
         App::WallTime wall;
         const double start = clock.Realtime();
         double last = start;
@@ -202,6 +206,7 @@ int main(int argc, char** argv)
         {
             const double frameStart = now;
             const std::uint64_t ended = offThread.Ended();
+            const std::uint64_t written = storeWrites.Ended();
             if (realtime)
             {
                 engine.Tick(frameStart - last);
@@ -214,6 +219,13 @@ int main(int argc, char** argv)
             player.Look(engine.GetTime().UnscaledTime());
             now = clock.Realtime();
             wall.Frames += now - frameStart;
+            if (!realtime && storeWrites.Pending() > 0)
+            {
+                storeWrites.WaitForEnd(written, std::max(0.0, FrameSeconds - (now - frameStart)));
+                const double before = now;
+                now = clock.Realtime();
+                wall.Saves += now - before;
+            }
             const double left = FrameSeconds - (now - frameStart);
             if (left <= 0)
             {
@@ -241,6 +253,7 @@ int main(int argc, char** argv)
         }
         wall.Total = clock.Realtime() - start;
         wall.Exchanges = offThread.Ended();
+        wall.Writes = storeWrites.Ended();
 
         Say(App::RunSummary(engine));
         Say(App::WallSummary(wall, engine));

@@ -395,7 +395,7 @@ void DataMgrIap::SetDelivered(const std::string& orderId, bool delivered, bool w
     }
     if (write)
     {
-        local->SaveGlobalData();
+        local->SaveGlobalDataNow();
     }
 }
 
@@ -405,7 +405,7 @@ void DataMgrIap::WriteRecordAndMarks()
     Core().SyncData();
     if (LocalDataMgr* local = LocalDataMgr::Instance())
     {
-        local->SaveGlobalData();
+        local->SaveGlobalDataNow();
     }
 }
 

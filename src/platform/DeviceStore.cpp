@@ -382,7 +382,36 @@ DeviceStore::DeviceStore(const std::filesystem::path& dataDirectory, const ICloc
 
 DeviceStore::~DeviceStore()
 {
+    m_Writer.reset();  // lands what was handed over first
     Close();
+}
+
+std::shared_ptr<const PendingWrite> DeviceStore::SetStringLater(std::string key, std::string value)
+{
+    if (!m_Persistent)
+    {
+        auto write = std::make_shared<PendingWrite>();
+        write->Ok = SetString(key, value);
+        if (!write->Ok)
+        {
+            write->Error = m_Db ? sqlite3_errmsg(m_Db) : "no database";
+        }
+        write->Done.store(true);
+        return write;
+    }
+    if (!m_Writer)
+    {
+        m_Writer = std::make_unique<StoreWriter>(m_Path, m_WriteWork);
+    }
+    return m_Writer->Submit(std::move(key), std::move(value));
+}
+
+void DeviceStore::WaitForWrites() const
+{
+    if (m_Writer)
+    {
+        m_Writer->WaitIdle();
+    }
 }
 
 DeviceStore::OpenResult DeviceStore::Open(const std::filesystem::path& file, bool inMemory,
@@ -517,6 +546,7 @@ bool DeviceStore::MoveAside(const std::filesystem::path& file, const IClock& clo
 
 bool DeviceStore::Read(Statement statement, std::string_view key, std::string* value) const
 {
+    WaitForWrites();
     sqlite3_stmt* s = m_Statements[statement];
     if (!s)
     {
@@ -542,6 +572,7 @@ bool DeviceStore::Read(Statement statement, std::string_view key, std::string* v
 
 bool DeviceStore::Write(Statement statement, std::string_view a, std::string_view b)
 {
+    WaitForWrites();
     sqlite3_stmt* s = m_Statements[statement];
     if (!s)
     {
@@ -600,6 +631,7 @@ bool DeviceStore::Remove(std::string_view key)
 
 bool DeviceStore::Flush()
 {
+    WaitForWrites();
     if (!m_Db)
     {
         return false;

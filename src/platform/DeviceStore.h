@@ -1,8 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/StoreWriter.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -11,6 +15,7 @@ namespace Ostrand::Platform
 {
 
 class IClock;
+class OffThreadWork;
 
 // The device's persistent key-value store of strings: one SQLite file per data directory
 // ("device.db", 0600 with its -wal/-shm, also when they exist with looser modes). Every write is its
@@ -18,6 +23,10 @@ class IClock;
 // unreadable file is reported once, moved aside as "device.db.corrupt-<time>" and the store starts
 // empty (Salvage reads what it can of the copy); an existing file of 0 bytes is reported too. When no
 // file can be opened at all the store runs in memory for the session (IsPersistent() is false).
+//
+// Large values written often (the player record) go through SetStringLater: a writer thread commits
+// them on its own connection with the same durability, and the caller polls the handle. Every other
+// call first waits for the writes handed over before it, so it sees them and never overtakes them.
 //
 // The login credential lives in an entry of its own, reached only through the credential calls: the
 // string calls never see it and no log line of the store carries it or any stored value.
@@ -36,6 +45,15 @@ public:
     // False (logged) when the value could not be stored; the previous value then stays.
     bool SetString(std::string_view key, std::string_view value);
     bool Remove(std::string_view key);
+    // Hands the write to the writer thread; the handle says when it is durable. An in-memory store
+    // writes at once.
+    std::shared_ptr<const PendingWrite> SetStringLater(std::string key, std::string value);
+    // The writer counts its writes here (the runner waits for them); set before the first write.
+    void CountWritesIn(std::shared_ptr<OffThreadWork> work) { m_WriteWork = std::move(work); }
+    // Blocks until every write handed over so far has ended.
+    void WaitForWrites() const;
+    // Transactions the writer thread committed so far.
+    std::uint64_t WriterCommits() const { return m_Writer ? m_Writer->Commits() : 0; }
     // Every write is already durable; this also folds the write-ahead log into the database file.
     bool Flush();
 
@@ -93,6 +111,8 @@ private:
     sqlite3_stmt* m_Statements[StatementCount] = {};
     bool m_Persistent = false;
     mutable bool m_FailureReported = false;
+    std::shared_ptr<OffThreadWork> m_WriteWork;
+    std::unique_ptr<StoreWriter> m_Writer;
 };
 
 }  // namespace Ostrand::Platform

@@ -30,6 +30,9 @@ public:
     // The off-thread work its operations wait for; shared with the threads doing it.
     OffThreadWork& OffThread() const { return *m_OffThread; }
     std::shared_ptr<OffThreadWork> SharedOffThread() const { return m_OffThread; }
+    // The device store's writes on its writer thread, counted apart from the exchanges.
+    OffThreadWork& StoreWrites() const { return *m_StoreWrites; }
+    std::shared_ptr<OffThreadWork> SharedStoreWrites() const { return m_StoreWrites; }
 
 private:
     static void Fail(AsyncOperationBase& operation, std::string_view what);
@@ -37,6 +40,7 @@ private:
     std::vector<std::shared_ptr<AsyncOperationBase>> m_Operations;
     bool m_Updating = false;
     std::shared_ptr<OffThreadWork> m_OffThread = std::make_shared<OffThreadWork>();
+    std::shared_ptr<OffThreadWork> m_StoreWrites = std::make_shared<OffThreadWork>();
 };
 
 }  // namespace Ostrand::Platform

@@ -67,8 +67,10 @@ protected:
         m_Store.reset();
     }
 
+    // As the headless runner does, a frame starts once the device writes of the last one ended.
     void Step(double seconds = Frame)
     {
+        m_Store->WaitForWrites();
         m_Clock.Advance(seconds);
         m_Engine->Tick(seconds);
     }

@@ -127,11 +127,13 @@ TEST_F(DataMgrSaveTest, AChangeIsUploadedOnceItsWindowPassesAndNoMoreOftenThanTh
     ASSERT_EQ(Uploads(), 1);
     EXPECT_EQ(m_Data->syncNetTimer, DataMgr::TimerIdle);
 
-    // One delayed change arms both timers together; its save and its upload come 5 s later.
+    // One delayed change arms both timers together; its save comes 5 s later and its upload at the
+    // next frame, once the device holds it.
     m_Data->Data()->NickName = "Delayed";
     m_Data->SaveData(true);
-    Steps(20);
+    Steps(21);
     EXPECT_EQ(Uploads(), 1);
+    EXPECT_NE(StoredRecord(Uid).find("\"Delayed\""), std::string::npos);
     Steps(1);
     ASSERT_EQ(Uploads(), 2);
     std::string body = Sent(ProtoBuf::Msg_C2S_UploadData).back().data();
@@ -158,10 +160,18 @@ TEST_F(DataMgrSaveTest, AChangeIsUploadedOnceItsWindowPassesAndNoMoreOftenThanTh
     EXPECT_NE(text.find("\"Busy-39\""), std::string::npos);
 }
 
+// The frame of the change a text carries ("Change-<frame>" in its name), -1 for none.
+int ChangeFrame(const std::string& text)
+{
+    const std::string mark = "\"NickName\":\"Change-";
+    const auto at = text.find(mark);
+    return at == std::string::npos ? -1 : std::stoi(text.substr(at + mark.size()));
+}
+
 TEST_F(DataMgrSaveTest, EveryUploadedTextIsInTheDeviceStoreBeforeItsRequestGoesOut)
 {
-    // A kill right after a request went out must leave the device no older than the server: each
-    // uploaded text is already what the store itself (not the in-memory scope) holds then.
+    // A kill right after a request went out must leave the device no older than the server: when a
+    // text goes up, the store itself (not the in-memory scope) already holds it or a newer one.
     for (int i = 0; i < 8; ++i)
     {
         m_Transport.Script.push_back(Testing::Reply(10201, ProtoBuf::S2CUploadData()));
@@ -186,7 +196,11 @@ TEST_F(DataMgrSaveTest, EveryUploadedTextIsInTheDeviceStoreBeforeItsRequestGoesO
             const auto stored = RecordJson::FromJson<LocalData>(m_Store->GetString("GlobalData"));
             const auto record = stored.StringDatas.find(DataMgr::RecordKey(Uid));
             ASSERT_NE(record, stored.StringDatas.end()) << "frame " << frame;
-            EXPECT_EQ(record->second, text) << "upload " << seen << " at frame " << frame;
+            EXPECT_GE(ChangeFrame(record->second), ChangeFrame(text)) << "upload " << seen << " at frame " << frame;
+            if (ChangeFrame(record->second) == ChangeFrame(text))
+            {
+                EXPECT_EQ(record->second, text) << "upload " << seen << " at frame " << frame;
+            }
         }
     }
     EXPECT_GE(seen, 5u);

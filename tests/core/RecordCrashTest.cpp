@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -32,7 +33,7 @@ std::int64_t Counter(const AccountData& record)
 }
 
 // Runs in the child: restarts from the device copy and changes the record every frame, each change
-// marked as prop changes are (delayed save). After every completed write of the global scope it
+// marked as prop changes are (delayed save). After every durable write of the global scope it
 // reports "<saved counter> <counter now>" on `out`.
 [[noreturn]] void RunPlayer(const std::filesystem::path& dir, int out)
 {
@@ -42,26 +43,31 @@ std::int64_t Counter(const AccountData& record)
     auto* local = engine.Singletons().CreateSingleton<LocalDataMgr>(0, LocalDataMgr::Setup{&store});
     auto* data = engine.Singletons().CreateSingleton<DataMgr>();
     Platform::Log::SetFilter(Platform::LogType::Log);
+    // A save hands the scope to the store's writer; once the frame's writes ended it is durable.
+    bool handed = false;
     Platform::Log::SetSink(
         [&](Platform::LogType, std::string_view text)
         {
-            if (text != "Save Data, Key: GlobalData")
+            if (text == "Save Data, Key: GlobalData")
             {
-                return;
-            }
-            const std::string saved = local->GetString(DataMgr::RecordKey(Uid), "", true);
-            AccountData record;
-            if (saved.empty() || !RecordJson::TryFromJson(saved, record))
-            {
-                return;
-            }
-            const std::string line =
-                std::to_string(Counter(record)) + " " + std::to_string(Counter(*data->Data())) + "\n";
-            if (write(out, line.data(), line.size()) < 0)
-            {
-                _exit(2);
+                handed = true;
             }
         });
+    auto report = [&]
+    {
+        const std::string saved = local->GetString(DataMgr::RecordKey(Uid), "", true);
+        AccountData record;
+        if (saved.empty() || !RecordJson::TryFromJson(saved, record))
+        {
+            return;
+        }
+        const std::string line =
+            std::to_string(Counter(record)) + " " + std::to_string(Counter(*data->Data())) + "\n";
+        if (write(out, line.data(), line.size()) < 0)
+        {
+            _exit(2);
+        }
+    };
     data->Login(Uid, local->GetString(DataMgr::RecordKey(Uid), "", true));
     for (;;)
     {
@@ -72,6 +78,11 @@ std::int64_t Counter(const AccountData& record)
         data->SaveData(true);
         clock.Advance(Frame);
         engine.Tick(Frame);
+        store.WaitForWrites();
+        if (std::exchange(handed, false))
+        {
+            report();
+        }
     }
 }
 

@@ -79,7 +79,7 @@ TEST(RecordKillEndToEnd, AKillAtAnyMomentLeavesTheDeviceNoOlderThanTheServerAndT
     last.insert(last.end(), {"--seconds", "10"});
     const GameResult rerun = RunGame(client, last);
     ASSERT_EQ(rerun.ExitCode, 0) << rerun.Output;
-    EXPECT_EQ(rerun["uid"], uid);
+    EXPECT_EQ(rerun["uid"], uid) << rerun.Output;
     EXPECT_GE(Gold(ServerRecord(dir / "server", uid)), acknowledged);
 }
 

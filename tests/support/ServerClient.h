@@ -116,7 +116,7 @@ public:
     void Save()
     {
         m_Data->SyncData();
-        m_Local->SaveGlobalData();
+        m_Local->SaveGlobalDataNow();
     }
 
 protected:

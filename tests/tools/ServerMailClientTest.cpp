@@ -43,7 +43,7 @@ public:
             return false;
         }
         Step();
-        Local().SaveGlobalData();
+        Local().SaveGlobalDataNow();
         return true;
     }
     bool Receive(CMailData& mail)

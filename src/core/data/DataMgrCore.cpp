@@ -157,6 +157,7 @@ void DataMgrCore::SaveData(bool delaySync)
 void DataMgrCore::BaseDataMgrUpdate()
 {
     const auto dt = static_cast<float>(Platform::Time::DeltaTime());
+    PollRecordWrite();
     if (syncTimer >= 0.0f)
     {
         syncTimer += dt;
@@ -176,7 +177,7 @@ void DataMgrCore::BaseDataMgrUpdate()
         syncNetTimer += dt;
         // The window passed with a change not uploaded yet: upload now rather than wait for a
         // later save that may never come. A pending save runs first; else the last saved text goes.
-        if (syncNetTimer > syncNetTime && m_Data && !IsUploading())
+        if (syncNetTimer > syncNetTime && m_Data && !IsUploading() && !m_RecordWrite)
         {
             if (syncTimer != TimerIdle)
             {
@@ -205,19 +206,41 @@ void DataMgrCore::SyncData()
     }
     syncTimer = TimerIdle;
     std::string json = RecordJson::ToJson(*m_Data);
-    if (LocalDataMgr* local = LocalDataMgr::Instance())
+    LocalDataMgr* local = LocalDataMgr::Instance();
+    if (!local)
     {
-        local->SetString(RecordKey(m_Data->UId), json, true);
-        // The device copy wins at the next login, so it must never be older than the server's: the
-        // text is stored before its upload may start, and a text the store refused is not uploaded.
-        if (!local->SaveGlobalData())
-        {
-            Log::Error("The record of player " + RecordKey(m_Data->UId) +
-                       " was not stored on the device; its upload waits for the next save");
-            SaveData(true);
-            return;
-        }
+        OnRecordStored(std::move(json));
+        return;
     }
+    local->SetString(RecordKey(m_Data->UId), json, true);
+    // The device copy wins at the next login, so it must never be older than the server's: the text
+    // goes up only once the store says it is durable (a newer save replaces a text still waiting).
+    m_RecordWrite = local->SaveGlobalData();
+    m_StoringText = std::move(json);
+    PollRecordWrite();
+}
+
+void DataMgrCore::PollRecordWrite()
+{
+    if (!m_RecordWrite || !m_RecordWrite->Done.load())
+    {
+        return;
+    }
+    const bool stored = m_RecordWrite->Ok;
+    m_RecordWrite.reset();
+    if (!stored)
+    {
+        m_StoringText.clear();
+        Log::Error("The record of player " + RecordKey(m_Data ? m_Data->UId : 0) +
+                   " was not stored on the device; its upload waits for the next save");
+        SaveData(true);
+        return;
+    }
+    OnRecordStored(std::exchange(m_StoringText, std::string()));
+}
+
+void DataMgrCore::OnRecordStored(std::string json)
+{
     // One upload at a time, so an older text never lands after a newer one; the timer stays due.
     if (syncNetTimer > syncNetTime && !IsUploading())
     {

@@ -16,6 +16,7 @@
 #include "platform/BigInteger.h"
 #include "platform/EventBus.h"
 #include "platform/Routine.h"
+#include "platform/StoreWriter.h"
 #include "platform/Task.h"
 
 namespace ProtoBuf
@@ -101,7 +102,7 @@ public:
     // An upload is being sent or waits for the player after a failure.
     bool IsUploading() const;
     // An upload is in flight, or a saved text waits for its window.
-    bool IsUploadPending() const { return IsUploading() || !m_UnsentText.empty(); }
+    bool IsUploadPending() const { return IsUploading() || !m_UnsentText.empty() || m_RecordWrite != nullptr; }
     // Record uploads the server accepted in this run.
     int UploadsAccepted() const { return m_UploadsAccepted; }
     // Uploads one record text; retries after the player confirms a failure.
@@ -189,6 +190,10 @@ protected:
 private:
     void BaseDataMgrUpdate();
     void StartUpload(std::string json);
+    // The saved text is durable on the device: it may go up now.
+    void OnRecordStored(std::string json);
+    // Takes the device write of the last saved text once it ended.
+    void PollRecordWrite();
     void LoginWithRecord(int uid, std::unique_ptr<AccountData> record);
     void OnRegionReply(std::int64_t code, std::string text);
 
@@ -200,6 +205,9 @@ private:
     Platform::RoutineHandle m_Upload;
     // The last saved text while its upload waits for the window or for the upload in flight.
     std::string m_UnsentText;
+    // The last saved text while the device store writes it; nothing goes up before it is durable.
+    std::string m_StoringText;
+    std::shared_ptr<const Platform::PendingWrite> m_RecordWrite;
     // A change came while a failed upload waited for the player: its retry carries the older text.
     bool m_ChangedWhileBlocked = false;
     int m_UploadsAccepted = 0;

@@ -27,6 +27,7 @@ void LocalDataMgr::OnCreate(const std::any& createParam)
 
 void LocalDataMgr::OnUpdate()
 {
+    PollWrites();
     if (m_SaveTimer.Update(static_cast<float>(Platform::Time::DeltaTime())) && IsChanged())
     {
         if (m_GlobalChanged)
@@ -42,6 +43,31 @@ void LocalDataMgr::OnUpdate()
 }
 
 void LocalDataMgr::OnDestroy() {}
+
+void LocalDataMgr::PollWrites()
+{
+    std::erase_if(m_Writes,
+                  [this](const Write& write)
+                  {
+                      if (!write.Handle->Done.load())
+                      {
+                          return false;
+                      }
+                      if (write.Handle->Ok)
+                      {
+                          m_WriteFailureReported = false;
+                          return true;
+                      }
+                      // One line per run of failures: a broken disk is retried every half second.
+                      if (!m_WriteFailureReported)
+                      {
+                          m_WriteFailureReported = true;
+                          Log::Error("Device store write failed (" + write.Handle->Error + "); retrying");
+                      }
+                      MarkChanged(write.IsGlobal);
+                      return true;
+                  });
+}
 
 LocalData LocalDataMgr::ReadScope(const std::string& key)
 {
@@ -231,15 +257,29 @@ void LocalDataMgr::Save()
     SaveAccountData();
     if (m_Store)
     {
+        m_Store->WaitForWrites();
+        PollWrites();
         m_Store->Flush();
     }
 }
 
-bool LocalDataMgr::SaveGlobalData()
+LocalDataMgr::WriteHandle LocalDataMgr::SaveGlobalData()
 {
-    const bool written = SaveData(m_GlobalDataKey, m_GlobalData);
-    m_GlobalChanged = !written;
-    return written;
+    m_GlobalChanged = false;
+    WriteHandle write = SaveData(m_GlobalDataKey, m_GlobalData);
+    m_Writes.push_back({true, write});
+    return write;
+}
+
+bool LocalDataMgr::SaveGlobalDataNow()
+{
+    const WriteHandle write = SaveGlobalData();
+    if (m_Store)
+    {
+        m_Store->WaitForWrites();
+    }
+    PollWrites();
+    return write->Ok;
 }
 
 void LocalDataMgr::SaveAccountData(const std::optional<std::string>& account)
@@ -256,20 +296,26 @@ void LocalDataMgr::SaveAccountData()
     if (m_AccountDataKey && !m_AccountDataKey->empty())
     {
         static const LocalData empty;
-        SaveData(*m_AccountDataKey, m_AccountData ? *m_AccountData : empty);
+        m_Writes.push_back({false, SaveData(*m_AccountDataKey, m_AccountData ? *m_AccountData : empty)});
     }
 }
 
-bool LocalDataMgr::SaveData(const std::string& key, const LocalData& data)
+LocalDataMgr::WriteHandle LocalDataMgr::SaveData(const std::string& key, const LocalData& data)
 {
-    bool written = true;
+    Log::Info("Save Data, Key: " + key);
     if (m_Store)
     {
         // Each write of the store is its own durable transaction: a crash keeps the old text or the new.
-        written = m_Store->SetString(key, RecordJson::ToJson(data));
+        return m_Store->SetStringLater(key, RecordJson::ToJson(data));
     }
-    Log::Info("Save Data, Key: " + key);
-    return written;
+    static const WriteHandle kept = []
+    {
+        auto write = std::make_shared<Platform::PendingWrite>();
+        write->Ok = true;
+        write->Done.store(true);
+        return write;
+    }();
+    return kept;
 }
 
 void LocalDataMgr::DeleteAllGlobalData()

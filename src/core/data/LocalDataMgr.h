@@ -7,7 +7,10 @@
 #include <string_view>
 
 #include "core/data/LocalData.h"
+#include <vector>
+
 #include "platform/SingletonRegistry.h"
+#include "platform/StoreWriter.h"
 #include "platform/Timer.h"
 
 namespace Ostrand::Platform
@@ -23,6 +26,8 @@ class DataSaver;
 // Small values kept on the device in two scopes: the global scope (every player's record text, the
 // login credential) under "GlobalData", and the logged-in player's scope under the player id. Values
 // live in memory; a changed scope is written at the next 0.5 s trigger, once for any number of changes.
+// Scope texts go to the store's writer thread, so no frame waits for a disk sync; a write that fails
+// marks its scope changed again, so the next trigger retries it.
 // "AuthKey" of the global scope goes to the store's protected credential entry instead of the text.
 class LocalDataMgr : public Platform::ServiceSingleton<LocalDataMgr>
 {
@@ -34,6 +39,8 @@ public:
     };
 
     static constexpr float SaveInterval = 0.5f;
+    // Says when a scope text handed to the store is durable.
+    using WriteHandle = std::shared_ptr<const Platform::PendingWrite>;
 
     LocalDataMgr();
     ~LocalDataMgr() override;
@@ -56,15 +63,18 @@ public:
     std::string GetString(const std::string& key, const char* defaultValue, bool isGlobal) const;
     void DeleteKey(const std::string& key, bool isGlobal);
 
+    // Writes both scopes and waits until they are durable (pause and quit).
     void Save();
-    // Writes the global scope now, one durable transaction; false when the store refused it (the
-    // scope stays marked changed, so the next trigger tries again).
-    bool SaveGlobalData();
+    // Hands the global scope to the store now.
+    WriteHandle SaveGlobalData();
+    // Writes the global scope and waits until it is durable, for what must be on the device before
+    // the server hears of it; false (logged) when the store refused it.
+    bool SaveGlobalDataNow();
     // A given account becomes the account key; writes nothing while no key is set.
     void SaveAccountData(const std::optional<std::string>& account);
     // Writes the account scope under the current account key.
     void SaveAccountData();
-    bool SaveData(const std::string& key, const LocalData& data);
+    WriteHandle SaveData(const std::string& key, const LocalData& data);
 
     void DeleteAllGlobalData();
     void DeleteAllAccountData();
@@ -91,6 +101,14 @@ private:
     LocalData ReadScope(const std::string& key);
     bool IsCredential(const std::string& key, bool isGlobal) const;
     void MarkChanged(bool isGlobal) { (isGlobal ? m_GlobalChanged : m_AccountChanged) = true; }
+    // Forgets the writes that ended; a failed one is logged and its scope marked changed again.
+    void PollWrites();
+
+    struct Write
+    {
+        bool IsGlobal = false;
+        WriteHandle Handle;
+    };
 
     std::string m_GlobalDataKey = "GlobalData";
     LocalData m_GlobalData;
@@ -98,6 +116,8 @@ private:
     std::unique_ptr<LocalData> m_AccountData;
     bool m_GlobalChanged = false;
     bool m_AccountChanged = false;
+    std::vector<Write> m_Writes;
+    bool m_WriteFailureReported = false;
     Platform::Timer m_SaveTimer = Platform::Timer::Repeating(0.0f, SaveInterval);
 
     Platform::DeviceStore* m_Store = nullptr;

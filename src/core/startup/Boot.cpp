@@ -123,6 +123,7 @@ void Boot::Start()
     Engine& engine = RunningEngine();
     // The engine already holds the singleton registry, the event bus and the pools' hosts.
     m_Store = std::make_unique<DeviceStore>(m_Environment.DataDirectory, engine.Clock());
+    m_Store->CountWritesIn(engine.Operations().SharedStoreWrites());
     RecoverDeviceAccount();
     SingletonRegistry& registry = engine.Singletons();
     registry.CreateSingleton<Game::LocalDataMgr>(0, Game::LocalDataMgr::Setup{m_Store.get()});
