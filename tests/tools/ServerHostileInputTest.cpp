@@ -278,6 +278,31 @@ TEST_F(ServerHostileInputTest, PeersTricklingHeadLinesLoseTheirSlotsAtTheHeadDea
     EXPECT_TRUE(m_Server->WaitForOutput("took longer than 2 s", 1));
 }
 
+TEST_F(ServerHostileInputTest, TheHeadDeadlineCountsFromEachHeadsFirstByte)
+{
+    Start({"--head-seconds", "1"});
+    RawConnection connection(m_Server->Port());
+    const std::string request = PostRequest(StatePacket());
+    // Quiet for longer than the deadline, then a head that takes half of it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_TRUE(connection.Send(request.substr(0, 10)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(connection.Send(request.substr(10)));
+    auto answer = connection.Read(5);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->Status, 200);
+    // Kept alive past the deadline in all: each request's head has its own.
+    for (int i = 0; i < 2; ++i)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        ASSERT_TRUE(connection.Send(request)) << i;
+        answer = connection.Read(5);
+        ASSERT_TRUE(answer) << i;
+        EXPECT_EQ(answer->Status, 200) << i;
+    }
+    EXPECT_EQ(m_Server->Output().find("took longer than"), std::string::npos) << m_Server->Output();
+}
+
 TEST_F(ServerHostileInputTest, KeptAliveRepliesWaitForNoAckAndPipelinedOnesComeInOrder)
 {
     Start();
