@@ -244,7 +244,28 @@ TEST_F(GameServerTest, UploadGuidsKeptPerAccountStayBounded)
     ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
     EXPECT_EQ(sqlite3_column_int(count, 0), ServerStore::KeptUploadGuids);
     sqlite3_finalize(count);
+
+    // Each Guid keeps the request it came with: large records are kept by bytes, not by count, and
+    // the latest one's resend is still known.
+    const std::size_t large = ServerStore::KeptUploadBytes / 5;
+    std::string guid;
+    for (int i = 0; i < 12; ++i)
+    {
+        guid = "large-" + std::to_string(i);
+        ASSERT_EQ(Upload(std::string(large, static_cast<char>('a' + i)), login.token(), guid).error(),
+                  ProtoBuf::ErrorCode_None);
+    }
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT COUNT(*), SUM(length(replay_key)) FROM uploads", -1, &count, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(count), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(count, 0), 4);
+    EXPECT_LE(sqlite3_column_int64(count, 1), ServerStore::KeptUploadBytes);
+    sqlite3_finalize(count);
     sqlite3_close(db);
+    EXPECT_EQ(Upload(std::string(large, static_cast<char>('a' + 11)), login.token(), guid).error(),
+              ProtoBuf::ErrorCode_None);
+    EXPECT_EQ(Upload("another", login.token(), guid).error(), ProtoBuf::ErrorCode_Param_Error);
+    EXPECT_EQ(RecordAfterLogin("device-a", login.auth()), std::string(large, static_cast<char>('a' + 11)));
 }
 
 TEST_F(GameServerTest, ADeviceIdAloneDoesNotOpenAnAccountThatHasACredential)

@@ -1,5 +1,6 @@
 // Accounts of the real ostrand-server: who may log in to them, resent uploads and spending
-// records, a damaged database and the modes of its files.
+// records, uploads that reuse a Guid, a damaged database and the modes of its files.
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -77,6 +78,109 @@ TEST_F(ServerAccountsTest, ResentUploadsAndSpendingRecordsChangeNothing)
     EXPECT_EQ(store.Costs(a->uid())[0].Cost, "-30");
     ASSERT_EQ(store.Costs(b->uid()).size(), 1u);
     EXPECT_EQ(store.Costs(b->uid())[0].Cost, "-5");
+}
+
+TEST_F(ServerAccountsTest, AnUploadUnderAUsedGuidWithAnotherBodyIsRefusedAndStoresNothing)
+{
+    Start();
+    const std::string creatingGuid = "cccccccc-1111-2222-3333-444444444444";
+    const std::string creating = LoginPacket("device-a", {}, creatingGuid);
+    ProtoBuf::S2CLogin created;
+    ASSERT_TRUE(created.ParseFromString(Exchange(creating).data()));
+    const ProtoBuf::LoginData a = created.logindata();
+    const std::string guid = "22222222-3333-4444-5555-666666666666";
+    const std::string first = UploadPacket(a.token(), "first", guid);
+    ASSERT_EQ(Exchange(first).error(), ProtoBuf::ErrorCode_None);
+
+    ProtoBuf::C2SPropsCostUpdate costs;
+    auto* cost = costs.add_costdatas();
+    cost->set_guid("cost-guid");
+    cost->set_event("Cost_PetUpgrade");
+    cost->set_cost("-30");
+    ASSERT_EQ(Exchange(Packet(ProtoBuf::Msg_C2S_PropsCostUpdate, costs, a.token())).error(), ProtoBuf::ErrorCode_None);
+
+    for (int restart = 0; restart < 2; ++restart)
+    {
+        // The exact resend is answered as the first upload was; another body under its Guid is
+        // refused, also once the server has restarted.
+        const auto resent = Exchange(first);
+        EXPECT_EQ(resent.error(), ProtoBuf::ErrorCode_None) << restart;
+        EXPECT_EQ(resent.msgid(), ProtoBuf::Msg_S2C_UploadData) << restart;
+        for (const std::string& other : {std::string("second"), std::string()})
+        {
+            const auto changed = Exchange(UploadPacket(a.token(), other, guid));
+            EXPECT_EQ(changed.error(), ProtoBuf::ErrorCode_Param_Error) << restart << " '" << other << "'";
+            EXPECT_EQ(changed.msgid(), ProtoBuf::Msg_S2C_UploadData);
+            EXPECT_EQ(changed.data(), "");
+        }
+        // A spending record's Guid is the record itself: another amount under it is still taken
+        // as the record already stored.
+        cost->set_cost("-99");
+        EXPECT_EQ(Exchange(Packet(ProtoBuf::Msg_C2S_PropsCostUpdate, costs, a.token())).error(),
+                  ProtoBuf::ErrorCode_None);
+        EXPECT_TRUE(m_Server->WaitForOutput("its Guid came before with another body", 5));
+        if (restart == 0)
+        {
+            ASSERT_EQ(m_Server->Terminate(), 0);
+            Start();
+        }
+    }
+
+    // The resend of the creating login, its reply lost, still opens the account and gets the first body.
+    ProtoBuf::S2CLogin again;
+    const auto relogin = Exchange(creating);
+    ASSERT_EQ(relogin.error(), ProtoBuf::ErrorCode_None);
+    ASSERT_TRUE(again.ParseFromString(relogin.data()));
+    EXPECT_EQ(again.logindata().uid(), a.uid());
+    std::string record = again.data();
+    MaskWithToken(record, again.logindata().token());
+    EXPECT_EQ(record, "first");
+    std::string byAuth;
+    ASSERT_TRUE(Login("another-device", a.auth(), &byAuth));
+    EXPECT_EQ(byAuth, "first");
+    EXPECT_EQ(m_Server->Terminate(), 0);
+
+    Server::ServerStore store;
+    std::string error;
+    ASSERT_TRUE(store.Open(DataDir() / "data", &error)) << error;
+    ASSERT_EQ(store.Costs(a.uid()).size(), 1u);
+    EXPECT_EQ(store.Costs(a.uid())[0].Cost, "-30");
+}
+
+TEST_F(ServerAccountsTest, AStoreFromBeforeUploadKeysGainsThemAndKeepsItsRecords)
+{
+    Start();
+    const auto a = Login("device-a");
+    ASSERT_TRUE(a);
+    const std::string guid = "33333333-4444-5555-6666-777777777777";
+    const std::string old = UploadPacket(a->token(), "kept", guid);
+    ASSERT_EQ(Exchange(old).error(), ProtoBuf::ErrorCode_None);
+    ASSERT_EQ(m_Server->Terminate(), 0);
+    // Back to the layout before the keys: uploads remembered by Guid alone.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((DataDir() / "data" / "server.db").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "ALTER TABLE uploads DROP COLUMN replay_key; PRAGMA user_version = 4", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    Start();
+    // Which body came under an old Guid is not known: none may pass as its resend, nothing is stored.
+    EXPECT_EQ(Exchange(UploadPacket(a->token(), "other", guid)).error(), ProtoBuf::ErrorCode_Param_Error);
+    const std::string next = UploadPacket(a->token(), "newer", "44444444-5555-6666-7777-888888888888");
+    ASSERT_EQ(Exchange(next).error(), ProtoBuf::ErrorCode_None);
+    EXPECT_EQ(Exchange(next).error(), ProtoBuf::ErrorCode_None);
+    std::string record;
+    ASSERT_TRUE(Login("device-a", a->auth(), &record));
+    EXPECT_EQ(record, "newer");
+    ASSERT_EQ(m_Server->Terminate(), 0);
+    ASSERT_EQ(sqlite3_open((DataDir() / "data" / "server.db").c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* version = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &version, nullptr);
+    ASSERT_EQ(sqlite3_step(version), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(version, 0), 5);
+    sqlite3_finalize(version);
+    sqlite3_close(db);
 }
 
 TEST_F(ServerAccountsTest, ARecordBeyondTheLimitIsRefused)

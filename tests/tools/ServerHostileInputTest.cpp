@@ -1,9 +1,12 @@
 // ostrand-server under input no client of the game sends: endless bodies and header lines, bursts
-// of bad requests, slow peers, pipelined requests and text that is not UTF-8. Memory is read from
-// /proc as a bound, never as a timing.
+// of bad requests, slow peers (and more of them than connection slots), pipelined requests and
+// text that is not UTF-8. Memory is read from /proc as a bound, never as a timing.
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <iostream>
 #include <thread>
 
 #include "ServerFixture.h"
@@ -201,6 +204,103 @@ TEST_F(ServerHostileInputTest, SlowPeersDelayNoRequestAndTheServerStopsPromptly)
     EXPECT_LT(SecondsSince(start), 2.0);
     stop = true;
     trickle.join();
+}
+
+TEST_F(ServerHostileInputTest, PeersTricklingHeadLinesLoseTheirSlotsAtTheHeadDeadline)
+{
+    // More peers than the server's 1000 connections, each a descriptor here too.
+    constexpr std::size_t Peers = 1100;
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    if (files.rlim_cur < Peers + 256 && files.rlim_cur < files.rlim_max)
+    {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
+    if (files.rlim_cur < Peers + 256)
+    {
+        GTEST_SKIP() << "needs " << Peers + 256 << " descriptors, the limit is " << files.rlim_cur;
+    }
+    // A line every second keeps each peer far inside the 10 s idle timeout: only the head deadline
+    // can take its slot.
+    constexpr int Deadline = 2;
+    Start({"--head-seconds", std::to_string(Deadline)});
+    std::vector<std::unique_ptr<RawConnection>> peers;
+    const auto first = Clock::now();
+    for (std::size_t i = 0; i < Peers; ++i)
+    {
+        peers.push_back(std::make_unique<RawConnection>(m_Server->Port()));
+        ASSERT_TRUE(peers.back()->Send("POST /game HTTP/1.1\r\n")) << i;
+    }
+    const auto closed = [&]
+    {
+        return std::count_if(peers.begin(), peers.end(), [](const auto& peer) { return peer->HasInput(); });
+    };
+    std::atomic<bool> stop{false};
+    std::thread trickle(
+        [&]
+        {
+            for (int line = 0; !stop; ++line)
+            {
+                for (auto& peer : peers)
+                {
+                    if (!peer->HasInput())
+                    {
+                        peer->Send("X-Slow-" + std::to_string(line) + ": 1\r\n");
+                    }
+                }
+                for (int i = 0; i < 10 && !stop; ++i)
+                {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                }
+            }
+        });
+    // Before the deadline every peer keeps its connection (read only while that is still sure).
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    const auto early = closed();
+    if (SecondsSince(first) < Deadline - 0.2)
+    {
+        EXPECT_EQ(early, 0);
+    }
+    // Past the deadline the connections that held every slot are closed and a request is answered
+    // at once, while the peers left over from the backlog still trickle.
+    std::this_thread::sleep_for(std::chrono::duration<double>(Deadline + 1.5 - SecondsSince(first)));
+    const auto start = Clock::now();
+    const auto reply = Exchange(StatePacket());
+    const double seconds = SecondsSince(start);
+    EXPECT_EQ(reply.msgid(), ProtoBuf::Msg_S2C_ServerState);
+    EXPECT_LT(seconds, 1.0);
+    EXPECT_GE(closed(), 1000);
+    std::cout << "a request " << SecondsSince(first) - seconds << " s into " << Peers
+              << " trickling peers was answered in " << seconds * 1000 << " ms\n";
+    stop = true;
+    trickle.join();
+    EXPECT_TRUE(m_Server->WaitForOutput("took longer than 2 s", 1));
+}
+
+TEST_F(ServerHostileInputTest, TheHeadDeadlineCountsFromEachHeadsFirstByte)
+{
+    Start({"--head-seconds", "1"});
+    RawConnection connection(m_Server->Port());
+    const std::string request = PostRequest(StatePacket());
+    // Quiet for longer than the deadline, then a head that takes half of it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ASSERT_TRUE(connection.Send(request.substr(0, 10)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(connection.Send(request.substr(10)));
+    auto answer = connection.Read(5);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->Status, 200);
+    // Kept alive past the deadline in all: each request's head has its own.
+    for (int i = 0; i < 2; ++i)
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        ASSERT_TRUE(connection.Send(request)) << i;
+        answer = connection.Read(5);
+        ASSERT_TRUE(answer) << i;
+        EXPECT_EQ(answer->Status, 200) << i;
+    }
+    EXPECT_EQ(m_Server->Output().find("took longer than"), std::string::npos) << m_Server->Output();
 }
 
 TEST_F(ServerHostileInputTest, KeptAliveRepliesWaitForNoAckAndPipelinedOnesComeInOrder)

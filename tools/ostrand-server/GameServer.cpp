@@ -393,6 +393,25 @@ void GameServer::OnUploadData(const ProtoBuf::C2SPacket& request, Account& accou
         reply.set_error(ProtoBuf::ErrorCode_Param_Error);
         return;
     }
+    // A resent upload (its reply was lost) is answered as the first one was and must not overwrite
+    // a newer record stored since. Another body under a used Guid is no resend: acknowledging it
+    // would report a record as kept that never was.
+    const std::string key = ReplayKey(request);
+    if (!key.empty())
+    {
+        if (const auto seen = m_Store.UploadKey(account.UId, request.guid()))
+        {
+            if (*seen != key)
+            {
+                LogLine("upload of account " + std::to_string(account.UId) +
+                        " refused: its Guid came before with another body");
+                reply.set_error(ProtoBuf::ErrorCode_Param_Error);
+                return;
+            }
+            reply.set_data(ProtoBuf::S2CUploadData().SerializeAsString());
+            return;
+        }
+    }
     if (upload.data().size() > m_Settings.MaxRecordBytes)
     {
         LogLine("upload of account " + std::to_string(account.UId) + " refused: its record has " +
@@ -401,15 +420,9 @@ void GameServer::OnUploadData(const ProtoBuf::C2SPacket& request, Account& accou
         reply.set_error(ProtoBuf::ErrorCode_Param_Error);
         return;
     }
-    // A resent upload (its reply was lost) must not overwrite a newer record stored since.
-    if (!request.guid().empty() && m_Store.HasUpload(account.UId, request.guid()))
-    {
-        reply.set_data(ProtoBuf::S2CUploadData().SerializeAsString());
-        return;
-    }
     std::string record = std::move(*upload.mutable_data());
     Game::MaskWithToken(record, request.token());
-    if (!m_Store.StoreRecord(account.UId, record, request.guid()))
+    if (!m_Store.StoreRecord(account.UId, record, request.guid(), key))
     {
         DatabaseError("upload", reply);
         return;

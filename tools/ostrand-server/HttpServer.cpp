@@ -2,16 +2,20 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <linux/tcp.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdarg>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include <microhttpd.h>
 
@@ -51,6 +55,25 @@ MHD_Result Result(bool ok)
     return ok ? MHD_YES : MHD_NO;
 }
 
+// Bytes the socket has received so far, or none where the kernel does not count them.
+std::optional<std::uint64_t> BytesReceived(int fd)
+{
+    tcp_info info{};
+    socklen_t length = sizeof info;
+    constexpr std::size_t needed = offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received;
+    if (::getsockopt(fd, IPPROTO_TCP, TCP_INFO, &info, &length) != 0 || length < needed)
+    {
+        return std::nullopt;
+    }
+    return info.tcpi_bytes_received;
+}
+
+ino_t InodeOf(int fd)
+{
+    struct stat st{};
+    return ::fstat(fd, &st) == 0 ? st.st_ino : 0;
+}
+
 }  // namespace
 
 // The C callbacks of libmicrohttpd, handed on to the server.
@@ -63,8 +86,9 @@ struct HttpCallbacks
         return Result(static_cast<HttpServer*>(self)->Access(connection, url, method, upload, uploadSize, request));
     }
 
-    static void Completed(void* self, MHD_Connection*, void** state, MHD_RequestTerminationCode)
+    static void Completed(void* self, MHD_Connection* connection, void** state, MHD_RequestTerminationCode)
     {
+        static_cast<HttpServer*>(self)->HeadDone(connection, false);
         auto* request = static_cast<HttpServer::Request*>(*state);
         if (request != nullptr)
         {
@@ -72,6 +96,11 @@ struct HttpCallbacks
             delete request;
             *state = nullptr;
         }
+    }
+
+    static void Notify(void* self, MHD_Connection* connection, void**, MHD_ConnectionNotificationCode code)
+    {
+        static_cast<HttpServer*>(self)->WatchConnection(connection, code == MHD_CONNECTION_NOTIFY_STARTED);
     }
 
     static void Log(void*, const char* format, va_list args)
@@ -130,6 +159,7 @@ int HttpServer::Start(int port, std::string* error)
         MHD_OPTION_LISTEN_SOCKET, fd, MHD_OPTION_CONNECTION_MEMORY_LIMIT, m_Limits.MaxHead,
         MHD_OPTION_CONNECTION_LIMIT, m_Limits.MaxConnections, MHD_OPTION_CONNECTION_TIMEOUT,
         m_Limits.IdleSeconds, MHD_OPTION_NOTIFY_COMPLETED, &HttpCallbacks::Completed, this,
+        MHD_OPTION_NOTIFY_CONNECTION, &HttpCallbacks::Notify, this,
         MHD_OPTION_THREAD_POOL_SIZE, m_Limits.Threads, MHD_OPTION_SIGPIPE_HANDLED_BY_APP, 1, MHD_OPTION_END);
     if (m_Daemon == nullptr)
     {
@@ -137,15 +167,118 @@ int HttpServer::Start(int port, std::string* error)
         ::close(fd);
         return -1;
     }
+    if (m_Limits.HeadSeconds > 0)
+    {
+        m_WatchStop = false;
+        m_Watchdog = std::thread([this] { WatchHeads(); });
+    }
     return ntohs(address.sin_port);
 }
 
 void HttpServer::Stop()
 {
+    if (m_Watchdog.joinable())
+    {
+        {
+            std::lock_guard lock(m_WatchMutex);
+            m_WatchStop = true;
+        }
+        m_WatchWake.notify_all();
+        m_Watchdog.join();
+    }
     if (m_Daemon != nullptr)
     {
         MHD_stop_daemon(m_Daemon);
         m_Daemon = nullptr;
+    }
+}
+
+void HttpServer::WatchConnection(MHD_Connection* connection, bool opened)
+{
+    std::lock_guard lock(m_WatchMutex);
+    if (!opened)
+    {
+        // MHD reports the close before it closes the socket: from here on the number is not ours.
+        m_Watches.erase(connection);
+        return;
+    }
+    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+    if (info == nullptr)
+    {
+        return;
+    }
+    HeadWatch watch;
+    watch.Fd = info->connect_fd;
+    watch.Inode = InodeOf(watch.Fd);
+    m_Watches[connection] = watch;
+}
+
+void HttpServer::HeadDone(MHD_Connection* connection, bool done)
+{
+    std::lock_guard lock(m_WatchMutex);
+    const auto it = m_Watches.find(connection);
+    if (it == m_Watches.end())
+    {
+        return;
+    }
+    HeadWatch& watch = it->second;
+    watch.AwaitingHead = !done;
+    watch.Begun = {};
+    if (!done)
+    {
+        // What came with this request does not start the next head; a later byte does.
+        watch.Mark = BytesReceived(watch.Fd).value_or(0);
+    }
+}
+
+void HttpServer::WatchHeads()
+{
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = std::chrono::seconds(m_Limits.HeadSeconds);
+    // A head is seen to begin, and cut, within this much of the moment it does or is due.
+    const auto step = std::min<Clock::duration>(std::chrono::milliseconds(250), deadline / 4);
+    std::vector<int> due;
+    std::unique_lock lock(m_WatchMutex);
+    while (!m_WatchWake.wait_for(lock, step, [this] { return m_WatchStop; }))
+    {
+        const auto now = Clock::now();
+        due.clear();
+        for (auto& [connection, watch] : m_Watches)
+        {
+            if (!watch.AwaitingHead || watch.Cut)
+            {
+                continue;
+            }
+            if (watch.Begun == Clock::time_point{})
+            {
+                // Without the kernel's count the wait itself counts as the head.
+                const auto received = BytesReceived(watch.Fd);
+                if (!received || *received > watch.Mark)
+                {
+                    watch.Begun = now;
+                }
+                continue;
+            }
+            if (now - watch.Begun >= deadline && InodeOf(watch.Fd) == watch.Inode)
+            {
+                watch.Cut = true;
+                due.push_back(watch.Fd);
+            }
+        }
+        if (due.empty())
+        {
+            continue;
+        }
+        // Logged first: each close is logged by MHD too, and the log's rate limit would drop this line.
+        LogLine("http: " + std::to_string(due.size()) + " connection(s) closed, their request head took longer than " +
+                std::to_string(m_Limits.HeadSeconds) + " s");
+        for (const int fd : due)
+        {
+            // MHD sees the end of the stream and closes the connection on its own thread. It reports
+            // the close (which waits for this lock) before it closes the socket, and the inode check
+            // above keeps a reused number safe besides.
+            ::shutdown(fd, SHUT_RDWR);
+        }
     }
 }
 
@@ -180,6 +313,7 @@ bool HttpServer::Access(MHD_Connection* connection, const char* url, const char*
     if (request == nullptr)
     {
         // The request line and headers are in: decide before any of the body is read.
+        HeadDone(connection, true);
         request = new Request;
         const int headers = MHD_get_connection_values(connection, MHD_HEADER_KIND, nullptr, nullptr);
         if (headers < 0 || static_cast<unsigned>(headers) > m_Limits.MaxHeaders)

@@ -1,11 +1,19 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
+#include <unordered_map>
+
+#include <sys/types.h>
 
 struct MHD_Daemon;
 struct MHD_Connection;
@@ -26,6 +34,9 @@ struct HttpLimits
     unsigned MaxConnections = 1000;
     // A connection that sends and receives nothing for this long is closed.
     unsigned IdleSeconds = 10;
+    // The request line and headers must be in this long after their first byte, however steadily
+    // they trickle in; past it the connection is closed, so slow peers cannot keep the slots. 0: none.
+    unsigned HeadSeconds = 10;
     unsigned Threads = 2;
 };
 
@@ -61,11 +72,31 @@ private:
     bool Reserve(Request& request, std::size_t bytes);
     void Release(Request& request);
 
+    // The head deadline: MHD has none (its timeout restarts with every byte), so a watchdog thread
+    // looks at each connection that awaits a head and shuts down the ones past their deadline.
+    struct HeadWatch
+    {
+        int Fd = -1;
+        ino_t Inode = 0;           // the socket's identity: the number may be reused once closed
+        bool AwaitingHead = true;  // between requests, or since the accept
+        std::uint64_t Mark = 0;    // bytes received when the wait began; more means a head began
+        std::chrono::steady_clock::time_point Begun{};  // first byte of the head, if seen
+        bool Cut = false;
+    };
+    void WatchConnection(MHD_Connection* connection, bool opened);
+    void HeadDone(MHD_Connection* connection, bool done);
+    void WatchHeads();
+
     HttpLimits m_Limits;
     PostHandler m_Post;
     FileResolver m_Files;
     MHD_Daemon* m_Daemon = nullptr;
     std::atomic<std::size_t> m_Buffered{0};
+    std::mutex m_WatchMutex;
+    std::condition_variable m_WatchWake;
+    bool m_WatchStop = false;
+    std::unordered_map<MHD_Connection*, HeadWatch> m_Watches;
+    std::thread m_Watchdog;
 };
 
 }  // namespace Ostrand::Server

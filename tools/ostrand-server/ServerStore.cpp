@@ -148,22 +148,28 @@ bool ServerStore::Migrate(std::string* failure)
         }
         current = version.Int(0);
     }
-    // Each later step runs from the one before: orders (2), mails (3), rankings and codes (4).
-    if (current >= 4)
+    // Each later step runs from the one before: orders (2), mails (3), rankings and codes (4),
+    // the replay keys of uploads (5).
+    if (current >= 5)
     {
         return true;
     }
+    if (current == 4)
+    {
+        return MigrateUploadKeys(failure);
+    }
     if (current == 3)
     {
-        return MigrateRankings(failure);
+        return MigrateRankings(failure) && MigrateUploadKeys(failure);
     }
     if (current == 2)
     {
-        return MigrateMails(failure) && MigrateRankings(failure);
+        return MigrateMails(failure) && MigrateRankings(failure) && MigrateUploadKeys(failure);
     }
     if (current == 1)
     {
-        return MigrateOrders(failure) && MigrateMails(failure) && MigrateRankings(failure);
+        return MigrateOrders(failure) && MigrateMails(failure) && MigrateRankings(failure) &&
+               MigrateUploadKeys(failure);
     }
     if (!Exec("BEGIN IMMEDIATE"))
     {
@@ -199,7 +205,28 @@ bool ServerStore::Migrate(std::string* failure)
         Exec("ROLLBACK");
         return false;
     }
-    return Exec("COMMIT") && MigrateOrders(failure) && MigrateMails(failure) && MigrateRankings(failure);
+    return Exec("COMMIT") && MigrateOrders(failure) && MigrateMails(failure) && MigrateRankings(failure) &&
+           MigrateUploadKeys(failure);
+}
+
+bool ServerStore::MigrateUploadKeys(std::string* failure)
+{
+    // user_version 5 keeps each upload Guid's replay key, so that another body under a used Guid is
+    // told from a resend. Guids stored before have none (empty): no body matches them.
+    if (!Exec("BEGIN IMMEDIATE"))
+    {
+        return false;
+    }
+    const bool ok = (Statement(m_Db, "SELECT replay_key FROM uploads LIMIT 0").Ok() ||
+                     Exec("ALTER TABLE uploads ADD COLUMN replay_key BLOB NOT NULL DEFAULT x''")) &&
+                    Exec("PRAGMA user_version = 5");
+    if (!ok)
+    {
+        *failure = sqlite3_errmsg(m_Db);
+        Exec("ROLLBACK");
+        return false;
+    }
+    return Exec("COMMIT");
 }
 
 bool ServerStore::MigrateOrders(std::string* failure)
@@ -315,14 +342,19 @@ bool ServerStore::UpdateLogin(const Account& account)
     return s.Step() == SQLITE_DONE;
 }
 
-bool ServerStore::HasUpload(std::int32_t uid, const std::string& uploadGuid)
+std::optional<std::string> ServerStore::UploadKey(std::int32_t uid, const std::string& uploadGuid)
 {
-    Statement s(m_Db, "SELECT 1 FROM uploads WHERE uid = ?1 AND guid = ?2");
+    Statement s(m_Db, "SELECT replay_key FROM uploads WHERE uid = ?1 AND guid = ?2");
     s.Bind(1, static_cast<std::int64_t>(uid)).Bind(2, uploadGuid);
-    return s.Step() == SQLITE_ROW;
+    if (s.Step() != SQLITE_ROW)
+    {
+        return std::nullopt;
+    }
+    return s.Text(0);
 }
 
-bool ServerStore::StoreRecord(std::int32_t uid, const std::string& record, const std::string& uploadGuid)
+bool ServerStore::StoreRecord(std::int32_t uid, const std::string& record, const std::string& uploadGuid,
+                              const std::string& replayKey)
 {
     if (!Exec("BEGIN IMMEDIATE"))
     {
@@ -333,13 +365,18 @@ bool ServerStore::StoreRecord(std::int32_t uid, const std::string& record, const
     bool ok = update.Step() == SQLITE_DONE;
     if (ok && !uploadGuid.empty())
     {
-        Statement remember(m_Db, "INSERT OR IGNORE INTO uploads (uid, guid) VALUES (?1, ?2)");
-        remember.Bind(1, static_cast<std::int64_t>(uid)).Bind(2, uploadGuid);
-        // Only the latest Guids are kept: the table stays bounded however long an account plays.
+        Statement remember(m_Db, "INSERT OR IGNORE INTO uploads (uid, guid, replay_key) VALUES (?1, ?2, ?3)");
+        remember.Bind(1, static_cast<std::int64_t>(uid)).Bind(2, uploadGuid).Bind(3, replayKey);
+        // Only the latest Guids are kept, by count and by bytes: the table stays bounded however long
+        // an account plays and however large its record.
         Statement prune(m_Db,
-                        "DELETE FROM uploads WHERE uid = ?1 AND rowid NOT IN "
-                        "(SELECT rowid FROM uploads WHERE uid = ?1 ORDER BY rowid DESC LIMIT ?2)");
-        prune.Bind(1, static_cast<std::int64_t>(uid)).Bind(2, static_cast<std::int64_t>(KeptUploadGuids));
+                        "DELETE FROM uploads WHERE rowid IN (SELECT rowid FROM (SELECT rowid, "
+                        "ROW_NUMBER() OVER newest AS n, SUM(length(replay_key)) OVER newest AS bytes "
+                        "FROM uploads WHERE uid = ?1 WINDOW newest AS (ORDER BY rowid DESC)) "
+                        "WHERE n > ?2 OR (n > 1 AND bytes > ?3))");
+        prune.Bind(1, static_cast<std::int64_t>(uid))
+            .Bind(2, static_cast<std::int64_t>(KeptUploadGuids))
+            .Bind(3, KeptUploadBytes);
         ok = remember.Step() == SQLITE_DONE && prune.Step() == SQLITE_DONE;
     }
     if (!ok)

@@ -80,6 +80,9 @@ public:
     // Upload Guids remembered per account to recognise resent uploads; a resend comes within
     // seconds, far fewer uploads than this apart.
     static constexpr int KeptUploadGuids = 64;
+    // Each remembered Guid keeps the whole request it came with: beyond this many bytes of them per
+    // account the oldest go (the newest always stays), so large records cannot multiply on disk.
+    static constexpr std::int64_t KeptUploadBytes = 8 * 1024 * 1024;
 
     ~ServerStore();
 
@@ -95,9 +98,13 @@ public:
     bool Create(Account& account);
     // Writes the login fields of an account: token, last login and login days.
     bool UpdateLogin(const Account& account);
-    // Stores the record of an upload and remembers its Guid (when not empty), in one transaction.
-    bool StoreRecord(std::int32_t uid, const std::string& record, const std::string& uploadGuid);
-    bool HasUpload(std::int32_t uid, const std::string& uploadGuid);
+    // Stores the record of an upload and remembers its Guid with the request's replay key (when the
+    // Guid is not empty), in one transaction.
+    bool StoreRecord(std::int32_t uid, const std::string& record, const std::string& uploadGuid,
+                     const std::string& replayKey);
+    // The replay key of the account's upload under this Guid, none when the Guid was not seen; empty
+    // for an upload stored before keys were kept.
+    std::optional<std::string> UploadKey(std::int32_t uid, const std::string& uploadGuid);
 
     // Adds the records whose Guid the account has not stored yet, in one transaction; the number
     // added, or -1 on a database error (nothing is then added).
@@ -172,6 +179,7 @@ private:
     bool MigrateOrders(std::string* failure);
     bool MigrateMails(std::string* failure);
     bool MigrateRankings(std::string* failure);
+    bool MigrateUploadKeys(std::string* failure);
     bool StoreReply(std::int32_t uid, std::int32_t msgId, const std::string& guid, const std::string& reply);
     bool Rollback();
     std::optional<Account> FindOne(const char* sql, const std::string& text, std::int32_t serverId,

@@ -35,6 +35,10 @@ int main(int argc, char** argv)
     app.add_option("--open-time", openTime, "opening time in unix seconds (default: the first start)");
     app.add_option("--fail-first", failFirst, "answer the first N protocol requests with HTTP 500 (tests)");
     app.add_option("--max-body", limits.MaxBody, "largest request body in bytes")->capture_default_str();
+    app.add_option("--head-seconds", limits.HeadSeconds,
+                   "seconds a request line and headers may take from their first byte")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
     app.add_option("--max-record", settings.MaxRecordBytes, "largest player record an upload stores, in bytes")
         ->capture_default_str();
     std::string payMode = "first";
