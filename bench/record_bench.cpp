@@ -3,9 +3,14 @@
 // the record through the device store, which must fit well inside a 16 ms frame.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "../tests/core/RecordFixtures.h"
+#include "SyncCounter.h"
 #include "core/data/LocalDataMgr.h"
 #include "core/record/RecordJson.h"
 #include "platform/Clock.h"
@@ -102,25 +107,44 @@ void BM_ReferenceRoundTrip(benchmark::State& state)
 BENCHMARK(BM_ReferenceRoundTrip)->Unit(benchmark::kMicrosecond);
 
 // One save as the frame loop does it: the record into the global scope, then the scope's text
-// (the record escaped once more) written to the store as one durable transaction.
+// (the record escaped once more) written to the store as one durable transaction. The record
+// changes before every save, as it does when the game saves: an unchanged text would cost SQLite
+// no sync. The syncs are counted so the figure is known to be one of durable saves.
 void BM_SaveThroughStore(benchmark::State& state)
 {
-    const auto dir = std::filesystem::temp_directory_path() / "ostrand_record_bench";
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("ostrand_record_bench_" + std::to_string(static_cast<long>(getpid())));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     Platform::Log::SetFilter(Platform::LogType::Warning);
     Platform::FakeClock clock;
+    AccountData record = Mature();
+    std::int64_t saves = 0;
+    std::int64_t syncs = 0;
+    // Made before the store: only databases opened after the first counter go through it.
+    const Bench::SyncCounter counter;
     {
         Platform::DeviceStore store(dir, clock);
         Game::LocalDataMgr local;
         local.OnCreate(Game::LocalDataMgr::Setup{&store});
+        const std::int64_t opened = counter.Syncs();
         for (auto _ : state)
         {
-            local.SetString("123456", RecordJson::ToJson(Mature()), true);
+            ++record.DayResetTime;
+            local.SetString("123456", RecordJson::ToJson(record), true);
             local.SaveGlobalData();
+            ++saves;
         }
+        syncs = counter.Syncs() - opened;
     }
     std::filesystem::remove_all(dir);
+    state.counters["saves"] = static_cast<double>(saves);
+    state.counters["syncs_per_save"] =
+        saves > 0 ? static_cast<double>(syncs) / static_cast<double>(saves) : 0;
+    if (syncs < saves)
+    {
+        state.SkipWithError("fewer syncs than saves: some saves were not durable");
+    }
 }
 BENCHMARK(BM_SaveThroughStore)->Unit(benchmark::kMillisecond)->UseRealTime();
 

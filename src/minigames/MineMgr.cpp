@@ -1,6 +1,8 @@
 #include "minigames/MineMgr.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "config/enums/RankActivity.h"
 #include "config/global/CfgCommon.h"
@@ -491,45 +493,52 @@ void MineMgr::SearchSeeTile()
         return;
     }
     auto& list = board->DataList;
-    bool first = true;
-    for (;;)
+    // Light spreads until no lit empty cell has a dark neighbour; that end state does not depend on
+    // the order cells are visited, so one worklist pass reaches it. A cell enters the list once:
+    // lit and empty at the start, or when it is lit here, so the board's size bounds the list.
+    std::array<std::pair<int, int>, static_cast<std::size_t>(Width * Rows)> open;
+    std::size_t count = 0;
+    auto inside = [&list](int c, int j)
     {
-        bool litEmpty = false;
-        for (int c = 0; c < Width; ++c)
+        return c >= 0 && c < Width && j >= 0 && j < Rows &&
+               j < static_cast<int>(list[static_cast<std::size_t>(c)].size());
+    };
+    for (int c = 0; c < Width; ++c)
+    {
+        const auto& column = list[static_cast<std::size_t>(c)];
+        for (int j = 0; j < Rows && j < static_cast<int>(column.size()); ++j)
         {
-            for (int j = 0; j < Rows && j < static_cast<int>(list[static_cast<std::size_t>(c)].size()); ++j)
+            const TileData& cell = column[static_cast<std::size_t>(j)];
+            if (TileDataEx::IsBlack(cell) && TileDataEx::IsSee(cell))
             {
-                const TileData& cell = list[static_cast<std::size_t>(c)][static_cast<std::size_t>(j)];
-                if (!TileDataEx::IsBlack(cell) || !TileDataEx::IsSee(cell))
+                open[count++] = {c, j};
+            }
+        }
+    }
+    while (count > 0)
+    {
+        const auto [c, j] = open[--count];
+        const int neighbours[4][2] = {{c - 1, j}, {c + 1, j}, {c, j - 1}, {c, j + 1}};
+        for (const auto& [nc, nj] : neighbours)
+        {
+            if (!inside(nc, nj))
+            {
+                continue;
+            }
+            TileData& next = list[static_cast<std::size_t>(nc)][static_cast<std::size_t>(nj)];
+            if (!TileDataEx::IsSee(next))
+            {
+                TileDataEx::See(next);
+                if (TileDataEx::IsBlack(next))
                 {
-                    continue;
-                }
-                const int neighbours[4][2] = {{c - 1, j}, {c + 1, j}, {c, j - 1}, {c, j + 1}};
-                for (const auto& [nc, nj] : neighbours)
-                {
-                    if (nc < 0 || nc >= Width || nj < 0 || nj >= Rows ||
-                        nj >= static_cast<int>(list[static_cast<std::size_t>(nc)].size()))
-                    {
-                        continue;
-                    }
-                    TileData& next = list[static_cast<std::size_t>(nc)][static_cast<std::size_t>(nj)];
-                    if (!TileDataEx::IsSee(next))
-                    {
-                        TileDataEx::See(next);
-                        litEmpty = litEmpty || TileDataEx::IsBlack(next);
-                    }
+                    open[count++] = {nc, nj};
                 }
             }
         }
-        // The first pass checks every cover (a new row comes without any); later ones only the lit.
-        RedrawBlock(first);
-        first = false;
-        SaveTileData();
-        if (!litEmpty)
-        {
-            break;
-        }
     }
+    // Every cover is checked: a new row comes without any.
+    RedrawBlock(true);
+    SaveTileData();
 }
 
 void MineMgr::ClearCell(Vector3Int cell)

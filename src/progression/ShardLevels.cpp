@@ -1,6 +1,8 @@
 #include "progression/ShardLevels.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "config/battle/CfgMainStage.h"
 #include "config/pet/CfgShardsUpgrade.h"
@@ -15,27 +17,68 @@ namespace Ostrand::Game::ShardLevels
 namespace
 {
 
-// The bands in ascending Id, whatever order the data lists them in.
-std::vector<const Cfg::Pet::CfgShardsUpgrade*> Bands()
+// What the walks read of a band.
+struct Band
 {
-    std::vector<const Cfg::Pet::CfgShardsUpgrade*> rows;
-    if (auto* table = Cfg::Pet::TbShardsUpgrade::Instance())
+    std::int32_t Id = 0;
+    Cfg::Interval LevelRange;
+    std::int32_t Cost = 0;
+
+    static Band Of(const Cfg::Pet::CfgShardsUpgrade& row) { return {row.Id, row.LevelRange, row.Cost}; }
+    bool Same(const Band& other) const
     {
-        rows = table->DataList();
+        return Id == other.Id && LevelRange.Min == other.LevelRange.Min &&
+               LevelRange.Max == other.LevelRange.Max && Cost == other.Cost;
     }
-    std::sort(rows.begin(), rows.end(), [](const auto* a, const auto* b) { return a->Id < b->Id; });
-    return rows;
+};
+
+// The bands in ascending Id, whatever order the data lists them in; sorted once per table load, the
+// badges ask on every prop change. A load is told by the rows themselves, not by the table's
+// address, which a table loaded after another one went may take again: the cache is kept while the
+// table lists the same bands in the same order.
+const std::vector<Band>& Bands()
+{
+    struct Sorted
+    {
+        std::vector<Band> listed;
+        std::vector<Band> rows;
+    };
+    static Sorted sorted;
+    static const std::vector<Band> none;
+    auto* table = Cfg::Pet::TbShardsUpgrade::Instance();
+    if (table == nullptr)
+    {
+        return none;
+    }
+    const auto& list = table->DataList();
+    bool same = list.size() == sorted.listed.size();
+    for (std::size_t i = 0; same && i < list.size(); ++i)
+    {
+        same = sorted.listed[i].Same(Band::Of(*list[i]));
+    }
+    if (!same)
+    {
+        sorted.listed.clear();
+        for (const Cfg::Pet::CfgShardsUpgrade* row : list)
+        {
+            sorted.listed.push_back(Band::Of(*row));
+        }
+        sorted.rows = sorted.listed;
+        std::sort(sorted.rows.begin(), sorted.rows.end(),
+                  [](const Band& a, const Band& b) { return a.Id < b.Id; });
+    }
+    return sorted.rows;
 }
 
 }  // namespace
 
 int NextCost(int level)
 {
-    for (const Cfg::Pet::CfgShardsUpgrade* band : Bands())
+    for (const Band& band : Bands())
     {
-        if (band->LevelRange.IfInRange(level + 1))
+        if (band.LevelRange.IfInRange(level + 1))
         {
-            return band->Cost;
+            return band.Cost;
         }
     }
     return -1;
@@ -45,16 +88,16 @@ Walk WalkLevels(int level, int shards, int maxAddedLevel)
 {
     Walk walk;
     int next = level + 1;
-    for (const Cfg::Pet::CfgShardsUpgrade* band : Bands())
+    for (const Band& band : Bands())
     {
-        while (band->LevelRange.IfInRange(next) && shards >= band->Cost)
+        while (band.LevelRange.IfInRange(next) && shards >= band.Cost)
         {
-            if (band->Cost <= 0)
+            if (band.Cost <= 0)
             {
                 return walk;
             }
-            shards -= band->Cost;
-            walk.Cost += band->Cost;
+            shards -= band.Cost;
+            walk.Cost += band.Cost;
             ++walk.AddedLevels;
             next = level + 1 + walk.AddedLevels;
             if (maxAddedLevel != -1 && walk.AddedLevels >= maxAddedLevel)

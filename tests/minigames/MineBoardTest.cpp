@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
 #include "MineFixture.h"
 #include "config/enums/MineType.h"
 #include "config/global/CfgProps.h"
@@ -210,6 +214,86 @@ TEST_F(MineBoardTest, OpeningTheBottomRowPullsRowsUntilItHoldsNoLitEmptyCell)
         litEmptyAtBottom = litEmptyAtBottom || (column[6].cellType == Empty && column[6].seeFlag == 1);
     EXPECT_FALSE(litEmptyAtBottom);
     EXPECT_EQ(m_Data->GetMineDepth(), 6 + pulled);
+}
+
+// Light as the pass-by-pass rule has it: pass over the board column by column, top to bottom,
+// lighting the four neighbours of every lit empty cell, until a pass lights no empty cell.
+std::vector<std::vector<TileData>> LitByPasses(std::vector<std::vector<TileData>> columns)
+{
+    for (bool litEmpty = true; litEmpty;)
+    {
+        litEmpty = false;
+        for (int c = 0; c < 6; ++c)
+            for (int j = 0; j < 7 && j < static_cast<int>(columns[c].size()); ++j)
+            {
+                if (columns[c][j].cellType != Empty || columns[c][j].seeFlag != 1)
+                    continue;
+                const int around[4][2] = {{c - 1, j}, {c + 1, j}, {c, j - 1}, {c, j + 1}};
+                for (const auto& [nc, nj] : around)
+                {
+                    if (nc < 0 || nc >= 6 || nj < 0 || nj >= 7 ||
+                        nj >= static_cast<int>(columns[nc].size()) || columns[nc][nj].seeFlag == 1)
+                        continue;
+                    columns[nc][nj].seeFlag = 1;
+                    litEmpty = litEmpty || columns[nc][nj].cellType == Empty;
+                }
+            }
+    }
+    return columns;
+}
+
+TEST_F(MineBoardTest, SightLightsWhatThePassByPassRuleLightsAndCoversTheRest)
+{
+    Mine::MineMgr& mgr = OpenMine();
+    using Board = std::vector<std::vector<TileData>>;
+    auto cell = [](int kind, int seen) { return TileData{kind, -1, -1, -1, 0, seen}; };
+    struct Case
+    {
+        std::string name;
+        Board columns;
+    };
+    std::vector<Case> cases;
+    {
+        // Empty rows joined at alternate ends: the light runs against the scan order half the way.
+        Board snake(6, std::vector<TileData>(7, cell(Rock, 0)));
+        for (int j = 0; j < 7; ++j)
+            for (int c = 0; c < 6; ++c)
+                if (j % 2 == 0 || c == ((j / 2) % 2 == 0 ? 5 : 0))
+                    snake[c][j] = cell(Empty, 0);
+        snake[0][0].seeFlag = 1;
+        cases.push_back({"snake lit at its top", snake});
+        Board fromBottom = snake;
+        fromBottom[0][0].seeFlag = 0;
+        fromBottom[5][6].seeFlag = 1;
+        cases.push_back({"snake lit at its far end", fromBottom});
+    }
+    cases.push_back({"all dark", Board(6, std::vector<TileData>(7, cell(Empty, 0)))});
+    cases.push_back({"lit mud passes nothing on", Board(6, std::vector<TileData>(7, cell(Mud, 1)))});
+    std::mt19937 random(5);
+    for (int n = 0; n < 12; ++n)
+    {
+        Board board(6, std::vector<TileData>(7));
+        for (auto& column : board)
+            for (auto& c : column)
+                c = cell(std::uniform_int_distribution<int>(0, 2)(random) == 0 ? Rock : Empty,
+                         std::uniform_int_distribution<int>(0, 9)(random) == 0 ? 1 : 0);
+        if (n % 4 == 3)
+            board[n % 6].resize(4);  // a short column stays inside the board
+        cases.push_back({"random board " + std::to_string(n), board});
+    }
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        mgr.Board()->DataList = c.columns;
+        mgr.SearchSeeTile();
+        const Board expected = LitByPasses(c.columns);
+        ASSERT_EQ(mgr.Board()->DataList, expected);
+        // The dark layer covers exactly the unlit cells.
+        for (int col = 0; col < 6; ++col)
+            for (int j = 0; j < static_cast<int>(expected[col].size()); ++j)
+                EXPECT_EQ(mgr.TilemapBlock->HasTile(mgr.CellOf(col, j)), expected[col][j].seeFlag == 0)
+                    << col << "," << j;
+    }
 }
 
 TEST_F(MineBoardTest, ADrillOnTheLeftEdgeHitsEightCells)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../net/NetFakes.h"
@@ -30,18 +32,18 @@ constexpr int Pet1Prop = 4701;
 class PetTest : public ProgressionTest
 {
 protected:
+    static Cfg::Pet::CfgShardsUpgrade Band(int id, int min, int max, int cost)
+    {
+        Cfg::Pet::CfgShardsUpgrade row;
+        row.Id = id;
+        row.LevelRange.Min = min;
+        row.LevelRange.Max = max;
+        row.Cost = cost;
+        return row;
+    }
     void EditTables(Cfg::TableFiles& files) override
     {
-        auto band = [](int id, int min, int max, int cost)
-        {
-            Cfg::Pet::CfgShardsUpgrade row;
-            row.Id = id;
-            row.LevelRange.Min = min;
-            row.LevelRange.Max = max;
-            row.Cost = cost;
-            return row;
-        };
-        TestCfg::WriteTable<Cfg::Pet::TbShardsUpgrade>(files, {band(2, 11, 21, 10), band(1, 2, 11, 5)});
+        TestCfg::WriteTable<Cfg::Pet::TbShardsUpgrade>(files, {Band(2, 11, 21, 10), Band(1, 2, 11, 5)});
         auto initial = DefaultRows<Cfg::Global::CfgInitial>("global_tbinitial");
         initial[0].InitialStats[StatsType::ATK] = 1000;
         initial[0].InitialStats[StatsType::HP] = 5000;
@@ -96,6 +98,26 @@ TEST_F(PetTest, TheShardWalkBuysLevelsBandAfterBandInIdOrder)
     EXPECT_EQ(m_Data->GetPetUpgradeInfo(Pet1), (std::pair<int, int>{100, -1}));
     EXPECT_FALSE(m_Data->CheckPetCanUpgrade(Pet1));
     EXPECT_FALSE(m_Data->HasPetCanUpgrade());
+}
+
+TEST_F(PetTest, TheShardBandsOfAReloadedTableAreRead)
+{
+    OwnPet(9, 3);
+    EXPECT_EQ(m_Data->GetPetUpgradeInfo(Pet1), (std::pair<int, int>{3, 5}));
+    auto reload = [this](int cost)
+    {
+        Cfg::TableFiles files = TestCfg::BuildFiles(DefaultDataSources());
+        EditTables(files);
+        TestCfg::WriteTable<Cfg::Pet::TbShardsUpgrade>(files, {Band(1, 2, 21, cost)});
+        return std::make_unique<TestCfg::LoadedTables>(std::move(files));
+    };
+    // As the table manager reloads: the new tables are built while the old ones still stand.
+    m_Tables = reload(7);
+    EXPECT_EQ(m_Data->GetPetUpgradeInfo(Pet1), (std::pair<int, int>{3, 7}));
+    // The old tables gone before the new are built: the new may stand at the same addresses.
+    m_Tables.reset();
+    m_Tables = reload(9);
+    EXPECT_EQ(m_Data->GetPetUpgradeInfo(Pet1), (std::pair<int, int>{3, 9}));
 }
 
 TEST_F(PetTest, ALevelGainAnnouncesTheShardsAndTheStatsBeforeTheUpgrade)
