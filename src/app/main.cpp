@@ -9,6 +9,8 @@
 #include <string>
 #include <thread>
 
+#include <unistd.h>
+
 #include "HeadlessPlayer.h"
 #include "RunSummary.h"
 #include "WallTime.h"
@@ -18,6 +20,7 @@
 #include "core/startup/StartupSettings.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
+#include "platform/ConsoleText.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/OffThreadWork.h"
@@ -63,6 +66,8 @@ void Say(const std::string& line)
 
 int main(int argc, char** argv)
 {
+    // The log's colour and style tags show as such on a terminal and are stripped from a file or pipe.
+    Log::SetSink(ConsoleSink(stderr, isatty(fileno(stderr)) != 0));
     Boot::StartupSettings settings;
     settings.PackageRoot = OSTRAND_DEFAULT_PACKAGE_ROOT;
     settings.ResourcesRoot = OSTRAND_DEFAULT_RESOURCES_ROOT;
