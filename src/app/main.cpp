@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+#include <unistd.h>
+
 #include "HeadlessPlayer.h"
 #include "RunSummary.h"
 #include "WallTime.h"
@@ -19,6 +21,7 @@
 #include "core/startup/StartupSettings.h"
 #include "platform/Application.h"
 #include "platform/Clock.h"
+#include "platform/ConsoleText.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/OffThreadWork.h"
@@ -64,6 +67,8 @@ void Say(const std::string& line)
 
 int main(int argc, char** argv)
 {
+    // The log's colour and style tags show as such on a terminal and are stripped from a file or pipe.
+    Log::SetSink(ConsoleSink(stderr, isatty(fileno(stderr)) != 0));
     Boot::StartupSettings settings;
     settings.PackageRoot = OSTRAND_DEFAULT_PACKAGE_ROOT;
     settings.ResourcesRoot = OSTRAND_DEFAULT_RESOURCES_ROOT;

@@ -1,5 +1,7 @@
 #include "platform/Log.h"
 
+#include "platform/ConsoleText.h"
+
 #include <cstdio>
 #include <map>
 #include <utility>
@@ -21,22 +23,6 @@ LogState& State()
 {
     static LogState state;
     return state;
-}
-
-const char* Prefix(LogType type)
-{
-    switch (type)
-    {
-    case LogType::Log:
-        return "[info] ";
-    case LogType::Warning:
-        return "[warning] ";
-    case LogType::Error:
-        return "[error] ";
-    case LogType::Exception:
-        return "[exception] ";
-    }
-    return "";
 }
 
 }  // namespace
@@ -77,7 +63,9 @@ void Log::Write(LogType type, std::string_view text, std::string_view stackTrace
     }
     else
     {
-        std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(text.size()), text.data());
+        const std::string_view prefix = LogPrefix(type);
+        std::fprintf(stderr, "%.*s%.*s\n", static_cast<int>(prefix.size()), prefix.data(),
+                     static_cast<int>(text.size()), text.data());
     }
     // Copy: a hook may add or remove hooks.
     auto hooks = state.hooks;

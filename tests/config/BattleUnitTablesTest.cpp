@@ -211,6 +211,53 @@ TEST(BattleUnitTables, TheBuilderRefusesRowsTheBattleCannotUse)
               "battle_tbleader.json: row 1: field UnitStyleId: no row 2 in battle_tbunitstyle\n");
 }
 
+TEST(BattleUnitTables, TheBuilderRefusesAValidSkillWithoutItsPropsRow)
+{
+    const auto gold = Row("global_tbprops", Json::object());
+    const auto skillProps = Row("global_tbprops", {{"Id", 4607}, {"Type", "Skill"}, {"Index", 7}});
+    const auto reaper = Row("battle_tbskill", {{"Id", 7}});
+    const char* missing =
+        "battle_tbskill.json: row 1: field Id: skill 7 (Rage) has no row of kind Skill with "
+        "Index 7 in global_tbprops, so no account can own it\n";
+    const struct
+    {
+        const char* name;
+        BattleFixture::Sources sources;
+        const char* problem;
+    } cases[] = {
+        {"its props row", {{"global_tbprops", {gold, skillProps}}, {"battle_tbskill", {reaper}}}, ""},
+        {"no props row", {{"global_tbprops", {gold}}, {"battle_tbskill", {reaper}}}, missing},
+        {"a props row of another kind",
+         {{"global_tbprops", {gold, Row("global_tbprops", {{"Id", 4707}, {"Type", "Pet"}, {"Index", 7}})}},
+          {"battle_tbskill", {reaper}}},
+         missing},
+        {"a skill out of play",
+         {{"global_tbprops", {gold}},
+          {"battle_tbskill", {Row("battle_tbskill", {{"Id", 7}, {"Valid", false}})}}},
+         ""},
+        // The skills of leaders, weapons and armors come with them.
+        {"a leader's skill",
+         {{"global_tbprops", {gold}},
+          {"battle_tbskill", {reaper}},
+          {"battle_tbleader", {Row("battle_tbleader", {{"Skill", 7}})}}},
+         ""},
+        {"a weapon's skill",
+         {{"global_tbprops", {gold}},
+          {"battle_tbskill", {reaper}},
+          {"gear_tbweapon", {Row("gear_tbweapon", {{"SkillId", 7}})}}},
+         ""},
+        {"an armor's skill",
+         {{"global_tbprops", {gold}},
+          {"battle_tbskill", {reaper}},
+          {"gear_tbarmor", {Row("gear_tbarmor", {{"SkillId", 7}})}}},
+         ""},
+        // A fixture without props rows has nothing to check against.
+        {"no props table", {{"battle_tbskill", {reaper}}}, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Problems<AllTables>(c.sources), c.problem) << c.name;
+}
+
 TEST(TbStats, AFullSetNeedsARowForEveryStat)
 {
     std::vector<Json> rows;

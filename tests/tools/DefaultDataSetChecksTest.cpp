@@ -151,6 +151,9 @@ TEST(DefaultDataSet, EachBreakOfARuleTheGameReliesOnIsRefused)
         {"a blessing list short of a pack", [](Sources& s) { Common(s)["AdBuffCostGemSub"].erase(2); },
          "global_tbcommon.json: row 1: field AdBuffCostGemSub: needs one value per blessing pack, 3, found "
          "2"},
+        {"a skill without its props row", [](Sources& s) { EraseWhere(s, "global_tbprops", "Id", 4612); },
+         "battle_tbskill.json: row 15: field Id: skill 12 (Pyrokinesis) has no row of kind Skill with "
+         "Index 12 in global_tbprops, so no account can own it"},
         {"a dungeon's double-reward ad missing",
          [](Sources& s) { Rows(s, "battle_tbdungeonenter").at(1)["DoubleRewardsAdId"] = 999; },
          "battle_tbdungeonenter.json: row 2: field DoubleRewardsAdId: no row 999 in output_tbadconfig"},
@@ -161,4 +164,31 @@ TEST(DefaultDataSet, EachBreakOfARuleTheGameReliesOnIsRefused)
         c.mutate(sources);
         EXPECT_THAT(Problems(sources), ::testing::Contains(c.problem)) << c.what;
     }
+}
+
+// The builder does not look up texts, so the skill screens' texts are checked here: the name and
+// description of every skill in play and of every skill's props row, in each language.
+TEST(DefaultDataSet, EverySkillHasItsTextsInEveryLanguage)
+{
+    Sources sources = DefaultSources();
+    std::map<int, const json*> texts;
+    for (const auto& row : Rows(sources, "global_tblocalization"))
+        texts[row.at("Id").get<int>()] = &row;
+    std::vector<std::string> missing;
+    auto need = [&](const std::string& where, const json& id)
+    {
+        auto it = texts.find(id.get<int>());
+        for (const char* language : {"Chinese", "English", "Korean"})
+            if (it == texts.end() || it->second->at(language).get<std::string>().empty())
+                missing.push_back(where + " " + id.dump() + " " + language);
+    };
+    for (const auto& skill : Rows(sources, "battle_tbskill"))
+        if (skill.at("Valid").get<bool>())
+            for (const char* field : {"Name", "Des"})
+                need("skill " + skill.at("Id").dump() + " " + field, skill.at(field));
+    for (const auto& prop : Rows(sources, "global_tbprops"))
+        if (prop.at("Type") == "Skill")
+            for (const char* field : {"Name", "Desc"})
+                need("props " + prop.at("Id").dump() + " " + field, prop.at(field));
+    EXPECT_EQ(missing, std::vector<std::string>{});
 }

@@ -3,8 +3,13 @@
 #include "config/TableChecks.h"
 #include "config/TableCompiler.h"
 #include "config/battle/CfgBullet.h"
+#include "config/battle/CfgLeader.h"
+#include "config/gear/CfgArmor.h"
+#include "config/gear/CfgWeapon.h"
+#include "config/global/CfgProps.h"
 
 #include <algorithm>
+#include <set>
 
 namespace Cfg::Battle
 {
@@ -50,10 +55,42 @@ constexpr KindReads kindReads[] = {
     {SkillType::HellSoldier, 1, 8},
 };
 
+// A skill the player owns, levels and draws is the props entry of kind Skill whose Index is its id;
+// without one no account can ever hold it. The skills of leaders, weapons and armors come with
+// their carrier instead. Fixtures without props rows have nothing to check against.
+void CheckPropsEntries(TableChecks& checks)
+{
+    const auto& props = checks.Rows<Global::TbProps>();
+    if (props.empty())
+        return;
+    std::set<std::int32_t> entries;
+    for (const auto& prop : props)
+        if (prop.Type == PropsType::Skill)
+            entries.insert(prop.Index);
+    std::set<std::int32_t> carried;
+    for (const auto& leader : checks.Rows<TbLeader>())
+        carried.insert(leader.Skill);
+    for (const auto& weapon : checks.Rows<Gear::TbWeapon>())
+        carried.insert(weapon.SkillId);
+    for (const auto& armor : checks.Rows<Gear::TbArmor>())
+        carried.insert(armor.SkillId);
+    const auto& rows = checks.Rows<TbSkill>();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+    {
+        const CfgSkill& skill = rows[i];
+        if (skill.Valid && !carried.contains(skill.Id) && !entries.contains(skill.Id))
+            checks.Problem<TbSkill>(i, "Id",
+                                    "skill " + std::to_string(skill.Id) + " (" + EnumToString(skill.Type) +
+                                        ") has no row of kind Skill with Index " + std::to_string(skill.Id) +
+                                        " in " + Global::TbProps::FileName() + ", so no account can own it");
+    }
+}
+
 }  // namespace
 
 void TbSkill::Check(TableChecks& checks)
 {
+    CheckPropsEntries(checks);
     const auto& rows = checks.Rows<TbSkill>();
     for (std::size_t i = 0; i < rows.size(); ++i)
     {
