@@ -1,14 +1,16 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
-#include <thread>
 
+#include "../support/Patience.h"
 #include "DataFixture.h"
 #include "core/data/PropsDeltaRecordMgr.h"
 #include "net/HttpNetTransport.h"
 #include "platform/HttpClient.h"
+#include "platform/OffThreadWork.h"
 
 namespace Ostrand::Game::Testing
 {
@@ -46,14 +48,22 @@ public:
             engine.Tick(0.25);
         }
     }
+    // Steps until `done`. A frame with an exchange in flight lasts until the exchange ends, at most
+    // its 0.25 s in real time, so the fake clock keeps to real time while the test waits for the
+    // server however slowly a loaded machine lets it answer.
     template <class Done>
     bool StepUntil(Done done)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = DeadlineIn(PatientSeconds);
+        const Platform::OffThreadWork& offThread = engine.Operations().OffThread();
         while (!done() && std::chrono::steady_clock::now() < deadline)
         {
+            const std::uint64_t ended = offThread.Ended();
             Steps(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (offThread.Pending() > 0)
+            {
+                offThread.WaitForEnd(ended, 0.25);
+            }
         }
         return done();
     }

@@ -1,17 +1,18 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "../platform/CapturedLog.h"
+#include "../support/Patience.h"
 #include "DataFixture.h"
 #include "core/startup/Milestones.h"
 #include "core/startup/StartupSettings.h"
@@ -19,6 +20,7 @@
 #include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
+#include "platform/OffThreadWork.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoop.h"
 #include "platform/audio/AudioMixer.h"
@@ -49,20 +51,29 @@ protected:
         m_Clock.Advance(Frame);
         m_Engine.Tick(Frame);
     }
-    // Steps until `done` holds; frames with requests in flight also pass in real time, so replies of
-    // real peers arrive. False when `maxFrames` went by first.
+    // Steps until `done` holds; false when `maxFrames` went by first. A frame with a request to a
+    // real peer in flight lasts until the request ends, at most its own length in real time, as the
+    // headless runner paces its frames, and is not counted: a peer slowed by a loaded machine has
+    // real time to answer, up to the patient bound.
     bool StepUntil(const std::function<bool()>& done, int maxFrames = 3000)
     {
-        for (int i = 0; i < maxFrames; ++i)
+        const auto deadline = DeadlineIn(PatientSeconds);
+        const Platform::OffThreadWork& offThread = m_Engine.Operations().OffThread();
+        for (int frames = 0; frames < maxFrames && std::chrono::steady_clock::now() < deadline;)
         {
             if (done())
             {
                 return true;
             }
+            const std::uint64_t ended = offThread.Ended();
             Step();
-            if (m_Engine.Operations().Count() > 0)
+            if (offThread.Pending() > 0)
             {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                offThread.WaitForEnd(ended, Frame);
+            }
+            else
+            {
+                ++frames;
             }
         }
         return done();

@@ -29,7 +29,7 @@ std::vector<std::string> ReadOnly(const std::filesystem::path& file, const std::
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
     {
-        sqlite3_busy_timeout(db, 5000);
+        sqlite3_busy_timeout(db, static_cast<int>(Game::Testing::PatientSeconds * 1000));
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK)
         {
@@ -116,6 +116,12 @@ void NextSecond()
     std::this_thread::sleep_until(std::chrono::system_clock::time_point(
         std::chrono::duration_cast<std::chrono::seconds>(now) + std::chrono::milliseconds(1100)));
 }
+
+// A run that must leave the first-login save on the server. That upload goes out about 5.6 s into
+// the run, and while it is in flight game time keeps to real time: the rest of the run is the time
+// the server has to answer, here more than the game's own 15 s request time-out, so a server slowed
+// by a busy disk is waited for instead of being cut off by the end of the run.
+constexpr const char* UploadedRunSeconds = "25";
 
 class AccountRecoveryEndToEnd : public ::testing::Test
 {
@@ -244,11 +250,12 @@ TEST_F(AccountRecoveryEndToEnd, EveryKindOfStoreDamageIsLoggedAndWhatStillYields
     {
         SCOPED_TRACE(c.name);
         const auto client = m_Dir / c.name;
-        const GameResult first = Run(client, "6");
+        const GameResult first = Run(client, UploadedRunSeconds);
         ASSERT_EQ(first["state"], "FsmMainPage") << first.Output;
+        ASSERT_GE(std::atoi(first["uploads"].c_str()), 1) << first.Output;
         const std::string uid = first["uid"];
         const auto onServer = nlohmann::json::parse(ServerRecord(m_Dir / "server", uid), nullptr, false);
-        ASSERT_TRUE(onServer.is_object());
+        ASSERT_TRUE(onServer.is_object()) << "the server holds no record for " << uid;
         NextSecond();
         c.damage(DeviceDb(client));
 

@@ -159,12 +159,17 @@ TEST_F(StartupEndToEnd, HostModeQuitsFromTheUpdateBoxWhenTheContentServerIsNewer
 
 TEST_F(StartupEndToEnd, AServerDownAtStartIsAskedAgainUntilItComesUp)
 {
-    const int port = FreePort();
+    // Held until the server has it: a port only read off a closed socket may be taken meanwhile by
+    // any test running beside this one.
+    auto down = std::make_unique<Game::Testing::RefusedPort>();
+    const int port = down->Number();
+    ASSERT_NE(port, 0);
     auto game = StartGame(m_Dir / "client", {"--server", "http://127.0.0.1:" + std::to_string(port) + "/game",
                                              "--seconds", "60"});
-    ASSERT_TRUE(game->WaitForOutput("confirm: ", 60)) << game->Output();
+    ASSERT_TRUE(game->WaitForOutput("confirm: ")) << game->Output();
     Server server(m_Dir / "server", BuildPath("content"), port);
     ASSERT_EQ(server.Port(), port);
+    down.reset();
     const GameResult run = Finish(*game);
     EXPECT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_EQ(run["state"], "FsmMainPage") << run.Output;

@@ -151,7 +151,7 @@ protected:
         packet.set_msgid(Server::GameServer::AdminMarkPaidMsg);
         RawConnection connection(m_Server->Port());
         ASSERT_TRUE(connection.Send(PostRequest(packet.SerializeAsString(), true)));
-        const auto answer = connection.Read(10);
+        const auto answer = connection.Read();
         ASSERT_TRUE(answer && answer->Status == 200);
     }
 
@@ -240,7 +240,7 @@ TEST_F(OrderRecoveryTest, LostRepliesOfCreateAndFinishMakeNoSecondOrderOrGrant)
         ASSERT_TRUE(client->LogIn());
         auto pay = client->Data().iapPay(Offer);
         EXPECT_EQ(client->Await(pay), std::optional<bool>(true));
-        EXPECT_TRUE(m_Server->WaitForOutput("is dropped", 5));
+        EXPECT_TRUE(m_Server->WaitForOutput("is dropped"));
         EXPECT_EQ(client->Gems(), FirstPurchase);
         EXPECT_EQ(client->Unfinished(), std::vector<std::string>{});
         auto check = client->Data().loginCheckIap();

@@ -101,7 +101,7 @@ protected:
         packet.set_data(std::to_string(seconds));
         RawConnection connection(m_Server->Port());
         ASSERT_TRUE(connection.Send(PostRequest(packet.SerializeAsString(), true)));
-        const auto answer = connection.Read(10);
+        const auto answer = connection.Read();
         ASSERT_TRUE(answer && answer->Status == 200);
     }
 

@@ -9,6 +9,7 @@
 
 #include "GameServer.h"
 #include "NetFakes.h"
+#include "../support/Patience.h"
 #include "../support/ServerProcess.h"
 #include "net/HttpNetTransport.h"
 #include "net/NetMgr.h"
@@ -59,7 +60,8 @@ protected:
         return dir;
     }
 
-    std::unique_ptr<NetMgr> MakeMgr(const std::string& url, double timeout = 5.0)
+    // The time-out runs on the system clock: a patient one lets a server slowed by a busy disk answer.
+    std::unique_ptr<NetMgr> MakeMgr(const std::string& url, double timeout = PatientSeconds)
     {
         auto mgr = std::make_unique<NetMgr>(
             NetSettings{url, timeout, "1.0.0"},
@@ -82,7 +84,7 @@ protected:
     template <class Done>
     void RunUntil(NetMgr& mgr, Done done)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = DeadlineIn(PatientSeconds);
         while (!done() && std::chrono::steady_clock::now() < deadline)
         {
             mgr.OnUpdate();

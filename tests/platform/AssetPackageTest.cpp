@@ -1,3 +1,4 @@
+#include "../support/Patience.h"
 #include "CapturedLog.h"
 #include "LoopbackServer.h"
 #include "TestDir.h"
@@ -129,7 +130,7 @@ protected:
     // Steps frames until the operation finished (HTTP replies arrive in real time).
     void Run(const std::shared_ptr<AsyncOperationBase>& op)
     {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        auto until = Ostrand::Game::Testing::DeadlineIn(Ostrand::Game::Testing::PatientSeconds);
         while (!op->IsFinished() && std::chrono::steady_clock::now() < until)
         {
             m_Operations.Update();

@@ -1,3 +1,5 @@
+#include "../support/Patience.h"
+#include "../support/RefusedPort.h"
 #include "LoopbackServer.h"
 #include "platform/HttpClient.h"
 #include "platform/OperationSystem.h"
@@ -13,9 +15,10 @@ namespace
 {
 
 // Steps the operation system like the frame loop does until the operation is done (real I/O).
-void Pump(OperationSystem& operations, const AsyncOperationBase& op, double seconds = 5)
+void Pump(OperationSystem& operations, const AsyncOperationBase& op,
+          double seconds = Ostrand::Game::Testing::PatientSeconds)
 {
-    auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    auto until = Ostrand::Game::Testing::DeadlineIn(seconds);
     while (!op.IsFinished() && std::chrono::steady_clock::now() < until)
     {
         operations.Update();
@@ -44,10 +47,12 @@ protected:
         m_Server.Server.Get("/empty", [](const auto&, auto& res) { res.status = 200; });
         m_Server.Server.Get("/large", [](const auto&, auto& res)
                             { res.set_content(LargeBody(), "application/octet-stream"); });
+        // Far longer than the short time-outs and the quick requests that race it, even on a loaded
+        // machine.
         m_Server.Server.Get("/slow",
                             [](const auto&, auto& res)
                             {
-                                std::this_thread::sleep_for(std::chrono::milliseconds(600));
+                                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
                                 res.set_content("late", "text/plain");
                             });
         m_Server.Server.Post("/echo",
@@ -116,14 +121,10 @@ TEST_F(HttpClientTest, GetMapsRepliesAndFailuresToResults)
 
 TEST_F(HttpClientTest, RefusedConnectionFails)
 {
-    int port = 0;
-    {
-        LoopbackServer closed;
-        closed.Start();
-        port = closed.Port;
-    }
+    const Ostrand::Game::Testing::RefusedPort refused;
+    ASSERT_NE(refused.Number(), 0);
     HttpClient client(m_Operations);
-    auto op = client.Get("http://127.0.0.1:" + std::to_string(port) + "/ok");
+    auto op = client.Get("http://127.0.0.1:" + std::to_string(refused.Number()) + "/ok");
     Pump(m_Operations, *op);
     EXPECT_EQ(op->Status(), EOperationStatus::Failed);
     EXPECT_FALSE(op->Response().Received);
@@ -156,7 +157,7 @@ TEST_F(HttpClientTest, SlowPeerDoesNotBlockFramesAndShutdownFailsPendingRequests
     EXPECT_EQ(fast->Status(), EOperationStatus::Succeed);
     EXPECT_FALSE(op->IsDone());
     client.reset();
-    Pump(m_Operations, *op, 1);
+    Pump(m_Operations, *op);
     EXPECT_EQ(op->Status(), EOperationStatus::Failed);
     EXPECT_NE(op->Error().find("shut down"), std::string::npos) << op->Error();
 }
@@ -184,15 +185,11 @@ TEST_F(HttpClientTest, TransfersCountAsOffThreadWorkUntilTheyEndHoweverTheyEnd)
     EXPECT_EQ(slow->Response().Text(), "late");
 
     // Failures, an abort and a shut-down client end their count as well.
-    int refusedPort = 0;
-    {
-        LoopbackServer closed;
-        closed.Start();
-        refusedPort = closed.Port;
-    }
+    const Ostrand::Game::Testing::RefusedPort refusedPort;
+    ASSERT_NE(refusedPort.Number(), 0);
     ended = work.Ended();
     auto failed = client->Get(m_Server.Url("/error"));
-    auto refused = client->Get("http://127.0.0.1:" + std::to_string(refusedPort) + "/ok");
+    auto refused = client->Get("http://127.0.0.1:" + std::to_string(refusedPort.Number()) + "/ok");
     auto aborted = client->Get(m_Server.Url("/slow"));
     // The refused and failed ones may already be over on the transfer thread; the slow one is not.
     EXPECT_GE(work.Pending(), 1u);

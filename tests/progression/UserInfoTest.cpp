@@ -35,7 +35,7 @@ protected:
         reply.set_error(ProtoBuf::ErrorCode_RequestError);
         if (connection.Send(PostRequest(packet.SerializeAsString(), true)))
         {
-            const auto answer = connection.Read(10);
+            const auto answer = connection.Read();
             if (answer && answer->Status == 200)
             {
                 reply.ParseFromString(answer->Body);

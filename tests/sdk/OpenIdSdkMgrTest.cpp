@@ -5,16 +5,13 @@
 #include <mutex>
 #include <thread>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <httplib.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "../support/Patience.h"
+#include "../support/RefusedPort.h"
 #include "LogCapture.h"
 #include "SdkFixture.h"
 
@@ -48,20 +45,6 @@ TEST(OpenIdRequestUrl, EscapesTheCodeSoItCannotChangeTheQuery)
                   std::string("https://id.example:8443/?s=App.User_OpenId.userInfoByCode&code=") + c.query +
                       "&platForm=WX");
     }
-}
-
-// A loopback port nobody listens on: connections are refused.
-int FreePort()
-{
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
 }
 
 // A loopback open-id service answering with a fixed status and body.
@@ -106,7 +89,7 @@ protected:
     // Ticks until the lookups ended (the routine host holds nothing of ours any more).
     void RunUntilIdle()
     {
-        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        auto until = Testing::DeadlineIn(Testing::PatientSeconds);
         do
         {
             Frame();
@@ -175,7 +158,10 @@ TEST_F(OpenIdSdkMgrTest, FailuresAreLoggedAtMostFourTimesInLoopMode)
 
 TEST_F(OpenIdSdkMgrTest, ARefusedConnectionIsAConnectionError)
 {
-    auto* openId = Create(FreePort());
+    // Held for the whole test: a port read off a closed socket may be taken by a test beside this one.
+    const Testing::RefusedPort refused;
+    ASSERT_NE(refused.Number(), 0);
+    auto* openId = Create(refused.Number());
     openId->mIsLoop = true;
     Testing::LogCapture log;
     openId->GetWxOpenId("c");

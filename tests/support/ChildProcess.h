@@ -4,13 +4,14 @@
 #include <csignal>
 #include <cstring>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "Patience.h"
 
 namespace Ostrand::Game::Testing
 {
@@ -23,7 +24,8 @@ public:
     {
         args.insert(args.begin(), binary);
         int pipeFds[2];
-        if (pipe(pipeFds) != 0)
+        // Close-on-exec, so no other child of the test holds this one's output open.
+        if (pipe2(pipeFds, O_CLOEXEC) != 0)
         {
             return;
         }
@@ -71,9 +73,9 @@ public:
     }
 
     // Waits until the output holds `text`; false when the process ended or the time ran out first.
-    bool WaitForOutput(const std::string& text, double seconds)
+    bool WaitForOutput(const std::string& text, double seconds = PatientSeconds)
     {
-        const auto end = Deadline(seconds);
+        const auto end = DeadlineIn(seconds);
         while (m_Output.find(text) == std::string::npos)
         {
             if (std::chrono::steady_clock::now() >= end || (!Drain(50) && HasExited()))
@@ -87,9 +89,9 @@ public:
 
     // The exit code once the process ended within the time; -1 when it did not (it is then killed)
     // and 128 + the signal when a signal ended it.
-    int Wait(double seconds)
+    int Wait(double seconds = PatientSeconds)
     {
-        const auto end = Deadline(seconds);
+        const auto end = DeadlineIn(seconds);
         while (!HasExited())
         {
             if (std::chrono::steady_clock::now() >= end)
@@ -119,7 +121,7 @@ public:
     }
 
     // SIGTERM, then the exit code.
-    int Terminate(double seconds)
+    int Terminate(double seconds = PatientSeconds)
     {
         Signal(SIGTERM);
         return Wait(seconds);
@@ -129,13 +131,6 @@ public:
     pid_t Pid() const { return m_Pid; }
 
 private:
-    static std::chrono::steady_clock::time_point Deadline(double seconds)
-    {
-        return std::chrono::steady_clock::now() +
-               std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                   std::chrono::duration<double>(seconds));
-    }
-
     bool HasExited()
     {
         if (!m_Exited && m_Pid > 0 && waitpid(m_Pid, &m_Status, WNOHANG) == m_Pid)

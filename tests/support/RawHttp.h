@@ -16,6 +16,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "Patience.h"
+
 namespace Ostrand::Game::Testing
 {
 
@@ -88,9 +90,9 @@ public:
 
     // One answer: its head, then a body of its Content-Length. Nullopt when the connection closed
     // first or `seconds` passed.
-    std::optional<HttpAnswer> Read(double seconds = 5)
+    std::optional<HttpAnswer> Read(double seconds = PatientSeconds)
     {
-        const auto end = Deadline(seconds);
+        const auto end = DeadlineIn(seconds);
         std::size_t headEnd;
         while ((headEnd = m_Input.find("\r\n\r\n")) == std::string::npos)
         {
@@ -126,9 +128,9 @@ public:
     }
 
     // True when the server closes the connection within `seconds` (what it sent before is kept).
-    bool WaitForClose(double seconds)
+    bool WaitForClose(double seconds = PatientSeconds)
     {
-        const auto end = Deadline(seconds);
+        const auto end = DeadlineIn(seconds);
         while (Receive(end))
         {
         }
@@ -136,12 +138,6 @@ public:
     }
 
 private:
-    static std::chrono::steady_clock::time_point Deadline(double seconds)
-    {
-        return std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                      std::chrono::duration<double>(seconds));
-    }
-
     bool Receive(std::chrono::steady_clock::time_point end)
     {
         if (m_Fd < 0 || m_Closed)

@@ -4,16 +4,17 @@
 // tables, device store, engine, HTTP, the game-server client and the data manager. Tests add the
 // managers they need after it and may wrap the HTTP transport.
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "../core/PropsFixture.h"
 #include "../net/NetFakes.h"
+#include "Patience.h"
 #include "core/data/LocalDataMgr.h"
 #include "game/DataMgr.h"
 #include "net/HttpNetTransport.h"
@@ -23,6 +24,7 @@
 #include "platform/DeviceStore.h"
 #include "platform/Engine.h"
 #include "platform/HttpClient.h"
+#include "platform/OffThreadWork.h"
 
 namespace Ostrand::Game::Testing
 {
@@ -42,7 +44,9 @@ public:
         m_Local = singletons.CreateSingleton<LocalDataMgr>(0, LocalDataMgr::Setup{&m_Store});
         m_Data = singletons.CreateSingleton<DataMgr>(0, DataMgr::Setup{std::string()});
         NetMgr::Setup net;
-        net.Settings = {url, 5.0, "1.0.0"};
+        // On the fake clock; Step holds that clock to real time while an exchange is in flight, so
+        // this is real time the server has to answer.
+        net.Settings = {url, PatientSeconds, "1.0.0"};
         net.Services.Transport = m_Wrapper ? m_Wrapper.get() : static_cast<INetTransport*>(&m_HttpTransport);
         net.Services.Presenter = &m_Presenter;
         net.Services.Realtime = [this] { return m_Clock.Realtime(); };
@@ -60,12 +64,19 @@ public:
     const std::string& Token() const { return m_Token; }
     Platform::BigInteger Gems() { return m_Data->GetPropsNum(2); }
 
-    // A frame of 0.1 s on the fake clock, with a little real time for the HTTP threads.
+    // A frame of 0.1 s on the fake clock. With an exchange in flight it lasts until the exchange
+    // ends, at most 0.1 s of real time, as the headless runner paces its frames: the fake clock
+    // then never runs ahead of a server slowed by a busy disk, and no answer on its way times out.
     void Step()
     {
-        m_Clock.Advance(0.1);
-        m_Engine.Tick(0.1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const Platform::OffThreadWork& offThread = m_Engine.Operations().OffThread();
+        const std::uint64_t ended = offThread.Ended();
+        m_Clock.Advance(StepSeconds);
+        m_Engine.Tick(StepSeconds);
+        if (offThread.Pending() > 0)
+        {
+            offThread.WaitForEnd(ended, StepSeconds);
+        }
     }
     void Steps(int count)
     {
@@ -75,9 +86,9 @@ public:
         }
     }
     template <class Done>
-    bool RunUntil(Done done, double realSeconds = 20)
+    bool RunUntil(Done done, double realSeconds = PatientSeconds)
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+        const auto end = DeadlineIn(realSeconds);
         while (!done())
         {
             if (std::chrono::steady_clock::now() > end)
@@ -124,6 +135,8 @@ protected:
     INetTransport* Wrapper() { return m_Wrapper.get(); }
 
 private:
+    static constexpr double StepSeconds = 0.1;
+
     GameTables m_Tables;
     Platform::FakeClock m_Clock;
     Platform::DeviceStore m_Store;

@@ -1,16 +1,17 @@
 #pragma once
 
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "ChildProcess.h"
+#include "Patience.h"
 
 namespace Ostrand::Game::Testing
 {
@@ -24,8 +25,10 @@ public:
         : m_Process(std::string(OSTRAND_BINARY_DIR) + "/tools/ostrand-server/ostrand-server",
                     Arguments(dataDir, std::move(extraArgs), port))
     {
+        // The whole line, so the port is read with all its digits. A start slowed by a busy disk
+        // (the store is opened and checked first) still comes within the patient bound.
         static const std::string listening = "listening on 127.0.0.1:";
-        if (m_Process.WaitForOutput(listening, 20))
+        if (m_Process.WaitForOutput(listening) && WaitUntilLineEnds(listening))
         {
             const std::string& out = m_Process.Output();
             m_Port = std::atoi(out.c_str() + out.find(listening) + listening.size());
@@ -36,7 +39,10 @@ public:
     pid_t Pid() const { return m_Process.Pid(); }
     // What the server wrote so far, its log included.
     const std::string& Output() { return m_Process.Output(); }
-    bool WaitForOutput(const std::string& text, double seconds) { return m_Process.WaitForOutput(text, seconds); }
+    bool WaitForOutput(const std::string& text, double seconds = PatientSeconds)
+    {
+        return m_Process.WaitForOutput(text, seconds);
+    }
     std::string Root() const { return "http://127.0.0.1:" + std::to_string(m_Port); }
     std::string Url() const { return Root() + "/game"; }
 
@@ -47,20 +53,28 @@ public:
     {
         kill(m_Process.Pid(), SIGSTOP);
         const std::string stat = "/proc/" + std::to_string(m_Process.Pid()) + "/stat";
-        for (int i = 0; i < 2000 && !Stopped(stat); ++i)
-        {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        EXPECT_TRUE(WaitUntil([&] { return Stopped(stat); })) << "ostrand-server did not stop on SIGSTOP";
     }
     void Kill()
     {
         m_Process.Signal(SIGKILL);
-        m_Process.Wait(10);
+        m_Process.Wait();
     }
-    // SIGTERM; the exit code of a clean stop is 0.
-    int Terminate() { return m_Process.Terminate(10); }
+    // SIGTERM; the exit code of a clean stop is 0 (-1 when it did not end within the patient bound).
+    int Terminate() { return m_Process.Terminate(); }
 
 private:
+    // The output holds a line break after `text`.
+    bool WaitUntilLineEnds(const std::string& text)
+    {
+        const auto lineEnds = [&]
+        {
+            const std::string& out = m_Process.Output();
+            return out.find('\n', out.find(text)) != std::string::npos;
+        };
+        return WaitUntil(lineEnds);
+    }
+
     static bool Stopped(const std::string& statFile)
     {
         std::ifstream in(statFile);

@@ -10,6 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 using namespace Ostrand::Platform;
 
@@ -19,7 +22,9 @@ TEST(DefaultPackage, LoadsThroughTheAssetPackage)
     FakeClock clock;
     Engine engine(clock);
     HttpClient http(engine.Operations());
-    const auto scratch = std::filesystem::path(testing::TempDir()) / "default_package_cache";
+    // Of this process alone: other builds and checkouts on the machine run this test at the same time.
+    const auto scratch =
+        std::filesystem::path(testing::TempDir()) / ("default_package_cache_" + std::to_string(::getpid()));
     AssetPackageSystem system(engine.Operations(), http, clock,
                               AssetSystemSettings{scratch, scratch, scratch});
     auto& package = system.CreatePackage("DefaultPackage");

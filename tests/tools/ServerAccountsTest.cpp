@@ -39,7 +39,7 @@ TEST_F(ServerAccountsTest, ADeviceIdAloneCannotTakeOverAnAccount)
     ASSERT_TRUE(back);
     EXPECT_EQ(back->uid(), owner->uid());
     EXPECT_EQ(record, "owner's newer record");
-    EXPECT_TRUE(m_Server->WaitForOutput("needs its credential", 5));
+    EXPECT_TRUE(m_Server->WaitForOutput("needs its credential"));
 }
 
 TEST_F(ServerAccountsTest, ResentUploadsAndSpendingRecordsChangeNothing)

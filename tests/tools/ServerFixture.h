@@ -93,7 +93,7 @@ protected:
         {
             return reply;
         }
-        const auto answer = connection.Read(10);
+        const auto answer = connection.Read();
         if (answer && answer->Status == 200)
         {
             reply.ParseFromString(answer->Body);

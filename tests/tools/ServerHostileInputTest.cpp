@@ -69,7 +69,7 @@ TEST_F(ServerHostileInputTest, ChunkedBodiesAreCutOffAtTheBodyLimit)
                 RawConnection connection(m_Server->Port());
                 const std::size_t sent = Stream(
                     connection, "POST /game HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n", chunk, Gib);
-                EXPECT_TRUE(connection.WaitForClose(5));
+                EXPECT_TRUE(connection.WaitForClose());
                 std::size_t seen = mostSent.load();
                 while (sent > seen && !mostSent.compare_exchange_weak(seen, sent))
                 {
@@ -117,7 +117,7 @@ TEST_F(ServerHostileInputTest, OverlongRequestLinesAndHeadersAreAnsweredBeforeTh
         const std::size_t sent = c.piece.empty() ? (connection.Send(c.head), 0)
                                                  : Stream(connection, c.head, c.piece, std::size_t{256} << 20);
         EXPECT_LT(sent, std::size_t{8} << 20) << c.what;
-        const auto answer = connection.Read(5);
+        const auto answer = connection.Read();
         ASSERT_TRUE(answer) << c.what;
         EXPECT_EQ(answer->Status, c.status) << c.what;
     }
@@ -178,6 +178,7 @@ TEST_F(ServerHostileInputTest, SlowPeersDelayNoRequestAndTheServerStopsPromptly)
         ASSERT_TRUE(peers.back()->Send("POST /game HTTP/1.1\r\n"));
     }
     std::atomic<bool> stop{false};
+    std::atomic<int> rounds{0};
     std::thread trickle(
         [&]
         {
@@ -187,13 +188,15 @@ TEST_F(ServerHostileInputTest, SlowPeersDelayNoRequestAndTheServerStopsPromptly)
                 {
                     peer->Send("X-Slow-" + std::to_string(line) + ": 1\r\n");
                 }
+                ++rounds;
                 for (int i = 0; i < 20 && !stop; ++i)
                 {
                     std::this_thread::sleep_for(std::chrono::milliseconds(100));
                 }
             }
         });
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));  // a line from each has come in
+    // Each peer has sent a second header line, a while after its first.
+    EXPECT_TRUE(WaitUntil([&] { return rounds >= 2; })) << "the peers' second lines never went out";
     for (int i = 0; i < 5; ++i)
     {
         ExpectServing();
@@ -316,7 +319,7 @@ TEST_F(ServerHostileInputTest, KeptAliveRepliesWaitForNoAckAndPipelinedOnesComeI
     {
         const auto start = Clock::now();
         ASSERT_TRUE(connection.Send(PostRequest(LoginPacket("device-k", account->auth()))));
-        const auto answer = connection.Read(5);
+        const auto answer = connection.Read();
         ASSERT_TRUE(answer);
         ASSERT_EQ(answer->Status, 200);
         seconds.push_back(SecondsSince(start));
@@ -332,7 +335,7 @@ TEST_F(ServerHostileInputTest, KeptAliveRepliesWaitForNoAckAndPipelinedOnesComeI
     std::vector<int> ids;
     for (int i = 0; i < 3; ++i)
     {
-        const auto answer = connection.Read(5);
+        const auto answer = connection.Read();
         ASSERT_TRUE(answer) << i;
         ProtoBuf::S2CPacket reply;
         ASSERT_TRUE(reply.ParseFromString(answer->Body));
@@ -359,7 +362,7 @@ TEST_F(ServerHostileInputTest, TextThatIsNotUtf8IsLoggedOncePerRequest)
         EXPECT_EQ(reply.error(), ProtoBuf::ErrorCode_Param_Error);
     }
     ExpectServing();
-    ASSERT_TRUE(m_Server->WaitForOutput("a request refused", 5));
+    ASSERT_TRUE(m_Server->WaitForOutput("a request refused"));
     const std::string& out = m_Server->Output();
     EXPECT_EQ(out.find("libprotobuf"), std::string::npos) << out;
     std::size_t lines = 0;

@@ -103,7 +103,7 @@ protected:
         packet.set_data(mail.SerializeAsString());
         RawConnection connection(m_Server->Port());
         ASSERT_TRUE(connection.Send(PostRequest(packet.SerializeAsString(), true)));
-        const auto answer = connection.Read(10);
+        const auto answer = connection.Read();
         ASSERT_TRUE(answer && answer->Status == 200);
         ProtoBuf::S2CPacket reply;
         ASSERT_TRUE(reply.ParseFromString(answer->Body));

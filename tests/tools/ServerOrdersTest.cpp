@@ -236,7 +236,7 @@ TEST_F(ServerOrdersTest, ARequestReplayedWithItsGuidGetsTheFirstAnswerAndNoSecon
     LogIn();
     const std::string guid = "cccccccc-0000-0000-0000-000000000001";
     EXPECT_EQ(Create(PaidOffer, guid).error(), ProtoBuf::ErrorCode_RequestError);
-    EXPECT_TRUE(m_Server->WaitForOutput("is dropped", 5));
+    EXPECT_TRUE(m_Server->WaitForOutput("is dropped"));
     const auto retried = Create(PaidOffer, guid);
     ASSERT_EQ(retried.error(), ProtoBuf::ErrorCode_None);
     const auto again = Create(PaidOffer, guid);
