@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -132,7 +133,7 @@ void BM_SaveThroughStore(benchmark::State& state)
         {
             ++record.DayResetTime;
             local.SetString("123456", RecordJson::ToJson(record), true);
-            local.SaveGlobalData();
+            local.SaveGlobalDataNow();
             ++saves;
         }
         syncs = counter.Syncs() - opened;
@@ -147,5 +148,40 @@ void BM_SaveThroughStore(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SaveThroughStore)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What a save costs the frame: the text made and handed to the store's writer thread, which syncs it
+// while the frame goes on (the wait for it is not counted, as the game does not wait).
+void BM_SaveFrameCost(benchmark::State& state)
+{
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("ostrand_record_bench_frame_" + std::to_string(static_cast<long>(getpid())));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    Platform::Log::SetFilter(Platform::LogType::Warning);
+    Platform::FakeClock clock;
+    AccountData record = Mature();
+    std::int64_t saves = 0;
+    {
+        Platform::DeviceStore store(dir, clock);
+        Game::LocalDataMgr local;
+        local.OnCreate(Game::LocalDataMgr::Setup{&store});
+        for (auto _ : state)
+        {
+            const auto start = std::chrono::steady_clock::now();
+            ++record.DayResetTime;
+            local.SetString("123456", RecordJson::ToJson(record), true);
+            local.SaveGlobalData();
+            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            store.WaitForWrites();
+            ++saves;
+        }
+        if (store.WriterCommits() < static_cast<std::uint64_t>(saves))
+        {
+            state.SkipWithError("the writer committed fewer saves than were handed over");
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SaveFrameCost)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
