@@ -16,6 +16,10 @@ namespace Ostrand::Battle
 BattleCameraMgr::~BattleCameraMgr()
 {
     m_Listeners.RemoveAll();
+    if (shakeTween)
+    {
+        shakeTween->Kill();  // goes with the battle rather than finishing on a camera it no longer owns
+    }
 }
 
 void BattleCameraMgr::Create(Platform::Transform* cameraHandle, float cameraSpeed, bool shake)

@@ -20,11 +20,16 @@
 #include "core/events/GrowthEvents.h"
 #include "core/events/PropsEvents.h"
 #include "core/events/UIControlEvents.h"
+#include "core/startup/GlobalSetting.h"
+#include "core/util/AutoSfxPlayer.h"
+#include "platform/AssetPackage.h"
+#include "platform/AssetPackageSystem.h"
 #include "platform/Engine.h"
 #include "platform/Format.h"
 #include "platform/ICamera.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
+#include "platform/ui/WindowStack.h"
 #include "sdk/SdkEventHelp.h"
 
 namespace Ostrand::Battle
@@ -119,6 +124,20 @@ BattleMgr::BattleMgr() : m_Env(NextEnvironment())
 BattleMgr::~BattleMgr()
 {
     m_Listeners.RemoveAll();
+    CancelLateCalls();
+}
+
+void BattleMgr::CancelLateCalls()
+{
+    m_Alive.reset();
+    if (Platform::Engine* engine = Platform::Engine::Current())
+    {
+        for (Platform::DelayedCallHandle handle : m_RealTimeCalls)
+        {
+            engine->Delayed().Cancel(handle);
+        }
+    }
+    m_RealTimeCalls.clear();
 }
 
 void BattleMgr::OnCreate(const std::any& createParam)
@@ -128,6 +147,13 @@ void BattleMgr::OnCreate(const std::any& createParam)
         m_BattleGo = *root;
     }
     EnsureLayout();
+    // Effect sound cues follow the battle's speed while a battle exists.
+    Game::AutoSfxPlayer::SetBattleTimeScaleQuery(
+        []() -> std::optional<float>
+        {
+            const BattleMgr* battle = Instance();
+            return battle != nullptr ? std::optional<float>(battle->LogicTimeScale) : std::nullopt;
+        });
     const Cfg::Global::CfgCommon* common = Common();
     m_Scene = std::make_unique<BattleSceneMgr>(*m_PresentationRandom);
     CreateViewManagers(common);
@@ -167,6 +193,7 @@ void BattleMgr::OnUpdate()
 void BattleMgr::OnDestroy()
 {
     m_Listeners.RemoveAll();
+    CancelLateCalls();
     m_Relics.Clear();
     m_Skills.Clear();
     if (m_Units)
@@ -673,6 +700,26 @@ void BattleMgr::GCUpdate(float t)
     {
         gcTimer = 0.0f;
         Log::Info("GC Collect...");
+        // Only what nothing holds goes: open windows are never in the closed cache, and assets a
+        // live object or a pool in use holds stay. Memory is freed as it is let go, so there is no
+        // collector to run after.
+        if (Platform::WindowStack* windows = Platform::WindowStack::Current())
+        {
+            windows->DiscardCachedWindows();
+        }
+        const Base::GlobalSetting* setting = Base::GlobalSetting::Instance();
+        Platform::AssetPackageSystem* packages = Platform::AssetPackageSystem::Current();
+        if (setting != nullptr && packages != nullptr)
+        {
+            if (Platform::AssetPackage* package = packages->GetPackage(setting->PackageName))
+            {
+                package->UnloadUnusedAssets();
+            }
+        }
+        if (Game::AssetMgr* assets = Game::AssetMgr::Instance())
+        {
+            assets->UnloadUnusedAssets();
+        }
     }
 }
 
@@ -795,10 +842,12 @@ void BattleMgr::SendCut(Cut type, std::function<void()> onOver)
 template <class Enter>
 std::function<void()> BattleMgr::ForThisBattle(Enter enter)
 {
+    // The main screen runs it after its animation, by which time this battle may be gone.
     std::shared_ptr<BattleData> self = Data;
-    return [this, self = std::move(self), enter = std::move(enter)]
+    std::weak_ptr<char> alive = m_Alive;
+    return [this, alive, self = std::move(self), enter = std::move(enter)]
     {
-        if (Data != self)
+        if (alive.expired() || Data != self)
         {
             return;
         }
@@ -1130,14 +1179,28 @@ void BattleMgr::ChangeLeader(int newLeaderId)
 
 void BattleMgr::DelayedRealTimeCall(double seconds, std::function<void()> call)
 {
+    if (!m_Alive)
+    {
+        return;  // torn down: nothing may run for it any more
+    }
+    // An outside scheduler cannot be told to cancel, so the call itself checks the battle is still there.
+    std::function<void()> guarded = [alive = std::weak_ptr<char>(m_Alive), call = std::move(call)]
+    {
+        if (!alive.expired())
+        {
+            call();
+        }
+    };
     if (m_Env.RealTimeCall)
     {
-        m_Env.RealTimeCall(seconds, std::move(call));
+        m_Env.RealTimeCall(seconds, std::move(guarded));
         return;
     }
     if (Platform::Engine* engine = Platform::Engine::Current())
     {
-        engine->Delayed().Call(seconds, std::move(call), true);
+        Platform::DelayedCalls& delayed = engine->Delayed();
+        std::erase_if(m_RealTimeCalls, [&delayed](Platform::DelayedCallHandle h) { return !delayed.IsActive(h); });
+        m_RealTimeCalls.push_back(delayed.Call(seconds, std::move(guarded), true));
     }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "battle/BattleData.h"
 #include "battle/BattleCameraMgr.h"
@@ -158,6 +159,8 @@ private:
     void SendClockInfo();
     void DungeonWon(Cfg::StageType stageType, int stageId, BattleInput::DungeonResult result);
     void RegisterEvents();
+    // Drops the real-time calls still waiting and makes every late call-back of this battle a no-op.
+    void CancelLateCalls();
     void EnsureLayout();
     void CreateViewManagers(const Cfg::Global::CfgCommon* common);
 
@@ -195,7 +198,10 @@ private:
     int m_Kills = 0;
     int m_MainStageEntries = 0;
     int m_RoadRebases = 0;
-
+    // Late call-backs (real-time calls, cut animations) hold this weakly: once it is gone they do nothing.
+    std::shared_ptr<char> m_Alive = std::make_shared<char>();
+    // The engine's real-time calls still waiting, cancelled when the battle goes.
+    std::vector<Platform::DelayedCallHandle> m_RealTimeCalls;
 };
 
 }  // namespace Ostrand::Battle

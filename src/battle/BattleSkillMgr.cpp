@@ -17,6 +17,7 @@
 #include "config/gear/CfgArmor.h"
 #include "config/gear/CfgWeapon.h"
 #include "config/global/CfgCommon.h"
+#include "core/assets/AssetMgr.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/CombineEvents.h"
 #include "core/events/GrowthEvents.h"
@@ -262,6 +263,14 @@ void BattleSkillMgr::SetSkill(int slot, int id, bool newCd)
         entry.reset();
         old->DeInit();
         RemoveRunning(old.get());
+        // The replaced skill's templates are let go (its view went back to its pool in DeInit),
+        // unless the same skill comes back or another slot still shows it: both would load them again
+        // at once and go without a view meanwhile.
+        Game::AssetMgr* assets = Game::AssetMgr::Instance();
+        if (assets != nullptr && old->Cfg != nullptr && old->Cfg->Id != id && !HoldsSkillId(old->Cfg->Id))
+        {
+            assets->ReleaseSkillAssets(old->Cfg->Id);
+        }
     }
     if (id == 0)
     {
@@ -342,6 +351,12 @@ bool BattleSkillMgr::IsHeld(const Skill& skill) const
     }
     return std::any_of(UsingSkills.begin(), UsingSkills.end(),
                        [&skill](const SkillPtr& slot) { return slot.get() == &skill; });
+}
+
+bool BattleSkillMgr::HoldsSkillId(int id) const
+{
+    auto same = [id](const SkillPtr& skill) { return skill && skill->Cfg != nullptr && skill->Cfg->Id == id; };
+    return same(leaderSkill) || std::any_of(UsingSkills.begin(), UsingSkills.end(), same);
 }
 
 void BattleSkillMgr::InitLeaderSkill(int leaderId)

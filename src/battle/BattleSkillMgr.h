@@ -107,6 +107,8 @@ private:
     std::unique_ptr<SkillView> CreateSkillView(Skill& skill);
     // In a slot or the leader's: a skill a late view may still go to.
     bool IsHeld(const Skill& skill) const;
+    // Whether a slot or the leader holds a skill of this row.
+    bool HoldsSkillId(int id) const;
     void OnSkillInvoked(bool isNormalSkill, Skill& skill);
     void AddRunning(const SkillPtr& skill);
     void RemoveRunning(const Skill* skill);

@@ -3,6 +3,7 @@
 #include "battle/BattleMgr.h"
 #include "config/global/CfgCommon.h"
 #include "core/events/BattleEvents.h"
+#include "core/util/DelayShowOrHide.h"
 #include "platform/GameObject.h"
 #include "platform/render/Animator.h"
 #include "platform/render/ClipAnimation.h"
@@ -54,6 +55,10 @@ void BattleSpeedUp::SetViewSpeed(float s)
     for (auto* tween : go.GetComponentsInChildren<Platform::TweenAnimation>(true))
     {
         tween->SetTimeScale(s);
+    }
+    for (auto* delay : go.GetComponentsInChildren<Game::DelayShowOrHide>(true))
+    {
+        delay->ApplyTimeScale(s);
     }
     for (auto* skeleton : go.GetComponentsInChildren<Platform::SkeletonComponent>(true))
     {

@@ -19,8 +19,8 @@ public:
     void OnEnable() override { ChangeViewSpeed(); }
     void OnDestroy() override { m_Listeners.RemoveAll(); }
 
-    // Sets the speed of every animation, animator, particle system, tween animation and skeleton
-    // below the object (inactive ones included) to the battle's LogicTimeScale; nothing without a
+    // Sets the speed of every animation, animator, particle system, tween animation, delayed
+    // show or hide and skeleton below the object (inactive ones included) to the battle's LogicTimeScale; nothing without a
     // battle.
     void ChangeViewSpeed();
 

@@ -946,17 +946,18 @@ void BattleUnitMgr::HandleDeath(Unit& unit)
         m_Loop.SwitchLogicUpdating(false);
         const unsigned generation = m_Loop.Generation();
         std::weak_ptr<Battle::Leader> dying = Leader;
-        m_Loop.DelayedRealTimeCall(0.25, [this, generation]
+        std::weak_ptr<char> alive = m_Alive;
+        m_Loop.DelayedRealTimeCall(0.25, [this, alive, generation]
                                    {
-                                       if (m_Loop.Generation() != generation)
+                                       if (alive.expired() || m_Loop.Generation() != generation)
                                        {
                                            return;
                                        }
                                        PauseAnim();
                                    });
-        m_Loop.DelayedRealTimeCall(0.7, [this, generation, dying]
+        m_Loop.DelayedRealTimeCall(0.7, [this, alive, generation, dying]
                                    {
-                                       if (m_Loop.Generation() != generation)
+                                       if (alive.expired() || m_Loop.Generation() != generation)
                                        {
                                            return;
                                        }

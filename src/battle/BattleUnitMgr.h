@@ -207,6 +207,8 @@ private:
     int m_ViewsBound = 0;
     // The leader whose death was handled: a second hit on the dead leader does nothing.
     const Unit* m_LeaderDeathHandled = nullptr;
+    // The leader's late death calls hold this weakly: they do nothing once this manager is gone.
+    std::shared_ptr<char> m_Alive = std::make_shared<char>();
     inline static BattleUnitMgr* instance = nullptr;
 };
 

@@ -3,6 +3,8 @@
 #include "battle/view/AssetBattleViews.h"
 #include "battle/view/UnitViewLayout.h"
 #include "core/startup/GameStarter.h"
+#include "core/util/AutoSfxPlayer.h"
+#include "core/util/DelayShowOrHide.h"
 #include "core/window/UIWindowHost.h"
 #include "game/GameMgr.h"
 #include "minigames/MineLayout.h"
@@ -40,6 +42,8 @@ void InstallGame()
 void RegisterShellWindows()
 {
     UI::UIEffectView::RegisterLayoutKind();
+    DelayShowOrHide::RegisterLayoutKind();
+    AutoSfxPlayer::RegisterLayoutKind();
     Battle::AssetBattleViews::RegisterLayoutKinds();
     // Known to the current window stack; without one there is nothing to register them with.
     StackWindowHost::RegisterIfMissing(Platform::WindowType::Of<UI::UIGuide>());

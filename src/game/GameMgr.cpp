@@ -10,6 +10,7 @@
 #include "core/assets/UniSoundHelper.h"
 #include "core/events/UIControlEvents.h"
 #include "core/events/ButtongSoundPlayEvent.h"
+#include "core/util/AutoSfxPlayer.h"
 #include "game/GameNetPresenter.h"
 #include "game/GameStates.h"
 #include "battle/BattleMgr.h"
@@ -66,6 +67,8 @@ GameMgr::~GameMgr() = default;
 
 void GameMgr::OnCreate(const std::any&)
 {
+    // Effect sound cues play only inside the running game.
+    AutoSfxPlayer::SetGameQuery([] { return GameMgr::Exists(); });
     eventGroup.Add<ButtongSoundPlayEvent>(
         [](ButtongSoundPlayEvent& message)
         {

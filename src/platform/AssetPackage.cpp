@@ -434,6 +434,11 @@ std::string AssetPackage::RemoteUrl(const std::string& fileName, bool fallback) 
                     : m_Parameters.RemoteServices->GetRemoteMainURL(fileName);
 }
 
+int AssetPackage::UnloadUnusedAssets()
+{
+    return static_cast<int>(std::erase_if(m_Loaded, [](const auto& entry) { return entry.second.expired(); }));
+}
+
 std::vector<AssetInfo> AssetPackage::GetAssetInfos(const std::string& tag) const
 {
     std::vector<AssetInfo> infos;

@@ -63,6 +63,12 @@ public:
     // Deletes cached files that the manifest in use does not list.
     std::shared_ptr<AsyncOperationBase> ClearUnusedCacheFilesAsync();
 
+    // Forgets the loaded assets no handle holds any more, so the next load reads them afresh.
+    // Returns how many went.
+    int UnloadUnusedAssets();
+    // Loaded assets still known to the package, held or not.
+    std::size_t LoadedAssetCount() const { return m_Loaded.size(); }
+
     std::vector<AssetInfo> GetAssetInfos(const std::string& tag) const;
     bool CheckLocationValid(const std::string& path) const;
 

@@ -4,6 +4,7 @@
 #include "core/events/BattleEvents.h"
 #include "core/events/PropsEvents.h"
 #include "battle/BattleSpeedUp.h"
+#include "core/util/DelayShowOrHide.h"
 #include "platform/SceneLoop.h"
 #include "platform/render/ParticleSystem.h"
 
@@ -436,18 +437,90 @@ namespace Ostrand::Battle::Testing
 namespace
 {
 
+TEST_F(BattleMgrTest, DestroyingTheBattleWithLateCallsPendingLeavesNothingToRunIntoIt)
+{
+    // The leader's death calls run on the engine's real-time clock here, as in the game.
+    auto makeBattle = [this]() -> BattleMgr&
+    {
+        BattleMgr::Environment environment;
+        environment.Input = std::shared_ptr<BattleInput>(&m_Input, [](BattleInput*) {});
+        environment.LogicRandom = &m_Logic;
+        environment.PresentationRandom = &m_Presentation;
+        BattleMgr::SetEnvironment(std::move(environment));
+        BattleMgr* battle =
+            m_Engine.Singletons().CreateSingleton<BattleMgr>(0, std::any(&Platform::GameObject::Create("Battle")));
+        BattleMgr::SetEnvironment({});
+        battle->EnterCurrentMainStage();
+        return *battle;
+    };
+    auto tickPast = [this](double seconds)
+    {
+        for (int i = 0; i < static_cast<int>(seconds * 60) + 1; ++i)
+        {
+            m_Clock.Advance(1.0 / 60);
+            m_Engine.Tick(1.0 / 60);
+        }
+    };
+    Heard<StageFailedEvent> failed;
+    // Left alone, the death calls fail the stage.
+    KillLeader(makeBattle());
+    tickPast(1.0);
+    ASSERT_EQ(failed.all.size(), 1u);
+    m_Engine.Singletons().DestroySingleton<BattleMgr>();
+    m_Cuts.pending.clear();
+
+    struct Case
+    {
+        const char* pending;
+        std::function<void(BattleMgr&)> arm;
+    };
+    const std::vector<Case> cases = {
+        {"the leader's death calls", [this](BattleMgr& battle) { KillLeader(battle); }},
+        {"the boss intro's call-back", [this](BattleMgr& battle)
+         {
+             m_Input.Position = {false, 1, 1};
+             battle.EnterCurrentMainStage();
+             KillWave(battle);
+         }},
+        {"both, the cut first", [this](BattleMgr& battle)
+         {
+             m_Input.Position = {false, 1, 1};
+             battle.EnterCurrentMainStage();
+             KillWave(battle);
+             KillLeader(battle);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.pending);
+        m_Input.Position = {false, 1, 0};
+        BattleMgr& battle = makeBattle();
+        c.arm(battle);
+        m_Engine.Singletons().DestroySingleton<BattleMgr>();
+        EXPECT_EQ(m_Engine.Delayed().Count(), 0u) << "cancelled with the battle";
+        tickPast(1.0);
+        m_Cuts.Answer();  // the main screen ends its animation after the battle went
+        EXPECT_EQ(failed.all.size(), 1u);
+    }
+}
+
 TEST_F(BattleMgrTest, SpeedUpComponentsSetEveryAnimatedPartBelowThemToTheBattleSpeed)
 {
     auto& early = Platform::GameObject::Create("early");
-    auto& earlyParticles = Platform::GameObject::Create("p", &early.GetTransform()).AddComponent<Platform::ParticleSystem>();
+    auto& earlyChild = Platform::GameObject::Create("p", &early.GetTransform());
+    auto& earlyParticles = earlyChild.AddComponent<Platform::ParticleSystem>();
+    auto& earlyDelay = earlyChild.AddComponent<Game::DelayShowOrHide>();
+    earlyDelay.TimeScale = 1.5f;
     early.AddComponent<::BattleSpeedUp>();
     EXPECT_EQ(earlyParticles.SimulationSpeed, 1.0f);  // no battle yet: left alone
+    EXPECT_EQ(earlyDelay.TimeScale, 1.5f);
 
     BattleMgr& battle = MakeBattle();
     (void)battle;
     auto& view = Platform::GameObject::Create("view");
     auto& child = Platform::GameObject::Create("child", &view.GetTransform());
     auto& particles = child.AddComponent<Platform::ParticleSystem>();
+    auto& delay = child.AddComponent<Game::DelayShowOrHide>();
     child.SetActive(false);
     view.AddComponent<::BattleSpeedUp>();
     Platform::SceneLoop loop(m_Engine, view.GetScene());
@@ -455,17 +528,39 @@ TEST_F(BattleMgrTest, SpeedUpComponentsSetEveryAnimatedPartBelowThemToTheBattleS
     m_Engine.Tick(1.0 / 60);  // components start
     BattleSpeedChangeEvent::SendEventMessage(true);
     EXPECT_EQ(particles.SimulationSpeed, 2.0f);  // inactive parts included
+    EXPECT_EQ(delay.TimeScale, 2.0f);
     BattleSpeedChangeEvent::SendEventMessage(false);
     EXPECT_EQ(particles.SimulationSpeed, 1.0f);
+    EXPECT_EQ(delay.TimeScale, 1.0f);
 
     // An effect activated while the speed-up is on starts at the sped-up pace.
     BattleSpeedChangeEvent::SendEventMessage(true);
     auto& effect = Platform::GameObject::Create("effect");
     auto& effectParticles = effect.AddComponent<Platform::ParticleSystem>();
     effect.SetActive(false);
+    // A delayed show below it runs at the sped-up pace too: a 1 s delay shows at 0.5 s.
+    auto& shown = Platform::GameObject::Create("shown", &effect.GetTransform());
+    auto& effectDelay = shown.AddComponent<Game::DelayShowOrHide>();
+    effectDelay.Time2DelayShow = 1.0f;
     effect.AddComponent<::BattleSpeedUp>();
     effect.SetActive(true);
     EXPECT_EQ(effectParticles.SimulationSpeed, 2.0f);
+    EXPECT_EQ(effectDelay.TimeScale, 2.0f);
+    ASSERT_NE(effectDelay.ShowTween(), nullptr);
+    EXPECT_EQ(effectDelay.ShowTween()->TimeScale(), 2.0);
+    EXPECT_FALSE(shown.ActiveSelf());
+    auto frames = [this](int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            m_Clock.Advance(1.0 / 60);
+            m_Engine.Tick(1.0 / 60);
+        }
+    };
+    frames(27);
+    EXPECT_FALSE(shown.ActiveSelf());
+    frames(6);
+    EXPECT_TRUE(shown.ActiveSelf());
 }
 
 }  // namespace

@@ -54,12 +54,15 @@ protected:
     // A prop whose icon the package holds.
     static constexpr int PropsWithIcon = 1;
 
-    explicit ViewBattleTest(const BattleFixture::Sources& sources = SmallTables())
+    // `extraPaths`: further placeholder assets the package holds.
+    explicit ViewBattleTest(const BattleFixture::Sources& sources = SmallTables(),
+                            const std::set<std::string>& extraPaths = {})
         : BattleTest(WithSkeletons(sources)), m_Dir(PackageDir())
     {
         RegisterUnitViewLayoutKinds();
         std::set<std::string> paths{BattleUnitMgr::UnitViewPath, UnitView::ShadowPath(0), UnitView::ShadowPath(1),
                                     UnitView::ShadowPath(2)};
+        paths.insert(extraPaths.begin(), extraPaths.end());
         const BattleFixture::Sources shown = WithSkeletons(sources);
         for (const Json& style : shown.at("battle_tbunitstyle"))
         {

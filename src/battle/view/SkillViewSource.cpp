@@ -12,6 +12,7 @@
 #include "config/battle/CfgSkill.h"
 #include "core/assets/AssetCacheOperationHandle.h"
 #include "core/assets/AssetMgr.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/render/Animator.h"
@@ -66,8 +67,27 @@ void SkillViewSource::WhenCached(Skill& skill, std::function<void()> onCached)
     {
         return;
     }
+    // The view's own template is usually on its way already (asking the pool started it), and a
+    // batch skips a path in flight and ends at once: that load is waited for until it has landed.
     assets->PreCacheSkill(skill.Cfg->Id)
-        ->AddCompleted([done = std::move(onCached)](Platform::AsyncOperationBase&) { done(); });
+        ->AddCompleted(
+            [done = std::move(onCached), path = skill.Cfg->ResPath](Platform::AsyncOperationBase&) mutable
+            {
+                const Game::AssetMgr* cache = Game::AssetMgr::Instance();
+                Platform::Engine* engine = Platform::Engine::Current();
+                if (cache == nullptr || engine == nullptr || !cache->IsCaching(path))
+                {
+                    done();
+                    return;
+                }
+                engine->GetScheduler().ResumeWhen(
+                    [path]
+                    {
+                        const Game::AssetMgr* waited = Game::AssetMgr::Instance();
+                        return waited == nullptr || !waited->IsCaching(path);
+                    },
+                    std::move(done));
+            });
 }
 
 GameObject* SkillViewSource::GetGameObject(const std::string& path, int max)

@@ -229,6 +229,27 @@ const AssetMgr::SceneObjectPool* AssetMgr::FindPool(const std::string& path) con
     return it == m_SceneObjectPools.end() ? nullptr : it->second.get();
 }
 
+int AssetMgr::UnloadUnusedAssets()
+{
+    int dropped = 0;
+    for (auto it = m_SceneObjectPools.begin(); it != m_SceneObjectPools.end();)
+    {
+        if (!IsCached(it->first) && !IsCaching(it->first) && it->second->CountActive() == 0)
+        {
+            // Moved out first: destroying an instance may reach back into the cache.
+            std::unique_ptr<SceneObjectPool> pool = std::move(it->second);
+            it = m_SceneObjectPools.erase(it);
+            pool->Clear();
+            ++dropped;
+        }
+        else
+        {
+            ++it;
+        }
+    }
+    return dropped;
+}
+
 void AssetMgr::PreloadSceneObject(const std::string& path, int count, int max)
 {
     if (!IsCached(path))

@@ -113,6 +113,10 @@ public:
     void ReturnSceneObject(const std::string& path, Platform::GameObject* go);
     // The pool of a path, none before its first use.
     const SceneObjectPool* FindPool(const std::string& path) const;
+    // Drops the pools nothing uses any more: their template is no longer cached and none of their
+    // instances is out. Pools of cached templates stay warm, and a pool with an instance out stays so
+    // the instance can come back. Returns how many pools went.
+    int UnloadUnusedAssets();
 
     // The flying icon of a kind of prop, and its return; other kinds have none.
     Platform::GameObject* GetFloatItem(Cfg::PropsType type);

@@ -405,13 +405,19 @@ UIWindow* WindowStack::TopWindowOfLayer(int layer, bool fullScreenOnly) const
 void WindowStack::Discard(const std::shared_ptr<UIWindow>& window)
 {
     Guarded(*window, "destroy hook", [&] { window->OnDestroy(); });
-    GameObject::Destroy(window->Panel());
+    // The panel goes now, while the window still exists: destroyed only at the end of the frame, the
+    // tweens on its widgets would still step this frame, with call-backs into the freed window. The
+    // panel is inactive under the cache, so no hook of its own is running.
+    GameObject::DestroyImmediate(window->Panel());
     window->m_Panel = nullptr;
     window->m_Prepared = false;
+    window->m_Open = false;
 }
 
 void WindowStack::DiscardCachedWindows()
 {
+    // Taken out first: a destroy hook may close an open window into the cache (it waits for the
+    // next pass) or open one of these again (it gets a new instance).
     auto cached = std::move(m_Cached);
     m_Cached.clear();
     for (auto& [name, window] : cached)

@@ -6,9 +6,11 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/WidgetBindTraits.h"
 #include "platform/ui/WindowStack.h"
+#include "platform/tween/Tweens.h"
 
 #include "UiFixture.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Ostrand::UI
@@ -86,6 +88,27 @@ class UITestOverlay : public JournalWindow<UITestOverlayComps, 21000, false>
 };
 class UITestSecond : public JournalWindow<UITestMainComps, 0, false>
 {
+};
+
+// Closing starts a fade on its label whose end writes into the window.
+class UITestFader : public JournalWindow<UITestMainComps, 0, false>
+{
+protected:
+    void OnClose() override
+    {
+        JournalWindow::OnClose();
+        Tweens::Scale(Comps.mTmpPower->GetTransform(), 0.0f, 0.001)->OnComplete([this] { Note("faded"); });
+    }
+};
+// Its destroy hook closes another window.
+class UITestCloser : public JournalWindow<UITestMainComps, 0, false>
+{
+protected:
+    void OnDestroy() override
+    {
+        JournalWindow::OnDestroy();
+        WindowStack::Current()->CloseWindow<UITestMain>();
+    }
 };
 
 }  // namespace Ostrand::UI
@@ -239,6 +262,37 @@ TEST_F(StackFixture, ClosedWindowsWaitInTheCacheUntilDiscarded)
     EXPECT_EQ(journal, (std::vector<std::string>{"UITestMain:create", "UITestMain:open 1", "UITestMain:close",
                                                  "UITestMain:open 2", "UITestMain:close", "UITestMain:destroy",
                                                  "UITestMain:create", "UITestMain:open 3"}));
+}
+
+TEST_F(StackFixture, EmptyingTheCacheUnderAnOpenWindowLeavesItWorkingAndRunsNothingOfTheDiscarded)
+{
+    auto& main = Open<UITestMain>(UserData{1});
+    Open<UITestFader>();
+    Open<UITestCloser>();
+    stack.CloseWindow<UITestFader>();  // its fade is still running when the cache is emptied
+    stack.CloseWindow<UITestCloser>();
+    journal.clear();
+
+    stack.DiscardCachedWindows();
+    Tick();  // the fade's step comes after the discard in the same frame
+    EXPECT_EQ(journal, (std::vector<std::string>{"UITestCloser:destroy", "UITestMain:close", "UITestFader:destroy"}));
+    // The window its destroy hook closed waits in the cache for the next pass, whole.
+    EXPECT_TRUE(stack.IsCached("Ostrand.UI.UITestMain"));
+    ASSERT_NE(main.Panel(), nullptr);
+    EXPECT_EQ(&Open<UITestMain>(UserData{2}), &main);
+    EXPECT_EQ(pointer.Tap(main.Comps.mOBtnMenu->GetGameObject()), &main.Comps.mOBtnMenu->GetGameObject());
+    Tick();
+    EXPECT_EQ(main.Comps.mTmpPower->GetText(), "1K");
+
+    // An open window is never discarded.
+    stack.DiscardCachedWindows();
+    EXPECT_EQ(stack.GetWindow<UITestMain>(), &main);
+    EXPECT_TRUE(main.IsPrepared());
+    EXPECT_TRUE(main.Panel()->ActiveInHierarchy());
+    auto& fader = Open<UITestFader>(UserData{3});
+    EXPECT_EQ(fader.Comps.mTmpPower->GetTransform().LocalScale().x, 1.0f);  // a new instance
+    EXPECT_EQ(journal.back(), "UITestFader:open 3");
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "UITestFader:faded"), 0);
 }
 
 TEST_F(StackFixture, NotificationsCarryTheFullNameOnALaterFrame)
