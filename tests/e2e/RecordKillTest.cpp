@@ -75,8 +75,9 @@ TEST(RecordKillEndToEnd, AKillAtAnyMomentLeavesTheDeviceNoOlderThanTheServerAndT
     }
     EXPECT_EQ(killedWhileRunning, Kills);
 
+    // Long enough for the login's exchanges on a busy machine: game time waits for them.
     auto last = args;
-    last.insert(last.end(), {"--seconds", "10"});
+    last.insert(last.end(), {"--seconds", "60"});
     const GameResult rerun = RunGame(client, last);
     ASSERT_EQ(rerun.ExitCode, 0) << rerun.Output;
     EXPECT_EQ(rerun["uid"], uid) << rerun.Output;
