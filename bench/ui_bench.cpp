@@ -7,6 +7,10 @@
 #include "platform/ui/BaseRaycaster.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/TestPointer.h"
 #include "platform/ui/WidgetBindTraits.h"
 #include "platform/ui/WindowStack.h"
@@ -130,5 +134,149 @@ void BM_ReopenCachedWindow(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ReopenCachedWindow);
+
+}  // namespace
+
+// The layout step of a frame (what the scene loop runs after the frame's work) over a screen of
+// lists, a grid, tabs and plain decoration: a few hundred nodes under groups and fitters.
+namespace
+{
+
+struct LayoutScreen
+{
+    Scene scene{"LayoutBench"};
+    SpritePtr small = std::make_shared<Sprite>(Sprite{"Assets/Res/a.png", "a", {48, 48}});
+    SpritePtr large = std::make_shared<Sprite>(Sprite{"Assets/Res/b.png", "b", {64, 64}});
+    std::vector<Text*> labels;
+    std::vector<Image*> icons;
+
+    static RectTransform& Node(const std::string& name, Transform& parent, Vector2 size = {100, 100})
+    {
+        RectTransform& r = *GameObject::CreateUI(name, &parent).GetRectTransform();
+        r.SetSizeDelta(size);
+        return r;
+    }
+
+    LayoutScreen()
+    {
+        Screen::SetResolution(1080, 1920);
+        GameObject& canvas = GameObject::CreateUI("Canvas");
+        canvas.AddComponent<Canvas>();
+        RectTransform& page = Node("Page", canvas.GetTransform());
+        page.StretchToParent();
+
+        // A list of rows: each a row of an icon, two labels and a badge, the list fitted to its rows.
+        RectTransform& list = Node("List", page, {900, 0});
+        list.SetPivot({0.5f, 1});
+        auto& column = list.GetGameObject().AddComponent<VerticalLayoutGroup>();
+        column.Spacing = 8;
+        column.ChildControlHeight = true;
+        column.ChildControlWidth = true;
+        column.ChildForceExpandHeight = false;
+        list.GetGameObject().AddComponent<ContentSizeFitter>().VerticalFit =
+            ContentSizeFitter::FitMode::PreferredSize;
+        for (int i = 0; i < 20; ++i)
+        {
+            RectTransform& row = Node("Row" + std::to_string(i), list, {900, 80});
+            auto& h = row.GetGameObject().AddComponent<HorizontalLayoutGroup>();
+            h.Spacing = 10;
+            h.ChildControlWidth = true;
+            h.ChildForceExpandWidth = false;
+            row.GetGameObject().AddComponent<LayoutElement>().PreferredHeight = 80;
+            auto& icon = Node("Icon", row).GetGameObject().AddComponent<Image>();
+            icon.SetSprite(small);
+            icons.push_back(&icon);
+            labels.push_back(&Node("Name", row, {400, 60}).GetGameObject().AddComponent<Text>());
+            Node("Count", row, {120, 60}).GetGameObject().AddComponent<Text>();
+            Node("Badge", row, {40, 40}).GetGameObject().AddComponent<Image>().SetSprite(small);
+        }
+
+        // A grid of cells, each an icon and a label, fitted to its rows.
+        RectTransform& grid = Node("Grid", page, {900, 0});
+        grid.SetPivot({0.5f, 0});
+        auto& g = grid.GetGameObject().AddComponent<GridLayoutGroup>();
+        g.CellSize = {160, 200};
+        g.Spacing = {12, 12};
+        grid.GetGameObject().AddComponent<ContentSizeFitter>().VerticalFit = ContentSizeFitter::FitMode::PreferredSize;
+        for (int i = 0; i < 30; ++i)
+        {
+            RectTransform& cell = Node("Cell" + std::to_string(i), grid);
+            Node("Icon", cell, {120, 120}).GetGameObject().AddComponent<Image>().SetSprite(small);
+            Node("Label", cell, {160, 40}).GetGameObject().AddComponent<Text>();
+        }
+
+        // Tabs along the bottom.
+        RectTransform& tabs = Node("Tabs", page, {1080, 120});
+        auto& t = tabs.GetGameObject().AddComponent<HorizontalLayoutGroup>();
+        t.ChildControlWidth = true;
+        t.ChildControlHeight = true;
+        for (int i = 0; i < 6; ++i)
+            Node("Label", Node("Tab" + std::to_string(i), tabs), {150, 100}).GetGameObject().AddComponent<Text>();
+
+        // Decoration without layout: frames of corners.
+        RectTransform& decor = Node("Decor", page);
+        decor.StretchToParent();
+        for (int i = 0; i < 12; ++i)
+        {
+            RectTransform& frame = Node("Frame" + std::to_string(i), decor);
+            for (int c = 0; c < 4; ++c)
+                Node("Corner" + std::to_string(c), frame, {20, 20}).GetGameObject().AddComponent<Image>();
+        }
+        for (int i = 0; i < 3; ++i)
+            Step();
+    }
+
+    static void Step()
+    {
+        Canvas::FitAllToScreen();
+        LayoutRebuilder::RebuildAll();
+    }
+};
+
+// Layout nodes visited per frame.
+void CountVisits(benchmark::State& state, size_t before)
+{
+    state.counters["visits"] = double(LayoutRebuilder::Visits() - before) / double(state.iterations());
+}
+
+void BM_LayoutIdleFrame(benchmark::State& state)
+{
+    LayoutScreen screen;
+    const size_t before = LayoutRebuilder::Visits();
+    for (auto _ : state)
+        LayoutScreen::Step();
+    state.counters["nodes"] = double(screen.scene.ObjectCount());
+    CountVisits(state, before);
+}
+BENCHMARK(BM_LayoutIdleFrame);
+
+void BM_LayoutFrameWithOneTextChange(benchmark::State& state)
+{
+    LayoutScreen screen;
+    const size_t before = LayoutRebuilder::Visits();
+    int n = 0;
+    for (auto _ : state)
+    {
+        screen.labels[7]->SetText(n++ % 2 ? "Iron x12" : "Iron x13");
+        LayoutScreen::Step();
+    }
+    CountVisits(state, before);
+}
+BENCHMARK(BM_LayoutFrameWithOneTextChange);
+
+// A sprite of another size changes the row's preferred height, so its list re-lays.
+void BM_LayoutFrameWithOneSpriteChange(benchmark::State& state)
+{
+    LayoutScreen screen;
+    const size_t before = LayoutRebuilder::Visits();
+    int n = 0;
+    for (auto _ : state)
+    {
+        screen.icons[7]->SetSprite(n++ % 2 ? screen.small : screen.large);
+        LayoutScreen::Step();
+    }
+    CountVisits(state, before);
+}
+BENCHMARK(BM_LayoutFrameWithOneSpriteChange);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Transform.h"
+#include "platform/ui/LayoutGroup.h"
 
 #include <algorithm>
 #include <cassert>
@@ -74,6 +75,10 @@ void GameObject::SetActive(bool active)
     if (m_ActiveSelf == active)
         return;
     m_ActiveSelf = active;
+    // Marked before the hooks run, which may destroy the object.
+    GameObject* parent = ParentObject();
+    if (m_ActiveInHierarchy != (active && (parent == nullptr || parent->m_ActiveInHierarchy)))
+        LayoutRebuilder::MarkLayoutForRebuild(*m_Transform);
     UpdateActiveInHierarchy();
 }
 
@@ -264,6 +269,7 @@ GameObject& GameObject::Instantiate(const GameObject& original, Transform* paren
         t.SetLocalScale({divide(lossy.x, parentScale.x), divide(lossy.y, parentScale.y), divide(lossy.z, parentScale.z)});
     }
     // SetParent activated the root when needed; a root left at the scene root activates here.
+    LayoutRebuilder::MarkLayoutForRebuild(t);
     copy.UpdateActiveInHierarchy();
     return copy;
 }

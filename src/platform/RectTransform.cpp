@@ -1,5 +1,8 @@
 #include "platform/RectTransform.h"
 
+#include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutGroup.h"
+
 #include <cmath>
 
 namespace Ostrand::Platform
@@ -44,21 +47,30 @@ Rect RectTransform::GetRect() const
     return {-m_Pivot.x * size.x, -m_Pivot.y * size.y, size.x, size.y};
 }
 
+void RectTransform::Changed(bool size)
+{
+    LayoutRebuilder::RectChanged(*this, size);
+    if (m_CarriesCanvas)
+        Canvas::MarkForFit();
+}
+
 void RectTransform::StretchToParent()
 {
-    m_AnchorMin = {0, 0};
-    m_AnchorMax = {1, 1};
-    m_SizeDelta = {0, 0};
-    m_AnchoredPosition = {0, 0};
+    SetAnchorMin({0, 0});
+    SetAnchorMax({1, 1});
+    SetSizeDelta({0, 0});
+    SetAnchoredPosition({0, 0});
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size)
 {
     const Vector2 parent = ParentRect().Size();
+    Vector2 delta = m_SizeDelta;
     if (axis == 0)
-        m_SizeDelta.x = size - parent.x * (m_AnchorMax.x - m_AnchorMin.x);
+        delta.x = size - parent.x * (m_AnchorMax.x - m_AnchorMin.x);
     else
-        m_SizeDelta.y = size - parent.y * (m_AnchorMax.y - m_AnchorMin.y);
+        delta.y = size - parent.y * (m_AnchorMax.y - m_AnchorMin.y);
+    SetSizeDelta(delta);
 }
 
 Vector3 RectTransform::LocalPosition() const
@@ -73,7 +85,9 @@ Vector3 RectTransform::LocalPosition() const
 void RectTransform::SetLocalPosition(Vector3 position)
 {
     const Vector3 current = LocalPosition();
-    m_AnchoredPosition += Vector2{position.x - current.x, position.y - current.y};
+    SetAnchoredPosition(m_AnchoredPosition + Vector2{position.x - current.x, position.y - current.y});
+    if (m_CarriesCanvas && position.z != current.z)
+        Canvas::MarkForFit();
     Transform::SetLocalPosition({0, 0, position.z});
 }
 

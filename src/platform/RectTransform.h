@@ -19,16 +19,18 @@ class RectTransform : public Transform
 public:
     RectTransform() { m_IsRect = true; }
 
+    // The setters tell the layout pass (and a canvas's fit) what moved, so frames rebuild only
+    // the layouts that changed.
     Vector2 AnchorMin() const { return m_AnchorMin; }
-    void SetAnchorMin(Vector2 v) { m_AnchorMin = v; }
+    void SetAnchorMin(Vector2 v) { Set(m_AnchorMin, v, true); }
     Vector2 AnchorMax() const { return m_AnchorMax; }
-    void SetAnchorMax(Vector2 v) { m_AnchorMax = v; }
+    void SetAnchorMax(Vector2 v) { Set(m_AnchorMax, v, true); }
     Vector2 AnchoredPosition() const { return m_AnchoredPosition; }
-    void SetAnchoredPosition(Vector2 v) { m_AnchoredPosition = v; }
+    void SetAnchoredPosition(Vector2 v) { Set(m_AnchoredPosition, v, false); }
     Vector2 SizeDelta() const { return m_SizeDelta; }
-    void SetSizeDelta(Vector2 v) { m_SizeDelta = v; }
+    void SetSizeDelta(Vector2 v) { Set(m_SizeDelta, v, true); }
     Vector2 Pivot() const { return m_Pivot; }
-    void SetPivot(Vector2 v) { m_Pivot = v; }
+    void SetPivot(Vector2 v) { Set(m_Pivot, v, false); }
 
     // Stretches to the parent's whole rectangle (anchors 0..1, no offsets).
     void StretchToParent();
@@ -59,6 +61,15 @@ public:
 
 private:
     Rect ParentRect() const;
+    // `size`: the value feeds sizes (anchors, sizeDelta); else only where the rectangle sits.
+    void Set(Vector2& field, Vector2 value, bool size)
+    {
+        if (field == value)
+            return;
+        field = value;
+        Changed(size);
+    }
+    void Changed(bool size);
 
     Vector2 m_AnchorMin{0.5f, 0.5f};
     Vector2 m_AnchorMax{0.5f, 0.5f};

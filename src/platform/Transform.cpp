@@ -3,6 +3,8 @@
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutGroup.h"
 
 #include <algorithm>
 #include <cassert>
@@ -31,7 +33,16 @@ const RectTransform* Transform::AsRect() const
     return m_IsRect ? static_cast<const RectTransform*>(this) : nullptr;
 }
 
-Transform::~Transform() = default;
+Transform::~Transform()
+{
+    if (m_LayoutQueued)
+        LayoutRebuilder::Forget(*this);
+}
+
+void Transform::CanvasMoved()
+{
+    Canvas::MarkForFit();
+}
 
 Vector3 Transform::Position() const
 {
@@ -50,7 +61,7 @@ Vector3 Transform::EulerAngles() const
 
 void Transform::SetEulerAngles(Vector3 world)
 {
-    m_LocalEuler = m_Parent ? world - m_Parent->EulerAngles() : world;
+    SetLocalEulerAngles(m_Parent ? world - m_Parent->EulerAngles() : world);
 }
 
 Vector3 Transform::LossyScale() const
@@ -74,7 +85,9 @@ void Transform::RotateAround(Vector3 worldPoint, float degrees)
     const Vector3 offset = Position() - worldPoint;
     const float c = static_cast<float>(std::cos(k)), s = static_cast<float>(std::sin(k));
     SetPosition(worldPoint + Vector3{offset.x * c - offset.y * s, offset.x * s + offset.y * c, offset.z});
-    m_LocalEuler.z += degrees;
+    Vector3 euler = m_LocalEuler;
+    euler.z += degrees;
+    SetLocalEulerAngles(euler);
 }
 
 std::vector<Transform*>& Transform::SiblingList() const
@@ -84,6 +97,8 @@ std::vector<Transform*>& Transform::SiblingList() const
 
 void Transform::DetachFromParent()
 {
+    if (m_Parent)
+        LayoutRebuilder::ChildrenChanged(*m_Parent);
     auto& list = SiblingList();
     auto it = std::find(list.begin(), list.end(), this);
     if (it != list.end())
@@ -114,9 +129,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         SetEulerAngles(euler);
         const Vector3 parentScale = parent ? parent->LossyScale() : Vector3::One();
         auto divide = [](float a, float b) { return b == 0 ? a : a / b; };
-        m_LocalScale = {divide(lossy.x, parentScale.x), divide(lossy.y, parentScale.y),
-                        divide(lossy.z, parentScale.z)};
+        SetLocalScale({divide(lossy.x, parentScale.x), divide(lossy.y, parentScale.y), divide(lossy.z, parentScale.z)});
     }
+    // Marked before the activation hooks run, which may destroy the object.
+    LayoutRebuilder::MarkLayoutForRebuild(*this);
+    Canvas::HierarchyChanged(*this);
     GetGameObject().UpdateActiveInHierarchy();
 }
 
@@ -173,9 +190,13 @@ int Transform::GetSiblingIndex() const
 void Transform::SetSiblingIndex(int index)
 {
     auto& list = SiblingList();
-    list.erase(std::find(list.begin(), list.end(), this));
+    const auto at = std::find(list.begin(), list.end(), this);
+    const int from = static_cast<int>(at - list.begin());
+    list.erase(at);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
+    if (index != from && m_Parent)
+        LayoutRebuilder::ChildrenChanged(*m_Parent);
 }
 
 void Transform::SetAsLastSibling()

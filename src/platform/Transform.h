@@ -27,9 +27,19 @@ public:
     virtual Vector3 LocalPosition() const { return m_LocalPosition; }
     virtual void SetLocalPosition(Vector3 position) { m_LocalPosition = position; }
     Vector3 LocalEulerAngles() const { return m_LocalEuler; }
-    void SetLocalEulerAngles(Vector3 euler) { m_LocalEuler = euler; }
+    void SetLocalEulerAngles(Vector3 euler)
+    {
+        m_LocalEuler = euler;
+        if (m_CarriesCanvas)
+            CanvasMoved();
+    }
     Vector3 LocalScale() const { return m_LocalScale; }
-    void SetLocalScale(Vector3 scale) { m_LocalScale = scale; }
+    void SetLocalScale(Vector3 scale)
+    {
+        m_LocalScale = scale;
+        if (m_CarriesCanvas)
+            CanvasMoved();
+    }
 
     Vector3 Position() const;
     void SetPosition(Vector3 world);
@@ -79,10 +89,16 @@ public:
 
 protected:
     bool m_IsRect = false;
+    // Whether an enabled canvas sits on this object: a root canvas is refitted to the screen when
+    // something else moves, turns or scales it.
+    bool m_CarriesCanvas = false;
+    void CanvasMoved();
 
 private:
     friend class GameObject;
     friend class Scene;
+    friend class LayoutRebuilder;
+    friend class Canvas;
     std::vector<Transform*>& SiblingList() const;
     void DetachFromParent();
 
@@ -91,6 +107,7 @@ private:
     Vector3 m_LocalScale = Vector3::One();
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
+    bool m_LayoutQueued = false;  // waits in the layout pass's list of layouts to rebuild
 };
 
 }  // namespace Ostrand::Platform

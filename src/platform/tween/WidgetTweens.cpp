@@ -6,6 +6,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 
@@ -77,6 +78,7 @@ TweenerHandle<Vector2> PreferredSize(LayoutElement& element, Vector2 size, doubl
         {
             e.PreferredWidth = v.x;
             e.PreferredHeight = v.y;
+            LayoutRebuilder::MarkLayoutForRebuild(e.GetTransform());
         });
 }
 

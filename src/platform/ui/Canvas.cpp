@@ -20,12 +20,27 @@ Canvas::~Canvas()
 void Canvas::OnEnable()
 {
     s_Enabled.push_back(this);
+    GetTransform().m_CarriesCanvas = true;
+    // Canvases below may have stopped being roots.
+    MarkForFit();
     FitToScreen();
 }
 
 void Canvas::OnDisable()
 {
     std::erase(s_Enabled, this);
+    GetTransform().m_CarriesCanvas = false;
+    MarkForFit();
+}
+
+void Canvas::HierarchyChanged(const Transform& moved)
+{
+    for (const Canvas* c : s_Enabled)
+        if (c->GetTransform().IsChildOf(moved))
+        {
+            MarkForFit();
+            return;
+        }
 }
 
 Canvas* Canvas::ParentCanvas() const
@@ -71,11 +86,23 @@ float Canvas::ScaleFactor() const
 
 void Canvas::FitToScreen()
 {
+    ++s_Fits;
     RectTransform* rect = GetGameObject().GetRectTransform();
     if (rect == nullptr || !IsRootCanvas() || m_RenderMode == RenderMode::WorldSpace)
         return;
     if (m_RenderMode == RenderMode::ScreenSpaceCamera && m_WorldCamera == nullptr)
         return;  // without a camera it stays where it is
+    const bool outer = !s_Fitting;
+    s_Fitting = true;
+    struct Done
+    {
+        bool outer;
+        ~Done()
+        {
+            if (outer)
+                s_Fitting = false;
+        }
+    } done{outer};
     const float w = float(Screen::Width()), h = float(Screen::Height());
     const float scale = ScaleFactor();
     rect->SetAnchorMin({0.5f, 0.5f});
@@ -98,10 +125,31 @@ void Canvas::FitToScreen()
 
 void Canvas::FitAllToScreen()
 {
+    const unsigned screen = Screen::Generation();
+    if (!s_FitPending && screen == s_FittedScreen)
+    {
+        // Fitting adds or removes no canvas.
+        for (Canvas* c : s_Enabled)
+            if (c->m_RenderMode == RenderMode::ScreenSpaceCamera)
+                c->FitToScreen();
+        return;
+    }
+    s_FitPending = false;
+    s_FittedScreen = screen;
     static std::vector<Canvas*> spare;
     ReusedSnapshot<Canvas*> canvases(spare, s_Enabled);
     for (Canvas* c : canvases)
         c->FitToScreen();
+}
+
+void CanvasScaler::OnEnable()
+{
+    Canvas::MarkForFit();
+}
+
+void CanvasScaler::OnDisable()
+{
+    Canvas::MarkForFit();
 }
 
 float CanvasScaler::ScaleFactorFor(float screenWidth, float screenHeight) const

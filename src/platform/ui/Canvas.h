@@ -27,11 +27,23 @@ public:
     ~Canvas() override;
 
     RenderMode GetRenderMode() const { return m_RenderMode; }
-    void SetRenderMode(RenderMode mode) { m_RenderMode = mode; }
+    void SetRenderMode(RenderMode mode)
+    {
+        m_RenderMode = mode;
+        MarkForFit();
+    }
     const ICamera* WorldCamera() const { return m_WorldCamera; }
-    void SetWorldCamera(const ICamera* camera) { m_WorldCamera = camera; }
+    void SetWorldCamera(const ICamera* camera)
+    {
+        m_WorldCamera = camera;
+        MarkForFit();
+    }
     float PlaneDistance() const { return m_PlaneDistance; }
-    void SetPlaneDistance(float distance) { m_PlaneDistance = distance; }
+    void SetPlaneDistance(float distance)
+    {
+        m_PlaneDistance = distance;
+        MarkForFit();
+    }
 
     int SortingOrder() const { return m_SortingOrder; }
     void SetSortingOrder(int order) { m_SortingOrder = order; }
@@ -50,9 +62,22 @@ public:
 
     // Fits a root screen-space canvas to the current screen; others are left alone.
     void FitToScreen();
-    // Fits every enabled root canvas (run each frame before pointer input and layout).
+    // Fits every enabled root canvas (run each frame before pointer input and layout) when the
+    // screen size or a canvas changed since the last fit; camera canvases follow their camera,
+    // which moves unseen, so they are fitted every time.
     static void FitAllToScreen();
     static const std::vector<Canvas*>& EnabledCanvases() { return s_Enabled; }
+    // Asks the next FitAllToScreen to fit every canvas (a canvas, its scaler or its rectangle
+    // changed); changes the fit itself makes are not counted.
+    static void MarkForFit()
+    {
+        if (!s_Fitting)
+            s_FitPending = true;
+    }
+    // After `moved` changed parents: canvases below it may have become or stopped being roots.
+    static void HierarchyChanged(const Transform& moved);
+    // FitToScreen calls so far (tests, benchmarks).
+    static size_t FitCount() { return s_Fits; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -65,6 +90,10 @@ private:
     bool m_OverrideSorting = false;
 
     static inline std::vector<Canvas*> s_Enabled;
+    static inline bool s_FitPending = true;
+    static inline bool s_Fitting = false;
+    static inline unsigned s_FittedScreen = 0;
+    static inline size_t s_Fits = 0;
 };
 
 }  // namespace Ostrand::Platform

@@ -24,6 +24,10 @@ public:
     float MatchWidthOrHeight = 0;
 
     float ScaleFactorFor(float screenWidth, float screenHeight) const;
+
+    // The root canvas refits; settings changed in place while enabled call Canvas::MarkForFit.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace Ostrand::Platform

@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutGroup.h"
 
 namespace Ostrand::Platform
 {
@@ -29,6 +30,34 @@ bool Graphic::ContainsScreenPoint(Vector2 screen, const ICamera* camera, const M
 bool Graphic::ContainsScreenPoint(Vector2 screen, const ICamera* camera) const
 {
     return ContainsScreenPoint(screen, camera, GetTransform().LocalToWorldMatrix());
+}
+
+namespace
+{
+
+bool HasPreference(Vector2 size)
+{
+    return size.x >= 0 || size.y >= 0;
+}
+
+}  // namespace
+
+void Graphic::OnEnable()
+{
+    if (HasPreference(PreferredSize()))
+        LayoutRebuilder::MarkLayoutForRebuild(GetTransform());
+}
+
+void Graphic::OnDisable()
+{
+    if (HasPreference(PreferredSize()))
+        LayoutRebuilder::MarkLayoutForRebuild(GetTransform());
+}
+
+void Graphic::PreferredSizeChanged(Vector2 before)
+{
+    if (PreferredSize() != before)
+        LayoutRebuilder::MarkLayoutForRebuild(GetTransform());
 }
 
 }  // namespace Ostrand::Platform

@@ -34,6 +34,15 @@ public:
     // The size a layout would give it when it controls the size; negative: no preference.
     virtual Vector2 PreferredSize() const { return {-1, -1}; }
 
+    // A graphic with a preference feeds the layouts above it.
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    // Marks the layout this graphic feeds when its preferred size moved from `before`; setters of
+    // what the preference depends on call it.
+    void PreferredSizeChanged(Vector2 before);
+
 private:
     Color m_Color = Color::White();
     bool m_RaycastTarget = true;

@@ -8,6 +8,20 @@
 namespace Ostrand::Platform
 {
 
+void Image::SetSprite(SpritePtr sprite)
+{
+    const Vector2 before = PreferredSize();
+    m_Sprite = std::move(sprite);
+    PreferredSizeChanged(before);
+}
+
+void Image::SetOverrideSprite(SpritePtr sprite)
+{
+    const Vector2 before = PreferredSize();
+    m_Override = std::move(sprite);
+    PreferredSizeChanged(before);
+}
+
 void Image::SetFillAmount(float amount)
 {
     m_FillAmount = std::clamp(amount, 0.0f, 1.0f);

@@ -28,9 +28,9 @@ public:
     };
 
     const SpritePtr& GetSprite() const { return m_Sprite; }
-    void SetSprite(SpritePtr sprite) { m_Sprite = std::move(sprite); }
+    void SetSprite(SpritePtr sprite);
     const SpritePtr& OverrideSprite() const { return m_Override; }
-    void SetOverrideSprite(SpritePtr sprite) { m_Override = std::move(sprite); }
+    void SetOverrideSprite(SpritePtr sprite);
     // What shows: the override sprite, else the sprite.
     const SpritePtr& ActiveSprite() const { return m_Override ? m_Override : m_Sprite; }
 

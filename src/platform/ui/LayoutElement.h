@@ -17,6 +17,11 @@ public:
     float PreferredHeight = -1;
     float FlexibleWidth = -1;
     float FlexibleHeight = -1;
+
+    // Switching the element on or off re-lays the group above; settings edited in place while it
+    // is on are announced with LayoutRebuilder::MarkLayoutForRebuild.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace Ostrand::Platform

@@ -1,7 +1,6 @@
 #include "platform/ui/LayoutGroup.h"
 
 #include "platform/GameObject.h"
-#include "platform/ReusedSnapshot.h"
 #include "platform/Scene.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutElement.h"
@@ -267,8 +266,32 @@ void ContentSizeFitter::Fit()
 namespace
 {
 
+// The layout roots marked since the last pass, each flagged on its transform so marks are cheap to
+// repeat. `rebuilding`: a pass runs; rectangle changes then only tell whether it changed a size.
+struct LayoutQueue
+{
+    std::vector<Transform*> marked;
+    std::vector<Transform*> taken;
+    std::vector<Transform*> roots;
+    size_t visits = 0;
+    bool rebuilding = false;
+    bool changedSize = false;
+};
+
+LayoutQueue& Queue()
+{
+    static LayoutQueue queue;
+    return queue;
+}
+
+bool HasGroup(const Transform& t)
+{
+    return t.AsRect() && GroupOf(t.GetGameObject());
+}
+
 void Rebuild(Transform& t)
 {
+    ++Queue().visits;
     GameObject& go = t.GetGameObject();
     if (!go.ActiveInHierarchy())
         return;
@@ -284,19 +307,164 @@ void Rebuild(Transform& t)
         Rebuild(t.GetChild(i));
 }
 
+// Whether the pass over the subtree changed a size (anchors or sizeDelta) somewhere in it.
+bool RebuildChangedSize(Transform& root)
+{
+    LayoutQueue& q = Queue();
+    q.rebuilding = true;
+    q.changedSize = false;
+    Rebuild(root);
+    q.rebuilding = false;
+    return q.changedSize;
+}
+
+size_t Depth(const Transform* t)
+{
+    size_t depth = 0;
+    for (; t->Parent(); t = t->Parent())
+        ++depth;
+    return depth;
+}
+
+// Hierarchy order (parents before children, siblings in order), as a pass from the roots meets them.
+bool Earlier(const Transform* a, const Transform* b)
+{
+    size_t da = Depth(a), db = Depth(b);
+    const bool aShallower = da < db;
+    for (; da > db; --da)
+        a = a->Parent();
+    for (; db > da; --db)
+        b = b->Parent();
+    if (a == b)
+        return aShallower;
+    while (a->Parent() != b->Parent())
+    {
+        a = a->Parent();
+        b = b->Parent();
+    }
+    return a->GetSiblingIndex() < b->GetSiblingIndex();
+}
+
 }  // namespace
+
+void LayoutElement::OnEnable()
+{
+    LayoutRebuilder::MarkLayoutForRebuild(GetTransform());
+}
+
+void LayoutElement::OnDisable()
+{
+    LayoutRebuilder::MarkLayoutForRebuild(GetTransform());
+}
+
+void LayoutGroup::OnEnable()
+{
+    LayoutRebuilder::MarkLayoutForRebuild(GetTransform());
+}
+
+void LayoutGroup::OnDisable()
+{
+    LayoutRebuilder::MarkLayoutForRebuild(GetTransform());
+}
+
+void ContentSizeFitter::OnEnable()
+{
+    LayoutRebuilder::MarkLayoutForRebuild(GetTransform());
+}
+
+void ContentSizeFitter::OnDisable()
+{
+    LayoutRebuilder::MarkLayoutForRebuild(GetTransform());
+}
+
+void LayoutRebuilder::MarkLayoutForRebuild(Transform& node)
+{
+    LayoutQueue& q = Queue();
+    if (q.rebuilding || node.AsRect() == nullptr)
+        return;
+    Transform* root = &node;
+    while (root->Parent() && HasGroup(*root->Parent()))
+        root = root->Parent();
+    if (root->m_LayoutQueued)
+        return;
+    root->m_LayoutQueued = true;
+    q.marked.push_back(root);
+}
+
+void LayoutRebuilder::RectChanged(RectTransform& rect, bool size)
+{
+    LayoutQueue& q = Queue();
+    if (q.rebuilding)
+    {
+        q.changedSize |= size;
+        return;
+    }
+    if (size)
+    {
+        MarkLayoutForRebuild(rect);
+        return;
+    }
+    // Only the parent's group reads where a child sits; it puts the child back in its slot.
+    Transform* parent = rect.Parent();
+    if (parent && HasGroup(*parent) && !parent->m_LayoutQueued)
+    {
+        parent->m_LayoutQueued = true;
+        q.marked.push_back(parent);
+    }
+}
+
+void LayoutRebuilder::ChildrenChanged(Transform& parent)
+{
+    if (HasGroup(parent))
+        MarkLayoutForRebuild(parent);
+}
+
+void LayoutRebuilder::Forget(Transform& node)
+{
+    std::erase(Queue().marked, &node);
+    node.m_LayoutQueued = false;
+}
+
+size_t LayoutRebuilder::Visits()
+{
+    return Queue().visits;
+}
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root)
 {
-    Rebuild(root);
+    if (RebuildChangedSize(root))
+        MarkLayoutForRebuild(root);
 }
 
 void LayoutRebuilder::RebuildAll()
 {
-    static std::vector<Transform*> spare;
-    ReusedSnapshot<Transform*> roots(spare, Scene::Current().Roots());
-    for (Transform* root : roots)
-        Rebuild(*root);
+    LayoutQueue& q = Queue();
+    if (q.marked.empty())
+        return;
+    // Marks made from here on (the reruns of subtrees that changed a size) are for the next frame.
+    std::swap(q.taken, q.marked);
+    const Scene& scene = Scene::Current();
+    for (Transform* t : q.taken)
+    {
+        bool covered = false;
+        for (const Transform* p = t->Parent(); p && !covered; p = p->Parent())
+            covered = p->m_LayoutQueued;
+        if (&t->GetGameObject().GetScene() != &scene)
+            q.marked.push_back(t);
+        else if (covered)
+            t->m_LayoutQueued = false;  // an ancestor's subtree includes it
+        else
+            q.roots.push_back(t);
+    }
+    q.taken.clear();
+    std::sort(q.roots.begin(), q.roots.end(), Earlier);
+    for (Transform* root : q.roots)
+    {
+        root->m_LayoutQueued = false;
+        if (RebuildChangedSize(*root))
+            MarkLayoutForRebuild(*root);
+    }
+    q.roots.clear();
 }
 
 }  // namespace Ostrand::Platform

@@ -29,12 +29,16 @@ struct LayoutSizes
 // Places the active children of its rectangle (those without an ignoring LayoutElement). Runs in
 // the layout pass, children's groups before their parents' for sizes, parents before children for
 // placement. A placed child gets top-left anchors; its anchored position and, where the group
-// controls it, its size are set.
+// controls it, its size are set. Settings edited in place while the group is on are announced with
+// LayoutRebuilder::MarkLayoutForRebuild.
 class LayoutGroup : public Behaviour
 {
 public:
     RectOffset Padding;
     TextAnchor ChildAlignment = TextAnchor::UpperLeft;
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     // The children this group places, in sibling order.
     std::vector<RectTransform*> LayoutChildren() const;
@@ -118,6 +122,9 @@ class ContentSizeFitter : public Behaviour
 {
     OSTRAND_COMPONENT(ContentSizeFitter)
 public:
+    void OnEnable() override;
+    void OnDisable() override;
+
     enum class FitMode
     {
         Unconstrained,
@@ -130,15 +137,37 @@ public:
     void Fit();
 };
 
-// The layout pass: fits and places every active layout under the roots, bottom up for sizes and
-// top down for placement. The engine runs it each frame before end-of-frame work; code that reads
-// positions at once may force it.
+// The layout pass: fits and places the active layouts, bottom up for sizes and top down for
+// placement. The engine runs it each frame before end-of-frame work; code that reads positions at
+// once may force it.
+//
+// A frame rebuilds only the layouts marked since the last pass. A change marks its layout root:
+// the changed node, or the outermost of the layout groups directly above it (each reads the sizes
+// of the one below), and the pass reruns the whole subtree of each root, in hierarchy order, as a
+// pass over every node would. The rectangle setters, hierarchy and active changes, layout
+// components switched on or off and graphics whose preferred size moved mark themselves. A
+// subtree whose pass changed a size is rebuilt again the next frame (a fitter below may have
+// resized what a group above had already read), until a pass changes nothing, so every frame ends
+// as a pass over every node would leave it.
 class LayoutRebuilder
 {
 public:
+    // Rebuilds the subtree now.
     static void ForceRebuildLayoutImmediate(RectTransform& root);
-    // Every scene root.
+    // The marked layouts of the current scene; others wait until their scene is current.
     static void RebuildAll();
+    // Marks the layout root of `node` for the next pass; a plain transform feeds no layout.
+    static void MarkLayoutForRebuild(Transform& node);
+    // Nodes the passes have visited so far (tests, benchmarks).
+    static size_t Visits();
+
+    // Hooks of the rectangle and the hierarchy. `size`: a value sizes derive from (anchors, size),
+    // else only the placement (position, pivot), which only a parent group reads.
+    static void RectChanged(RectTransform& rect, bool size);
+    // A child of `parent` came, went or moved among its siblings.
+    static void ChildrenChanged(Transform& parent);
+    // `node` is going away.
+    static void Forget(Transform& node);
 };
 
 }  // namespace Ostrand::Platform

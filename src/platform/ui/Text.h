@@ -15,9 +15,19 @@ class Text : public Graphic
     OSTRAND_COMPONENT(Text)
 public:
     const std::string& GetText() const { return m_Text; }
-    void SetText(std::string text) { m_Text = std::move(text); }
+    void SetText(std::string text)
+    {
+        const Vector2 before = PreferredSize();
+        m_Text = std::move(text);
+        PreferredSizeChanged(before);
+    }
     float FontSize() const { return m_FontSize; }
-    void SetFontSize(float size) { m_FontSize = size; }
+    void SetFontSize(float size)
+    {
+        const Vector2 before = PreferredSize();
+        m_FontSize = size;
+        PreferredSizeChanged(before);
+    }
     TextAnchor GetAlignment() const { return m_Alignment; }
     void SetAlignment(TextAnchor alignment) { m_Alignment = alignment; }
     bool RichText() const { return m_RichText; }
