@@ -58,6 +58,9 @@ public:
     Platform::ObjectRef<UnitHUD> Hud;
     Platform::ObjectRef<Platform::GameObject> Shadow;
     Platform::ObjectRef<Platform::Animator> ShadowAnim;
+    // The shadow of the last binding, hidden under the view, for the next binding of the same
+    // shadow type (none, or the shown one while bound).
+    const Platform::GameObject* KeptShadow() const { return m_KeptShadow.Get(); }
     Platform::ObjectRef<Platform::MeshRenderer> Renderer;
     Platform::ObjectRef<Platform::SkeletonView> Skeleton;
     Battle::Unit* Unit = nullptr;
@@ -96,6 +99,8 @@ private:
     void OnSkeletonLoaded();
     void OnAtlasLoaded(Platform::AssetHandle& handle);
     void CreateShadow(int type, Platform::Vector2 shadowSize, float scale);
+    // The kept shadow when it is of this type (else it goes), set back as the template made it.
+    Platform::GameObject* TakeKeptShadow(int type);
     void ApplyScale();
     void ReleaseLoads();
     void OnLeaderChangeColor(Platform::Color color);
@@ -118,6 +123,12 @@ private:
     // The unit shown, to unhook it when the scene destroys this view first.
     std::weak_ptr<Battle::Unit> m_UnitRef;
     Platform::TweenerHandle<float> m_TintTween;
+    // The shadow kept from the last binding, its type, and the state a new one would start with.
+    Platform::ObjectRef<Platform::GameObject> m_KeptShadow;
+    int m_ShadowType = -1;
+    int m_KeptShadowType = -1;
+    bool m_ShadowActive = true;
+    float m_ShadowSpeed = 1.0f;
     // Counts bindings: a load or a call-back of an earlier binding finds another number and does nothing.
     unsigned m_Binding = 0;
 };
