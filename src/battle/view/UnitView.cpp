@@ -166,7 +166,8 @@ void UnitView::Init(Battle::Unit& unit, const std::string& path, const std::stri
     {
         CreateShadow(style->ShadowType, style->ShadowSize, style->Scale);
     }
-    mpb = Platform::MaterialPropertyBlock();
+    // The block only ever holds the two fill properties: setting both anew clears it as a new
+    // block would, and keeps its storage.
     SetSpineFillColor(Color::White(), 0.0f);
     if (dynamic_cast<Battle::Leader*>(&unit) != nullptr)
     {
