@@ -184,6 +184,7 @@ void UnitView::OnSkeletonLoaded()
 {
     Platform::SkeletonView* skeleton = Skeleton.Get();
     auto text = m_SkeletonHandle->GetAsset<Platform::TextAsset>();
+    m_KeptSkeletonAsset = text;
     std::string error;
     auto data = Platform::SkeletonData::FromAsset(text, m_Path, &error);
     if (skeleton == nullptr || !data)
@@ -288,6 +289,7 @@ void UnitView::CreateShadow(int type, Platform::Vector2 shadowSize, float scale)
             {
                 return;
             }
+            view->m_KeptShadowAsset = handle->GetAsset<Platform::TemplateAsset>();
             Platform::GameObject* shadow = view->TakeKeptShadow(type);
             if (shadow == nullptr)
             {

@@ -113,6 +113,10 @@ private:
     std::string m_Path;
     std::shared_ptr<Platform::AssetHandle> m_SkeletonHandle;
     std::shared_ptr<Platform::AssetHandle> m_ShadowHandle;
+    // The skeleton text and shadow template of the last loads, held past the binding: the package
+    // answers the next binding's loads of the same paths from memory instead of the disk.
+    std::shared_ptr<const void> m_KeptSkeletonAsset;
+    std::shared_ptr<const void> m_KeptShadowAsset;
     std::map<std::shared_ptr<Platform::AssetHandle>, std::pair<Cfg::EquipmentType, int>> equipmentLoadHandleTuples;
     std::map<Cfg::EquipmentType, std::string> slots;
     std::map<Cfg::EquipmentType, std::optional<Platform::SkeletonAttachment>> slotAttachments;
