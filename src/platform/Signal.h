@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ReusedSnapshot.h"
+
 namespace Ostrand::Platform
 {
 
@@ -56,7 +58,12 @@ public:
 
     void Invoke(Args... args)
     {
-        const std::vector<std::shared_ptr<Entry>> snapshot = m_Entries;
+        if (m_Entries.empty())
+            return;
+        // The walk's copy lives in storage kept per thread, not in the signal: a listener may
+        // destroy the signal's widget, and an emit allocates nothing once warm.
+        static thread_local std::vector<std::shared_ptr<Entry>> spare;
+        ReusedSnapshot<std::shared_ptr<Entry>> snapshot(spare, m_Entries);
         for (const auto& e : snapshot)
             if (!e->removed && e->handler)
                 e->handler(args...);

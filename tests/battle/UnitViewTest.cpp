@@ -338,6 +338,57 @@ TEST_F(UnitViewTest, LoadsThatArriveAfterAReleaseTouchNothing)
     EXPECT_EQ(view->Unit, nullptr);
 }
 
+TEST_F(UnitViewTest, AReboundViewReusesItsShadowAsNewAndOnlyForTheSameType)
+{
+    BattleMgr& battle = MakeBattle();
+    BattleUnitMgr& units = *battle.UnitMgr();
+    auto first = ShownEnemy(units, 1000, -100);
+    UnitView* view = first->View;
+    ASSERT_NE(view, nullptr);
+    Platform::GameObject* shadow = view->Shadow.Get();
+    ASSERT_NE(shadow, nullptr);
+    ASSERT_NE(view->ShadowAnim.Get(), nullptr);
+    const float newSpeed = view->ShadowAnim->Speed;
+    const Platform::Vector3 newScale = shadow->GetTransform().LocalScale();
+    view->ShadowAnim->Speed = newSpeed + 0.5f;
+    shadow->GetTransform().SetLocalScale({9, 9, 9});
+
+    units.ReleaseUnitView(*first);
+    EXPECT_EQ(view->KeptShadow(), shadow);
+    EXPECT_FALSE(shadow->ActiveSelf());
+    EXPECT_EQ(view->Shadow.Get(), nullptr);
+
+    // The same figure again: the kept shadow comes back when the load answers, as a new one would.
+    auto second = ShownEnemy(units, 1000, -100);
+    ASSERT_EQ(second->View, view);
+    EXPECT_EQ(view->Shadow.Get(), shadow);
+    EXPECT_EQ(view->KeptShadow(), nullptr);
+    EXPECT_TRUE(shadow->ActiveSelf());
+    EXPECT_EQ(view->ShadowAnim->Speed, newSpeed);
+    EXPECT_EQ(shadow->GetTransform().LocalScale(), newScale);
+    std::size_t shadows = 0;
+    for (Platform::Transform* child : view->GetTransform().Children())
+    {
+        shadows += child->GetGameObject().Name() == shadow->Name() ? 1 : 0;
+    }
+    EXPECT_EQ(shadows, 1u);  // none made beside it
+
+    // A figure with another shadow type gets a new one; the kept one goes.
+    units.ReleaseUnitView(*second);
+    Cfg::Battle::CfgUnitStyle other = *Cfg::Battle::TbUnitStyle::Instance()->GetOrDefault(2);
+    other.ShadowType = (other.ShadowType + 1) % 3;
+    auto third = std::make_shared<Enemy>();
+    third->Init(3, &other, nullptr, false, nullptr);
+    third->SetView(units.CreateUnitView(*third, SkeletonPathOf(2), "default"));
+    ASSERT_EQ(third->View, view);
+    Platform::ObjectRef<Platform::GameObject> old(shadow);
+    Tick(3);
+    ASSERT_NE(view->Shadow.Get(), nullptr);
+    EXPECT_NE(view->Shadow.Get(), shadow);
+    EXPECT_TRUE(old.Get() == nullptr || old->IsDestroying());
+    units.ReleaseUnitView(*third);
+}
+
 TEST_F(UnitViewTest, TheHudBarBySizeTypeAndItsCutFollowingALoss)
 {
     BattleMgr& battle = MakeBattle();

@@ -54,22 +54,6 @@ EffectView* TakeEffect(IEffectObjectSource* source, const std::string& path, Tra
     return view;
 }
 
-std::function<void()> ReturnThenRun(IEffectObjectSource* source, const std::string& path, GameObject& go,
-                                    std::function<void()> onOver)
-{
-    return [source, path, ref = Platform::ObjectRef<GameObject>(&go), onOver = std::move(onOver)]
-    {
-        if (GameObject* object = ref.Get(); object != nullptr && source != nullptr)
-        {
-            source->ReturnEffectObject(path, object);
-        }
-        if (onOver)
-        {
-            onOver();
-        }
-    };
-}
-
 }  // namespace
 
 void BattleUnitMgr::CreateEffect(const std::string& path, Vector3 pos, Vector3 dir, Vector3 scale, Transform* parent,
@@ -81,7 +65,8 @@ void BattleUnitMgr::CreateEffect(const std::string& path, Vector3 pos, Vector3 d
         return;
     }
     GameObject& go = view->GetGameObject();
-    view->Init(pos, dir, scale, ReturnThenRun(m_Effects, path, go, std::move(onOver)), param);
+    view->ReturnTo(m_Effects, path);
+    view->Init(pos, dir, scale, std::move(onOver), param);
     go.SetActive(true);
     ++m_EffectsShown;
 }
@@ -95,7 +80,8 @@ void BattleUnitMgr::CreateEffect(const std::string& path, Transform& target, Vec
         return;
     }
     GameObject& go = view->GetGameObject();
-    view->Init(target, dir, scale, ReturnThenRun(m_Effects, path, go, std::move(onOver)), param);
+    view->ReturnTo(m_Effects, path);
+    view->Init(target, dir, scale, std::move(onOver), param);
     go.SetActive(true);
     ++m_EffectsShown;
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/BattleEffectSource.h"
 #include "battle/view/ViewMath.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -51,9 +52,15 @@ void EffectView::RestoreTemplate()
     transform.SetLocalScale(m_TemplateScale);
 }
 
+void EffectView::ReturnTo(IEffectObjectSource* pool, const std::string& path)
+{
+    m_Pool = pool;
+    m_PoolPath = path;
+}
+
 void EffectView::Over()
 {
-    if (timer < 0.0f && !onOver)
+    if (timer < 0.0f && !onOver && m_Pool == nullptr)
     {
         return;
     }
@@ -64,9 +71,13 @@ void EffectView::Finish()
 {
     timer = -1.0f;
     OnOver();
-    // Taken out first: the action gives the object back, and must do so once.
+    // Taken out first: the object goes back, and the action runs, once.
     auto over = std::move(onOver);
     onOver = nullptr;
+    if (IEffectObjectSource* pool = std::exchange(m_Pool, nullptr))
+    {
+        pool->ReturnEffectObject(m_PoolPath, &GetGameObject());
+    }
     if (over)
     {
         over();

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
@@ -11,6 +12,8 @@
 
 namespace Ostrand::Battle
 {
+
+class IEffectObjectSource;
 
 // A short-lived battle effect placed at a point or following a transform: it lives Duration
 // seconds of frame time (so neither the battle's speed-up nor its pause changes its length), then
@@ -35,6 +38,9 @@ public:
               const Params& param);
     void Init(Platform::Transform& follow, Platform::Vector3 dir, Platform::Vector3 scale, std::function<void()> over,
               const Params& param);
+    // The pool the object goes back to when the effect ends, before its end action runs; kept in
+    // the effect so the end needs no handler of its own. Cleared when it has gone back.
+    void ReturnTo(IEffectObjectSource* pool, const std::string& path);
     // Ends the effect at once; a second call does nothing.
     void Over();
     bool IsPlaying() const { return timer >= 0.0f; }
@@ -50,6 +56,8 @@ protected:
 
 private:
     void Finish();
+    IEffectObjectSource* m_Pool = nullptr;
+    std::string m_PoolPath;
     // The template's own turn and scale, which a zero direction or scale keeps (a reused effect
     // was turned and scaled by its last use).
     bool m_TemplateKnown = false;

@@ -166,7 +166,8 @@ void UnitView::Init(Battle::Unit& unit, const std::string& path, const std::stri
     {
         CreateShadow(style->ShadowType, style->ShadowSize, style->Scale);
     }
-    mpb = Platform::MaterialPropertyBlock();
+    // The block only ever holds the two fill properties: setting both anew clears it as a new
+    // block would, and keeps its storage.
     SetSpineFillColor(Color::White(), 0.0f);
     if (dynamic_cast<Battle::Leader*>(&unit) != nullptr)
     {
@@ -183,6 +184,7 @@ void UnitView::OnSkeletonLoaded()
 {
     Platform::SkeletonView* skeleton = Skeleton.Get();
     auto text = m_SkeletonHandle->GetAsset<Platform::TextAsset>();
+    m_KeptSkeletonAsset = text;
     std::string error;
     auto data = Platform::SkeletonData::FromAsset(text, m_Path, &error);
     if (skeleton == nullptr || !data)
@@ -226,6 +228,28 @@ void UnitView::OnSkeletonLoaded()
     }
 }
 
+Platform::GameObject* UnitView::TakeKeptShadow(int type)
+{
+    Platform::GameObject* kept = m_KeptShadow.Get();
+    if (kept == nullptr)
+    {
+        return nullptr;
+    }
+    m_KeptShadow = nullptr;
+    if (m_KeptShadowType != type)
+    {
+        Platform::GameObject::Destroy(kept);
+        return nullptr;
+    }
+    // As a new one from the template: its own activity and animator speed.
+    if (Platform::Animator* animator = kept->GetComponentInChildren<Platform::Animator>(true))
+    {
+        animator->Speed = m_ShadowSpeed;
+    }
+    kept->SetActive(m_ShadowActive);
+    return kept;
+}
+
 void UnitView::ApplyScale()
 {
     Platform::SkeletonView* skeleton = Skeleton.Get();
@@ -265,7 +289,19 @@ void UnitView::CreateShadow(int type, Platform::Vector2 shadowSize, float scale)
             {
                 return;
             }
-            Platform::GameObject* shadow = handle->InstantiateSync(&view->GetTransform());
+            view->m_KeptShadowAsset = handle->GetAsset<Platform::TemplateAsset>();
+            Platform::GameObject* shadow = view->TakeKeptShadow(type);
+            if (shadow == nullptr)
+            {
+                shadow = handle->InstantiateSync(&view->GetTransform());
+                if (shadow != nullptr)
+                {
+                    // What a reused one is put back to.
+                    view->m_ShadowActive = shadow->ActiveSelf();
+                    const Platform::Animator* animator = shadow->GetComponentInChildren<Platform::Animator>(true);
+                    view->m_ShadowSpeed = animator != nullptr ? animator->Speed : 1.0f;
+                }
+            }
             handle->Release();
             view->m_ShadowHandle.reset();
             if (shadow == nullptr)
@@ -273,6 +309,7 @@ void UnitView::CreateShadow(int type, Platform::Vector2 shadowSize, float scale)
                 return;
             }
             view->Shadow = shadow;
+            view->m_ShadowType = type;
             view->ShadowAnim = shadow->GetComponentInChildren<Platform::Animator>(true);
             const Platform::Vector3 size{shadowSize.x * scale / 100.0f, shadowSize.y * scale / 100.0f, 0.0f};
             if (type == 0)
@@ -621,10 +658,18 @@ void UnitView::DeInit()
     }
     if (Platform::GameObject* shadow = Shadow.Get())
     {
-        Platform::GameObject::Destroy(shadow);
+        // Hidden and kept for the next binding: a wave of the same figures makes no new shadows.
+        if (Platform::GameObject* older = m_KeptShadow.Get(); older != nullptr && older != shadow)
+        {
+            Platform::GameObject::Destroy(older);
+        }
+        shadow->SetActive(false);
+        m_KeptShadow = shadow;
+        m_KeptShadowType = m_ShadowType;
     }
     Shadow = nullptr;
     ShadowAnim = nullptr;
+    m_ShadowType = -1;
     ReleaseLoads();
     if (Platform::SkeletonView* skeleton = Skeleton.Get())
     {

@@ -58,6 +58,9 @@ public:
     Platform::ObjectRef<UnitHUD> Hud;
     Platform::ObjectRef<Platform::GameObject> Shadow;
     Platform::ObjectRef<Platform::Animator> ShadowAnim;
+    // The shadow of the last binding, hidden under the view, for the next binding of the same
+    // shadow type (none, or the shown one while bound).
+    const Platform::GameObject* KeptShadow() const { return m_KeptShadow.Get(); }
     Platform::ObjectRef<Platform::MeshRenderer> Renderer;
     Platform::ObjectRef<Platform::SkeletonView> Skeleton;
     Battle::Unit* Unit = nullptr;
@@ -96,6 +99,8 @@ private:
     void OnSkeletonLoaded();
     void OnAtlasLoaded(Platform::AssetHandle& handle);
     void CreateShadow(int type, Platform::Vector2 shadowSize, float scale);
+    // The kept shadow when it is of this type (else it goes), set back as the template made it.
+    Platform::GameObject* TakeKeptShadow(int type);
     void ApplyScale();
     void ReleaseLoads();
     void OnLeaderChangeColor(Platform::Color color);
@@ -108,6 +113,10 @@ private:
     std::string m_Path;
     std::shared_ptr<Platform::AssetHandle> m_SkeletonHandle;
     std::shared_ptr<Platform::AssetHandle> m_ShadowHandle;
+    // The skeleton text and shadow template of the last loads, held past the binding: the package
+    // answers the next binding's loads of the same paths from memory instead of the disk.
+    std::shared_ptr<const void> m_KeptSkeletonAsset;
+    std::shared_ptr<const void> m_KeptShadowAsset;
     std::map<std::shared_ptr<Platform::AssetHandle>, std::pair<Cfg::EquipmentType, int>> equipmentLoadHandleTuples;
     std::map<Cfg::EquipmentType, std::string> slots;
     std::map<Cfg::EquipmentType, std::optional<Platform::SkeletonAttachment>> slotAttachments;
@@ -118,6 +127,12 @@ private:
     // The unit shown, to unhook it when the scene destroys this view first.
     std::weak_ptr<Battle::Unit> m_UnitRef;
     Platform::TweenerHandle<float> m_TintTween;
+    // The shadow kept from the last binding, its type, and the state a new one would start with.
+    Platform::ObjectRef<Platform::GameObject> m_KeptShadow;
+    int m_ShadowType = -1;
+    int m_KeptShadowType = -1;
+    bool m_ShadowActive = true;
+    float m_ShadowSpeed = 1.0f;
     // Counts bindings: a load or a call-back of an earlier binding finds another number and does nothing.
     unsigned m_Binding = 0;
 };

@@ -33,6 +33,13 @@ int PickDialog(const std::vector<std::int32_t>& list, Platform::Random& random)
     return list[static_cast<std::size_t>(random.Range(0, static_cast<int>(list.size())))];
 }
 
+// Made once: every spawn and death takes and returns a figure.
+const std::string& UnitViewPool()
+{
+    static const std::string path = BattleUnitMgr::UnitViewPath;
+    return path;
+}
+
 bool Shown(const UnitView* view)
 {
     return view != nullptr && view->GetGameObject().ActiveInHierarchy();
@@ -58,7 +65,7 @@ UnitView* BattleUnitMgr::CreateUnitView(Unit& unit, const std::string& path, con
         return nullptr;
     }
     // None while the template loads: the unit fights on without a picture.
-    Platform::GameObject* go = assets->GetSceneObject(UnitViewPath, UnitViewPoolMax);
+    Platform::GameObject* go = assets->GetSceneObject(UnitViewPool(), UnitViewPoolMax);
     if (go == nullptr)
     {
         return nullptr;
@@ -67,7 +74,7 @@ UnitView* BattleUnitMgr::CreateUnitView(Unit& unit, const std::string& path, con
     if (view == nullptr)
     {
         Platform::Log::Error(std::string(UnitViewPath) + " has no UnitView");
-        assets->ReturnSceneObject(UnitViewPath, go);
+        assets->ReturnSceneObject(UnitViewPool(), go);
         return nullptr;
     }
     go->GetTransform().SetParent(UnitParent.Get(), false);
@@ -96,7 +103,7 @@ void BattleUnitMgr::ReleaseUnitView(Unit& unit)
     view->DeInit();
     if (Game::AssetMgr* assets = Game::AssetMgr::Instance())
     {
-        assets->ReturnSceneObject(UnitViewPath, &view->GetGameObject());
+        assets->ReturnSceneObject(UnitViewPool(), &view->GetGameObject());
     }
 }
 

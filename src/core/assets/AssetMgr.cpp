@@ -368,14 +368,26 @@ void AssetMgr::ReturnFloatEquipmentItem(GameObject* go)
     ReturnSceneObject(FloatEquipmentPath, go);
 }
 
+namespace
+{
+
+// Made once: every hit takes and returns a number.
+const std::string& DamagePoolPath()
+{
+    static const std::string path = AssetMgr::DamagePath;
+    return path;
+}
+
+}  // namespace
+
 GameObject* AssetMgr::GetDamage()
 {
-    return GetSceneObject(DamagePath, DamageMax);
+    return GetSceneObject(DamagePoolPath(), DamageMax);
 }
 
 void AssetMgr::ReturnDamage(GameObject* go)
 {
-    ReturnSceneObject(DamagePath, go);
+    ReturnSceneObject(DamagePoolPath(), go);
 }
 
 GameObject* AssetMgr::CreateUIEffect(const std::string& path, Transform* parent, Vector3 position,

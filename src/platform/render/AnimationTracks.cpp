@@ -1,6 +1,7 @@
 #include "platform/render/AnimationTracks.h"
 
 #include "platform/Log.h"
+#include "platform/ReusedSnapshot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,7 +42,34 @@ bool AnimationTracks::ValidTrack(int track, const char* operation) const
 TrackEntryHandle AnimationTracks::MakeEntry(int track, std::string_view name, bool loop, bool empty,
                                             float mix)
 {
-    auto entry = std::make_shared<TrackEntry>();
+    TrackEntryHandle entry;
+    for (auto it = m_Spare.begin(); it != m_Spare.end(); ++it)
+    {
+        if (it->use_count() == 1)
+        {
+            entry = std::move(*it);
+            *it = std::move(m_Spare.back());
+            m_Spare.pop_back();
+            break;
+        }
+    }
+    if (entry)
+    {
+        // As new: a reused entry keeps only its storage.
+        entry->Loop = false;
+        entry->TrackTime = 0;
+        entry->Delay = 0;
+        entry->m_Animation.clear();
+        entry->m_Duration = 0;
+        entry->m_Playing = false;
+        entry->m_Finished = false;
+        entry->m_Passes = 0;
+        entry->m_Listeners.clear();
+    }
+    else
+    {
+        entry = std::make_shared<TrackEntry>();
+    }
     entry->m_Track = track;
     entry->m_Empty = empty;
     entry->Loop = loop;
@@ -56,6 +84,7 @@ TrackEntryHandle AnimationTracks::MakeEntry(int track, std::string_view name, bo
     {
         Log::Warning(std::string("AnimationTracks: no animation \"") + std::string(name) + "\"" +
                      (m_Data ? "" : " (no skeleton data)"));
+        Recycle(std::move(entry));
         return nullptr;
     }
     entry->m_Animation = animation->Name;
@@ -67,6 +96,23 @@ void AnimationTracks::Finish(TrackEntry& entry)
 {
     entry.m_Playing = false;
     entry.m_Finished = true;
+}
+
+void AnimationTracks::Recycle(TrackEntryHandle entry)
+{
+    // Enough for every track's current and queued entries; more are let go.
+    constexpr std::size_t MaxSpare = 4 * MaxTracks;
+    if (entry && m_Spare.size() < MaxSpare)
+    {
+        m_Spare.push_back(std::move(entry));
+    }
+}
+
+TrackEntryHandle AnimationTracks::PopFront(TrackState& state)
+{
+    TrackEntryHandle next = std::move(state.queue.front());
+    state.queue.erase(state.queue.begin());
+    return next;
 }
 
 void AnimationTracks::Start(TrackState& state, TrackEntryHandle entry, float carried)
@@ -183,12 +229,16 @@ void AnimationTracks::ClearTrack(int track)
     if (state.current)
     {
         Finish(*state.current);
+        Recycle(std::move(state.current));
+        state.current.reset();
     }
     for (auto& queued : state.queue)
     {
         Finish(*queued);
+        Recycle(std::move(queued));
     }
-    state = TrackState{};
+    state.queue.clear();
+    state.idle = 0;
 }
 
 void AnimationTracks::ClearTracks()
@@ -197,6 +247,26 @@ void AnimationTracks::ClearTracks()
     {
         ClearTrack(track);
     }
+}
+
+void AnimationTracks::Reset()
+{
+    for (TrackState& state : m_Tracks)
+    {
+        Recycle(std::move(state.current));
+        state.current.reset();
+        for (auto& queued : state.queue)
+        {
+            Recycle(std::move(queued));
+        }
+        state.queue.clear();
+        state.idle = 0;
+    }
+    m_Data.reset();
+    m_Listeners.clear();
+    m_NextListener = 1;
+    TimeScale = 1;
+    DefaultMix = 0;
 }
 
 TrackEntryHandle AnimationTracks::Current(int track) const
@@ -216,7 +286,7 @@ std::vector<TrackEntryHandle> AnimationTracks::Queue(int track) const
 int AnimationTracks::AddCompleteListener(Listener listener)
 {
     const int id = m_NextListener++;
-    m_Listeners.emplace_back(id, std::move(listener));
+    m_Listeners.emplace_back(id, std::make_shared<Listener>(std::move(listener)));
     return id;
 }
 
@@ -232,21 +302,40 @@ void AnimationTracks::ClearCompleteListeners()
 
 void AnimationTracks::Complete(TrackEntryHandle entry)
 {
-    // Listeners may add listeners (to the entry or the state); those wait for the next pass.
-    const auto own = entry->m_Listeners;
-    for (const auto& listener : own)
+    // Listeners may add listeners (to the entry or the state); those wait for the next pass. The
+    // entry's own are taken out while they run (so one added meanwhile cannot move them), then put
+    // back before those added.
+    if (!entry->m_Listeners.empty())
     {
-        if (listener)
+        std::vector<TrackEntry::Listener> own = std::move(entry->m_Listeners);
+        entry->m_Listeners.clear();
+        for (auto& listener : own)
         {
-            listener(*entry);
+            if (listener)
+            {
+                listener(*entry);
+            }
         }
-    }
-    const auto shared = m_Listeners;
-    for (const auto& [id, listener] : shared)
-    {
-        if (listener)
+        for (auto& added : entry->m_Listeners)
         {
-            listener(*entry);
+            own.push_back(std::move(added));
+        }
+        entry->m_Listeners = std::move(own);
+    }
+    if (m_Listeners.empty())
+    {
+        return;
+    }
+    ReusedSnapshot<std::shared_ptr<Listener>> shared(m_SpareListeners);
+    for (const auto& [id, listener] : m_Listeners)
+    {
+        shared.push_back(listener);
+    }
+    for (const auto& listener : shared)
+    {
+        if (listener && *listener)
+        {
+            (*listener)(*entry);
         }
     }
 }
@@ -276,7 +365,7 @@ void AnimationTracks::UpdateTrack(int track, float dt)
         {
             return;
         }
-        state.queue.pop_front();
+        PopFront(state);
         Start(state, next, state.idle - next->Delay);
     }
     else
@@ -318,6 +407,7 @@ void AnimationTracks::UpdateTrack(int track, float dt)
             {
                 Finish(*entry);
                 state.current.reset();
+                Recycle(std::move(entry));
             }
             return;
         }
@@ -326,9 +416,10 @@ void AnimationTracks::UpdateTrack(int track, float dt)
         {
             return;
         }
-        state.queue.pop_front();
+        PopFront(state);
         Finish(*entry);
         Start(state, next, entry->TrackTime - next->Delay);
+        Recycle(std::move(entry));
     }
 }
 

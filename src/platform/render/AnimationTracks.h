@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/InplaceFunction.h"
 #include "platform/render/SkeletonData.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,7 +17,8 @@ namespace Ostrand::Platform
 class TrackEntry
 {
 public:
-    using Listener = std::function<void(TrackEntry&)>;
+    // Kept inside the entry: a handler with a few captures costs no allocation.
+    using Listener = InplaceFunction<void(TrackEntry&), 48>;
 
     int Track() const { return m_Track; }
     const std::string& AnimationName() const { return m_Animation; }
@@ -59,12 +60,13 @@ using TrackEntryHandle = std::shared_ptr<TrackEntry>;
 // The animation tracks of one skeleton: each track plays one entry at a time and holds a queue
 // of entries that follow. A non-looping entry that has completed keeps its last pose until
 // something replaces it. Completion callbacks run from Update, the entry's own ones first, then
-// the listeners of the whole state.
+// the listeners of the whole state. Entries that left their track and that nobody else holds are
+// reused for the next ones, so a steady animation allocates nothing.
 class AnimationTracks
 {
 public:
     static constexpr int MaxTracks = 8;
-    using Listener = TrackEntry::Listener;
+    using Listener = std::function<void(TrackEntry&)>;
 
     void SetData(SkeletonDataHandle data);
     const SkeletonDataHandle& Data() const { return m_Data; }
@@ -80,6 +82,9 @@ public:
     TrackEntryHandle AddEmptyAnimation(int track, float mixDuration, float delay);
     void ClearTrack(int track);
     void ClearTracks();
+    // Back to a new state (no data, no tracks, no listeners, speed 1, no mix), keeping the storage.
+    // Entries on the tracks are let go as they are, not finished.
+    void Reset();
 
     // The entry playing on a track, or none.
     TrackEntryHandle Current(int track) const;
@@ -102,7 +107,8 @@ private:
     struct TrackState
     {
         TrackEntryHandle current;
-        std::deque<TrackEntryHandle> queue;
+        // A track queues an entry or two: a vector, cleared in place, costs nothing once warm.
+        std::vector<TrackEntryHandle> queue;
         float idle = 0;  // time the track has been empty, for entries queued on an empty track
     };
 
@@ -110,13 +116,19 @@ private:
     bool ValidTrack(int track, const char* operation) const;
     void Start(TrackState& state, TrackEntryHandle entry, float carried);
     void Finish(TrackEntry& entry);
+    // An entry off its track, for reuse once nobody holds it.
+    void Recycle(TrackEntryHandle entry);
+    TrackEntryHandle PopFront(TrackState& state);
     void UpdateTrack(int track, float dt);
     // Runs the completion listeners of an entry; false when they changed the track.
     void Complete(TrackEntryHandle entry);
 
     SkeletonDataHandle m_Data;
     TrackState m_Tracks[MaxTracks];
-    std::vector<std::pair<int, Listener>> m_Listeners;
+    // Shared, so a completion pass walks a snapshot of them without copying the handlers.
+    std::vector<std::pair<int, std::shared_ptr<Listener>>> m_Listeners;
+    std::vector<std::shared_ptr<Listener>> m_SpareListeners;
+    std::vector<TrackEntryHandle> m_Spare;
     int m_NextListener = 1;
 };
 

@@ -15,6 +15,23 @@ Skeleton::Skeleton(SkeletonDataHandle skeletonData) : m_Data(std::move(skeletonD
     ApplySetupPose();
 }
 
+void Skeleton::Reset(SkeletonDataHandle data)
+{
+    m_Data = std::move(data);
+    m_Skin.clear();
+    m_SetupPoses = 0;
+    ScaleX = 1;
+    ScaleY = 1;
+    Tint = Color::White();
+    const std::size_t count = m_Data ? m_Data->Slots.size() : 0;
+    m_Slots.resize(count);
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        m_Slots[i].Name = m_Data->Slots[i].Name;
+    }
+    ApplySetupPose();
+}
+
 bool Skeleton::SetSkin(std::string_view name)
 {
     if (!m_Data || !m_Data->FindSkin(name))
@@ -59,7 +76,14 @@ void Skeleton::ApplySetupPose()
         const std::string& setup = m_Data->Slots[i].SetupAttachment;
         const SkeletonAttachment* attachment =
             setup.empty() ? nullptr : GetAttachment(m_Slots[i].Name, setup);
-        m_Slots[i].Attachment = attachment ? std::optional(*attachment) : std::nullopt;
+        if (attachment == nullptr)
+        {
+            m_Slots[i].Attachment.reset();
+        }
+        else if (m_Slots[i].Attachment != *attachment)
+        {
+            m_Slots[i].Attachment = *attachment;
+        }
     }
 }
 

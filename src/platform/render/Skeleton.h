@@ -27,6 +27,8 @@ public:
     explicit Skeleton(SkeletonDataHandle data);
 
     const SkeletonDataHandle& Data() const { return m_Data; }
+    // The same as a new skeleton of this data, keeping the storage of the slots.
+    void Reset(SkeletonDataHandle data);
 
     // Selects a skin by name; false (and nothing changes) when the data has no such skin.
     bool SetSkin(std::string_view name);

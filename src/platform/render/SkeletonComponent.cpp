@@ -66,8 +66,9 @@ void SkeletonComponent::Initialize()
     ++m_Initializations;
     const float scale = m_Tracks.TimeScale;
     const float mix = m_Tracks.DefaultMix;
-    m_Skeleton = Skeleton(m_Data);
-    m_Tracks = AnimationTracks();
+    // Anew in place: a pooled figure bound again keeps its storage.
+    m_Skeleton.Reset(m_Data);
+    m_Tracks.Reset();
     m_Tracks.SetData(m_Data);
     m_Tracks.TimeScale = scale;
     m_Tracks.DefaultMix = mix;

@@ -23,7 +23,11 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
+#include <functional>
 #include <map>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
 
 namespace Ostrand::Platform
 {
@@ -487,11 +491,44 @@ void LayoutJson::RegisterBuiltins()
     });
 }
 
+namespace
+{
+
+struct TextHash
+{
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+// The same few layouts are built again and again (every pooled effect, every figure's shadow):
+// each text is parsed once and its tree kept, up to a bound past which texts are parsed each time.
+const LayoutJson::Json* Parsed(std::string_view text, std::optional<LayoutJson::Json>& uncached, std::string& message)
+{
+    constexpr size_t MaxKept = 512;
+    static std::mutex mutex;
+    static std::unordered_map<std::string, const LayoutJson::Json, TextHash, std::equal_to<>> kept;
+    {
+        std::lock_guard lock(mutex);
+        if (auto it = kept.find(text); it != kept.end())
+            return &it->second;
+    }
+    uncached = Ostrand::Platform::Json::Parse(text, &message);
+    if (!uncached)
+        return nullptr;
+    std::lock_guard lock(mutex);
+    if (kept.size() >= MaxKept)
+        return &*uncached;
+    return &kept.try_emplace(std::string(text), std::move(*uncached)).first->second;
+}
+
+}  // namespace
+
 GameObject* LayoutJson::Instantiate(std::string_view text, Transform* parent, std::string* error)
 {
     RegisterBuiltins();
     std::string message;
-    auto json = Ostrand::Platform::Json::Parse(text, &message);
+    std::optional<Json> uncached;
+    const Json* json = Parsed(text, uncached, message);
     if (!json)
     {
         if (error)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -168,4 +169,51 @@ TEST_F(AnimationTracksTest, DelayOnAnEmptyTrackAndBadRequests)
     AnimationTracks unloaded;
     EXPECT_EQ(unloaded.SetAnimation(0, "idle", true), nullptr);
     unloaded.Update(1);
+}
+
+TEST_F(AnimationTracksTest, EntriesAreReusedOnlyOnceNobodyHoldsThemAndStartClean)
+{
+    // Held by the caller: finished and kept as it was, never handed out again.
+    auto held = m_Tracks.SetAnimation(0, "skill", false);
+    int heldCalls = 0;
+    held->OnComplete([&](TrackEntry&) { ++heldCalls; });
+    Frames(30);
+    ASSERT_EQ(heldCalls, 1);
+    TrackEntry* const heldAddress = held.get();
+    m_Tracks.ClearTrack(0);
+    EXPECT_TRUE(held->IsFinished());
+
+    // Let go: its storage comes back for the next entries, clean.
+    TrackEntry* letGo = nullptr;
+    {
+        auto looping = m_Tracks.SetAnimation(1, "run", true);
+        looping->OnComplete([&](TrackEntry&) { ADD_FAILURE() << "an old listener ran"; });
+        looping->Delay = 3.0f;
+        Frames(45);  // 0.75 s: one pass done, track time 0.75
+        letGo = looping.get();
+    }
+    m_Tracks.ClearTrack(1);
+    std::vector<TrackEntryHandle> made;
+    for (int i = 0; i < 8; ++i)
+    {
+        made.push_back(m_Tracks.AddAnimation(2 + i % 4, "hit", false, 0.0f));
+        EXPECT_NE(made.back().get(), heldAddress);
+    }
+    const auto reused = std::find_if(made.begin(), made.end(), [&](const auto& e) { return e.get() == letGo; });
+    ASSERT_NE(reused, made.end());
+    const TrackEntry& entry = **reused;
+    EXPECT_EQ(entry.AnimationName(), "hit");
+    EXPECT_FALSE(entry.Loop);
+    EXPECT_FALSE(entry.IsFinished());
+    EXPECT_FALSE(entry.IsEmpty());
+    EXPECT_EQ(entry.CompletedPasses(), 0);
+    EXPECT_FLOAT_EQ(entry.Duration(), 0.25f);
+    EXPECT_FLOAT_EQ(entry.MixDuration, 0.0f);
+    EXPECT_GE(entry.Delay, 0.0f);
+    EXPECT_LT(entry.Delay, 1.0f);
+    EXPECT_EQ(held->AnimationName(), "skill");
+    EXPECT_TRUE(held->IsFinished());
+    m_Log.clear();
+    Frames(60);
+    EXPECT_EQ(heldCalls, 1);
 }
