@@ -16,8 +16,9 @@
 
 using Ostrand::Platform::BigInteger;
 
-// BigInteger beside the same work on raw mpz_t: the ratio of each pair is the wrapper's cost.
-// The argument is the number of decimal digits of the operands.
+// BigInteger beside the same work on raw mpz_t (or on int64_t for values that fit 64 bits): the ratio
+// of each pair is the wrapper's cost. The argument is the number of decimal digits of the operands;
+// 18 digits stay below 2^63, so those cases run on the inline value.
 namespace
 {
 
@@ -38,6 +39,12 @@ struct RawOperands
         mpz_init_set_str(b, Digits(digits, 5).c_str(), 10);
         mpz_init_set_ui(ratio, 12345);
     }
+    RawOperands(long a0, long b0)
+    {
+        mpz_init_set_si(a, a0);
+        mpz_init_set_si(b, b0);
+        mpz_init_set_ui(ratio, 12345);
+    }
     ~RawOperands()
     {
         mpz_clear(a);
@@ -45,6 +52,139 @@ struct RawOperands
         mpz_clear(ratio);
     }
 };
+
+// Operands whose sum (and product) leave 64 bits: the first step of an amount past 2^63.
+constexpr std::int64_t AddCrossA = INT64_MAX - 1000;
+constexpr std::int64_t AddCrossB = 123457;
+constexpr std::int64_t MulCrossA = 3037000499;  // just below sqrt(2^63)
+constexpr std::int64_t MulCrossB = 9876543210;
+
+// Values below 2^63: the inline form against plain int64_t.
+void BigIntegerCopySmall(benchmark::State& state)
+{
+    const BigInteger a = 123456789012345LL;
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(&a);
+        BigInteger c = a;
+        benchmark::DoNotOptimize(c);
+    }
+}
+
+void Int64Copy(benchmark::State& state)
+{
+    const std::int64_t a = 123456789012345LL;
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(&a);
+        std::int64_t c = a;
+        benchmark::DoNotOptimize(c);
+    }
+}
+
+void BigIntegerCompareSmall(benchmark::State& state)
+{
+    BigInteger a = 123456789012345LL;
+    BigInteger b = 123456789012346LL;
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(a);
+        benchmark::DoNotOptimize(b);
+        bool less = a < b;
+        benchmark::DoNotOptimize(less);
+    }
+}
+
+void Int64Compare(benchmark::State& state)
+{
+    std::int64_t a = 123456789012345LL;
+    std::int64_t b = 123456789012346LL;
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(a);
+        benchmark::DoNotOptimize(b);
+        bool less = a < b;
+        benchmark::DoNotOptimize(less);
+    }
+}
+
+void BigIntegerAddSmall(benchmark::State& state)
+{
+    BigInteger a = 123456789012345LL;
+    BigInteger b = 987654321LL;
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(a);
+        benchmark::DoNotOptimize(b);
+        BigInteger c = a + b;
+        benchmark::DoNotOptimize(c);
+    }
+}
+
+// The checked sum, as the inline form must check it.
+void Int64Add(benchmark::State& state)
+{
+    std::int64_t a = 123456789012345LL;
+    std::int64_t b = 987654321LL;
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(a);
+        benchmark::DoNotOptimize(b);
+        std::int64_t c = 0;
+        bool overflow = __builtin_add_overflow(a, b, &c);
+        benchmark::DoNotOptimize(overflow);
+        benchmark::DoNotOptimize(c);
+    }
+}
+
+// Crossing 2^63: inline operands, a result that needs GMP.
+void BigIntegerAddCross(benchmark::State& state)
+{
+    const BigInteger a = AddCrossA;
+    const BigInteger b = AddCrossB;
+    for (auto _ : state)
+    {
+        BigInteger c = a + b;
+        benchmark::DoNotOptimize(c);
+    }
+}
+
+void RawAddCross(benchmark::State& state)
+{
+    RawOperands in(AddCrossA, AddCrossB);
+    for (auto _ : state)
+    {
+        mpz_t c;
+        mpz_init(c);
+        mpz_add(c, in.a, in.b);
+        benchmark::DoNotOptimize(c);
+        mpz_clear(c);
+    }
+}
+
+void BigIntegerMulCross(benchmark::State& state)
+{
+    const BigInteger a = MulCrossA;
+    const BigInteger b = MulCrossB;
+    for (auto _ : state)
+    {
+        BigInteger c = a * b;
+        benchmark::DoNotOptimize(c);
+    }
+}
+
+void RawMulCross(benchmark::State& state)
+{
+    RawOperands in(MulCrossA, MulCrossB);
+    for (auto _ : state)
+    {
+        mpz_t c;
+        mpz_init(c);
+        mpz_mul(c, in.a, in.b);
+        benchmark::DoNotOptimize(c);
+        mpz_clear(c);
+    }
+}
 
 void BigIntegerAdd(benchmark::State& state)
 {
@@ -92,6 +232,50 @@ void RawAddInPlace(benchmark::State& state)
     }
 }
 
+// A big amount plus a plain reward, in place and into a fresh value.
+void BigIntegerAddPlainInPlace(benchmark::State& state)
+{
+    BigInteger c = BigInteger::Parse(Digits(static_cast<int>(state.range(0)), 3));
+    for (auto _ : state)
+    {
+        c += 12345;
+        benchmark::DoNotOptimize(c);
+    }
+}
+
+void RawAddPlainInPlace(benchmark::State& state)
+{
+    RawOperands in(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+    {
+        mpz_add_ui(in.a, in.a, 12345);
+        benchmark::DoNotOptimize(in.a);
+    }
+}
+
+void BigIntegerAddPlain(benchmark::State& state)
+{
+    const BigInteger a = BigInteger::Parse(Digits(static_cast<int>(state.range(0)), 3));
+    for (auto _ : state)
+    {
+        BigInteger c = a + 12345;
+        benchmark::DoNotOptimize(c);
+    }
+}
+
+void RawAddPlain(benchmark::State& state)
+{
+    RawOperands in(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+    {
+        mpz_t c;
+        mpz_init(c);
+        mpz_add_ui(c, in.a, 12345);
+        benchmark::DoNotOptimize(c);
+        mpz_clear(c);
+    }
+}
+
 // x * r / 10000 with r a basis-point ratio, the shape of every bonus in the rules.
 void BigIntegerMulRatio(benchmark::State& state)
 {
@@ -115,6 +299,23 @@ void RawMulRatio(benchmark::State& state)
         mpz_tdiv_q_ui(c, c, 10000);
         benchmark::DoNotOptimize(c);
         mpz_clear(c);
+    }
+}
+
+// The inline form of the same bonus, against the checked int64_t product and quotient.
+void Int64MulRatio(benchmark::State& state)
+{
+    std::int64_t a = std::stoll(Digits(static_cast<int>(state.range(0)), 3));
+    std::int64_t ratio = 12345;
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(a);
+        benchmark::DoNotOptimize(ratio);
+        std::int64_t product = 0;
+        bool overflow = __builtin_mul_overflow(a, ratio, &product);
+        benchmark::DoNotOptimize(overflow);
+        std::int64_t c = product / 10000;
+        benchmark::DoNotOptimize(c);
     }
 }
 
@@ -143,14 +344,29 @@ void RawToText(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BigIntegerAdd)->Arg(20)->Arg(60)->Arg(200);
-BENCHMARK(RawAdd)->Arg(20)->Arg(60)->Arg(200);
+BENCHMARK(BigIntegerCopySmall);
+BENCHMARK(Int64Copy);
+BENCHMARK(BigIntegerCompareSmall);
+BENCHMARK(Int64Compare);
+BENCHMARK(BigIntegerAddSmall);
+BENCHMARK(Int64Add);
+BENCHMARK(BigIntegerAddCross);
+BENCHMARK(RawAddCross);
+BENCHMARK(BigIntegerMulCross);
+BENCHMARK(RawMulCross);
+BENCHMARK(BigIntegerAdd)->Arg(18)->Arg(20)->Arg(60)->Arg(200);
+BENCHMARK(RawAdd)->Arg(18)->Arg(20)->Arg(60)->Arg(200);
 BENCHMARK(BigIntegerAddInPlace)->Arg(20)->Arg(60)->Arg(200);
 BENCHMARK(RawAddInPlace)->Arg(20)->Arg(60)->Arg(200);
-BENCHMARK(BigIntegerMulRatio)->Arg(20)->Arg(60)->Arg(200);
-BENCHMARK(RawMulRatio)->Arg(20)->Arg(60)->Arg(200);
-BENCHMARK(BigIntegerToText)->Arg(20)->Arg(60)->Arg(200);
-BENCHMARK(RawToText)->Arg(20)->Arg(60)->Arg(200);
+BENCHMARK(BigIntegerAddPlainInPlace)->Arg(20)->Arg(60)->Arg(200);
+BENCHMARK(RawAddPlainInPlace)->Arg(20)->Arg(60)->Arg(200);
+BENCHMARK(BigIntegerAddPlain)->Arg(20)->Arg(60)->Arg(200);
+BENCHMARK(RawAddPlain)->Arg(20)->Arg(60)->Arg(200);
+BENCHMARK(BigIntegerMulRatio)->Arg(12)->Arg(20)->Arg(60)->Arg(200);
+BENCHMARK(RawMulRatio)->Arg(12)->Arg(20)->Arg(60)->Arg(200);
+BENCHMARK(Int64MulRatio)->Arg(12);
+BENCHMARK(BigIntegerToText)->Arg(18)->Arg(20)->Arg(60)->Arg(200);
+BENCHMARK(RawToText)->Arg(18)->Arg(20)->Arg(60)->Arg(200);
 
 // The runtime: event dispatch and the per-frame singleton pass.
 namespace

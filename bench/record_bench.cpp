@@ -74,38 +74,75 @@ void BM_RecordRoundTrip(benchmark::State& state)
 }
 BENCHMARK(BM_RecordRoundTrip)->Unit(benchmark::kMicrosecond);
 
-// The reference: the same document as an nlohmann DOM, dumped and parsed.
-void BM_ReferenceDump(benchmark::State& state)
+// The reference: the same document as an nlohmann DOM, dumped and parsed; ordered_json keeps the
+// record's key order as RecordJson does, plain json sorts its keys into a map.
+template <class Json>
+void ReferenceDump(benchmark::State& state)
 {
-    const auto dom = nlohmann::ordered_json::parse(MatureText());
+    const auto dom = Json::parse(MatureText());
     for (auto _ : state)
     {
         std::string text = dom.dump();
         benchmark::DoNotOptimize(text);
     }
 }
+
+template <class Json>
+void ReferenceParse(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        auto dom = Json::parse(MatureText());
+        benchmark::DoNotOptimize(dom);
+    }
+}
+
+template <class Json>
+void ReferenceRoundTrip(benchmark::State& state)
+{
+    const auto dom = Json::parse(MatureText());
+    for (auto _ : state)
+    {
+        auto back = Json::parse(dom.dump());
+        benchmark::DoNotOptimize(back);
+    }
+}
+
+void BM_ReferenceDump(benchmark::State& state)
+{
+    ReferenceDump<nlohmann::ordered_json>(state);
+}
 BENCHMARK(BM_ReferenceDump)->Unit(benchmark::kMicrosecond);
 
 void BM_ReferenceParse(benchmark::State& state)
 {
-    for (auto _ : state)
-    {
-        auto dom = nlohmann::ordered_json::parse(MatureText());
-        benchmark::DoNotOptimize(dom);
-    }
+    ReferenceParse<nlohmann::ordered_json>(state);
 }
 BENCHMARK(BM_ReferenceParse)->Unit(benchmark::kMicrosecond);
 
 void BM_ReferenceRoundTrip(benchmark::State& state)
 {
-    const auto dom = nlohmann::ordered_json::parse(MatureText());
-    for (auto _ : state)
-    {
-        auto back = nlohmann::ordered_json::parse(dom.dump());
-        benchmark::DoNotOptimize(back);
-    }
+    ReferenceRoundTrip<nlohmann::ordered_json>(state);
 }
 BENCHMARK(BM_ReferenceRoundTrip)->Unit(benchmark::kMicrosecond);
+
+void BM_ReferencePlainDump(benchmark::State& state)
+{
+    ReferenceDump<nlohmann::json>(state);
+}
+BENCHMARK(BM_ReferencePlainDump)->Unit(benchmark::kMicrosecond);
+
+void BM_ReferencePlainParse(benchmark::State& state)
+{
+    ReferenceParse<nlohmann::json>(state);
+}
+BENCHMARK(BM_ReferencePlainParse)->Unit(benchmark::kMicrosecond);
+
+void BM_ReferencePlainRoundTrip(benchmark::State& state)
+{
+    ReferenceRoundTrip<nlohmann::json>(state);
+}
+BENCHMARK(BM_ReferencePlainRoundTrip)->Unit(benchmark::kMicrosecond);
 
 // One save as the frame loop does it: the record into the global scope, then the scope's text
 // (the record escaped once more) written to the store as one durable transaction. The record

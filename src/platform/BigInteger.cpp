@@ -30,22 +30,23 @@ bool AllDigits(std::string_view text)
     return true;
 }
 
-// Sets `out` from a non-empty run of decimal digits and a sign.
-void SetFromDigits(mpz_class& out, std::string_view digits, bool negative)
+// The value of a non-empty run of decimal digits and a sign.
+BigInteger FromDigits(std::string_view digits, bool negative)
 {
-    // Up to 18 digits fit in a long: the common case needs no copy of the text.
+    // Up to 18 digits fit in a long: the common case needs no copy of the text and no GMP.
     if (digits.size() <= 18)
     {
         long value = 0;
         for (char c : digits)
             value = value * 10 + (c - '0');
-        mpz_set_si(out.get_mpz_t(), negative ? -value : value);
-        return;
+        return BigInteger(negative ? -value : value);
     }
     std::string text(digits);  // mpz_set_str needs a terminated string
-    mpz_set_str(out.get_mpz_t(), text.c_str(), 10);
+    mpz_class value;
+    mpz_set_str(value.get_mpz_t(), text.c_str(), 10);
     if (negative)
-        mpz_neg(out.get_mpz_t(), out.get_mpz_t());
+        mpz_neg(value.get_mpz_t(), value.get_mpz_t());
+    return BigInteger(std::move(value));  // inline when it fits after all (leading zeros)
 }
 
 BigInteger ValueOrThrow(std::optional<BigInteger>&& value, std::string_view text)
@@ -72,11 +73,7 @@ std::optional<BigInteger> BigInteger::TryParse(std::string_view text)
     }
     if (text.empty() || !AllDigits(text))
         return std::nullopt;
-    BigInteger result;
-    SetFromDigits(result.m_Value, text, negative);
-    result.m_Big = true;
-    result.Normalize();
-    return result;
+    return FromDigits(text, negative);
 }
 
 BigInteger BigInteger::Parse(std::string_view text)
@@ -160,11 +157,7 @@ std::optional<BigInteger> BigInteger::TryParseTableText(std::string_view text)
     }
     if (digits.size() > MaxTableTextDigits)
         return std::nullopt;
-    BigInteger result;
-    SetFromDigits(result.m_Value, digits, negative);
-    result.m_Big = true;
-    result.Normalize();
-    return result;
+    return FromDigits(digits, negative);
 }
 
 BigInteger BigInteger::ParseTableText(std::string_view text)
@@ -175,6 +168,12 @@ BigInteger BigInteger::ParseTableText(std::string_view text)
 BigInteger BigInteger::FromDouble(double value)
 {
     BigInteger result;
+    // Inside the 64-bit range the conversion truncates as mpz_set_d does.
+    if (value >= -0x1p63 && value < 0x1p63)
+    {
+        result.m_S.Small = static_cast<std::int64_t>(value);
+        return result;
+    }
     if (std::isfinite(value))
     {
         mpz_set_d(result.Out(), value);  // truncates
@@ -266,9 +265,9 @@ void BigInteger::AppendTo(std::string& out) const
 BigInteger BigInteger::Abs() const&
 {
     BigInteger result;
-    if (!m_Big && m_Small != INT64_MIN)
+    if (!m_Big && m_S.Small != INT64_MIN)
     {
-        result.SetSmall(m_Small < 0 ? -m_Small : m_Small);
+        result.SetSmall(m_S.Small < 0 ? -m_S.Small : m_S.Small);
         return result;
     }
     View view;
@@ -280,9 +279,9 @@ BigInteger BigInteger::Abs() const&
 
 BigInteger BigInteger::Abs() &&
 {
-    if (!m_Big && m_Small != INT64_MIN)
+    if (!m_Big && m_S.Small != INT64_MIN)
     {
-        SetSmall(m_Small < 0 ? -m_Small : m_Small);
+        SetSmall(m_S.Small < 0 ? -m_S.Small : m_S.Small);
         return std::move(*this);
     }
     mpz_abs(Ptr(), Ptr());
@@ -306,14 +305,14 @@ double BigInteger::Log() const
 std::int32_t BigInteger::ToInt32() const
 {
     if (FitsInt32())
-        return static_cast<std::int32_t>((m_Big ? mpz_get_si(m_Value.get_mpz_t()) : m_Small));
+        return static_cast<std::int32_t>((m_Big ? mpz_get_si(Z()) : m_S.Small));
     return Sign() < 0 ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
 }
 
 std::int64_t BigInteger::ToInt64() const
 {
     if (FitsInt64())
-        return (m_Big ? mpz_get_si(m_Value.get_mpz_t()) : m_Small);
+        return (m_Big ? mpz_get_si(Z()) : m_S.Small);
     return Sign() < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
 }
 
@@ -321,21 +320,21 @@ std::optional<std::int32_t> BigInteger::TryToInt32() const
 {
     if (!FitsInt32())
         return std::nullopt;
-    return static_cast<std::int32_t>((m_Big ? mpz_get_si(m_Value.get_mpz_t()) : m_Small));
+    return static_cast<std::int32_t>((m_Big ? mpz_get_si(Z()) : m_S.Small));
 }
 
 std::optional<std::int64_t> BigInteger::TryToInt64() const
 {
     if (!FitsInt64())
         return std::nullopt;
-    return (m_Big ? mpz_get_si(m_Value.get_mpz_t()) : m_Small);
+    return (m_Big ? mpz_get_si(Z()) : m_S.Small);
 }
 
 double BigInteger::ToDouble() const
 {
     if (FitsInt64())
-        return static_cast<double>((m_Big ? mpz_get_si(m_Value.get_mpz_t()) : m_Small));
-    if (mpz_sizeinbase(m_Value.get_mpz_t(), 2) > 1024)
+        return static_cast<double>((m_Big ? mpz_get_si(Z()) : m_S.Small));
+    if (mpz_sizeinbase(Z(), 2) > 1024)
         return Sign() < 0 ? -std::numeric_limits<double>::infinity()
                           : std::numeric_limits<double>::infinity();
     // mpz_get_d truncates; the decimal text rounds to nearest.
@@ -365,9 +364,9 @@ std::size_t BigInteger::Hash() const
 BigInteger BigInteger::operator-() const&
 {
     BigInteger result;
-    if (!m_Big && m_Small != INT64_MIN)
+    if (!m_Big && m_S.Small != INT64_MIN)
     {
-        result.SetSmall(-m_Small);
+        result.SetSmall(-m_S.Small);
         return result;
     }
     View view;
@@ -379,14 +378,40 @@ BigInteger BigInteger::operator-() const&
 
 BigInteger BigInteger::operator-() &&
 {
-    if (!m_Big && m_Small != INT64_MIN)
+    if (!m_Big && m_S.Small != INT64_MIN)
     {
-        SetSmall(-m_Small);
+        SetSmall(-m_S.Small);
         return std::move(*this);
     }
     mpz_neg(Ptr(), Ptr());
     Normalize();
     return std::move(*this);
+}
+
+// Straight into the limbs: cheaper than writing both operands out for mpz_add or mpz_mul.
+void BigInteger::SetWide(Wide value)
+{
+    using Unsigned = unsigned __int128;
+    const bool negative = value < 0;
+    const Unsigned magnitude =
+        negative ? Unsigned(0) - static_cast<Unsigned>(value) : static_cast<Unsigned>(value);
+    const auto low = static_cast<mp_limb_t>(magnitude);
+    const auto high = static_cast<mp_limb_t>(magnitude >> 64);
+    if (high == 0 && !m_Big)
+    {
+        // Every sum and difference, and small products: a fresh value of one limb in one call.
+        new (&m_S.Value) mpz_class(static_cast<unsigned long>(low));
+        m_Big = true;
+        if (negative)
+            mpz_neg(Z(), Z());
+        return;
+    }
+    const mpz_ptr out = Out();
+    mp_limb_t* limbs = mpz_limbs_write(out, 2);
+    limbs[0] = low;
+    limbs[1] = high;
+    const mp_size_t size = high != 0 ? 2 : 1;
+    mpz_limbs_finish(out, negative ? -size : size);
 }
 
 void BigInteger::ThrowDivisionByZero()

@@ -195,6 +195,35 @@ TEST(BigInteger, ResultsAcrossTheSixtyFourBitEdgeAreExact)
         {(BigInteger(max) * 4) / 4, "9223372036854775807"},
         {Big("-9223372036854775809") + 1, "-9223372036854775808"},
         {Big("100000000000000000000") % 7, "2"},
+        // Products leaving 64 bits: one limb, two limbs, either sign.
+        {BigInteger(3037000500L) * BigInteger(3037000500L), "9223372037000250000"},
+        {BigInteger(-3037000500L) * 3037000500L, "-9223372037000250000"},
+        {BigInteger(max) * BigInteger(max), "85070591730234615847396907784232501249"},
+        {BigInteger(min) * max, "-85070591730234615856620279821087277056"},
+        {BigInteger(min) * 2, "-18446744073709551616"},
+        {BigInteger(min) * -1, "9223372036854775808"},
+        {BigInteger(-1) * BigInteger(min), "9223372036854775808"},
+        {BigInteger(min) * 1, "-9223372036854775808"},
+        {(BigInteger(max) * BigInteger(max)) / max, "9223372036854775807"},
+        {Big("9223372036854775808") * 0, "0"},
+        // Sums and differences either way across the edge, with one operand inline or both big.
+        {BigInteger(min) + BigInteger(min), "-18446744073709551616"},
+        {BigInteger(max) - BigInteger(min), "18446744073709551615"},
+        {BigInteger(max) - -1, "9223372036854775808"},
+        {5 - Big("9223372036854775808"), "-9223372036854775803"},
+        {-5 - Big("9223372036854775808"), "-9223372036854775813"},
+        {BigInteger(-5) - Big("9223372036854775808"), "-9223372036854775813"},
+        {Big("9223372036854775808") + BigInteger(-1), "9223372036854775807"},
+        {BigInteger(-1) + Big("9223372036854775808"), "9223372036854775807"},
+        {Big("9223372036854775808") - BigInteger(1), "9223372036854775807"},
+        {Big("100000000000000000000") - Big("99999999999999999999"), "1"},
+        // Quotients and remainders that shrink back, and inline dividends over big divisors.
+        {Big("18446744073709551616") / BigInteger(-2), "-9223372036854775808"},
+        {Big("18446744073709551616") / -2, "-9223372036854775808"},
+        {BigInteger(min) / Big("9223372036854775808"), "-1"},
+        {BigInteger(7) % Big("100000000000000000000"), "7"},
+        {BigInteger(min) % Big("9223372036854775808"), "0"},
+        {Big("-18446744073709551617") % BigInteger(min), "-1"},
     };
     for (const Case& c : cases)
     {
@@ -225,6 +254,79 @@ TEST(BigInteger, ResultsAcrossTheSixtyFourBitEdgeAreExact)
     const BigInteger z = -9;
     EXPECT_EQ(mpz_get_si(z.Raw().get_mpz_t()), -9);
     EXPECT_EQ(z + 9, 0);
+    const BigInteger copied = z;
+    EXPECT_EQ(copied, -9);
+    EXPECT_EQ(z.Hash(), BigInteger(-9).Hash());
+    EXPECT_EQ(z, BigInteger(-9));
+    // A GMP value set to zero through Raw() is still a zero divisor.
+    BigInteger zero = 3;
+    mpz_set_ui(zero.Raw().get_mpz_t(), 0);
+    EXPECT_THROW(BigInteger(1) / zero, std::domain_error);
+    EXPECT_THROW(BigInteger(1) % zero, std::domain_error);
+}
+
+// Copying, moving and assigning between the inline and the GMP form, each way and onto itself: the
+// value arrives whole, a copied source keeps its value, a moved-from one stays usable, and no GMP
+// value is leaked or freed twice (the sanitizer build checks that).
+TEST(BigInteger, CopyMoveAndAssignAcrossForms)
+{
+    const BigInteger small = -42;
+    const BigInteger edge = Big("-9223372036854775808");
+    const BigInteger big = Big("-123456789012345678901234567890");
+    const BigInteger justBig = Big("9223372036854775808");
+    struct Case
+    {
+        const char* name;
+        const BigInteger& from;
+        const BigInteger& to;
+    } cases[] = {
+        {"inline onto inline", small, edge}, {"inline onto big", small, big},
+        {"big onto inline", big, small},     {"big onto big", big, justBig},
+        {"edge onto big", edge, justBig},    {"big onto edge", justBig, edge},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string text = c.from.ToString();
+
+        BigInteger copied(c.from);
+        EXPECT_EQ(copied.ToString(), text);
+
+        BigInteger assigned = c.to;
+        assigned = c.from;
+        EXPECT_EQ(assigned.ToString(), text);
+        EXPECT_EQ(assigned.Hash(), c.from.Hash());
+
+        BigInteger source = c.from;
+        BigInteger moved(std::move(source));
+        EXPECT_EQ(moved.ToString(), text);
+        source = c.to;  // a moved-from value takes a new one
+        EXPECT_EQ(source, c.to);
+
+        BigInteger target = c.to;
+        BigInteger donor = c.from;
+        target = std::move(donor);
+        EXPECT_EQ(target.ToString(), text);
+        donor += 1;  // usable, whatever it now holds
+        donor = c.from;
+        EXPECT_EQ(donor, c.from);
+
+        BigInteger self = c.from;
+        BigInteger& alias = self;
+        self = alias;
+        EXPECT_EQ(self.ToString(), text);
+        self = std::move(alias);
+        EXPECT_EQ(self.ToString(), text);
+
+        // Results written over an operand of the other form.
+        BigInteger over = c.to;
+        over = c.from + 0;
+        EXPECT_EQ(over.ToString(), text);
+        over = c.to * 1;
+        EXPECT_EQ(over, c.to);
+    }
+    EXPECT_EQ(small, -42);
+    EXPECT_EQ(big.ToString(), "-123456789012345678901234567890");
 }
 
 TEST(BigInteger, RvalueOperandsAreNotAliasedWrongly)
