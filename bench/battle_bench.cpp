@@ -277,6 +277,11 @@ Bench::Sources BattleSources(const std::vector<StageShape>& stages, bool keepPat
                                                  {"EffectSpeed", 9.0}, {"EffectRange", 900},
                                                  {"ExtraParams", {0, 120, 0, 150, 300, 900}},
                                                  {"EffectValue", {{"Base", 4000}, {"Delta", 200}, {"Grade", 1}}}}}));
+    // Skills the bench's leaders no longer carry, and its own coin skill, are owned as a player owns
+    // a skill: through a props entry of kind Skill.
+    put("global_tbprops", Json::array({{{"Id", 49050}, {"Type", "Skill"}, {"Index", 50}},
+                                       {{"Id", 49102}, {"Type", "Skill"}, {"Index", 102}},
+                                       {{"Id", 49103}, {"Type", "Skill"}, {"Index", 103}}}));
     put("relic_tbrelic", Json::parse(RelicRows));
     put("pet_tbpet", Json::parse(PetRows));
     put("battle_tbunitstyle", Json::array({

@@ -185,13 +185,25 @@ TEST_F(AnimationTracksTest, EntriesAreReusedOnlyOnceNobodyHoldsThemAndStartClean
 
     // Let go: its storage comes back for the next entries, clean.
     TrackEntry* letGo = nullptr;
+    int loopingPasses = 0;
+    bool lettingGo = false;
     {
         auto looping = m_Tracks.SetAnimation(1, "run", true);
-        looping->OnComplete([&](TrackEntry&) { ADD_FAILURE() << "an old listener ran"; });
+        looping->OnComplete(
+            [&](TrackEntry&)
+            {
+                ++loopingPasses;
+                if (lettingGo)
+                {
+                    ADD_FAILURE() << "an old listener ran";
+                }
+            });
         looping->Delay = 3.0f;
         Frames(45);  // 0.75 s: one pass done, track time 0.75
+        EXPECT_EQ(loopingPasses, 1);
         letGo = looping.get();
     }
+    lettingGo = true;
     m_Tracks.ClearTrack(1);
     std::vector<TrackEntryHandle> made;
     for (int i = 0; i < 8; ++i)
