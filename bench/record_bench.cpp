@@ -144,38 +144,61 @@ void BM_ReferencePlainRoundTrip(benchmark::State& state)
 }
 BENCHMARK(BM_ReferencePlainRoundTrip)->Unit(benchmark::kMicrosecond);
 
-// One save as the frame loop does it: the record into the global scope, then the scope's text
-// (the record escaped once more) written to the store as one durable transaction. The record
-// changes before every save, as it does when the game saves: an unchanged text would cost SQLite
-// no sync. The syncs are counted so the figure is known to be one of durable saves.
+// A device store in a fresh folder of this process, the local data over it, and the record a save
+// writes, changed before every save as it is when the game saves: an unchanged text would cost SQLite
+// no sync.
+struct SaveRig
+{
+    static std::filesystem::path FreshDir(const std::string& name)
+    {
+        const auto dir = std::filesystem::temp_directory_path() /
+                         (name + "_" + std::to_string(static_cast<long>(getpid())));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        return dir;
+    }
+
+    explicit SaveRig(const std::string& name) : dir(FreshDir(name)), store(dir, clock)
+    {
+        Platform::Log::SetFilter(Platform::LogType::Warning);
+        local.OnCreate(Game::LocalDataMgr::Setup{&store});
+    }
+    ~SaveRig() { std::filesystem::remove_all(dir); }
+
+    // The changed record into the global scope, as the data manager's save does.
+    void Change()
+    {
+        ++record.DayResetTime;
+        local.SetString("123456", RecordJson::ToJson(record), true);
+    }
+
+    std::filesystem::path dir;
+    Platform::FakeClock clock;
+    Platform::DeviceStore store;
+    Game::LocalDataMgr local;
+    AccountData record = Mature();
+};
+
+// One save as the frame loop did it before saves left the frame: the record into the global scope,
+// then the scope's text (the record escaped once more) written to the store as one durable
+// transaction. The syncs are counted so the figure is known to be one of durable saves.
 void BM_SaveThroughStore(benchmark::State& state)
 {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("ostrand_record_bench_" + std::to_string(static_cast<long>(getpid())));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    Platform::Log::SetFilter(Platform::LogType::Warning);
-    Platform::FakeClock clock;
-    AccountData record = Mature();
     std::int64_t saves = 0;
     std::int64_t syncs = 0;
     // Made before the store: only databases opened after the first counter go through it.
     const Bench::SyncCounter counter;
     {
-        Platform::DeviceStore store(dir, clock);
-        Game::LocalDataMgr local;
-        local.OnCreate(Game::LocalDataMgr::Setup{&store});
+        SaveRig rig("ostrand_record_bench");
         const std::int64_t opened = counter.Syncs();
         for (auto _ : state)
         {
-            ++record.DayResetTime;
-            local.SetString("123456", RecordJson::ToJson(record), true);
-            local.SaveGlobalDataNow();
+            rig.Change();
+            rig.local.SaveGlobalDataNow();
             ++saves;
         }
         syncs = counter.Syncs() - opened;
     }
-    std::filesystem::remove_all(dir);
     state.counters["saves"] = static_cast<double>(saves);
     state.counters["syncs_per_save"] =
         saves > 0 ? static_cast<double>(syncs) / static_cast<double>(saves) : 0;
@@ -190,34 +213,21 @@ BENCHMARK(BM_SaveThroughStore)->Unit(benchmark::kMillisecond)->UseRealTime();
 // while the frame goes on (the wait for it is not counted, as the game does not wait).
 void BM_SaveFrameCost(benchmark::State& state)
 {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("ostrand_record_bench_frame_" + std::to_string(static_cast<long>(getpid())));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    Platform::Log::SetFilter(Platform::LogType::Warning);
-    Platform::FakeClock clock;
-    AccountData record = Mature();
-    std::int64_t saves = 0;
+    SaveRig rig("ostrand_record_bench_frame");
+    std::uint64_t saves = 0;
+    for (auto _ : state)
     {
-        Platform::DeviceStore store(dir, clock);
-        Game::LocalDataMgr local;
-        local.OnCreate(Game::LocalDataMgr::Setup{&store});
-        for (auto _ : state)
-        {
-            const auto start = std::chrono::steady_clock::now();
-            ++record.DayResetTime;
-            local.SetString("123456", RecordJson::ToJson(record), true);
-            local.SaveGlobalData();
-            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-            store.WaitForWrites();
-            ++saves;
-        }
-        if (store.WriterCommits() < static_cast<std::uint64_t>(saves))
-        {
-            state.SkipWithError("the writer committed fewer saves than were handed over");
-        }
+        const auto start = std::chrono::steady_clock::now();
+        rig.Change();
+        rig.local.SaveGlobalData();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        rig.store.WaitForWrites();
+        ++saves;
     }
-    std::filesystem::remove_all(dir);
+    if (rig.store.WriterCommits() < saves)
+    {
+        state.SkipWithError("the writer committed fewer saves than were handed over");
+    }
 }
 BENCHMARK(BM_SaveFrameCost)->Unit(benchmark::kMillisecond)->UseManualTime();
 

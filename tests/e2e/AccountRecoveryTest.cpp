@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameRun.h"
+#include "StoreFiles.h"
 
 namespace Ostrand::EndToEnd
 {
@@ -20,50 +21,6 @@ std::string TestName()
 {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     return std::string(info->test_suite_name()) + "." + info->name();
-}
-
-// The first column of every row of `sql` on a database opened read-only; nothing when it does not open.
-std::vector<std::string> ReadOnly(const std::filesystem::path& file, const std::string& sql)
-{
-    std::vector<std::string> rows;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
-    {
-        sqlite3_busy_timeout(db, static_cast<int>(Game::Testing::PatientSeconds * 1000));
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK)
-        {
-            while (sqlite3_step(statement) == SQLITE_ROW)
-            {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-                rows.emplace_back(text ? text : "",
-                                  static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
-            }
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return rows;
-}
-
-std::string One(const std::vector<std::string>& rows)
-{
-    return rows.size() == 1 ? rows[0] : std::string();
-}
-
-std::filesystem::path ServerDb(const std::filesystem::path& serverDir)
-{
-    return serverDir / "server.db";
-}
-
-std::filesystem::path DeviceDb(const std::filesystem::path& clientDir)
-{
-    return clientDir / "device.db";
-}
-
-std::string ServerRecord(const std::filesystem::path& serverDir, const std::string& uid)
-{
-    return One(ReadOnly(ServerDb(serverDir), "SELECT CAST(record AS TEXT) FROM accounts WHERE uid = " + uid));
 }
 
 int ServerAccounts(const std::filesystem::path& serverDir)
@@ -79,18 +36,6 @@ std::string DeviceCredential(const std::filesystem::path& clientDir)
 std::string DeviceId(const std::filesystem::path& clientDir)
 {
     return One(ReadOnly(DeviceDb(clientDir), "SELECT value FROM kv WHERE key = 'DeviceUniqueIdentifier'"));
-}
-
-// The device copy of the player's record, from the global scope's text.
-nlohmann::json DeviceRecord(const std::filesystem::path& clientDir, const std::string& uid)
-{
-    const auto scope = nlohmann::json::parse(
-        One(ReadOnly(DeviceDb(clientDir), "SELECT value FROM kv WHERE key = 'GlobalData'")), nullptr, false);
-    if (scope.is_discarded() || !scope["StringDatas"].contains(uid))
-    {
-        return nullptr;
-    }
-    return nlohmann::json::parse(scope["StringDatas"][uid].get<std::string>(), nullptr, false);
 }
 
 // A device store holding nothing but `credential`, as a device whose data was wiped and given it back.

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "../support/Patience.h"
+
 namespace Ostrand::EndToEnd
 {
 
@@ -19,7 +21,7 @@ inline std::vector<std::string> ReadOnly(const std::filesystem::path& file, cons
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
     {
-        sqlite3_busy_timeout(db, 5000);
+        sqlite3_busy_timeout(db, static_cast<int>(Game::Testing::PatientSeconds * 1000));
         sqlite3_stmt* statement = nullptr;
         if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK)
         {
