@@ -42,6 +42,9 @@ public:
     int Port() const { return m_Process.Port(); }
     std::string Root() const { return m_Process.Root(); }
     std::string GameUrl() const { return m_Process.Url(); }
+    bool IsRunning() { return m_Process.IsRunning(); }
+    int Wait(double seconds) { return m_Process.Wait(seconds); }
+    const std::string& Output() { return m_Process.Output(); }
 
 private:
     Game::Testing::ServerProcess m_Process;

@@ -72,6 +72,8 @@ TEST(RecordKillEndToEnd, AKillAtAnyMomentLeavesTheDeviceNoOlderThanTheServerAndT
         // The next login takes the device copy: an upload from it never goes below what was acknowledged.
         ASSERT_GE(stored, acknowledged) << "kill " << kill << ": an acknowledged upload was overwritten";
         acknowledged = stored;
+        ASSERT_TRUE(server.IsRunning()) << "kill " << kill << ": the server ended with " << server.Wait(1) << "\n"
+                                        << server.Output();
     }
     EXPECT_EQ(killedWhileRunning, Kills);
 

@@ -39,6 +39,9 @@ public:
     pid_t Pid() const { return m_Process.Pid(); }
     // What the server wrote so far, its log included.
     const std::string& Output() { return m_Process.Output(); }
+    bool IsRunning() { return m_Process.IsRunning(); }
+    // The exit code once it ended (128 + the signal when a signal ended it); see ChildProcess::Wait.
+    int Wait(double seconds) { return m_Process.Wait(seconds); }
     bool WaitForOutput(const std::string& text, double seconds = PatientSeconds)
     {
         return m_Process.WaitForOutput(text, seconds);
