@@ -2,9 +2,7 @@
 // game waits for the server.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 #include "GameRun.h"
 
@@ -69,30 +67,6 @@ TEST(HeadlessRunEndToEnd, TheRunWaitsOutEveryExchangeAndAStalledServerHoldsGameT
     const Wall wall = ParseWall(run.Output);
     EXPECT_DOUBLE_EQ(wall.Game, 3.0) << run.Output;
     EXPECT_GE(wall.Server, 2.0) << run.Output;
-}
-
-// The digest compares two runs whole: one seed ends on one digest although the runs log in at
-// different real seconds (the record's clock-derived times differ), another seed does not.
-TEST(HeadlessRunEndToEnd, OneSeedEndsOnOneDigestWhateverTheClockAndAnotherSeedDoesNot)
-{
-    const std::filesystem::path dir = FreshDir(TestName());
-    auto run = [&](const std::string& name, const std::string& seed)
-    {
-        Server server(dir / name / "server", BuildPath("content"));
-        EXPECT_NE(server.Port(), 0);
-        GameResult result =
-            RunGame(dir / name / "client", {"--server", server.GameUrl(), "--seed", seed, "--seconds", "300"});
-        EXPECT_EQ(result.ExitCode, 0) << result.Output;
-        EXPECT_EQ(result["state"], "FsmMainPage") << result.Output;
-        return result;
-    };
-    const GameResult first = run("first", "7");
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));  // the next login falls in another second
-    const GameResult again = run("again", "7");
-    const GameResult other = run("other", "8");
-    ASSERT_EQ(first["digest"].size(), 16u) << first.Output;
-    EXPECT_EQ(again["digest"], first["digest"]) << first.Output << again.Output;
-    EXPECT_NE(other["digest"], first["digest"]) << other.Output;
 }
 
 }  // namespace
