@@ -38,7 +38,9 @@ std::string GameSeconds()
 }
 
 // Where the ten-hour run with seed 7 ends. The uploads follow the exchanges' timing only when an
-// exchange outlasts the seconds of frames between two saves, so they are checked too.
+// exchange outlasts the seconds of frames between two saves, so they are checked too. On a heavily
+// loaded machine a reply at start-up can land a frame late and the battle then ends a step apart:
+// the digest alone moves.
 const std::map<std::string, std::string> Golden = {
     {"kills", "12798"},
     {"stage", "1"},
