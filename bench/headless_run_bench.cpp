@@ -1,6 +1,9 @@
 // Ten game hours of the real game against the real server, as scripts/play runs it: the real time
-// of the whole run and how it divides between ticking the frames and waiting for the server, read
-// from the run's own wall line. OSTRAND_BENCH_GAME_SECONDS sets another length.
+// of the whole run, how it divides between ticking the frames and waiting for the server and how
+// the frames divide between the engine's phases, read from the run's own wall and phases lines, and
+// the game process's CPU time. The ten-hour run with seed 7 must end where it always did (kills,
+// stage and wave, digest); OSTRAND_BENCH_GAME_SECONDS sets another length, whose ending is only
+// reported.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,6 +13,8 @@
 #include <map>
 #include <sstream>
 #include <string>
+
+#include <sys/resource.h>
 
 #include "../tests/support/ChildProcess.h"
 #include "../tests/support/ServerProcess.h"
@@ -24,10 +29,33 @@ std::filesystem::path BuildDir()
     return OSTRAND_BINARY_DIR;
 }
 
+constexpr const char* GoldenSeconds = "36000";
+
 std::string GameSeconds()
 {
     const char* value = std::getenv("OSTRAND_BENCH_GAME_SECONDS");
-    return value != nullptr && *value != '\0' ? value : "36000";
+    return value != nullptr && *value != '\0' ? value : GoldenSeconds;
+}
+
+// Where the ten-hour run with seed 7 ends. The uploads follow the exchanges' timing only when an
+// exchange outlasts the seconds of frames between two saves, so they are checked too. On a heavily
+// loaded machine a reply at start-up can land a frame late and the battle then ends a step apart:
+// the digest alone moves.
+const std::map<std::string, std::string> Golden = {
+    {"kills", "12798"},
+    {"stage", "1"},
+    {"wave", "2527"},
+    {"uploads", "5145"},
+    {"digest", "91f50e833fa80c0f"},
+};
+
+// User and system CPU seconds of the children waited for so far.
+double ChildrenCpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 // The line of `output` that starts with `head`, without it.
@@ -71,6 +99,7 @@ void BM_HeadlessRun(benchmark::State& state)
             state.SkipWithError("ostrand-server did not start");
             return;
         }
+        const double cpuBefore = ChildrenCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
         Game::Testing::ChildProcess game(
             (BuildDir() / "src/app/ostrand").string(),
@@ -79,6 +108,7 @@ void BM_HeadlessRun(benchmark::State& state)
         const int exitCode = game.Wait(1800);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(wall);
+        const double cpu = ChildrenCpuSeconds() - cpuBefore;
         server.Terminate();
 
         const std::string& output = game.Output();
@@ -101,7 +131,31 @@ void BM_HeadlessRun(benchmark::State& state)
             state.SkipWithError("the run printed no wall line");
             return;
         }
+        double logic = 0, views = 0, layout = 0, other = 0, saves = 0;
+        if (std::sscanf(LineAfter(output, "phases: ").c_str(),
+                        "logic %lf s, views %lf s, layout %lf s, other %lf s, saves %lf s", &logic, &views, &layout,
+                        &other, &saves) != 5)
+        {
+            state.SkipWithError("the run printed no phases line");
+            return;
+        }
+        if (seconds == GoldenSeconds)
+        {
+            for (const auto& [field, expected] : Golden)
+            {
+                const auto got = summary.find(field);
+                if (got == summary.end() || got->second != expected)
+                {
+                    const std::string error = field + ": expected " + expected + ", got " +
+                                              (got == summary.end() ? std::string("nothing") : got->second);
+                    state.SkipWithError(error.c_str());
+                    std::fprintf(stderr, "%s\n", output.c_str());
+                    return;
+                }
+            }
+        }
         state.counters["process_s"] = wall;
+        state.counters["cpu_s"] = cpu;
         state.counters["game_s"] = played;
         state.counters["game_per_wall"] = total > 0 ? played / total : 0;
         state.counters["frames_s"] = frames;
@@ -109,8 +163,16 @@ void BM_HeadlessRun(benchmark::State& state)
         state.counters["exchanges"] = static_cast<double>(exchanges);
         state.counters["ms_per_exchange"] = exchanges > 0 ? serverWait / static_cast<double>(exchanges) * 1000 : 0;
         state.counters["us_per_frame"] = played > 0 ? frames / (played * 60) * 1e6 : 0;
+        state.counters["logic_s"] = logic;
+        state.counters["views_s"] = views;
+        state.counters["layout_s"] = layout;
+        state.counters["other_s"] = other;
+        state.counters["saves_s"] = saves;
+        state.counters["stage"] = std::stod(summary.count("stage") ? summary.at("stage") : "0");
+        state.counters["wave"] = std::stod(summary.count("wave") ? summary.at("wave") : "0");
         state.counters["kills"] = std::stod(summary.count("kills") ? summary.at("kills") : "0");
         state.counters["uploads"] = std::stod(summary.count("uploads") ? summary.at("uploads") : "0");
+        state.SetLabel("digest=" + (summary.count("digest") ? summary.at("digest") : std::string("none")));
     }
 }
 BENCHMARK(BM_HeadlessRun)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);

@@ -1,14 +1,19 @@
 #include "RunSummary.h"
 
+#include <cinttypes>
 #include <cstdio>
 
 #include "battle/BattleMgr.h"
+#include "battle/BattleStateHash.h"
+#include "core/record/RecordJson.h"
 #include "game/DataMgr.h"
 #include "game/GameMgr.h"
 #include "core/patch/PatchOperation.h"
 #include "core/startup/Boot.h"
 #include "core/startup/Milestones.h"
 #include "platform/Engine.h"
+
+#include "Protocols.pb.h"
 
 namespace Ostrand::App
 {
@@ -44,6 +49,49 @@ std::string StateName()
     return "None";
 }
 
+// A record time is a unix-seconds integer within this distance of the login's server time (day
+// resets, mail lifetimes, offline times are days or weeks off it).
+constexpr std::int64_t ClockWindowSeconds = 400LL * 24 * 3600;
+
+// Replaces each integer near `login` by its offset from it, so two runs that logged in at different
+// real times hash alike.
+void RebaseTimes(nlohmann::ordered_json& value, std::int64_t login)
+{
+    if (value.is_structured())
+    {
+        for (auto& item : value)
+        {
+            RebaseTimes(item, login);
+        }
+    }
+    else if (value.is_number_integer() && !(value.is_number_unsigned() && value.get<std::uint64_t>() > INT64_MAX))
+    {
+        const std::int64_t number = value.get<std::int64_t>();
+        if (number >= login - ClockWindowSeconds && number <= login + ClockWindowSeconds)
+        {
+            value = number - login;
+        }
+    }
+}
+
+// The record's saved text, with its clock-derived times taken relative to the login's server time.
+std::uint64_t RecordDigest(const Game::DataMgr& data)
+{
+    std::string text = Game::RecordJson::ToJson(*data.Data());
+    if (data.LoginData && data.LoginData->servertime() > 0)
+    {
+        auto json = nlohmann::ordered_json::parse(text, nullptr, false);
+        if (!json.is_discarded())
+        {
+            RebaseTimes(json, data.LoginData->servertime());
+            text = json.dump();
+        }
+    }
+    Battle::BattleStateHash hash;
+    hash.Add(text);
+    return hash.Value();
+}
+
 }  // namespace
 
 std::string RunSummary(const Platform::Engine& engine)
@@ -55,6 +103,7 @@ std::string RunSummary(const Platform::Engine& engine)
     std::string power = "0";
     int stage = 0;
     int wave = 0;
+    std::uint64_t recordDigest = 0;
     if (const Game::DataMgr* data = Game::DataMgr::Instance(); data && data->Data())
     {
         uid = data->Data()->UId;
@@ -63,6 +112,7 @@ std::string RunSummary(const Platform::Engine& engine)
         wave = data->Data()->MainStageWaveIndex;
         uploads = data->UploadsAccepted();
         mainTask = data->Data()->AssignmentData ? data->Data()->AssignmentData->Id : 0;
+        recordDigest = RecordDigest(*data);
         for (const auto& [id, amount] : data->Data()->PropsPackage)
         {
             AppendItem(props, std::to_string(id) + ":" + amount.ToString());
@@ -84,10 +134,14 @@ std::string RunSummary(const Platform::Engine& engine)
                                                        std::to_string(units->DamagesShown())
                                                  : "0/0";
     const int unitViews = units != nullptr ? units->UnitViewsBound() : 0;
+    const std::uint64_t digest =
+        battle != nullptr ? Battle::BattleStateHash::Of(*battle, recordDigest) : recordDigest;
+    char digestText[24];
+    std::snprintf(digestText, sizeof digestText, "%016" PRIx64, digest);
     return std::string(head) + " props=" + props + " milestones=" + milestones + " stage=" + std::to_string(stage) +
            " wave=" + std::to_string(wave) + " kills=" + std::to_string(kills) + " power=" + power +
            " main_task=" + std::to_string(mainTask) + " uploads=" + std::to_string(uploads) +
-           " unit_views=" + std::to_string(unitViews) + " effects=" + effects;
+           " unit_views=" + std::to_string(unitViews) + " effects=" + effects + " digest=" + digestText;
 }
 
 }  // namespace Ostrand::App

@@ -20,4 +20,13 @@ std::string WallSummary(const WallTime& wall, const Platform::Engine& engine)
     return line;
 }
 
+std::string PhaseSummary(const WallTime& wall)
+{
+    char line[192];
+    std::snprintf(line, sizeof line, "phases: logic %.2f s, views %.2f s, layout %.2f s, other %.2f s, saves %.2f s",
+                  wall.Logic, wall.Views, wall.Layout, wall.Frames - wall.Logic - wall.Views - wall.Layout,
+                  wall.Saves);
+    return line;
+}
+
 }  // namespace Ostrand::App

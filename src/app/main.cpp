@@ -25,6 +25,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/OffThreadWork.h"
+#include "platform/PresentationClock.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoop.h"
 #include "platform/audio/AudioMixer.h"
@@ -181,10 +182,28 @@ int main(int argc, char** argv)
     Game::Milestones::Reset();
     Game::InstallGame();
     int exitCode = 0;
+    App::WallTime wall;
+    // Marks at the engine's phases split each frame's time: each mark adds the time since the one
+    // before to its part. A mark added before another hook of its phase runs before it.
+    double mark = 0;
+    double rest = 0;  // counted as the frames' rest
+    auto split = [&clock, &mark](double& part)
+    {
+        const double at = clock.Realtime();
+        part += at - mark;
+        mark = at;
+    };
     {
         Engine engine(clock, randomSeed);
         Scene scene("Main");
+        engine.AddFrameHook(FramePhase::Singletons, [&] { split(wall.Logic); });
+        engine.AddFrameHook(FramePhase::Posted, [&] { split(rest); });
         SceneLoop loop(engine, scene);
+        engine.AddFrameHook(FramePhase::Singletons, [&] { split(wall.Views); });
+        engine.AddFrameHook(FramePhase::Posted, [&] { split(wall.Layout); });
+        engine.AddFrameHook(FramePhase::Timers, [&] { split(rest); });
+        PresentationClock::Ensure();  // tweens, skeletons and audio are stepped here
+        engine.AddFrameHook(FramePhase::Timers, [&] { split(wall.Views); });
         TweenEngine tweens;
         AudioMixer mixer;
         App::HeadlessPlayer player(AnswerDelaySeconds, Say);
@@ -202,7 +221,6 @@ int main(int argc, char** argv)
         // Saves are written off the frame as well; a frame ahead of real time waits for them the
         // same way, so the upload a save allows starts at the next frame.
         Platform::OffThreadWork& storeWrites = engine.Operations().StoreWrites();
-        App::WallTime wall;
         const double start = clock.Realtime();
         double last = start;
         // One clock read a frame: each frame starts when the one before ended.
@@ -210,6 +228,7 @@ int main(int argc, char** argv)
         for (long long frame = 0; frame < frames && !Application::IsQuitRequested(); ++frame)
         {
             const double frameStart = now;
+            mark = frameStart;
             const std::uint64_t ended = offThread.Ended();
             const std::uint64_t written = storeWrites.Ended();
             if (realtime)
@@ -262,6 +281,7 @@ int main(int argc, char** argv)
 
         Say(App::RunSummary(engine));
         Say(App::WallSummary(wall, engine));
+        Say(App::PhaseSummary(wall));
         exitCode = Application::IsQuitRequested() ? Application::ExitCode() : 0;
         GameObject::DestroyImmediate(&boot);
     }
