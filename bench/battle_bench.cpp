@@ -277,6 +277,12 @@ Bench::Sources BattleSources(const std::vector<StageShape>& stages, bool keepPat
                                                  {"EffectSpeed", 9.0}, {"EffectRange", 900},
                                                  {"ExtraParams", {0, 120, 0, 150, 300, 900}},
                                                  {"EffectValue", {{"Base", 4000}, {"Delta", 200}, {"Grade", 1}}}}}));
+    // The skills owned here that no leader carries any more, and the coin swarm, need their props entry.
+    put("global_tbprops", Json::array({
+        {{"Id", 4650}, {"Type", "Skill"}, {"Name", 104602}, {"Desc", 114602}, {"Index", 50}},
+        {{"Id", 4652}, {"Type", "Skill"}, {"Name", 104602}, {"Desc", 114602}, {"Index", 102}},
+        {{"Id", 4653}, {"Type", "Skill"}, {"Name", 104602}, {"Desc", 114602}, {"Index", 103}},
+    }));
     put("relic_tbrelic", Json::parse(RelicRows));
     put("pet_tbpet", Json::parse(PetRows));
     put("battle_tbunitstyle", Json::array({
