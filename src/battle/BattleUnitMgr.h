@@ -146,11 +146,11 @@ public:
     // runs when the effect ends, never when there was no object to show it.
     void CreateEffect(const std::string& path, Platform::Vector3 pos, Platform::Vector3 dir, Platform::Vector3 scale,
                       Platform::Transform* parent, std::function<void()> onOver,
-                      std::vector<std::any> param = {}) override;
+                      std::span<const std::any> param = {}) override;
     // The same, following `target`.
     void CreateEffect(const std::string& path, Platform::Transform& target, Platform::Vector3 dir,
                       Platform::Vector3 scale, Platform::Transform* parent, std::function<void()> onOver,
-                      std::vector<std::any> param = {});
+                      std::span<const std::any> param = {});
     // posX and posY in position units.
     void CreateDeathEff(bool isEnemy, float posX, float posY, const std::string& effPath);
     void CreateLeaderUpgradeEff();

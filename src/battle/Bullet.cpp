@@ -1,6 +1,7 @@
 #include "battle/Bullet.h"
 
 #include <algorithm>
+#include <any>
 #include <cmath>
 #include <limits>
 
@@ -265,10 +266,12 @@ void Bullet::Hit(const HitUnits* targets)
     if (Cfg != nullptr && !Cfg->HitEffectPath.empty())
     {
         const Platform::Vector3 flight{EndPos.x - StartPos.x, EndPos.y - StartPos.y, 0.0f};
+        // The flight is flat: as a pair it fits inside the std::any, so a hit allocates nothing.
+        const std::any param[] = {Platform::Vector2{flight.x, flight.y}};
         m_Helper->CreateEffect(Cfg->HitEffectPath,
                                {static_cast<float>(PosX) / 100.0f, static_cast<float>(PosY + Height) / 100.0f, 0.0f},
                                Cfg->HitNoRotatation ? Platform::Vector3{} : flight, Platform::Vector3{}, nullptr,
-                               nullptr, {flight});
+                               nullptr, param);
     }
     if (Cfg != nullptr && Cfg->HitShake)
     {

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -59,11 +60,11 @@ public:
     virtual void CreateEffect(const std::string& path, Platform::Vector2 pos, int dir, float scale,
                               std::function<void()> onOver) = 0;
     // The full form: scene position, direction and scale (a zero vector keeps the template's), the
-    // parent (none: the unit layer) and parameters for the effect's view. A helper without it gets the
-    // short form: the facing of dir's x and the scale's x.
+    // parent (none: the unit layer) and parameters for the effect's view, read during the call. A helper
+    // without it gets the short form: the facing of dir's x and the scale's x.
     virtual void CreateEffect(const std::string& path, Platform::Vector3 pos, Platform::Vector3 dir,
                               Platform::Vector3 scale, Platform::Transform* parent, std::function<void()> onOver,
-                              std::vector<std::any> param)
+                              std::span<const std::any> param)
     {
         (void)parent;
         (void)param;

@@ -245,7 +245,7 @@ std::shared_ptr<Asset> AssetPackage::ReadAsset(const std::string& path, AssetKin
         *error = "refused asset path outside the package: " + path;
         return nullptr;
     }
-    if (auto it = m_Loaded.find({path, kind}); it != m_Loaded.end())
+    if (auto it = m_Loaded.find(std::pair<std::string_view, AssetKind>(path, kind)); it != m_Loaded.end())
     {
         if (auto cached = it->second.lock())
         {

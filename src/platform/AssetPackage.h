@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -119,7 +120,18 @@ private:
     std::optional<Index> m_Builtin;
     std::optional<Index> m_Active;
     // Loaded assets shared by every handle of the same path and kind while any holds them.
-    std::map<std::pair<std::string, AssetKind>, std::weak_ptr<Asset>> m_Loaded;
+    // Ordered by path then kind; looked up by a path view, so a load copies no path to ask.
+    struct LoadedOrder
+    {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const
+        {
+            using View = std::pair<std::string_view, AssetKind>;
+            return View(a.first, a.second) < View(b.first, b.second);
+        }
+    };
+    std::map<std::pair<std::string, AssetKind>, std::weak_ptr<Asset>, LoadedOrder> m_Loaded;
 };
 
 }  // namespace Ostrand::Platform

@@ -119,10 +119,17 @@ public:
     std::vector<T*> GetComponents() const
     {
         std::vector<T*> out;
+        ForEachComponent<T>([&out](T& t) { out.push_back(&t); });
+        return out;
+    }
+    // The same components without building a list, for passes that run every frame. visit must not
+    // add or remove components of this object.
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit) const
+    {
         for (const auto& c : m_Components)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_Destroying)
-                out.push_back(t);
-        return out;
+                visit(*t);
     }
     template <class T>
     T& GetOrAddComponent()

@@ -18,13 +18,17 @@ bool IsSafeAssetPath(const std::string& path)
     {
         return false;
     }
-    std::filesystem::path p(path);
-    for (const auto& part : p)
+    // Part by part between the slashes (repeated slashes make empty parts), without building a path.
+    std::string_view rest(path);
+    while (!rest.empty())
     {
+        const std::size_t slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
         if (part == ".." || part == ".")
         {
             return false;
         }
+        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
     }
     return true;
 }

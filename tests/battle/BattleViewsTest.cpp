@@ -689,11 +689,13 @@ TEST_F(BattleViewsTest, ABoltEffectTakesItsLengthFromItsFloatParameterAndRefuses
     GameObject& go = GameObject::Create("Bolt");
     GameObject::Create("Beam", &go.GetTransform());
     auto& bolt = go.AddComponent<EffectBulletLightening>();
-    bolt.Init(Vector3{1, 1, 0}, Vector3{0, -1, 0}, Vector3{5, 5, 5}, nullptr, {250.0f});
+    const std::any length[] = {250.0f};
+    bolt.Init(Vector3{1, 1, 0}, Vector3{0, -1, 0}, Vector3{5, 5, 5}, nullptr, length);
     EXPECT_EQ(go.GetTransform().GetChild(0).LocalScale(), (Vector3{2.5f, 1, 1}));
     EXPECT_NEAR(go.GetTransform().LocalEulerAngles().z, -90.0f, 1e-3f);
     EXPECT_EQ(go.GetTransform().LocalScale(), (Vector3{1, 1, 1}));  // its scale is not used
-    bolt.Init(Vector3{}, Vector3{1, 0, 0}, Vector3{}, nullptr, {250});  // an int: refused, length kept
+    const std::any count[] = {250};
+    bolt.Init(Vector3{}, Vector3{1, 0, 0}, Vector3{}, nullptr, count);  // an int: refused, length kept
     EXPECT_EQ(go.GetTransform().GetChild(0).LocalScale(), (Vector3{2.5f, 1, 1}));
 }
 

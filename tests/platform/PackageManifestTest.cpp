@@ -30,6 +30,14 @@ TEST(PackageManifest, SafeAssetPaths)
         {"", false},
         {"Assets/./Res", false},
         {"Assets\\Res", false},
+        // Only whole parts count, wherever they sit.
+        {"Assets/Res/..", false},
+        {"..", false},
+        {"Assets//../x", false},
+        {"Assets/Res/.", false},
+        {"Assets//Res/", true},
+        {"Assets/.hidden/...", true},
+        {"Assets/..a/b..", true},
     };
     for (const auto& c : cases)
     {

@@ -57,7 +57,7 @@ EffectView* TakeEffect(IEffectObjectSource* source, const std::string& path, Tra
 }  // namespace
 
 void BattleUnitMgr::CreateEffect(const std::string& path, Vector3 pos, Vector3 dir, Vector3 scale, Transform* parent,
-                                 std::function<void()> onOver, std::vector<std::any> param)
+                                 std::function<void()> onOver, std::span<const std::any> param)
 {
     EffectView* view = TakeEffect(m_Effects, path, parent != nullptr ? parent : UnitParent.Get());
     if (view == nullptr)
@@ -72,7 +72,7 @@ void BattleUnitMgr::CreateEffect(const std::string& path, Vector3 pos, Vector3 d
 }
 
 void BattleUnitMgr::CreateEffect(const std::string& path, Transform& target, Vector3 dir, Vector3 scale,
-                                 Transform* parent, std::function<void()> onOver, std::vector<std::any> param)
+                                 Transform* parent, std::function<void()> onOver, std::span<const std::any> param)
 {
     EffectView* view = TakeEffect(m_Effects, path, parent != nullptr ? parent : UnitParent.Get());
     if (view == nullptr)

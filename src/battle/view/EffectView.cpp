@@ -19,7 +19,7 @@ EffectView::EffectView()
 
 EffectView::EffectView(const EffectView& other) : Behaviour(other), Duration(other.Duration) {}
 
-void EffectView::Init(Vector3 pos, Vector3 dir, Vector3 scale, std::function<void()> over, const Params& param)
+void EffectView::Init(Vector3 pos, Vector3 dir, Vector3 scale, std::function<void()> over, Params param)
 {
     target = nullptr;
     timer = 0.0f;
@@ -29,7 +29,7 @@ void EffectView::Init(Vector3 pos, Vector3 dir, Vector3 scale, std::function<voi
 }
 
 void EffectView::Init(Platform::Transform& follow, Vector3 dir, Vector3 scale, std::function<void()> over,
-                      const Params& param)
+                      Params param)
 {
     target = &follow;
     timer = 0.0f;
@@ -99,7 +99,7 @@ void EffectView::Update()
     Finish();
 }
 
-void EffectView::OnInit(Vector3 pos, Vector3 dir, Vector3 scale, const Params&)
+void EffectView::OnInit(Vector3 pos, Vector3 dir, Vector3 scale, Params)
 {
     Platform::Transform& transform = GetTransform();
     transform.SetLocalPosition(pos);
@@ -127,12 +127,12 @@ void EffectMeteor::OnCloned(const Platform::CloneMap& map)
     Shadow = map.Remap(Shadow);
 }
 
-void EffectMeteor::OnInit(Vector3 pos, Vector3 dir, Vector3 scale, const Params&)
+void EffectMeteor::OnInit(Vector3 pos, Vector3 dir, Vector3 scale, Params)
 {
     EffectView::OnInit(pos, dir, scale, {});
 }
 
-void EffectBulletLightening::OnInit(Vector3 pos, Vector3 dir, Vector3 scale, const Params& param)
+void EffectBulletLightening::OnInit(Vector3 pos, Vector3 dir, Vector3 scale, Params param)
 {
     (void)scale;
     Platform::Transform& transform = GetTransform();

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ class EffectView : public Platform::Behaviour
 {
     OSTRAND_COMPONENT(EffectView)
 public:
-    using Params = std::vector<std::any>;
+    // Read during the initialisation only.
+    using Params = std::span<const std::any>;
 
     EffectView();
     // A copy (a template instantiated) has not started.
@@ -35,9 +37,9 @@ public:
 
     // At a point; a reused effect no longer follows what it followed before.
     void Init(Platform::Vector3 pos, Platform::Vector3 dir, Platform::Vector3 scale, std::function<void()> over,
-              const Params& param);
+              Params param);
     void Init(Platform::Transform& follow, Platform::Vector3 dir, Platform::Vector3 scale, std::function<void()> over,
-              const Params& param);
+              Params param);
     // The pool the object goes back to when the effect ends, before its end action runs; kept in
     // the effect so the end needs no handler of its own. Cleared when it has gone back.
     void ReturnTo(IEffectObjectSource* pool, const std::string& path);
@@ -48,7 +50,7 @@ public:
     void Update() override;
 
 protected:
-    virtual void OnInit(Platform::Vector3 pos, Platform::Vector3 dir, Platform::Vector3 scale, const Params& param);
+    virtual void OnInit(Platform::Vector3 pos, Platform::Vector3 dir, Platform::Vector3 scale, Params param);
     virtual void OnUpdate();
     virtual void OnOver() {}
     // Back to the template's turn and scale before an initialisation applies its own.
@@ -76,7 +78,7 @@ public:
     void OnCloned(const Platform::CloneMap& map) override;
 
 protected:
-    void OnInit(Platform::Vector3 pos, Platform::Vector3 dir, Platform::Vector3 scale, const Params& param) override;
+    void OnInit(Platform::Vector3 pos, Platform::Vector3 dir, Platform::Vector3 scale, Params param) override;
 };
 
 // A lightning bolt: always turned along its direction, its first child stretched to the bolt's length
@@ -85,7 +87,7 @@ class EffectBulletLightening final : public EffectView
 {
     OSTRAND_COMPONENT(EffectBulletLightening)
 protected:
-    void OnInit(Platform::Vector3 pos, Platform::Vector3 dir, Platform::Vector3 scale, const Params& param) override;
+    void OnInit(Platform::Vector3 pos, Platform::Vector3 dir, Platform::Vector3 scale, Params param) override;
 };
 
 }  // namespace Ostrand::Battle

@@ -4,6 +4,7 @@
 #include "platform/Time.h"
 #include "platform/render/Animator.h"
 
+#include <array>
 #include <vector>
 
 namespace Ostrand::Platform
@@ -27,21 +28,32 @@ void AnimationEventClip::Update()
     }
     m_Time = -1.0f;
     // A receiver may return the object to its pool (disabling this clip) or change its components.
-    std::vector<ObjectRef<Component>> receivers;
+    // An object has a few receivers: they are held on the stack, more than that in a vector.
+    constexpr std::size_t Inline = 8;
+    std::array<ObjectRef<Component>, Inline> first;
+    std::size_t count = 0;
+    std::vector<ObjectRef<Component>> more;
     for (const auto& component : GetGameObject().Components())
     {
         if (dynamic_cast<IAnimationEventReceiver*>(component.get()))
         {
-            receivers.emplace_back(component.get());
+            if (count < Inline)
+                first[count++] = component.get();
+            else
+                more.emplace_back(component.get());
         }
     }
-    for (auto& ref : receivers)
+    auto fire = [this](const ObjectRef<Component>& ref)
     {
         if (auto* receiver = dynamic_cast<IAnimationEventReceiver*>(ref.Get()))
         {
             receiver->OnAnimationEvent(Function);
         }
-    }
+    };
+    for (std::size_t i = 0; i < count; ++i)
+        fire(first[i]);
+    for (const auto& ref : more)
+        fire(ref);
 }
 
 }  // namespace Ostrand::Platform

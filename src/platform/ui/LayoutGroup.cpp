@@ -32,12 +32,12 @@ LayoutGroup* GroupOf(const GameObject& go)
     return g && g->Enabled() ? g : nullptr;
 }
 
-}  // namespace
-
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const
+// Calls visit on each child a group places, in sibling order; the layout pass walks them this way
+// so it builds no list (it runs on every frame something moved).
+template <class Visit>
+void ForEachLayoutChild(const Transform& group, Visit&& visit)
 {
-    std::vector<RectTransform*> out;
-    for (Transform* t : GetTransform().Children())
+    for (Transform* t : group.Children())
     {
         auto* rect = t->GetGameObject().GetRectTransform();
         if (rect == nullptr || !t->GetGameObject().ActiveInHierarchy())
@@ -45,8 +45,23 @@ std::vector<RectTransform*> LayoutGroup::LayoutChildren() const
         const LayoutElement* le = t->GetGameObject().GetComponent<LayoutElement>();
         if (le && le->Enabled() && le->IgnoreLayout)
             continue;
-        out.push_back(rect);
+        visit(*rect);
     }
+}
+
+int LayoutChildCount(const Transform& group)
+{
+    int count = 0;
+    ForEachLayoutChild(group, [&count](RectTransform&) { ++count; });
+    return count;
+}
+
+}  // namespace
+
+std::vector<RectTransform*> LayoutGroup::LayoutChildren() const
+{
+    std::vector<RectTransform*> out;
+    ForEachLayoutChild(GetTransform(), [&out](RectTransform& rect) { out.push_back(&rect); });
     return out;
 }
 
@@ -61,9 +76,11 @@ LayoutSizes LayoutGroup::SizesOf(const RectTransform& item, int axis)
     else
     {
         float preferred = -1;
-        for (const Graphic* g : go.GetComponents<Graphic>())
-            if (g->Enabled())
-                preferred = std::max(preferred, Axis(g->PreferredSize(), axis));
+        go.ForEachComponent<Graphic>([&preferred, axis](const Graphic& g)
+        {
+            if (g.Enabled())
+                preferred = std::max(preferred, Axis(g.PreferredSize(), axis));
+        });
         if (preferred < 0)
             preferred = Axis(item.Size(), axis);
         s = {0, preferred, 0};
@@ -121,13 +138,13 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::CalculateSizes(int axis) const
     const bool expand = axis == 0 ? ChildForceExpandWidth : ChildForceExpandHeight;
     const float padding = axis == 0 ? Padding.Left + Padding.Right : Padding.Top + Padding.Bottom;
     LayoutSizes total{padding, padding, 0};
-    const auto children = LayoutChildren();
-    for (size_t i = 0; i < children.size(); ++i)
+    size_t i = 0;
+    ForEachLayoutChild(GetTransform(), [&](RectTransform& child)
     {
-        LayoutSizes c = SizesOf(*children[i], axis);
+        LayoutSizes c = SizesOf(child, axis);
         if (!control)
         {
-            const float own = Axis(children[i]->Size(), axis);
+            const float own = Axis(child.Size(), axis);
             c = {own, own, c.Flexible};
         }
         if (expand)
@@ -145,13 +162,13 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::CalculateSizes(int axis) const
             total.Preferred = std::max(total.Preferred, c.Preferred + padding);
             total.Flexible = std::max(total.Flexible, c.Flexible);
         }
-    }
+        ++i;
+    });
     return total;
 }
 
 void HorizontalOrVerticalLayoutGroup::SetLayout()
 {
-    const auto children = LayoutChildren();
     for (int axis = 0; axis < 2; ++axis)
     {
         const bool main = (axis == 1) == m_Vertical;
@@ -161,15 +178,15 @@ void HorizontalOrVerticalLayoutGroup::SetLayout()
         const float fraction = AlignmentFraction(ChildAlignment, axis);
         if (!main)
         {
-            for (RectTransform* child : children)
+            ForEachLayoutChild(GetTransform(), [&](RectTransform& child)
             {
-                const LayoutSizes c = SizesOf(*child, axis);
+                const LayoutSizes c = SizesOf(child, axis);
                 float size = control ? (expand || c.Flexible > 0 ? std::max(inner, c.Min)
                                                                  : std::clamp(inner, c.Min, c.Preferred))
-                                     : Axis(child->Size(), axis);
+                                     : Axis(child.Size(), axis);
                 const float start = axis == 0 ? Padding.Left : Padding.Top;
-                SetChildAlongAxis(*child, axis, start + (inner - size) * fraction, control ? size : -1);
-            }
+                SetChildAlongAxis(child, axis, start + (inner - size) * fraction, control ? size : -1);
+            });
             continue;
         }
         const LayoutSizes total = CalculateSizes(axis);
@@ -183,21 +200,21 @@ void HorizontalOrVerticalLayoutGroup::SetLayout()
         float position = axis == 0 ? Padding.Left : Padding.Top;
         if (total.Flexible == 0 || perFlexible == 0)
             position = AlignmentOffset(axis, total.Preferred - padding);
-        for (RectTransform* child : children)
+        ForEachLayoutChild(GetTransform(), [&](RectTransform& child)
         {
-            LayoutSizes c = SizesOf(*child, axis);
-            const float own = Axis(child->Size(), axis);
+            LayoutSizes c = SizesOf(child, axis);
+            const float own = Axis(child.Size(), axis);
             if (!control)
                 c = {own, own, c.Flexible};
             if (expand)
                 c.Flexible = std::max(c.Flexible, 1.0f);
             const float slot = c.Min + (c.Preferred - c.Min) * lerp + c.Flexible * perFlexible;
             if (control)
-                SetChildAlongAxis(*child, axis, position, slot);
+                SetChildAlongAxis(child, axis, position, slot);
             else
-                SetChildAlongAxis(*child, axis, position + (slot - own) * fraction, -1);
+                SetChildAlongAxis(child, axis, position + (slot - own) * fraction, -1);
             position += slot + Spacing;
-        }
+        });
     }
 }
 
@@ -218,7 +235,7 @@ Vector2Int GridLayoutGroup::GridShape(int count) const
 
 LayoutSizes GridLayoutGroup::CalculateSizes(int axis) const
 {
-    const int count = static_cast<int>(LayoutChildren().size());
+    const int count = LayoutChildCount(GetTransform());
     const Vector2Int shape = GridShape(count);
     const int cells = axis == 0 ? (ConstraintMode == Constraint::Flexible ? std::min(count, shape.x) : shape.x)
                                 : (count == 0 ? 0 : shape.y);
@@ -232,20 +249,21 @@ LayoutSizes GridLayoutGroup::CalculateSizes(int axis) const
 
 void GridLayoutGroup::SetLayout()
 {
-    const auto children = LayoutChildren();
-    const int count = static_cast<int>(children.size());
+    const int count = LayoutChildCount(GetTransform());
     const Vector2Int shape = GridShape(count);
     const int columns = std::min(shape.x, std::max(count, 1));
     const int rows = std::max(count == 0 ? 0 : (count + shape.x - 1) / shape.x, 0);
     const float width = columns * CellSize.x + (columns - 1) * Spacing.x;
     const float height = rows * CellSize.y + std::max(rows - 1, 0) * Spacing.y;
     const float startX = AlignmentOffset(0, width), startY = AlignmentOffset(1, height);
-    for (int i = 0; i < count; ++i)
+    int i = 0;
+    ForEachLayoutChild(GetTransform(), [&](RectTransform& child)
     {
         const int column = i % shape.x, row = i / shape.x;
-        SetChildAlongAxis(*children[size_t(i)], 0, startX + column * (CellSize.x + Spacing.x), CellSize.x);
-        SetChildAlongAxis(*children[size_t(i)], 1, startY + row * (CellSize.y + Spacing.y), CellSize.y);
-    }
+        SetChildAlongAxis(child, 0, startX + column * (CellSize.x + Spacing.x), CellSize.x);
+        SetChildAlongAxis(child, 1, startY + row * (CellSize.y + Spacing.y), CellSize.y);
+        ++i;
+    });
 }
 
 void ContentSizeFitter::Fit()
