@@ -15,6 +15,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/ui/LayoutJson.h"
+#include "platform/ui/LayoutParts.h"
 
 namespace Ostrand::Battle
 {
@@ -49,21 +50,6 @@ T* TakeWith(const std::string& path, int max)
     return nullptr;
 }
 
-// Reads a number property into `out` when present.
-bool Number(const LayoutJson::Json& json, const char* key, float& out, std::string& error)
-{
-    if (!json.contains(key))
-    {
-        return true;
-    }
-    if (!json[key].is_number())
-    {
-        error = std::string("\"") + key + "\" must be a number";
-        return false;
-    }
-    out = json[key].get<float>();
-    return true;
-}
 
 // A property naming a node by its path from the component's node, resolved once the tree exists.
 template <class T, class Assign>
@@ -109,7 +95,7 @@ void RegisterEffect(const char* kind)
                             std::string& error)
                          {
                              T& view = node.AddComponent<T>();
-                             if (!Number(json, "duration", view.Duration, error))
+                             if (!Platform::LayoutNumber(json, "duration", view.Duration, error))
                              {
                                  return false;
                              }
@@ -216,7 +202,7 @@ void AssetBattleViews::RegisterLayoutKinds()
                          {
                              ReaperEffect& reaper = node.AddComponent<ReaperEffect>();
                              Platform::ObjectRef<ReaperEffect> ref(&reaper);
-                             return Number(json, "fadeTime", reaper.FadeTime, error) &&
+                             return Platform::LayoutNumber(json, "fadeTime", reaper.FadeTime, error) &&
                                     Reference<Platform::SkeletonComponent>(
                                         json, "anim", node, links,
                                         [ref](Platform::SkeletonComponent* s) { ref->Anim = s; }) &&
@@ -229,9 +215,9 @@ void AssetBattleViews::RegisterLayoutKinds()
                          {
                              GapShow& gap = node.AddComponent<GapShow>();
                              Platform::ObjectRef<GapShow> ref(&gap);
-                             return Number(json, "showTimeMin", gap.ShowTimeMin, error) &&
-                                    Number(json, "showTimeMax", gap.ShowTimeMax, error) &&
-                                    Number(json, "hideTime", gap.HideTime, error) &&
+                             return Platform::LayoutNumber(json, "showTimeMin", gap.ShowTimeMin, error) &&
+                                    Platform::LayoutNumber(json, "showTimeMax", gap.ShowTimeMax, error) &&
+                                    Platform::LayoutNumber(json, "hideTime", gap.HideTime, error) &&
                                     Reference<GameObject>(json, "target", node, links,
                                                           [ref](GameObject* g) { ref->Target = g; });
                          });
@@ -241,7 +227,7 @@ void AssetBattleViews::RegisterLayoutKinds()
                          {
                              SceneObjInfoView& info = node.AddComponent<SceneObjInfoView>();
                              float width = 0.0f;
-                             if (!Number(json, "width", width, error))
+                             if (!Platform::LayoutNumber(json, "width", width, error))
                              {
                                  return false;
                              }
@@ -273,7 +259,7 @@ void AssetBattleViews::RegisterLayoutKinds()
                              {
                                  clip.Function = json["function"].get<std::string>();
                              }
-                             return Number(json, "length", clip.Length, error);
+                             return Platform::LayoutNumber(json, "length", clip.Length, error);
                          });
     LayoutJson::Register<Platform::SpriteRenderer>("SpriteRenderer");
     LayoutJson::Register<Platform::SkeletonView>("SkeletonView");

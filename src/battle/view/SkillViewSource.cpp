@@ -107,21 +107,6 @@ void SkillViewSource::ReturnGameObject(const std::string& path, GameObject* obje
 namespace
 {
 
-bool Number(const Json& json, const char* key, float& field, std::string& error)
-{
-    if (!json.contains(key))
-    {
-        return true;
-    }
-    if (!json[key].is_number())
-    {
-        error = std::string("\"") + key + "\" must be a number";
-        return false;
-    }
-    field = json[key].get<float>();
-    return true;
-}
-
 template <class C, class T>
 void OnePart(const char* name, const char* key, ObjectRef<T> C::*field)
 {
@@ -144,7 +129,7 @@ void SkillViewSource::RegisterLayoutKinds()
         [](SkillViewBattleSphere& c, GameObject& node, const Json& json, Links& links, std::string& error)
         {
             return LinkParts(json, "Animtors", node, c, &SkillViewBattleSphere::Animtors, links, error) &&
-                   Number(json, "FadeTime", c.FadeTime, error);
+                   Platform::LayoutNumber(json, "FadeTime", c.FadeTime, error);
         });
     OnePart("SkillViewBlizzard", "Blizzard", &SkillViewBlizzard::Blizzard);
     OnePart("SkillViewLordOfHell", "Eff", &SkillViewLordOfHell::Eff);
@@ -207,8 +192,8 @@ void SkillViewSource::RegisterLayoutKinds()
                    LinkPart(json, "Trail", node, c, &SkillPressItem::Trail, links, error) &&
                    LinkPart(json, "Shadow", node, c, &SkillPressItem::Shadow, links, error) &&
                    LinkPart(json, "Blast", node, c, &SkillPressItem::Blast, links, error) &&
-                   Number(json, "Height", c.Height, error) &&
-                   Number(json, "BounceHeight", c.BounceHeight, error);
+                   Platform::LayoutNumber(json, "Height", c.Height, error) &&
+                   Platform::LayoutNumber(json, "BounceHeight", c.BounceHeight, error);
         });
 }
 

@@ -7,29 +7,10 @@
 #include "platform/Object.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/LayoutJson.h"
+#include "platform/ui/LayoutParts.h"
 
 namespace Ostrand::Game
 {
-
-namespace
-{
-
-bool Number(const Platform::LayoutJson::Json& json, const char* key, float& field, std::string& error)
-{
-    if (!json.contains(key))
-    {
-        return true;
-    }
-    if (!json[key].is_number())
-    {
-        error = std::string("\"") + key + "\" must be a number";
-        return false;
-    }
-    field = json[key].get<float>();
-    return true;
-}
-
-}  // namespace
 
 void DelayShowOrHide::OnEnable()
 {
@@ -96,9 +77,9 @@ void DelayShowOrHide::RegisterLayoutKind()
            std::string& error)
         {
             auto& delay = node.AddComponent<DelayShowOrHide>();
-            return Number(json, "time2DelayShow", delay.Time2DelayShow, error) &&
-                   Number(json, "time2DelayHide", delay.Time2DelayHide, error) &&
-                   Number(json, "timeScale", delay.TimeScale, error);
+            return Platform::LayoutNumber(json, "time2DelayShow", delay.Time2DelayShow, error) &&
+                   Platform::LayoutNumber(json, "time2DelayHide", delay.Time2DelayHide, error) &&
+                   Platform::LayoutNumber(json, "timeScale", delay.TimeScale, error);
         });
 }
 

@@ -16,6 +16,22 @@ namespace Ostrand::Platform
 // Game components whose layout properties name other parts of the tree by path from the
 // component's node ("" is the node itself). A part is a Transform, a GameObject or a component.
 
+// Reads a number property into `field` when present; a value that is not a number is an error.
+inline bool LayoutNumber(const LayoutJson::Json& json, const char* key, float& field, std::string& error)
+{
+    if (!json.contains(key))
+    {
+        return true;
+    }
+    if (!json[key].is_number())
+    {
+        error = std::string("\"") + key + "\" must be a number";
+        return false;
+    }
+    field = json[key].get<float>();
+    return true;
+}
+
 // The node at `path` under `from`, or nullptr.
 inline Transform* FindLayoutNode(GameObject& from, const std::string& path)
 {
