@@ -298,8 +298,10 @@ struct LayoutQueue
 
 LayoutQueue& Queue()
 {
-    static LayoutQueue queue;
-    return queue;
+    // Never destroyed: scene objects held in statics elsewhere go at exit, after this file's
+    // statics, and each one forgets its mark here as it goes.
+    static LayoutQueue* const queue = new LayoutQueue;
+    return *queue;
 }
 
 bool HasGroup(const Transform& t)
