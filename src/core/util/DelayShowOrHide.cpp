@@ -18,15 +18,15 @@ void DelayShowOrHide::OnEnable()
     if (Time2DelayShow > 0.0f && !showTween)
     {
         GetGameObject().SetActive(false);
-        showTween = Start(Time2DelayShow, true);
+        showTween = StartTimer(Time2DelayShow, true);
     }
     if (Time2DelayHide > 0.0f && !hideTween)
     {
-        hideTween = Start(Time2DelayHide, false);
+        hideTween = StartTimer(Time2DelayHide, false);
     }
 }
 
-Platform::TweenHandle DelayShowOrHide::Start(float delay, bool show)
+Platform::TweenHandle DelayShowOrHide::StartTimer(float delay, bool show)
 {
     // The timer stays set after it ran, so the enabling that showing causes starts nothing anew.
     Platform::ObjectRef<Platform::GameObject> target(&GetGameObject());

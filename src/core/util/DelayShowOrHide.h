@@ -44,7 +44,7 @@ public:
     static void RegisterLayoutKind();
 
 private:
-    Platform::TweenHandle Start(float delay, bool show);
+    Platform::TweenHandle StartTimer(float delay, bool show);
     void KillTimers();
 
     Platform::TweenHandle showTween;
