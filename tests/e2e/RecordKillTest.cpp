@@ -72,6 +72,8 @@ TEST(RecordKillEndToEnd, AKillAtAnyMomentLeavesTheDeviceNoOlderThanTheServerAndT
         // The next login takes the device copy: an upload from it never goes below what was acknowledged.
         ASSERT_GE(stored, acknowledged) << "kill " << kill << ": an acknowledged upload was overwritten";
         acknowledged = stored;
+        // Read what the server wrote, so its output pipe never fills and blocks its log.
+        server.Output();
         ASSERT_TRUE(server.IsRunning()) << "kill " << kill << ": the server ended with " << server.Wait(1) << "\n"
                                         << server.Output();
     }
