@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "../support/RawHttp.h"
 #include "../support/ServerProcess.h"
@@ -32,6 +33,26 @@ protected:
     {
         std::filesystem::remove_all(DataDir());
         std::filesystem::create_directories(DataDir());
+    }
+
+    // The schema step of the stopped server's database; -1 when it does not read.
+    int StoreVersion()
+    {
+        sqlite3* db = nullptr;
+        int version = -1;
+        if (sqlite3_open_v2((DataDir() / "data" / "server.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+            SQLITE_OK)
+        {
+            sqlite3_stmt* statement = nullptr;
+            if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &statement, nullptr) == SQLITE_OK &&
+                sqlite3_step(statement) == SQLITE_ROW)
+            {
+                version = sqlite3_column_int(statement, 0);
+            }
+            sqlite3_finalize(statement);
+        }
+        sqlite3_close(db);
+        return version;
     }
 
     ServerProcess& Start(std::vector<std::string> args = {})

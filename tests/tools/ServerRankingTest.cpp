@@ -247,13 +247,7 @@ TEST_F(ServerRankingTest, AStoreOfTheOrdersLayoutGainsTheRankingTablesAndKeepsIt
     EXPECT_EQ(Upload(again, Loop, 7), ProtoBuf::ErrorCode_None);
     EXPECT_EQ(Board(Boards(again), Loop)->rankscore(), 7u);
     m_Server.reset();
-    ASSERT_EQ(sqlite3_open((DataDir() / "data" / "server.db").c_str(), &db), SQLITE_OK);
-    sqlite3_stmt* version = nullptr;
-    sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &version, nullptr);
-    ASSERT_EQ(sqlite3_step(version), SQLITE_ROW);
-    EXPECT_EQ(sqlite3_column_int(version, 0), 5);
-    sqlite3_finalize(version);
-    sqlite3_close(db);
+    EXPECT_EQ(StoreVersion(), 5);
 }
 
 }  // namespace
