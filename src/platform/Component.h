@@ -71,6 +71,10 @@ public:
 protected:
     // Subclasses with per-frame work call this in their constructor.
     void RequestUpdates();
+    // Leaves the per-frame list until the next RequestUpdates: a behaviour with work only now and
+    // then (a pressed button) costs nothing on the frames between.
+    void StopUpdates();
+    bool WantsUpdates() const { return m_WantsUpdate; }
     void OnHierarchyActiveChanged(bool active) override;
 
 private:
