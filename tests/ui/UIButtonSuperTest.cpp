@@ -126,11 +126,14 @@ TEST_F(UIButtonSuperTest, GesturesGiveClicksPressesAndTheClickSound)
 
 TEST_F(UIButtonSuperTest, TheClickComesFromTheNextFrameAndMergedClicksAfterTheInterval)
 {
+    EXPECT_FALSE(button->WantsUpdates()) << "an idle button is off the per-frame list";
     Pointer().Tap(*node);
     EXPECT_EQ(clicks, 0) << "the tap itself invokes nothing";
     EXPECT_EQ(sounds, std::vector<std::string>{"CommonTouch"});
+    EXPECT_TRUE(button->WantsUpdates());
     Frame();
     EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(button->WantsUpdates());
 
     button->m_CanDoubleClick = true;
     Reset();
