@@ -1,4 +1,6 @@
 // Frame cost of the scene and UI layers with a main page's worth of windows open.
+#include "AllocationCounter.h"
+#include "core/widgets/UIButtonSuper.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/SceneLoop.h"
@@ -134,6 +136,86 @@ void BM_ReopenCachedWindow(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ReopenCachedWindow);
+
+// A screen of 200 buttons above the page: the game's buttons against plain ones. An idle game
+// button is off the per-frame list, so a frame costs what it costs with plain buttons and
+// allocates nothing; a tap delivers its click from the next frame's step.
+template <class B>
+struct BenchButtonsComps
+{
+    RectTransform* mTransPanel = nullptr;
+    std::vector<B*> mBtnCells;
+    template <class V>
+    void Visit(V& v)
+    {
+        v.Field("mTransPanel", mTransPanel);
+        v.Field("mBtnCells", mBtnCells, 200);
+    }
+};
+
+template <class B>
+class BenchButtonsWindow : public UIWindowOf<BenchButtonsComps<B>>
+{
+public:
+    static constexpr int Layer = 10000;
+    static constexpr bool FullScreen = false;
+};
+
+template <class B>
+struct ButtonsPage : Page
+{
+    BenchButtonsWindow<B>* window = nullptr;
+    ButtonsPage()
+    {
+        stack.OpenWindowAsync<BenchButtonsWindow<B>>();
+        engine.Tick(1.0 / 60);
+        window = stack.GetWindow<BenchButtonsWindow<B>>();
+    }
+};
+
+template <class B>
+void BM_FrameWith200Buttons(benchmark::State& state)
+{
+    ButtonsPage<B> page;
+    if (page.window == nullptr || page.window->Comps.mBtnCells.size() != 200 || !page.window->Comps.mBtnCells[0])
+    {
+        state.SkipWithError("the buttons window did not open");
+        return;
+    }
+    page.engine.Tick(1.0 / 60);
+    const auto before = Ostrand::Bench::Allocations();
+    for (auto _ : state)
+        page.engine.Tick(1.0 / 60);
+    state.counters["allocs/frame"] = double(Ostrand::Bench::Allocations() - before) / double(state.iterations());
+}
+BENCHMARK(BM_FrameWith200Buttons<Button>)->Name("BM_FrameWith200Buttons/plain");
+BENCHMARK(BM_FrameWith200Buttons<Ostrand::UI::UIButtonSuper>)->Name("BM_FrameWith200Buttons/UIButtonSuper");
+
+// A raycast tap and the frame after it, which delivers the game button's click.
+template <class B>
+void BM_TapAndFrameAmong200Buttons(benchmark::State& state)
+{
+    ButtonsPage<B> page;
+    if (page.window == nullptr || !page.window->Comps.mBtnCells[57])
+    {
+        state.SkipWithError("the buttons window did not open");
+        return;
+    }
+    B* button = page.window->Comps.mBtnCells[57];
+    TestPointer pointer(page.events);
+    int clicks = 0;
+    button->OnClick().AddListener([&] { ++clicks; });
+    for (auto _ : state)
+    {
+        benchmark::DoNotOptimize(pointer.Tap(button->GetGameObject()));
+        page.engine.Tick(1.0 / 60);
+    }
+    if (clicks != int(state.iterations()))
+        state.SkipWithError("a tap missed its button");
+}
+BENCHMARK(BM_TapAndFrameAmong200Buttons<Button>)->Name("BM_TapAndFrameAmong200Buttons/plain");
+BENCHMARK(BM_TapAndFrameAmong200Buttons<Ostrand::UI::UIButtonSuper>)
+    ->Name("BM_TapAndFrameAmong200Buttons/UIButtonSuper");
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 
 #include "core/events/PropsEvents.h"
 #include "core/reddot/RedPointComps.h"
+#include "core/widgets/UIButtonSuper.h"
 #include "platform/RectTransform.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventTriggerListener.h"
 #include "platform/ui/Text.h"
@@ -31,26 +31,26 @@ struct UIMineGameComps
     Platform::Text* mTmpBtnPickMaxText = nullptr;
     Platform::EventTriggerListener* mEventTbmob = nullptr;
     Platform::Text* mTmpBtnBmobText = nullptr;
-    Platform::Button* mBtnexit = nullptr;
-    Platform::Button* mBtnvip = nullptr;
+    UIButtonSuper* mBtnexit = nullptr;
+    UIButtonSuper* mBtnvip = nullptr;
     Platform::RectTransform* mTransvipGray = nullptr;
     Platform::Text* mTmpvipNormal = nullptr;
     Platform::Text* mTmpBarPickaxText = nullptr;
     Platform::RectTransform* mTransiconMine = nullptr;
     Platform::Text* mTmpBarMineText = nullptr;
     Platform::Text* mTmpBarPickaxTimeText = nullptr;
-    Platform::Button* mBtnQuest = nullptr;
+    UIButtonSuper* mBtnQuest = nullptr;
     Game::RedPointComps mRedPointCompsQuest;
     Platform::RectTransform* mTransflyNode = nullptr;
     Platform::Text* mTmpflyObj = nullptr;
     Platform::RectTransform* mTranstip = nullptr;
     Platform::Text* mTmpTipStr = nullptr;
-    Platform::Button* mBtnRule = nullptr;
+    UIButtonSuper* mBtnRule = nullptr;
     Platform::RectTransform* mTransInfo = nullptr;
     Platform::RectTransform* mTransnode1 = nullptr;
     Platform::RectTransform* mTransnode2 = nullptr;
     Platform::RectTransform* mTransDisableTouch = nullptr;
-    Platform::Button* mBtnvipStop = nullptr;
+    UIButtonSuper* mBtnvipStop = nullptr;
 
     template <class V>
     void Visit(V& v)

@@ -61,6 +61,14 @@ void Behaviour::RequestUpdates()
     GetGameObject().GetScene().RegisterUpdates(*this);
 }
 
+void Behaviour::StopUpdates()
+{
+    if (!m_WantsUpdate)
+        return;
+    m_WantsUpdate = false;
+    GetGameObject().GetScene().UnregisterUpdates(*this);
+}
+
 bool Behaviour::IsActiveAndEnabled() const
 {
     return m_Enabled && GetGameObject().ActiveInHierarchy() && !GetGameObject().IsDestroying();

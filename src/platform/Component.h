@@ -61,6 +61,8 @@ public:
     void SetEnabled(bool enabled);
     // Enabled and its object active in the hierarchy.
     bool IsActiveAndEnabled() const;
+    // On the scene's per-frame list.
+    bool WantsUpdates() const { return m_WantsUpdate; }
 
     virtual void OnEnable() {}
     virtual void OnDisable() {}
@@ -71,6 +73,9 @@ public:
 protected:
     // Subclasses with per-frame work call this in their constructor.
     void RequestUpdates();
+    // Leaves the per-frame list until the next RequestUpdates: a behaviour with work only now and
+    // then (a pressed button) costs nothing on the frames between.
+    void StopUpdates();
     void OnHierarchyActiveChanged(bool active) override;
 
 private:

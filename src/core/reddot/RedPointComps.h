@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/enums/LockType.h"
+#include "core/reddot/RedDotType.h"
 #include "platform/GameObject.h"
 #include "platform/RectTransform.h"
 
@@ -16,6 +18,14 @@ struct RedPointComps
     Platform::RectTransform* mTransAd = nullptr;
     Platform::RectTransform* mTransShop = nullptr;
     Platform::RectTransform* mTransIap = nullptr;
+
+    // Activates the badge and shows only the mark of `redDotType` (the arrow in place of the red
+    // dot when asked).
+    void Show(RedDotType redDotType, bool useArrowRedDot);
+    // The badge inactive and every mark hidden.
+    void Hide();
+    // Hidden when no unlock is needed; else the mark of the unlock route (None changes nothing).
+    void SetUnLockTips(bool needUnlock, Cfg::LockType lockType);
 
     template <class V>
     void Visit(V& v)

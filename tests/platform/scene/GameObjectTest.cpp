@@ -26,10 +26,18 @@ public:
     void OnEnable() override { Note("enable"); }
     void OnDisable() override { Note("disable"); }
     void Start() override { Note("start"); }
-    void Update() override { Note("update"); }
+    void Update() override
+    {
+        Note("update");
+        if (StopAfter > 0 && --StopAfter == 0)
+            StopUpdates();
+    }
     void OnDestroy() override { Note("destroy"); }
 
     ObjectRef<GameObject> Target;
+    // A per-frame hook that leaves the list after `frames` updates, as work that comes and goes does.
+    int StopAfter = -1;
+    void Again() { RequestUpdates(); }
     void OnCloned(const CloneMap& map) override { Target = map.Remap(Target); }
 
 private:
@@ -236,4 +244,18 @@ TEST_F(SceneFixture, SceneTeardownDestroysEverything)
     EXPECT_FALSE(ref);
     EXPECT_EQ(&Scene::Current(), &scene);
     EXPECT_EQ(journal.back(), "inner:destroy");
+}
+
+TEST_F(SceneFixture, ABehaviourOffTheUpdateListRunsAgainOnlyOnceItAsks)
+{
+    GameObject& go = GameObject::Create("p");
+    Probe& probe = go.AddComponent<Probe>(&journal, true);
+    probe.StopAfter = 2;
+    for (int i = 0; i < 4; ++i)
+        scene.Update();
+    probe.Again();
+    probe.Again();  // asking twice keeps one slot
+    scene.Update();
+    EXPECT_EQ(journal, (std::vector<std::string>{"p:awake", "p:enable", "p:start", "p:update", "p:update", "p:update"}));
+    EXPECT_TRUE(probe.WantsUpdates());
 }
