@@ -4,6 +4,7 @@
 #include "battle/view/UnitViewLayout.h"
 #include "core/startup/GameStarter.h"
 #include "core/util/AutoSfxPlayer.h"
+#include "core/widgets/UIButtonSuper.h"
 #include "core/util/DelayShowOrHide.h"
 #include "core/window/UIWindowHost.h"
 #include "game/GameMgr.h"
@@ -44,6 +45,7 @@ void RegisterShellWindows()
 {
     UI::UIEffectView::RegisterLayoutKind();
     UI::RegisterViewComponentKinds();
+    UI::UIButtonSuper::RegisterLayoutKind();
     DelayShowOrHide::RegisterLayoutKind();
     AutoSfxPlayer::RegisterLayoutKind();
     Battle::AssetBattleViews::RegisterLayoutKinds();

@@ -82,11 +82,11 @@ TEST_F(SharedCellsTest, TheShardBarFollowsTheCostBandOfTheNextLevel)
     };
     // Bands of the default data: [2, 11) 2, [11, 31) 5, [31, 61) 10, [61, 101) 20.
     const std::vector<Case> cases = {
-        {5, 1, true, "Lv..5", "1/2", 46, 0, false},
-        {5, 3, true, "Lv..5", "3/2", 0, 92, true},
-        {99, 10, true, "Lv..99", "10/20", 46, 0, false},
-        {0, 5, true, "Lv..0", "5/20", 23, 0, false},  // level 1 is in no band: the last row prices it
-        {100, 0, true, "Lv..100", "Max", 92, 0, false},
+        {5, 1, true, "Lv.5", "1/2", 46, 0, false},
+        {5, 3, true, "Lv.5", "3/2", 0, 92, true},
+        {99, 10, true, "Lv.99", "10/20", 46, 0, false},
+        {0, 5, true, "Lv.0", "5/20", 23, 0, false},  // level 1 is in no band: the last row prices it
+        {100, 0, true, "Lv.100", "Max", 92, 0, false},
         {5, 1, false, "", "1/2", 46, 0, false},
     };
     PropComps& cell = probe->Comps.mPropCompsItem;
