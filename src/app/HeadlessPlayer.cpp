@@ -51,10 +51,10 @@ bool HeadlessPlayer::FindWaiting(std::string& what, std::function<void()>& press
     {
         // Looked up every frame: the name is made once.
         static const std::string tipsName = TypeName<UI::UITips>();
-        if (auto* tips = dynamic_cast<UI::UITips*>(stack->GetWindow(tipsName)); tips && !tips->Dialogs().empty())
+        if (auto* tips = dynamic_cast<UI::UITips*>(stack->GetWindow(tipsName)); tips && tips->IsConfirmShown())
         {
-            what = "confirm: " + tips->Dialogs().front().Tips;
-            press = [tips] { tips->Confirm(); };
+            what = "confirm: " + tips->Comps.mTmpConfirmTips->GetText();
+            press = [tips] { tips->Comps.mBtnConfirmTipsConfirm->OnClick().Invoke(); };
             return true;
         }
     }

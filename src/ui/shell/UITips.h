@@ -1,46 +1,103 @@
 #pragma once
 
-// Stand-in until the UI shell builds this window: the behaviour the start-up states rely on, with
-// the real window's full type name, drawing nothing.
+// The toasts and the confirm dialog. Opened once at start-up and never closed; everything it shows
+// comes from the event bus, so any part of the game can raise a tip without knowing the window.
 
-#include <deque>
 #include <functional>
-#include <string>
 
 #include "platform/EventBus.h"
+#include "platform/RectTransform.h"
+#include "platform/tween/Tween.h"
+#include "platform/tween/TweenAnimation.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UIWindow.h"
+#include "platform/ui/WidgetBindTraits.h"
+#include "ui/shell/WindowTable.h"
+
+namespace Ostrand::Game
+{
+struct FightPowerChangeEvent;
+struct ShowCommonTipsEvent;
+struct ShowComfirmTipsEvent;
+}  // namespace Ostrand::Game
 
 namespace Ostrand::UI
 {
 
-// The tips and confirm dialogs. Confirm dialogs wait here, oldest first, until confirmed.
-class UITips final : public Platform::UIWindow
+// The panel first, then the controls of the power toast, the common tip and the confirm dialog.
+struct UITipsComps
+{
+    Platform::RectTransform* mTransPanel = nullptr;
+    Platform::CanvasGroup* mGroupTipsPowerChange = nullptr;
+    Platform::RectTransform* mTransContent = nullptr;
+    Platform::Text* mTmpPowerValue = nullptr;
+    Platform::Image* mImgArrow = nullptr;
+    Platform::Text* mTmpDeltaPowerValue = nullptr;
+    Platform::RectTransform* mTransEffPowerChange = nullptr;
+    Platform::CanvasGroup* mGroupCommonTips = nullptr;
+    Platform::RectTransform* mRectCommonTips = nullptr;
+    Platform::Text* mTmpCommonTips = nullptr;
+    Platform::RectTransform* mTransConfirmTips = nullptr;
+    Platform::Button* mOBtnConfirmTips = nullptr;
+    Platform::TweenAnimation* mDAnimConfirmTipsPanel = nullptr;
+    Platform::Text* mTmpConfirmTipsTitle = nullptr;
+    Platform::Text* mTmpConfirmTips = nullptr;
+    Platform::Button* mBtnConfirmTipsConfirm = nullptr;
+    Platform::Button* mBtnConfirmTipsClose = nullptr;
+
+    template <class V>
+    void Visit(V& v)
+    {
+        v.Field("mTransPanel", mTransPanel);
+        v.Field("mGroupTipsPowerChange", mGroupTipsPowerChange);
+        v.Field("mTransContent", mTransContent);
+        v.Field("mTmpPowerValue", mTmpPowerValue);
+        v.Field("mImgArrow", mImgArrow);
+        v.Field("mTmpDeltaPowerValue", mTmpDeltaPowerValue);
+        v.Field("mTransEffPowerChange", mTransEffPowerChange);
+        v.Field("mGroupCommonTips", mGroupCommonTips);
+        v.Field("mRectCommonTips", mRectCommonTips);
+        v.Field("mTmpCommonTips", mTmpCommonTips);
+        v.Field("mTransConfirmTips", mTransConfirmTips);
+        v.Field("mOBtnConfirmTips", mOBtnConfirmTips);
+        v.Field("mDAnimConfirmTipsPanel", mDAnimConfirmTipsPanel);
+        v.Field("mTmpConfirmTipsTitle", mTmpConfirmTipsTitle);
+        v.Field("mTmpConfirmTips", mTmpConfirmTips);
+        v.Field("mBtnConfirmTipsConfirm", mBtnConfirmTipsConfirm);
+        v.Field("mBtnConfirmTipsClose", mBtnConfirmTipsClose);
+    }
+};
+
+class UITips final : public Platform::UIWindowOf<UITipsComps>
 {
 public:
-    static constexpr int Layer = 1000;
-    static constexpr bool FullScreen = false;
+    OSTRAND_WINDOW_ROW(UITips)
 
-    struct ConfirmDialog
-    {
-        std::string Title;
-        std::string Tips;
-        std::function<void()> OnConfirm;
-        bool MaskIsConfirm = false;
-        bool ShowClose = false;
-    };
-
-    const std::deque<ConfirmDialog>& Dialogs() const { return m_Dialogs; }
-    const std::deque<std::string>& CommonTips() const { return m_CommonTips; }
-    // Presses the confirm button of the oldest dialog; false when none is shown.
-    bool Confirm();
+    // A confirm dialog is up and not yet answered (its closing animation does not count).
+    bool IsConfirmShown() const;
 
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
-    Platform::ListenerGroup m_Events;
-    std::deque<ConfirmDialog> m_Dialogs;
-    std::deque<std::string> m_CommonTips;
+    void OnFightPowerChange(Game::FightPowerChangeEvent& message);
+    void OnShowCommonTips(Game::ShowCommonTipsEvent& message);
+    void OnShowConfirmTips(Game::ShowComfirmTipsEvent& message);
+    void OnBackdrop();
+    void OnConfirm();
+    void OnClose();
+    // Plays the dialog panel back to its start, then runs `end`.
+    void CloseDialog(void (UITips::*end)());
+    void ConfirmEnd();
+    void CloseEnd();
+    void Arrange();
+
+    Platform::ListenerGroup eventGroup;
+    Platform::TweenHandle commonTipsTween;
+    std::function<void()> onConfirm;
+    bool maskIsConfirm = false;
+    bool closing = false;
 };
 
 }  // namespace Ostrand::UI

@@ -151,10 +151,18 @@ inline const WindowRow& NoWindowRow()
 }
 }  // namespace Detail
 
+// Copies the row straight from the table: going through FindWindowRow's pointer is no constant
+// expression under GCC's undefined-behaviour sanitizer (its null check of the pointer).
 consteval WindowRow WindowRowOf(std::string_view name)
 {
-    const WindowRow* row = FindWindowRow(name);
-    return row != nullptr ? *row : Detail::NoWindowRow();
+    for (const WindowRow& row : WindowRows)
+    {
+        if (row.Name == name)
+        {
+            return row;
+        }
+    }
+    return Detail::NoWindowRow();
 }
 
 }  // namespace Ostrand::UI
