@@ -1,0 +1,194 @@
+#include "MoveTable.h"
+
+#include "core/data/DataMgrCore.h"
+#include "core/l10n/L10nHelper.h"
+#include "core/patch/PatchOperation.h"
+#include "core/patch/PatchWindow.h"
+#include "core/startup/Boot.h"
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIWindow.h"
+#include "ui/shell/UITips.h"
+
+namespace Ostrand::App
+{
+
+using namespace Platform;
+
+namespace
+{
+
+// The popup layers of the top-window order; below them are the main pages, which are not closed.
+constexpr int LowestPopupLayer = 5000;
+
+GameObject* FindByName(Transform& root, std::string_view name)
+{
+    if (root.GetGameObject().Name() == name)
+    {
+        return &root.GetGameObject();
+    }
+    for (Transform* child : root.Children())
+    {
+        if (GameObject* found = FindByName(*child, name))
+        {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+const Text* ShownText(const UIWindow& window, std::string_view name, NodeCache& cache)
+{
+    GameObject* node = FindShownNode(window, name, cache);
+    return node != nullptr ? node->GetComponent<Text>() : nullptr;
+}
+
+// The hot update's failure boxes: the newest lies on top; its only button goes on (or quits).
+bool FindMessageBox(const UIWindow*, MoveNodes&, MoveTarget& target)
+{
+    const Boot::Boot* boot = Boot::Boot::Current();
+    if (boot == nullptr || !boot->Patch())
+    {
+        return false;
+    }
+    const auto* window = boot->Patch()->Machine().GetBlackboard<ObjectRef<GameObject>>("PatchWindow");
+    const GameObject* object = window ? window->Get() : nullptr;
+    const Boot::PatchWindow* patch = object ? object->GetComponent<Boot::PatchWindow>() : nullptr;
+    if (patch == nullptr)
+    {
+        return false;
+    }
+    for (auto it = patch->MessageBoxes().rbegin(); it != patch->MessageBoxes().rend(); ++it)
+    {
+        const Boot::PatchWindow::MessageBox& box = **it;
+        Button* ok = box.ButtonOK();
+        if (box.ActiveSelf() && ok != nullptr)
+        {
+            target.Node = &ok->GetGameObject();
+            target.SayPrefix = "message box: ";
+            target.Text = box.Content();
+            target.IsDialog = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+// A retry question of a failed exchange carries the network-failure title.
+bool IsRetryTitle(const std::string& title)
+{
+    return !title.empty() && title == Game::L10nHelper::GetLanguage(Game::DataMgrCore::NetFailedTitleId);
+}
+
+// Today's stand-in of the tips window shows nothing to tap: its oldest waiting dialog is confirmed
+// in code, as its button would. False once the window is built (it has no such queue).
+template <class Tips>
+bool FindStandInConfirm(const UIWindow* window, MoveTarget& target)
+{
+    if constexpr (requires(Tips& t) {
+                      t.Dialogs().front().Tips;
+                      t.Dialogs().front().Title;
+                      t.Confirm();
+                  })
+    {
+        auto* tips = const_cast<Tips*>(dynamic_cast<const Tips*>(window));
+        if (tips == nullptr || tips->Dialogs().empty())
+        {
+            return false;
+        }
+        const auto& dialog = tips->Dialogs().front();
+        target.Press = [tips] { tips->Confirm(); };
+        target.SayPrefix = "confirm: ";
+        target.Text = dialog.Tips;
+        target.IsDialog = true;
+        target.HoldsRealTime = IsRetryTitle(dialog.Title);
+        return true;
+    }
+    else
+    {
+        (void)window;
+        (void)target;
+        return false;
+    }
+}
+
+// The confirm dialog of the tips window: its confirm button, once the dialog's root shows.
+bool FindConfirm(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
+{
+    if (window == nullptr)
+    {
+        return false;
+    }
+    if (FindShownNode(*window, "mTransConfirmTips", nodes[0]) != nullptr)
+    {
+        GameObject* button = FindShownNode(*window, "mBtnConfirmTipsConfirm", nodes[1]);
+        if (button == nullptr)
+        {
+            return false;
+        }
+        const Text* tips = ShownText(*window, "mTmpConfirmTips", nodes[2]);
+        const Text* title = ShownText(*window, "mTmpConfirmTipsTitle", nodes[3]);
+        target.Node = button;
+        target.SayPrefix = "confirm: ";
+        target.Text = tips != nullptr ? tips->GetText() : std::string();
+        target.IsDialog = true;
+        target.HoldsRealTime = title != nullptr && IsRetryTitle(title->GetText());
+        return true;
+    }
+    return FindStandInConfirm<UI::UITips>(window, target);
+}
+
+// The prop tooltip closes on its full-window backdrop.
+bool FindTooltipBackdrop(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
+{
+    target.Node = window != nullptr ? FindShownNode(*window, "mOBtnClose", nodes[0]) : nullptr;
+    return target.Node != nullptr;
+}
+
+// A popup on top that no other move plays in is closed with its close button.
+bool FindClose(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
+{
+    if (window == nullptr || window->WindowLayer() < LowestPopupLayer)
+    {
+        return false;
+    }
+    target.Node = FindShownNode(*window, "mBtnClose", nodes[0]);
+    return target.Node != nullptr;
+}
+
+constexpr PlayerMove Moves[] = {
+    {PatchWindowMoves, "message_box", &FindMessageBox},
+    {"UITips", "confirm", &FindConfirm},
+    {"UIBoxResTip", "tooltip_backdrop", &FindTooltipBackdrop},
+    {AnyPopup, "close", &FindClose},
+};
+
+}  // namespace
+
+std::span<const PlayerMove> MoveTable()
+{
+    return Moves;
+}
+
+GameObject* FindShownNode(const UIWindow& window, std::string_view name, NodeCache& cache)
+{
+    GameObject* panel = window.Panel();
+    if (panel == nullptr)
+    {
+        return nullptr;
+    }
+    GameObject* node = cache.Node.Get();
+    // A miss is looked for again only on another panel: a window's named nodes come with its layout.
+    if (cache.Panel.Get() != panel || (cache.Found && node == nullptr))
+    {
+        node = FindByName(panel->GetTransform(), name);
+        cache.Panel = panel;
+        cache.Node = node;
+        cache.Found = node != nullptr;
+    }
+    return node != nullptr && node->ActiveInHierarchy() ? node : nullptr;
+}
+
+}  // namespace Ostrand::App
