@@ -166,7 +166,10 @@ HeadlessPlayer::Entry* HeadlessPlayer::Choose()
     }
     if (m_StackChanged)
     {
+        // Other windows: what was in the way may have gone, so a given-up tap is tried anew.
         m_StackChanged = false;
+        m_GaveWay = false;
+        m_Taken = 0;
         FindTopWindow();
     }
     auto shown = [](const UIWindow* window)

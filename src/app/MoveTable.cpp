@@ -76,10 +76,16 @@ bool FindMessageBox(const UIWindow*, MoveNodes&, MoveTarget& target)
     return false;
 }
 
-// A retry question of a failed exchange carries the network-failure title.
-bool IsRetryTitle(const std::string& title)
+// The login's server-state question when the request got no reply (FsmLogin::ServerStateTips).
+constexpr int ServerNoAnswerTipsId = 20103;
+
+// A failed exchange's retry question: the network-failure title, or the server-state question of a
+// request that got no reply (it has no title).
+bool IsRetryQuestion(const std::string& title, const std::string& tips)
 {
-    return !title.empty() && title == Game::L10nHelper::GetLanguage(Game::DataMgrCore::NetFailedTitleId);
+    using Game::L10nHelper;
+    return (!title.empty() && title == L10nHelper::GetLanguage(Game::DataMgrCore::NetFailedTitleId)) ||
+           (title.empty() && !tips.empty() && tips == L10nHelper::GetLanguage(ServerNoAnswerTipsId));
 }
 
 // Today's stand-in of the tips window shows nothing to tap: its oldest waiting dialog is confirmed
@@ -103,7 +109,7 @@ bool FindStandInConfirm(const UIWindow* window, MoveTarget& target)
         target.SayPrefix = "confirm: ";
         target.Text = dialog.Tips;
         target.IsDialog = true;
-        target.HoldsRealTime = IsRetryTitle(dialog.Title);
+        target.HoldsRealTime = IsRetryQuestion(dialog.Title, dialog.Tips);
         return true;
     }
     else
@@ -134,7 +140,7 @@ bool FindConfirm(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
         target.SayPrefix = "confirm: ";
         target.Text = tips != nullptr ? tips->GetText() : std::string();
         target.IsDialog = true;
-        target.HoldsRealTime = title != nullptr && IsRetryTitle(title->GetText());
+        target.HoldsRealTime = IsRetryQuestion(title != nullptr ? title->GetText() : std::string(), target.Text);
         return true;
     }
     return FindStandInConfirm<UI::UITips>(window, target);
