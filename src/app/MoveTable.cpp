@@ -10,6 +10,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIWindow.h"
+#include "platform/TypeName.h"
+#include "ui/shell/UIMainTab.h"
 #include "ui/shell/UITips.h"
 
 namespace Ostrand::App
@@ -153,10 +155,12 @@ bool FindTooltipBackdrop(const UIWindow* window, MoveNodes& nodes, MoveTarget& t
     return target.Node != nullptr;
 }
 
-// A popup on top that no other move plays in is closed with its close button.
+// A popup on top that no other move plays in is closed with its close button. The tab bar is the
+// main screen's, not a popup: going back to the main page stops at it.
 bool FindClose(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
 {
-    if (window == nullptr || window->WindowLayer() < LowestPopupLayer)
+    static const std::string tabBar = TypeName<UI::UIMainTab>();
+    if (window == nullptr || window->WindowLayer() < LowestPopupLayer || window->WindowName() == tabBar)
     {
         return false;
     }

@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "ui/shell/UIMainTab.h"
 #include "ui/shell/UITips.h"
 
 namespace Ostrand::UI::Testing
@@ -134,6 +135,16 @@ TEST_F(HeadlessPlayerTest, APopupOnTopIsClosedAfterAPauseWithDownAndUpOnTwoFrame
     EXPECT_EQ(m_Player->Played(), "close:1");
     EXPECT_TRUE(m_Said.empty());
     EXPECT_FALSE(m_Player->HoldsRealTime());
+}
+
+TEST_F(HeadlessPlayerTest, TheTabBarOnTopIsNoPopupToClose)
+{
+    Stack().Register<UIMainTab>();
+    ASSERT_NE(Open<UIMainTab>(), nullptr);
+    PlaySeconds(5);
+    EXPECT_TRUE(Stack().HasWindow<UIMainTab>());
+    EXPECT_EQ(m_Player->Played(), "");
+    EXPECT_EQ(Platform::Input::TouchCount(), 0);
 }
 
 TEST_F(HeadlessPlayerTest, TapsAMaskTakesAreNotCountedAndThePlayerGivesWayOnceUntilTheWindowsChange)
