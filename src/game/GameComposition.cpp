@@ -15,6 +15,7 @@
 #include "ui/shell/UICommGet.h"
 #include "ui/shell/UIStageFailedTips.h"
 #include "ui/shell/UIEffectView.h"
+#include "ui/shell/ViewComponentKinds.h"
 #include "ui/shell/UIGuide.h"
 #include "ui/shell/UIWaiting.h"
 #include "ui/minigames/UIMineGame.h"
@@ -42,6 +43,7 @@ void InstallGame()
 void RegisterShellWindows()
 {
     UI::UIEffectView::RegisterLayoutKind();
+    UI::RegisterViewComponentKinds();
     DelayShowOrHide::RegisterLayoutKind();
     AutoSfxPlayer::RegisterLayoutKind();
     Battle::AssetBattleViews::RegisterLayoutKinds();

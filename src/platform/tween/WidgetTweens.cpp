@@ -69,6 +69,13 @@ TweenerHandle<float> VerticalScroll(ScrollRect& scroll, float normalized, double
         [](ScrollRect& s, const float& v) { s.SetVerticalNormalizedPosition(v); });
 }
 
+TweenerHandle<Vector2> NormalizedPosition(ScrollRect& scroll, Vector2 normalized, double duration)
+{
+    return Bind(
+        scroll, normalized, duration, [](const ScrollRect& s) { return s.NormalizedPosition(); },
+        [](ScrollRect& s, const Vector2& v) { s.SetNormalizedPosition(v); });
+}
+
 TweenerHandle<Vector2> PreferredSize(LayoutElement& element, Vector2 size, double duration)
 {
     return Bind(

@@ -30,6 +30,7 @@ TweenerHandle<float> Fill(Image& image, float amount, double duration);
 // The slider's value, with its change notification at every step.
 TweenerHandle<float> Value(Slider& slider, float value, double duration);
 TweenerHandle<float> VerticalScroll(ScrollRect& scroll, float normalized, double duration);
+TweenerHandle<Vector2> NormalizedPosition(ScrollRect& scroll, Vector2 normalized, double duration);
 TweenerHandle<Vector2> PreferredSize(LayoutElement& element, Vector2 size, double duration);
 
 }  // namespace Tweens

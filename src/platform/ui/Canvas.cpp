@@ -80,8 +80,8 @@ float Canvas::ScaleFactor() const
     const Canvas* root = this;
     while (const Canvas* parent = root->ParentCanvas())
         root = parent;
-    const auto* scaler = root->GetGameObject().GetComponent<CanvasScaler>();
-    return scaler ? scaler->ScaleFactorFor(float(Screen::Width()), float(Screen::Height())) : 1.0f;
+    auto* scaler = root->GetGameObject().GetComponent<CanvasScaler>();
+    return scaler ? scaler->ScaleFactorForScreen(float(Screen::Width()), float(Screen::Height())) : 1.0f;
 }
 
 void Canvas::FitToScreen()
@@ -150,6 +150,13 @@ void CanvasScaler::OnEnable()
 void CanvasScaler::OnDisable()
 {
     Canvas::MarkForFit();
+}
+
+float CanvasScaler::ScaleFactorForScreen(float screenWidth, float screenHeight)
+{
+    if (Mode == ScaleMode::ScaleWithScreenSize)
+        BeforeScreenSizeScale(screenWidth, screenHeight);
+    return ScaleFactorFor(screenWidth, screenHeight);
 }
 
 float CanvasScaler::ScaleFactorFor(float screenWidth, float screenHeight) const

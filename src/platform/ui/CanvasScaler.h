@@ -24,10 +24,16 @@ public:
     float MatchWidthOrHeight = 0;
 
     float ScaleFactorFor(float screenWidth, float screenHeight) const;
+    // The scale the canvas takes for this screen: a scaler that adapts its match to the screen's
+    // shape does so first, in the scale-with-screen-size mode.
+    float ScaleFactorForScreen(float screenWidth, float screenHeight);
 
     // The root canvas refits; settings changed in place while enabled call Canvas::MarkForFit.
     void OnEnable() override;
     void OnDisable() override;
+
+protected:
+    virtual void BeforeScreenSizeScale(float /*screenWidth*/, float /*screenHeight*/) {}
 };
 
 }  // namespace Ostrand::Platform

@@ -76,14 +76,20 @@ EventSystem* EventSystem::Current()
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const PointerEventData& eventData) const
 {
-    Canvas::FitAllToScreen();
     std::vector<RaycastResult> results;
+    RaycastAll(eventData, results);
+    return results;
+}
+
+void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const
+{
+    Canvas::FitAllToScreen();
+    results.clear();
     const std::vector<BaseRaycaster*> raycasters = BaseRaycaster::All();
     for (const BaseRaycaster* r : raycasters)
         if (r->IsActiveAndEnabled())
             r->Raycast(eventData, results);
     std::stable_sort(results.begin(), results.end(), Above);
-    return results;
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screen) const

@@ -34,6 +34,8 @@ public:
     // Every hit under the position, topmost first.
     std::vector<RaycastResult> RaycastAll(Vector2 screen) const;
     std::vector<RaycastResult> RaycastAll(const PointerEventData& eventData) const;
+    // The same into a list the caller keeps (cleared first), for forwarders that raycast per event.
+    void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
     // The topmost hit (invalid when nothing is there).
     RaycastResult RaycastTop(Vector2 screen) const;
 

@@ -2,8 +2,9 @@
 
 #include "core/assets/AssetMgr.h"
 #include "platform/GameObject.h"
-#include "platform/StandIn.h"
 #include "platform/Time.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/LayoutJson.h"
 
 namespace Ostrand::UI
@@ -44,10 +45,40 @@ void UIEffectView::RegisterLayoutKind()
 
 void UIEffectView::Init(std::string path, std::function<void()> over)
 {
-    StandIn("UIEffectView");
     Path = std::move(path);
     m_OnOver = std::move(over);
     m_Timer = 0;
+}
+
+void UIEffectView::Awake()
+{
+    // Parts switched off in the template are tinted too when they show later.
+    for (ParticleSystem* particles : GetGameObject().GetComponentsInChildren<ParticleSystem>(true))
+    {
+        m_Particles.emplace_back(particles);
+    }
+    for (Image* image : GetGameObject().GetComponentsInChildren<Image>(true))
+    {
+        m_Images.emplace_back(image);
+    }
+}
+
+void UIEffectView::SetColor(Color color)
+{
+    for (const auto& image : m_Images)
+    {
+        if (Image* live = image.Get())
+        {
+            live->SetColor(color);
+        }
+    }
+    for (const auto& particles : m_Particles)
+    {
+        if (ParticleSystem* live = particles.Get())
+        {
+            live->StartColor = color;
+        }
+    }
 }
 
 void UIEffectView::Update()

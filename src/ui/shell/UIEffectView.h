@@ -1,13 +1,19 @@
 #pragma once
 
-// Stand-in for the UI shell's effect view until that subsystem is built: the part the asset cache
-// relies on (Init on every reuse, the duration from the layout, the return to its pool).
-
 #include "core/assets/UIEffect.h"
+#include "platform/Color.h"
 #include "platform/Component.h"
+#include "platform/Object.h"
 
 #include <functional>
 #include <string>
+#include <vector>
+
+namespace Ostrand::Platform
+{
+class Image;
+class ParticleSystem;
+}  // namespace Ostrand::Platform
 
 namespace Ostrand::UI
 {
@@ -29,10 +35,16 @@ public:
 
     void Init(std::string path, std::function<void()> onOver) override;
     bool IsPlaying() const { return m_Timer >= 0; }
+    // Tints the effect: every image under it and the start colour of its particle systems.
+    void SetColor(Platform::Color color);
 
+    // Takes the particle systems and the images of the effect once, when it is made.
+    void Awake() override;
     void Update() override;
 
 private:
+    std::vector<Platform::ObjectRef<Platform::ParticleSystem>> m_Particles;
+    std::vector<Platform::ObjectRef<Platform::Image>> m_Images;
     float m_Timer = -1.0f;
     std::function<void()> m_OnOver;
 };
