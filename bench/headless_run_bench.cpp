@@ -1,9 +1,10 @@
 // Ten game hours of the real game against the real server, as scripts/play runs it: the real time
 // of the whole run, how it divides between ticking the frames and waiting for the server and how
 // the frames divide between the engine's phases, read from the run's own wall and phases lines, and
-// the game process's CPU time. The ten-hour run with seed 7 must end where it always did (kills,
-// stage and wave, digest); OSTRAND_BENCH_GAME_SECONDS sets another length, whose ending is only
-// reported.
+// the game process's CPU time. It runs twice: the bare game (the player's moves off), then with the
+// player's moves on, whose run reports its real time against the bare one (moves_on_vs_off). The
+// ten-hour run with seed 7 must end where it always did (kills, stage and wave, digest);
+// OSTRAND_BENCH_GAME_SECONDS sets another length, whose ending is only reported.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,6 +14,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <sys/resource.h>
 
@@ -85,9 +87,13 @@ std::map<std::string, std::string> SummaryFields(const std::string& output)
     return fields;
 }
 
+// The real time of the last bare run, for the played run's ratio.
+double BareRunSeconds = 0;
+
 void BM_HeadlessRun(benchmark::State& state)
 {
     const std::string seconds = GameSeconds();
+    const bool movesOn = state.range(0) != 0;
     for (auto _ : state)
     {
         const std::filesystem::path dir = BuildDir() / "bench-tmp/headless_run";
@@ -101,10 +107,14 @@ void BM_HeadlessRun(benchmark::State& state)
         }
         const double cpuBefore = ChildrenCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
-        Game::Testing::ChildProcess game(
-            (BuildDir() / "src/app/ostrand").string(),
-            {"--play-mode", "2", "--cdn", server.Root(), "--server", server.Url(), "--data-dir",
-             (dir / "client").string(), "--seed", "7", "--seconds", seconds});
+        std::vector<std::string> args = {"--play-mode", "2", "--cdn", server.Root(), "--server", server.Url(),
+                                         "--data-dir", (dir / "client").string(), "--seed", "7", "--seconds",
+                                         seconds};
+        if (!movesOn)
+        {
+            args.insert(args.end(), {"--moves-off", "all"});
+        }
+        Game::Testing::ChildProcess game((BuildDir() / "src/app/ostrand").string(), args);
         const int exitCode = game.Wait(1800);
         const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(wall);
@@ -155,6 +165,14 @@ void BM_HeadlessRun(benchmark::State& state)
             }
         }
         state.counters["process_s"] = wall;
+        if (!movesOn)
+        {
+            BareRunSeconds = wall;
+        }
+        else if (BareRunSeconds > 0)
+        {
+            state.counters["moves_on_vs_off"] = wall / BareRunSeconds;
+        }
         state.counters["cpu_s"] = cpu;
         state.counters["game_s"] = played;
         state.counters["game_per_wall"] = total > 0 ? played / total : 0;
@@ -172,9 +190,11 @@ void BM_HeadlessRun(benchmark::State& state)
         state.counters["wave"] = std::stod(summary.count("wave") ? summary.at("wave") : "0");
         state.counters["kills"] = std::stod(summary.count("kills") ? summary.at("kills") : "0");
         state.counters["uploads"] = std::stod(summary.count("uploads") ? summary.at("uploads") : "0");
-        state.SetLabel("digest=" + (summary.count("digest") ? summary.at("digest") : std::string("none")));
+        state.SetLabel("digest=" + (summary.count("digest") ? summary.at("digest") : std::string("none")) +
+                       " played=" + (summary.count("played") ? summary.at("played") : std::string("none")));
     }
 }
-BENCHMARK(BM_HeadlessRun)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+// Moves off first: the played run is held against it.
+BENCHMARK(BM_HeadlessRun)->ArgName("moves")->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 }  // namespace

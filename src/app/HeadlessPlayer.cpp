@@ -1,89 +1,377 @@
 #include "HeadlessPlayer.h"
 
-#include "ui/shell/UITips.h"
-#include "core/patch/PatchOperation.h"
-#include "core/patch/PatchWindow.h"
-#include "core/startup/Boot.h"
+#include <algorithm>
+
 #include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/RectTransform.h"
+#include "platform/Transform.h"
 #include "platform/TypeName.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/WindowStack.h"
+#include "ui/shell/WindowTable.h"
 
 namespace Ostrand::App
 {
 
 using namespace Platform;
 
-HeadlessPlayer::HeadlessPlayer(double answerDelaySeconds, Say say)
-    : m_Delay(answerDelaySeconds), m_Say(std::move(say))
+namespace
 {
+
+constexpr std::string_view FullNamePrefix = "Ostrand.UI.";
+
+// The top-window order: the last window of each of these layers, first found wins; the resource
+// bar never counts. The layers of toasts, tips, loading, the tutorial, waiting and the developer
+// log never count either: a move plays there only when it claims that window.
+constexpr int TopLayers[] = {15000, 10000, 5000, 0};
+constexpr int NeverCountedLayers[] = {100, 18000, 21000, 25000};
+constexpr std::string_view ResourceBar = "UIResBar";
+
+bool IsNeverCounted(int layer)
+{
+    return std::find(std::begin(NeverCountedLayers), std::end(NeverCountedLayers), layer) !=
+           std::end(NeverCountedLayers);
 }
 
-bool HeadlessPlayer::FindWaiting(std::string& what, std::function<void()>& press) const
+bool IsTableWindow(std::string_view name)
 {
-    const Boot::Boot* boot = Boot::Boot::Current();
-    if (boot != nullptr && boot->Patch())
+    return name == PatchWindowMoves || name == AnyPopup || UI::FindWindowRow(name) != nullptr;
+}
+
+}  // namespace
+
+HeadlessPlayer::HeadlessPlayer(EventSystem& events, Timing timing, Say say)
+    : m_Pointer(events), m_Timing(timing), m_Say(std::move(say))
+{
+    const auto moves = MoveTable();
+    m_Entries.resize(moves.size());
+    for (std::size_t i = 0; i < moves.size(); ++i)
     {
-        const auto* window = boot->Patch()->Machine().GetBlackboard<ObjectRef<GameObject>>("PatchWindow");
-        const GameObject* object = window ? window->Get() : nullptr;
-        if (const Boot::PatchWindow* patch = object ? object->GetComponent<Boot::PatchWindow>() : nullptr)
+        Entry& entry = m_Entries[i];
+        entry.Move = &moves[i];
+        if (entry.Move->Window != PatchWindowMoves && entry.Move->Window != AnyPopup)
         {
-            // The newest box lies on top.
-            for (auto it = patch->MessageBoxes().rbegin(); it != patch->MessageBoxes().rend(); ++it)
+            entry.WindowName = std::string(FullNamePrefix) + std::string(entry.Move->Window);
+            const UI::WindowRow* row = UI::FindWindowRow(entry.Move->Window);
+            entry.Overlay = row != nullptr && IsNeverCounted(row->Layer);
+        }
+    }
+    m_TopEntries.reserve(m_Entries.size());
+    m_Events.Add<UIWindowOpened>([this](UIWindowOpened&) { m_StackChanged = true; });
+    m_Events.Add<UIWindowClosed>([this](UIWindowClosed&) { m_StackChanged = true; });
+}
+
+bool HeadlessPlayer::IsMoveWindowName(const std::string& name)
+{
+    return name == "all" || IsTableWindow(name);
+}
+
+void HeadlessPlayer::TurnOff(const std::vector<std::string>& windows)
+{
+    for (const std::string& name : windows)
+    {
+        for (Entry& entry : m_Entries)
+        {
+            if (name == "all" || entry.Move->Window == name)
             {
-                Boot::PatchWindow::MessageBox* box = it->get();
-                if (box->ActiveSelf())
-                {
-                    what = "message box: " + box->Content();
-                    press = [box]
-                    {
-                        if (Button* button = box->ButtonOK())
-                        {
-                            button->OnClick().Invoke();
-                        }
-                    };
-                    return true;
-                }
+                entry.Off = true;
             }
         }
     }
-    if (WindowStack* stack = WindowStack::Current())
+}
+
+bool HeadlessPlayer::TryEntry(Entry& entry, const UIWindow* window)
+{
+    if (entry.Off)
     {
-        // Looked up every frame: the name is made once.
-        static const std::string tipsName = TypeName<UI::UITips>();
-        if (auto* tips = dynamic_cast<UI::UITips*>(stack->GetWindow(tipsName)); tips && tips->IsConfirmShown())
+        return false;
+    }
+    MoveTarget& target = entry.Target;
+    target.Node = nullptr;
+    target.Press = nullptr;
+    target.SayPrefix = nullptr;
+    target.Text.clear();
+    target.IsDialog = false;
+    target.HoldsRealTime = false;
+    return entry.Move->Find(window, entry.Nodes, target) && (target.Node != nullptr || target.Press);
+}
+
+void HeadlessPlayer::FindTopWindow()
+{
+    m_TopWindow.clear();
+    m_TopEntries.clear();
+    const WindowStack* stack = WindowStack::Current();
+    if (stack == nullptr)
+    {
+        return;
+    }
+    // Only when the stack changed: the list is a copy.
+    static const std::string resourceBar = std::string(FullNamePrefix) + std::string(ResourceBar);
+    const std::vector<UIWindow*> windows = stack->Windows();
+    const UIWindow* top = nullptr;
+    for (int layer : TopLayers)
+    {
+        for (auto it = windows.rbegin(); it != windows.rend() && top == nullptr; ++it)
         {
-            what = "confirm: " + tips->Comps.mTmpConfirmTips->GetText();
-            press = [tips] { tips->Comps.mBtnConfirmTipsConfirm->OnClick().Invoke(); };
+            if ((*it)->WindowLayer() == layer && (*it)->WindowName() != resourceBar)
+            {
+                top = *it;
+            }
+        }
+        if (top != nullptr)
+        {
+            break;
+        }
+    }
+    if (top == nullptr)
+    {
+        return;
+    }
+    m_TopWindow = top->WindowName();
+    for (Entry& entry : m_Entries)
+    {
+        if (!entry.WindowName.empty() && entry.WindowName == m_TopWindow)
+        {
+            m_TopEntries.push_back(&entry);
+        }
+    }
+    // A window with moves of its own is theirs; any other popup is closed.
+    if (m_TopEntries.empty())
+    {
+        for (Entry& entry : m_Entries)
+        {
+            if (entry.Move->Window == AnyPopup)
+            {
+                m_TopEntries.push_back(&entry);
+            }
+        }
+    }
+}
+
+HeadlessPlayer::Entry* HeadlessPlayer::Choose()
+{
+    for (Entry& entry : m_Entries)
+    {
+        if (entry.Move->Window == PatchWindowMoves && TryEntry(entry, nullptr))
+        {
+            return &entry;
+        }
+    }
+    const WindowStack* stack = WindowStack::Current();
+    if (stack == nullptr)
+    {
+        return nullptr;
+    }
+    if (m_StackChanged)
+    {
+        // Other windows: what was in the way may have gone, so a given-up tap is tried anew.
+        m_StackChanged = false;
+        m_GaveWay = false;
+        m_Taken = 0;
+        FindTopWindow();
+    }
+    auto shown = [](const UIWindow* window)
+    { return window != nullptr && window->IsPrepared() && window->Visible() && window->Panel() != nullptr; };
+    for (Entry& entry : m_Entries)
+    {
+        if (entry.Overlay)
+        {
+            const UIWindow* window = stack->GetWindow(entry.WindowName);
+            if (shown(window) && TryEntry(entry, window))
+            {
+                return &entry;
+            }
+        }
+    }
+    if (m_TopWindow.empty())
+    {
+        return nullptr;
+    }
+    const UIWindow* top = stack->GetWindow(m_TopWindow);
+    if (!shown(top))
+    {
+        return nullptr;
+    }
+    for (Entry* entry : m_TopEntries)
+    {
+        if (TryEntry(*entry, top))
+        {
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<Vector2> HeadlessPlayer::TapPoint(GameObject& node) const
+{
+    const std::optional<Vector2> centre = TestPointer::ScreenCenter(node);
+    if (!centre || TakenByTarget(m_Pointer.HitAt(*centre)))
+    {
+        return centre;
+    }
+    // Something lies over the middle (a bubble over a backdrop): a person taps where the control
+    // shows, near one of its corners.
+    const RectTransform* rect = node.GetRectTransform();
+    const ICamera* camera = nullptr;
+    for (const Transform* t = rect; t != nullptr; t = t->Parent())
+    {
+        if (const Canvas* canvas = t->GetGameObject().GetComponent<Canvas>(); canvas && canvas->Enabled())
+        {
+            camera = canvas->EventCamera();
+            break;
+        }
+    }
+    const Rect area = rect->GetRect();
+    constexpr float Inset = 0.1f;
+    const Vector2 corners[] = {{Inset, Inset}, {1 - Inset, Inset}, {Inset, 1 - Inset}, {1 - Inset, 1 - Inset}};
+    for (const Vector2 at : corners)
+    {
+        const Vector3 world =
+            rect->TransformPoint(Vector3(area.x + area.width * at.x, area.y + area.height * at.y, 0));
+        const Vector2 screen = camera != nullptr ? camera->WorldToScreenPoint(world).XY() : world.XY();
+        if (TakenByTarget(m_Pointer.HitAt(screen)))
+        {
+            return screen;
+        }
+    }
+    return centre;
+}
+
+bool HeadlessPlayer::TakenByTarget(const GameObject* hit) const
+{
+    const GameObject* target = m_CurrentNode.Get();
+    if (hit == nullptr || target == nullptr)
+    {
+        return false;
+    }
+    for (const Transform* t = &hit->GetTransform(); t != nullptr; t = t->Parent())
+    {
+        if (&t->GetGameObject() == target)
+        {
             return true;
         }
     }
     return false;
 }
 
+void HeadlessPlayer::Forget()
+{
+    m_Current = nullptr;
+    m_CurrentNode = nullptr;
+    m_CurrentText.clear();
+    m_CurrentPressOnly = false;
+    m_Taken = 0;
+    m_GaveWay = false;
+}
+
 void HeadlessPlayer::Look(double now)
 {
-    std::string what;
-    std::function<void()> press;
-    if (!FindWaiting(what, press))
+    if (m_Down)
     {
-        m_WaitingSince = -1;
-        m_WaitingFor.clear();
+        // The tap's second half: up where it went down.
+        m_Down = false;
+        m_Pointer.Up(m_DownAt);
+        if (m_Current != nullptr && TakenByTarget(m_DownHit.Get()))
+        {
+            ++m_Current->Played;
+            Forget();
+            m_RestUntil = now + m_Timing.Pause;
+        }
+        else if (m_Current != nullptr)
+        {
+            // Not counted; tried again after a pause, until the player gives way.
+            if (++m_Taken >= m_Timing.Tries)
+            {
+                m_GaveWay = true;
+                const GameObject* hit = m_DownHit.Get();
+                Log::Warning("Player: " + std::to_string(m_Taken) + " taps of \"" +
+                             std::string(m_Current->Move->Name) + "\" in " +
+                             std::string(m_Current->Move->Window) + " were taken by " +
+                             (hit != nullptr ? "\"" + hit->Name() + "\"" : std::string("nothing")) +
+                             "; it gives way");
+            }
+            m_Since = now - (m_Current->Target.IsDialog ? m_Timing.AnswerDelay : m_Timing.Pause) + m_Timing.Pause;
+        }
+        m_DownHit = nullptr;
         return;
     }
-    if (m_WaitingSince < 0 || what != m_WaitingFor)
+    if (now < m_RestUntil)
     {
-        m_WaitingSince = now;
-        m_WaitingFor = what;
-        m_Say(what);
         return;
     }
-    if (now - m_WaitingSince >= m_Delay)
+    Entry* entry = Choose();
+    if (entry == nullptr)
     {
-        m_WaitingSince = -1;
-        m_WaitingFor.clear();
+        Forget();
+        return;
+    }
+    const MoveTarget& target = entry->Target;
+    const bool pressOnly = target.Node == nullptr;
+    if (entry != m_Current || m_CurrentNode.Get() != target.Node || pressOnly != m_CurrentPressOnly ||
+        m_CurrentText != target.Text)
+    {
+        // Something new on screen: read it first.
+        Forget();
+        m_Current = entry;
+        m_CurrentNode = target.Node;
+        m_CurrentText = target.Text;
+        m_CurrentPressOnly = pressOnly;
+        m_Since = now;
+        if (target.SayPrefix != nullptr)
+        {
+            m_Say(target.SayPrefix + target.Text);
+        }
+        return;
+    }
+    if (m_GaveWay || now - m_Since < (target.IsDialog ? m_Timing.AnswerDelay : m_Timing.Pause))
+    {
+        return;
+    }
+    if (pressOnly)
+    {
+        const std::function<void()> press = target.Press;
+        ++entry->Played;
+        Forget();
+        m_RestUntil = now + m_Timing.Pause;
         press();
+        return;
     }
+    const std::optional<Vector2> at = TapPoint(*target.Node);
+    if (!at)
+    {
+        m_GaveWay = true;
+        Log::Warning("Player: \"" + std::string(entry->Move->Name) + "\" in " + std::string(entry->Move->Window) +
+                     " has no place on screen to tap; it gives way");
+        return;
+    }
+    m_DownHit = m_Pointer.HitAt(*at);
+    m_DownAt = *at;
+    m_Down = true;
+    m_Pointer.Down(*at);
+}
+
+bool HeadlessPlayer::HoldsRealTime() const
+{
+    return m_Current != nullptr && !m_GaveWay && m_Current->Target.HoldsRealTime;
+}
+
+std::string HeadlessPlayer::Played() const
+{
+    std::string list;
+    for (const Entry& entry : m_Entries)
+    {
+        if (entry.Played > 0)
+        {
+            if (!list.empty())
+            {
+                list += ',';
+            }
+            list += std::string(entry.Move->Name) + ":" + std::to_string(entry.Played);
+        }
+    }
+    return list;
 }
 
 }  // namespace Ostrand::App

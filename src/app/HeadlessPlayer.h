@@ -2,34 +2,101 @@
 
 #include <cstdint>
 #include <functional>
-#include <set>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "MoveTable.h"
+#include "platform/EventBus.h"
+#include "platform/Vector.h"
+#include "platform/ui/TestPointer.h"
+
+namespace Ostrand::Platform
+{
+class EventSystem;
+class WindowStack;
+}  // namespace Ostrand::Platform
 
 namespace Ostrand::App
 {
 
-// Stands in for the player of a headless run: it reads out every message box and confirm dialog
-// the game shows and presses its button after a moment, as a player who can only go on would.
+// The person of a headless run. It looks at the screen after every frame, reads what the windows
+// show (the hot update's message boxes, the overlays a move plays in, then the top window of the
+// window order), waits as a person would (the answer delay before a dialog's button, a pause before
+// and after any other move, all in game time) and taps through the event system's raycast with a
+// test pointer: down on one frame, up on a later one, never more than one pointer event a frame.
+// A tap that something else takes (a mask, the waiting overlay) is tried again and not counted;
+// after a few tries the player gives way, logged once.
 class HeadlessPlayer
 {
 public:
     using Say = std::function<void(const std::string& line)>;
 
-    HeadlessPlayer(double answerDelaySeconds, Say say);
+    struct Timing
+    {
+        double AnswerDelay = 1.0;  // reading a dialog before answering it
+        double Pause = 0.8;        // before a move that is not a dialog, and after every tap
+        int Tries = 4;             // taps taken by something else before the player gives way
+    };
+
+    HeadlessPlayer(Platform::EventSystem& events, Timing timing, Say say);
+    HeadlessPlayer(const HeadlessPlayer&) = delete;
+    HeadlessPlayer& operator=(const HeadlessPlayer&) = delete;
+
+    // The names `--moves-off` takes: a window with moves (short class name, PatchWindow, AnyPopup)
+    // or any window of the window table, or "all". False for a name that is none of them.
+    static bool IsMoveWindowName(const std::string& name);
+    // Turns the moves of these windows off ("all": every move).
+    void TurnOff(const std::vector<std::string>& windows);
 
     // Looks at the screen once; call after each frame with the game time of that frame.
     void Look(double now);
-    // Something on screen waits for the player.
-    bool IsWaiting() const { return m_WaitingSince >= 0; }
+    // A failed exchange's retry question waits for the player: its frames last their real time.
+    bool HoldsRealTime() const;
+    // "<move>:<count>,..." of the moves played, in the table's order; empty when none was.
+    std::string Played() const;
 
 private:
-    // The text of what waits for the player now, and its button; none when nothing waits.
-    bool FindWaiting(std::string& what, std::function<void()>& press) const;
+    struct Entry
+    {
+        const PlayerMove* Move = nullptr;
+        std::string WindowName;  // the full type name; empty for the patch window and AnyPopup
+        bool Overlay = false;    // a layer the top-window order never counts (tips, waiting, toasts)
+        bool Off = false;
+        int Played = 0;
+        MoveNodes Nodes;
+        MoveTarget Target;
+    };
 
-    double m_Delay;
+    Entry* Choose();
+    bool TryEntry(Entry& entry, const Platform::UIWindow* window);
+    void FindTopWindow();
+    std::optional<Platform::Vector2> TapPoint(Platform::GameObject& node) const;
+    bool TakenByTarget(const Platform::GameObject* hit) const;
+    void Forget();
+
+    Platform::TestPointer m_Pointer;
+    Timing m_Timing;
     Say m_Say;
-    double m_WaitingSince = -1;
-    std::string m_WaitingFor;
+    std::vector<Entry> m_Entries;
+    std::vector<Entry*> m_TopEntries;  // the moves of the top window, then AnyPopup's
+    std::string m_TopWindow;           // the top window of the window order; empty for none
+    bool m_StackChanged = true;
+    Platform::ListenerGroup m_Events;
+
+    // What the player looks at now.
+    Entry* m_Current = nullptr;
+    Platform::ObjectRef<Platform::GameObject> m_CurrentNode;
+    std::string m_CurrentText;
+    bool m_CurrentPressOnly = false;
+    double m_Since = 0;
+    int m_Taken = 0;  // taps something else took
+    bool m_GaveWay = false;
+    double m_RestUntil = -1;
+    // A tap half done: down on the last frame, up on this one.
+    bool m_Down = false;
+    Platform::Vector2 m_DownAt;
+    Platform::ObjectRef<Platform::GameObject> m_DownHit;
 };
 
 }  // namespace Ostrand::App

@@ -94,7 +94,7 @@ std::uint64_t RecordDigest(const Game::DataMgr& data)
 
 }  // namespace
 
-std::string RunSummary(const Platform::Engine& engine)
+std::string RunSummary(const Platform::Engine& engine, const std::string& played)
 {
     int uid = 0;
     int uploads = 0;
@@ -141,7 +141,7 @@ std::string RunSummary(const Platform::Engine& engine)
     return std::string(head) + " props=" + props + " milestones=" + milestones + " stage=" + std::to_string(stage) +
            " wave=" + std::to_string(wave) + " kills=" + std::to_string(kills) + " power=" + power +
            " main_task=" + std::to_string(mainTask) + " uploads=" + std::to_string(uploads) +
-           " unit_views=" + std::to_string(unitViews) + " effects=" + effects + " digest=" + digestText;
+           " unit_views=" + std::to_string(unitViews) + " effects=" + effects + " played=" + played + " digest=" + digestText;
 }
 
 }  // namespace Ostrand::App

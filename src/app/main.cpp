@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -30,6 +31,7 @@
 #include "platform/SceneLoop.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/tween/TweenEngine.h"
+#include "platform/ui/EventSystem.h"
 
 namespace
 {
@@ -41,6 +43,11 @@ constexpr double FramesPerSecond = 60.0;
 constexpr double FrameSeconds = 1.0 / FramesPerSecond;
 // How long the headless player looks at a dialog before pressing its button, in game time.
 constexpr double AnswerDelaySeconds = 1.0;
+// A person's pause before any other move and after every tap, in game time: longer than a window's
+// closing animation, so a window on its way out is not taken for a new one.
+constexpr double MovePauseSeconds = 0.8;
+// Taps another object takes (a mask, the waiting overlay) before the player gives way.
+constexpr int TapTries = 4;
 constexpr int UsageExitCode = 64;
 
 struct RunLength
@@ -119,11 +126,27 @@ int main(int argc, char** argv)
         app.add_option("--package-root", packageRoot, "Directory holding the shipped package folder");
     auto* resourcesOption = app.add_option("--resources", resourcesRoot,
                                            "Directory of the built-in resources (version text, windows)");
+    std::vector<std::string> movesOff;
+    auto* movesOffOption =
+        app.add_option("--moves-off", movesOff,
+                       "Windows whose moves the headless player leaves alone, comma-separated short class "
+                       "names (UITips, PatchWindow for the update's message boxes, AnyPopup for closing "
+                       "popups no other move plays in), or all")
+            ->delimiter(',')
+            ->check(CLI::Validator(
+                [](std::string& name)
+                {
+                    return App::HeadlessPlayer::IsMoveWindowName(name) ? std::string()
+                                                                        : "no window named " + name;
+                },
+                "WINDOW", "window name"));
     // A flag given twice takes its last value, so a wrapper's defaults can be overridden.
     for (CLI::Option* option : app.get_options())
     {
         option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     }
+    // The windows of every --moves-off add up.
+    movesOffOption->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     CLI11_PARSE(app, argc, argv);
 
     std::string error;
@@ -198,7 +221,9 @@ int main(int argc, char** argv)
         Scene scene("Main");
         engine.AddFrameHook(FramePhase::Singletons, [&] { split(wall.Logic); });
         engine.AddFrameHook(FramePhase::Posted, [&] { split(rest); });
-        SceneLoop loop(engine, scene);
+        // The player's pointer goes through it: the raycasters of the canvases find what a tap hits.
+        EventSystem events;
+        SceneLoop loop(engine, scene, &events);
         engine.AddFrameHook(FramePhase::Singletons, [&] { split(wall.Views); });
         engine.AddFrameHook(FramePhase::Posted, [&] { split(wall.Layout); });
         engine.AddFrameHook(FramePhase::Timers, [&] { split(rest); });
@@ -206,7 +231,8 @@ int main(int argc, char** argv)
         engine.AddFrameHook(FramePhase::Timers, [&] { split(wall.Views); });
         TweenEngine tweens;
         AudioMixer mixer;
-        App::HeadlessPlayer player(AnswerDelaySeconds, Say);
+        App::HeadlessPlayer player(events, {AnswerDelaySeconds, MovePauseSeconds, TapTries}, Say);
+        player.TurnOff(movesOff);
         GameObject& boot = Boot::MakeFirstScene(settings);
 
         const long long frames = length.FrameCount();
@@ -214,9 +240,9 @@ int main(int argc, char** argv)
         { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); };
         // Game time runs ahead of real time except while the game waits for the server: then a
         // frame lasts until the exchange in flight ends, never longer than its real time, so a
-        // request costs its round trip. A dialog before the player (a failed exchange's retry
-        // question) holds game time to real time, so a server that refuses at once is not asked
-        // again at frame speed and has real time to come up.
+        // request costs its round trip. A failed exchange's retry question before the player holds
+        // game time to real time, so a server that refuses at once is not asked again at frame speed
+        // and has real time to come up; other dialogs are read and answered in game time.
         Platform::OffThreadWork& offThread = engine.Operations().OffThread();
         // Saves are written off the frame as well; a frame ahead of real time waits for them the
         // same way, so the upload a save allows starts at the next frame.
@@ -267,7 +293,7 @@ int main(int argc, char** argv)
                 now = clock.Realtime();
                 wall.Server += now - before;
             }
-            else if (player.IsWaiting())
+            else if (player.HoldsRealTime())
             {
                 sleep(left);
                 const double before = now;
@@ -279,7 +305,7 @@ int main(int argc, char** argv)
         wall.Exchanges = offThread.Ended();
         wall.Writes = storeWrites.Ended();
 
-        Say(App::RunSummary(engine));
+        Say(App::RunSummary(engine, player.Played()));
         Say(App::WallSummary(wall, engine));
         Say(App::PhaseSummary(wall));
         exitCode = Application::IsQuitRequested() ? Application::ExitCode() : 0;

@@ -65,10 +65,12 @@ protected:
                                          { m_Shown.push_back(e.GuideStepId); });
     }
 
-    // Plays every main guide that runs until none is left; false when they do not come to an end.
-    bool PlayMainGuides()
+    // Plays every guide that runs, main and weak, until none is left; false when they do not come to
+    // an end.
+    bool PlayGuides()
     {
-        for (int frame = 0; frame < 200 && !m_Guides->IsMainGuidesOver(); ++frame)
+        auto over = [this] { return m_Guides->IsMainGuidesOver() && m_Guides->WeakGuidesCurrentStep.empty(); };
+        for (int frame = 0; frame < 200 && !over(); ++frame)
         {
             Step(0.1);
             for (int step : std::exchange(m_Shown, {}))
@@ -76,7 +78,7 @@ protected:
                 StepDone(step);
             }
         }
-        return m_Guides->IsMainGuidesOver();
+        return over();
     }
 
     Platform::ListenerGroup m_Group;
@@ -89,9 +91,11 @@ TEST_F(DefaultGuidesTest, ANewAccountsFirstGuideRunsToItsEndAndIsRecordedDone)
     EXPECT_EQ(Record().DoingGuides, Ints{m_InitialGuide});
     StartMainPage();
     Step();
-    EXPECT_EQ(m_Guides->currentMainGuide, m_InitialGuide);
+    // Weak until the tutorial gives it steps: it runs beside the main guides and holds nothing back.
+    EXPECT_EQ(m_Guides->currentMainGuide, 0);
+    EXPECT_TRUE(m_Guides->WeakGuidesCurrentStep.contains(m_InitialGuide));
 
-    ASSERT_TRUE(PlayMainGuides());
+    ASSERT_TRUE(PlayGuides());
     // The first guide's end and its last step queue the guides that follow it.
     EXPECT_EQ(Record().DoneGuides, (Ints{m_InitialGuide, 2, 11}));
     EXPECT_TRUE(Record().DoingGuides.empty());

@@ -28,30 +28,9 @@ int ServerAccounts(const std::filesystem::path& serverDir)
     return std::atoi(One(ReadOnly(ServerDb(serverDir), "SELECT count(*) FROM accounts")).c_str());
 }
 
-std::string DeviceCredential(const std::filesystem::path& clientDir)
-{
-    return One(ReadOnly(DeviceDb(clientDir), "SELECT value FROM credential WHERE name = 'AuthKey'"));
-}
-
 std::string DeviceId(const std::filesystem::path& clientDir)
 {
     return One(ReadOnly(DeviceDb(clientDir), "SELECT value FROM kv WHERE key = 'DeviceUniqueIdentifier'"));
-}
-
-// A device store holding nothing but `credential`, as a device whose data was wiped and given it back.
-void StoreWithOnlyCredential(const std::filesystem::path& clientDir, const std::string& credential)
-{
-    std::filesystem::remove_all(clientDir);
-    std::filesystem::create_directories(clientDir);
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(DeviceDb(clientDir).c_str(), &db), SQLITE_OK);
-    const std::string sql =
-        "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
-        "CREATE TABLE credential(name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
-        "INSERT INTO credential VALUES('AuthKey', '" +
-        credential + "');";
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(db);
 }
 
 // A new account made now would carry a first-login time different from one made before.

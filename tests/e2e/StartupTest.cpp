@@ -152,6 +152,8 @@ TEST_F(StartupEndToEnd, HostModeQuitsFromTheUpdateBoxWhenTheContentServerIsNewer
             {"--play-mode", "2", "--cdn", server.Root(), "--server", server.GameUrl(), "--seconds", "30"});
         EXPECT_EQ(run.ExitCode, 3) << run.Output;
         EXPECT_TRUE(run.Says(c.box)) << run.Output;
+        // The player tapped the box's button through the raycaster.
+        EXPECT_EQ(run["played"], "message_box:1") << run.Output;
         EXPECT_EQ(run["state"], c.state);
         EXPECT_EQ(run["milestones"], "1000");
     }
@@ -174,6 +176,7 @@ TEST_F(StartupEndToEnd, AServerDownAtStartIsAskedAgainUntilItComesUp)
     EXPECT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_EQ(run["state"], "FsmMainPage") << run.Output;
     EXPECT_NE(run["uid"], "0");
+    EXPECT_EQ(run["played"].rfind("confirm:", 0), 0u) << run.Output;
 }
 
 TEST_F(StartupEndToEnd, ACorruptTableFileStopsLoadingWithAClearError)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "../support/Patience.h"
@@ -58,16 +59,46 @@ inline std::string ServerRecord(const std::filesystem::path& serverDir, const st
     return One(ReadOnly(ServerDb(serverDir), "SELECT CAST(record AS TEXT) FROM accounts WHERE uid = " + uid));
 }
 
-// The device copy of the player's record, from the global scope's text; null when there is none.
-inline nlohmann::json DeviceRecord(const std::filesystem::path& clientDir, const std::string& uid)
+// The device copy of the player's record as saved, from the global scope's text; empty when there is none.
+inline std::string DeviceRecordText(const std::filesystem::path& clientDir, const std::string& uid)
 {
     const auto scope = nlohmann::json::parse(
         One(ReadOnly(DeviceDb(clientDir), "SELECT value FROM kv WHERE key = 'GlobalData'")), nullptr, false);
-    if (scope.is_discarded() || !scope.contains("StringDatas") || !scope["StringDatas"].contains(uid))
+    if (scope.is_discarded() || !scope.contains("StringDatas") || !scope["StringDatas"].contains(uid) ||
+        !scope["StringDatas"][uid].is_string())
     {
-        return nullptr;
+        return {};
     }
-    return nlohmann::json::parse(scope["StringDatas"][uid].get<std::string>(), nullptr, false);
+    return scope["StringDatas"][uid].get<std::string>();
+}
+
+// The device copy of the player's record; null when there is none.
+inline nlohmann::json DeviceRecord(const std::filesystem::path& clientDir, const std::string& uid)
+{
+    const std::string text = DeviceRecordText(clientDir, uid);
+    return text.empty() ? nlohmann::json(nullptr) : nlohmann::json::parse(text, nullptr, false);
+}
+
+inline std::string DeviceCredential(const std::filesystem::path& clientDir)
+{
+    return One(ReadOnly(DeviceDb(clientDir), "SELECT value FROM credential WHERE name = 'AuthKey'"));
+}
+
+// A device store holding nothing but `credential`, as a device whose data was wiped and given it
+// back: its next login takes the server's copy of the record.
+inline void StoreWithOnlyCredential(const std::filesystem::path& clientDir, const std::string& credential)
+{
+    std::filesystem::remove_all(clientDir);
+    std::filesystem::create_directories(clientDir);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(DeviceDb(clientDir).c_str(), &db), SQLITE_OK);
+    const std::string sql =
+        "CREATE TABLE kv(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
+        "CREATE TABLE credential(name TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL);"
+        "INSERT INTO credential VALUES('AuthKey', '" +
+        credential + "');";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
 }
 
 }  // namespace Ostrand::EndToEnd

@@ -5,8 +5,10 @@
 #include <sys/resource.h>
 #include <atomic>
 #include <csignal>
+#include <fstream>
 #include <iostream>
 #include <map>
+#include <sstream>
 
 #include <CLI/CLI.hpp>
 
@@ -16,6 +18,7 @@
 #include "LiveOpsHandlers.h"
 #include "ShopCatalog.h"
 #include "ServerLog.h"
+#include "TestAdminStore.h"
 
 int main(int argc, char** argv)
 {
@@ -28,7 +31,7 @@ int main(int argc, char** argv)
     int failFirst = 0;
     Ostrand::Server::HttpLimits limits;
     Ostrand::Server::GameServerSettings settings;
-    app.add_option("--port", port, "TCP port on 127.0.0.1; 0 picks a free one and prints it")->required();
+    auto* portOption = app.add_option("--port", port, "TCP port on 127.0.0.1; 0 picks a free one and prints it");
     app.add_option("--data-dir", dataDir, "directory of the server's database")->required();
     app.add_option("--package", packageDir, "asset package directory served under /CDN/PC/<version>/");
     app.add_option("--state", state, "server state: None, Opening, NotOpen, OldVersion or NumMax");
@@ -46,7 +49,15 @@ int main(int argc, char** argv)
                    "when orders are paid: first (at the first status check), after (after --pay-after checks), "
                    "never");
     app.add_option("--pay-after", settings.PayAfterChecks, "status checks an order stays unpaid with --pay-mode after");
-    app.add_flag("--test-admin", settings.TestAdmin, "answer the test admin messages (never for real players)");
+    app.add_flag("--test-admin", settings.TestAdmin,
+                 "answer the test admin messages, or with --record-file store a record (never for real players)");
+    std::string recordFile;
+    std::int32_t recordUid = 0;
+    auto* recordOption = app.add_option(
+        "--record-file", recordFile,
+        "with --test-admin and --uid: store this record (JSON) for that account in --data-dir and exit, "
+        "without serving (fixture accounts for tests)");
+    app.add_option("--uid", recordUid, "the account --record-file stores a record for");
     app.add_option("--drop-reply-once", settings.DropReplyOnce,
                    "apply the first request of this message id and drop its reply (tests)");
     long long rankingSeconds = 7 * 86400;
@@ -58,6 +69,39 @@ int main(int argc, char** argv)
     app.add_option("--server-list", serverList, "servers the server list shows, e.g. 1,2,3:full")
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
+    if (*recordOption)
+    {
+        // Off the network and only on request: a player's server never rewrites records by itself.
+        if (!settings.TestAdmin || recordUid <= 0)
+        {
+            std::cerr << "ostrand-server: --record-file needs --test-admin and an account --uid\n";
+            return 2;
+        }
+        std::ifstream in(recordFile, std::ios::binary);
+        std::ostringstream text;
+        if (in.is_open())
+        {
+            text << in.rdbuf();
+        }
+        if (!in.is_open() || in.bad())
+        {
+            std::cerr << "ostrand-server: cannot read " << recordFile << "\n";
+            return 2;
+        }
+        std::string error;
+        if (!Ostrand::Server::StoreTestRecord(dataDir, recordUid, text.str(), settings.MaxRecordBytes, &error))
+        {
+            std::cerr << "ostrand-server: " << error << "\n";
+            return 1;
+        }
+        std::cout << "ostrand-server: stored the record of account " << recordUid << std::endl;
+        return 0;
+    }
+    if (!*portOption)
+    {
+        std::cerr << "ostrand-server: --port is required\n";
+        return 2;
+    }
     if (rankingSeconds <= 0)
     {
         std::cerr << "ostrand-server: --ranking-seconds must be above 0\n";

@@ -1,0 +1,172 @@
+#include "MoveTable.h"
+
+#include "core/data/DataMgrCore.h"
+#include "core/l10n/L10nHelper.h"
+#include "core/patch/PatchOperation.h"
+#include "core/patch/PatchWindow.h"
+#include "core/startup/Boot.h"
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIWindow.h"
+#include "platform/TypeName.h"
+#include "ui/shell/UIMainTab.h"
+#include "ui/shell/UITips.h"
+
+namespace Ostrand::App
+{
+
+using namespace Platform;
+
+namespace
+{
+
+// The popup layers of the top-window order; below them are the main pages, which are not closed.
+constexpr int LowestPopupLayer = 5000;
+
+GameObject* FindByName(Transform& root, std::string_view name)
+{
+    if (root.GetGameObject().Name() == name)
+    {
+        return &root.GetGameObject();
+    }
+    for (Transform* child : root.Children())
+    {
+        if (GameObject* found = FindByName(*child, name))
+        {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+const Text* ShownText(const UIWindow& window, std::string_view name, NodeCache& cache)
+{
+    GameObject* node = FindShownNode(window, name, cache);
+    return node != nullptr ? node->GetComponent<Text>() : nullptr;
+}
+
+// The hot update's failure boxes: the newest lies on top; its only button goes on (or quits).
+bool FindMessageBox(const UIWindow*, MoveNodes&, MoveTarget& target)
+{
+    const Boot::Boot* boot = Boot::Boot::Current();
+    if (boot == nullptr || !boot->Patch())
+    {
+        return false;
+    }
+    const auto* window = boot->Patch()->Machine().GetBlackboard<ObjectRef<GameObject>>("PatchWindow");
+    const GameObject* object = window ? window->Get() : nullptr;
+    const Boot::PatchWindow* patch = object ? object->GetComponent<Boot::PatchWindow>() : nullptr;
+    if (patch == nullptr)
+    {
+        return false;
+    }
+    for (auto it = patch->MessageBoxes().rbegin(); it != patch->MessageBoxes().rend(); ++it)
+    {
+        const Boot::PatchWindow::MessageBox& box = **it;
+        Button* ok = box.ButtonOK();
+        if (box.ActiveSelf() && ok != nullptr)
+        {
+            target.Node = &ok->GetGameObject();
+            target.SayPrefix = "message box: ";
+            target.Text = box.Content();
+            target.IsDialog = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+// The login's server-state question when the request got no reply (FsmLogin::ServerStateTips).
+constexpr int ServerNoAnswerTipsId = 20103;
+
+// A failed exchange's retry question: the network-failure title, or the server-state question of a
+// request that got no reply (it has no title).
+bool IsRetryQuestion(const std::string& title, const std::string& tips)
+{
+    using Game::L10nHelper;
+    return (!title.empty() && title == L10nHelper::GetLanguage(Game::DataMgrCore::NetFailedTitleId)) ||
+           (title.empty() && !tips.empty() && tips == L10nHelper::GetLanguage(ServerNoAnswerTipsId));
+}
+
+// The confirm dialog of the tips window: its confirm button, once the dialog's root shows.
+bool FindConfirm(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
+{
+    if (window == nullptr)
+    {
+        return false;
+    }
+    if (FindShownNode(*window, "mTransConfirmTips", nodes[0]) != nullptr)
+    {
+        GameObject* button = FindShownNode(*window, "mBtnConfirmTipsConfirm", nodes[1]);
+        if (button == nullptr)
+        {
+            return false;
+        }
+        const Text* tips = ShownText(*window, "mTmpConfirmTips", nodes[2]);
+        const Text* title = ShownText(*window, "mTmpConfirmTipsTitle", nodes[3]);
+        target.Node = button;
+        target.SayPrefix = "confirm: ";
+        target.Text = tips != nullptr ? tips->GetText() : std::string();
+        target.IsDialog = true;
+        target.HoldsRealTime = IsRetryQuestion(title != nullptr ? title->GetText() : std::string(), target.Text);
+        return true;
+    }
+    return false;
+}
+
+// The prop tooltip closes on its full-window backdrop.
+bool FindTooltipBackdrop(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
+{
+    target.Node = window != nullptr ? FindShownNode(*window, "mOBtnClose", nodes[0]) : nullptr;
+    return target.Node != nullptr;
+}
+
+// A popup on top that no other move plays in is closed with its close button. The tab bar is the
+// main screen's, not a popup: going back to the main page stops at it.
+bool FindClose(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
+{
+    static const std::string tabBar = TypeName<UI::UIMainTab>();
+    if (window == nullptr || window->WindowLayer() < LowestPopupLayer || window->WindowName() == tabBar)
+    {
+        return false;
+    }
+    target.Node = FindShownNode(*window, "mBtnClose", nodes[0]);
+    return target.Node != nullptr;
+}
+
+constexpr PlayerMove Moves[] = {
+    {PatchWindowMoves, "message_box", &FindMessageBox},
+    {"UITips", "confirm", &FindConfirm},
+    {"UIBoxResTip", "tooltip_backdrop", &FindTooltipBackdrop},
+    {AnyPopup, "close", &FindClose},
+};
+
+}  // namespace
+
+std::span<const PlayerMove> MoveTable()
+{
+    return Moves;
+}
+
+GameObject* FindShownNode(const UIWindow& window, std::string_view name, NodeCache& cache)
+{
+    GameObject* panel = window.Panel();
+    if (panel == nullptr)
+    {
+        return nullptr;
+    }
+    GameObject* node = cache.Node.Get();
+    // A miss is looked for again only on another panel: a window's named nodes come with its layout.
+    if (cache.Panel.Get() != panel || (cache.Found && node == nullptr))
+    {
+        node = FindByName(panel->GetTransform(), name);
+        cache.Panel = panel;
+        cache.Node = node;
+        cache.Found = node != nullptr;
+    }
+    return node != nullptr && node->ActiveInHierarchy() ? node : nullptr;
+}
+
+}  // namespace Ostrand::App

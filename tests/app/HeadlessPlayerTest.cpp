@@ -1,0 +1,253 @@
+// The headless player over real windows: it reads what is on top, waits a person's pause in game
+// time, taps through the raycaster with one pointer event a frame, and counts only taps that reached
+// their control.
+#include "../ui/WindowFixture.h"
+
+#include "app/HeadlessPlayer.h"
+#include "core/data/DataMgrCore.h"
+#include "core/events/UIControlEvents.h"
+#include "platform/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "ui/shell/UIMainTab.h"
+#include "ui/shell/UITips.h"
+
+namespace Ostrand::UI::Testing
+{
+namespace
+{
+
+using App::HeadlessPlayer;
+
+struct PlayerPopupComps
+{
+    Platform::RectTransform* mTransroot = nullptr;
+    Platform::Button* mBtnClose = nullptr;
+    template <class V>
+    void Visit(V& v)
+    {
+        v.Field("mTransroot", mTransroot);
+        v.Field("mBtnClose", mBtnClose);
+    }
+};
+
+// A popup no move claims, closed by its close button.
+class PlayerPopup final : public Platform::UIWindowOf<PlayerPopupComps>
+{
+public:
+    static constexpr int Layer = 10000;
+    static constexpr bool FullScreen = false;
+
+protected:
+    void OnCreate() override
+    {
+        Comps.mBtnClose->OnClick().AddListener([this] { Platform::WindowStack::Current()->CloseWindow(WindowName()); });
+    }
+};
+
+struct PlayerMaskComps
+{
+    Platform::Image* mImgMask = nullptr;  // the root: a picture over the whole screen
+    template <class V>
+    void Visit(V& v)
+    {
+        v.Field("mImgMask", mImgMask);
+    }
+};
+
+// An overlay on the waiting overlay's layer that takes every touch.
+class PlayerMask final : public Platform::UIWindowOf<PlayerMaskComps>
+{
+public:
+    static constexpr int Layer = 21000;
+    static constexpr bool FullScreen = false;
+};
+
+constexpr HeadlessPlayer::Timing Timing{1.0, 0.5, 3};
+
+class HeadlessPlayerTest : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        m_Player = std::make_unique<HeadlessPlayer>(Events(), Timing, [this](const std::string& line)
+                                                    { m_Said.push_back(line); });
+        m_LogHook = Platform::Log::AddHook(
+            [this](std::string_view text, std::string_view, Platform::LogType type)
+            {
+                if (type == Platform::LogType::Warning && text.find("Player: ") == 0)
+                {
+                    m_Warnings.emplace_back(text);
+                }
+            });
+        Stack().Register<PlayerPopup>();
+        Stack().Register<PlayerMask>();
+    }
+    void TearDown() override
+    {
+        Platform::Log::RemoveHook(m_LogHook);
+        m_Player.reset();
+        WindowTest::TearDown();
+    }
+
+    double Now() const { return m_Engine->GetTime().UnscaledTime(); }
+    // One runner frame: the tick, then the player's look.
+    void Play()
+    {
+        Frame();
+        m_Player->Look(Now());
+    }
+    void PlaySeconds(double seconds)
+    {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i)
+        {
+            Play();
+        }
+    }
+
+    std::unique_ptr<HeadlessPlayer> m_Player;
+    std::vector<std::string> m_Said;
+    std::vector<std::string> m_Warnings;
+    int m_LogHook = 0;
+};
+
+TEST_F(HeadlessPlayerTest, APopupOnTopIsClosedAfterAPauseWithDownAndUpOnTwoFrames)
+{
+    ASSERT_NE(Open<PlayerPopup>(), nullptr);
+    const double shown = Now();
+    double downAt = -1;
+    for (int frame = 0; frame < 120 && Stack().HasWindow<PlayerPopup>(); ++frame)
+    {
+        Play();
+        if (Platform::Input::TouchCount() > 0 && downAt < 0)
+        {
+            downAt = Now();
+            // The down alone does not close it: the up comes on the next frame.
+            EXPECT_TRUE(Stack().HasWindow<PlayerPopup>());
+            Play();
+            EXPECT_FALSE(Stack().HasWindow<PlayerPopup>()) << "the up of the tap";
+        }
+    }
+    ASSERT_GE(downAt, 0) << "the player never touched the screen";
+    EXPECT_GE(downAt - shown, Timing.Pause - 1e-9);
+    EXPECT_LT(downAt - shown, Timing.Pause + 0.2);
+    EXPECT_EQ(m_Player->Played(), "close:1");
+    EXPECT_TRUE(m_Said.empty());
+    EXPECT_FALSE(m_Player->HoldsRealTime());
+}
+
+TEST_F(HeadlessPlayerTest, TheTabBarOnTopIsNoPopupToClose)
+{
+    Stack().Register<UIMainTab>();
+    ASSERT_NE(Open<UIMainTab>(), nullptr);
+    PlaySeconds(5);
+    EXPECT_TRUE(Stack().HasWindow<UIMainTab>());
+    EXPECT_EQ(m_Player->Played(), "");
+    EXPECT_EQ(Platform::Input::TouchCount(), 0);
+}
+
+TEST_F(HeadlessPlayerTest, TapsAMaskTakesAreNotCountedAndThePlayerGivesWayOnceUntilTheWindowsChange)
+{
+    ASSERT_NE(Open<PlayerPopup>(), nullptr);
+    ASSERT_NE(Open<PlayerMask>(), nullptr);
+    PlaySeconds(10);
+    EXPECT_TRUE(Stack().HasWindow<PlayerPopup>());
+    EXPECT_EQ(m_Player->Played(), "");
+    ASSERT_EQ(m_Warnings.size(), 1u);
+    EXPECT_NE(m_Warnings[0].find("3 taps of \"close\""), std::string::npos) << m_Warnings[0];
+    EXPECT_NE(m_Warnings[0].find("\"PlayerMask\""), std::string::npos) << m_Warnings[0];
+
+    Stack().CloseWindow<PlayerMask>();
+    PlaySeconds(2);
+    EXPECT_FALSE(Stack().HasWindow<PlayerPopup>());
+    EXPECT_EQ(m_Player->Played(), "close:1");
+    EXPECT_EQ(m_Warnings.size(), 1u);
+}
+
+TEST_F(HeadlessPlayerTest, MovesTurnedOffLeaveTheirWindowsAlone)
+{
+    struct Case
+    {
+        std::vector<std::string> off;
+        bool closed;
+    };
+    const Case cases[] = {
+        {{"AnyPopup"}, false},
+        {{"all"}, false},
+        {{"UITips", "PatchWindow"}, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.off.front());
+        HeadlessPlayer player(Events(), Timing, [](const std::string&) {});
+        player.TurnOff(c.off);
+        ASSERT_NE(Open<PlayerPopup>(), nullptr);
+        for (int i = 0; i < 180; ++i)
+        {
+            Frame();
+            player.Look(Now());
+        }
+        EXPECT_EQ(!Stack().HasWindow<PlayerPopup>(), c.closed);
+        EXPECT_EQ(player.Played(), c.closed ? "close:1" : "");
+        Stack().CloseWindow<PlayerPopup>();
+        Frames(2);
+    }
+    EXPECT_TRUE(HeadlessPlayer::IsMoveWindowName("UIShop"));
+    EXPECT_TRUE(HeadlessPlayer::IsMoveWindowName("all"));
+    EXPECT_FALSE(HeadlessPlayer::IsMoveWindowName("UIShopp"));
+}
+
+TEST_F(HeadlessPlayerTest, AConfirmDialogIsReadOutOnceAndAnsweredAfterTheDelayOnlyARetryHoldsRealTime)
+{
+    Stack().Register<UITips>();
+    ASSERT_NE(Open<UITips>(), nullptr);
+    struct Case
+    {
+        std::string title;
+        std::string tips;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"Notice", "Go on?", false},
+        {Game::L10nHelper::GetLanguage(Game::DataMgrCore::NetFailedTitleId), "Go on?", true},
+        // The login's server-state question when its request got no answer.
+        {"", Game::L10nHelper::GetLanguage(20103), true},
+        {"", "The server is not open yet.", false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.title + " / " + c.tips);
+        m_Said.clear();
+        PlaySeconds(1);  // the rest after the last answer
+        int confirmed = 0;
+        Game::ShowComfirmTipsEvent::SendEventMessage(c.title, c.tips, [&confirmed] { ++confirmed; }, false,
+                                                      false);
+        const double shown = Now();
+        double answered = -1;
+        for (int frame = 0; frame < 180 && answered < 0; ++frame)
+        {
+            Play();
+            if (confirmed > 0)
+            {
+                answered = Now();
+            }
+            else if (!m_Said.empty())
+            {
+                EXPECT_EQ(m_Player->HoldsRealTime(), c.holds);
+            }
+        }
+        EXPECT_EQ(m_Said, (std::vector<std::string>{"confirm: " + c.tips}));
+        ASSERT_GE(answered, 0);
+        EXPECT_GE(answered - shown, Timing.AnswerDelay);
+        EXPECT_LT(answered - shown, Timing.AnswerDelay + 0.2);
+        EXPECT_EQ(confirmed, 1);
+        PlaySeconds(2);
+        EXPECT_EQ(confirmed, 1);
+        EXPECT_FALSE(m_Player->HoldsRealTime());
+    }
+    EXPECT_EQ(m_Player->Played(), "confirm:4");
+}
+
+}  // namespace
+}  // namespace Ostrand::UI::Testing
