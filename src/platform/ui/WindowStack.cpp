@@ -191,7 +191,7 @@ std::shared_ptr<OpenWindowOperation> WindowStack::OpenWindowAsync(const std::str
     Place(window);
     m_Loading[windowName] = operation;
     m_LoadingData[windowName] = std::move(userData);
-    m_LoadingLocation[windowName] = location;
+    m_LoadingLocation[windowName] = location.empty() && m_LocationRule ? m_LocationRule(windowName) : location;
     return Start(operation);
 }
 

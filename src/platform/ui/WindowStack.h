@@ -75,6 +75,8 @@ public:
     // Where a layout file comes from: the JSON text for a location, or nullopt to build the layout
     // from the window's holder declaration.
     using LayoutSource = std::function<std::optional<std::string>(const std::string& location)>;
+    // The location of a window opened without one, by its full name.
+    using LocationRule = std::function<std::string(const std::string& windowName)>;
 
     explicit WindowStack(Engine& engine);
     ~WindowStack();
@@ -90,6 +92,7 @@ public:
     GameObject* Desktop() const { return m_Desktop.Get(); }
     GameObject* DesktopCache() const { return m_Cache.Get(); }
     void SetLayoutSource(LayoutSource source) { m_Source = std::move(source); }
+    void SetLocationRule(LocationRule rule) { m_LocationRule = std::move(rule); }
 
     void Register(WindowType type);
     template <class T>
@@ -166,6 +169,7 @@ private:
     ObjectRef<GameObject> m_Desktop;
     ObjectRef<GameObject> m_Cache;
     LayoutSource m_Source;
+    LocationRule m_LocationRule;
     std::map<std::string, WindowType> m_Types;
     std::vector<std::shared_ptr<UIWindow>> m_Open;  // bottom first, ordered by layer
     std::map<std::string, std::shared_ptr<UIWindow>> m_Cached;
