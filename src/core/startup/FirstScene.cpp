@@ -4,6 +4,9 @@
 #include "core/startup/GlobalSetting.h"
 #include "core/startup/StartupSettings.h"
 #include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/ui/BaseRaycaster.h"
+#include "platform/ui/Canvas.h"
 
 namespace Ostrand::Boot
 {
@@ -13,8 +16,11 @@ Platform::GameObject& MakeFirstScene(const StartupSettings& settings, Game::SdkM
     using Platform::GameObject;
     GameObject& canvas = GameObject::CreateUI("MainCanvas");
     canvas.SetTag("MainCanvas");
-    GameObject::CreateUI("Desktop", &canvas.GetTransform());
-    GameObject::CreateUI("DesktopCache", &canvas.GetTransform());
+    // The screen's canvas: windows lie over the whole screen and a touch reaches them through it.
+    canvas.AddComponent<Platform::Canvas>();
+    canvas.AddComponent<Platform::GraphicRaycaster>();
+    GameObject::CreateUI("Desktop", &canvas.GetTransform()).GetRectTransform()->StretchToParent();
+    GameObject::CreateUI("DesktopCache", &canvas.GetTransform()).GetRectTransform()->StretchToParent();
 
     GameObject& boot = GameObject::Create("Boot");
     // GlobalSetting exists, with the scene's values, before Boot reads it on creation.

@@ -4,6 +4,9 @@
 #include "platform/TypeName.h"
 #include "platform/ui/BindTraits.h"
 #include "platform/ui/LayoutBindings.h"
+// The widgets' traits are seen wherever a holder is declared: a declaration made without them
+// would build a bare component where the widget needs its picture or parts.
+#include "platform/ui/WidgetBindTraits.h"
 
 #include <string>
 #include <string_view>
