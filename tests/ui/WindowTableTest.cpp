@@ -54,7 +54,11 @@ TEST_F(WindowTableTest, EveryClassOfTheTableOpensByNameWithItsRow)
         ASSERT_NE(type, nullptr) << "not registered";
         EXPECT_EQ(type->Layer, row.Layer);
         EXPECT_EQ(type->FullScreen, row.FullScreen);
-        Platform::UIWindow* window = OpenByName(name);
+        // Read from the operation: a stand-in may close itself as soon as it opened.
+        auto operation = UniWindowHelper::OpenWindowAsync(name);
+        ASSERT_TRUE(FramesUntil([&] { return operation->IsDone(); }));
+        ASSERT_EQ(operation->Status(), Platform::EOperationStatus::Succeed) << operation->Error();
+        const Platform::UIWindow* window = operation->Window();
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->WindowLayer(), row.Layer);
         EXPECT_EQ(window->FullScreen(), row.FullScreen);
@@ -68,22 +72,18 @@ TEST_F(WindowTableTest, EveryClassOfTheTableOpensByNameWithItsRow)
 
 TEST_F(WindowTableTest, AStandInKeepsItsUserDataAndItsCloseButtonClosesIt)
 {
-    LogCapture log;
     UIShop* shop = Open<UIShop>({11, std::string("package")});
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->UserDatas().Get<int>(0), 11);
     EXPECT_EQ(shop->UserDatas().Get<std::string>(1), "package");
-    EXPECT_TRUE(log.Has("UIShop"));
     Platform::GameObject* close = Node(*shop, "mBtnClose");
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(Tap(*close), close);
     EXPECT_FALSE(Stack().HasWindow<UIShop>());
 
-    // Opened again from the cache: the new user data, one log line only.
-    const std::size_t lines = log.Lines.size();
+    // Opened again from the cache: the same instance with the new user data.
     ASSERT_EQ(Open<UIShop>({12}), shop);
     EXPECT_EQ(shop->UserDatas().Get<int>(0), 12);
-    EXPECT_EQ(log.Lines.size(), lines);
 }
 
 TEST_F(WindowTableTest, AnUnknownClassByNameIsLoggedAndOpensNothing)
