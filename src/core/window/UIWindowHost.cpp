@@ -68,17 +68,11 @@ void StackWindowHost::SwitchUICullingMask(bool isNormal)
 
 Platform::UIWindow* StackWindowHost::TopCandidate(const Platform::WindowStack& stack, bool fullScreenOnly)
 {
-    const std::vector<Platform::UIWindow*> windows = stack.Windows();
     for (int layer : TopTestLayers)
     {
-        for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (Platform::UIWindow* w =
+                stack.TopWindowOfLayer(layer, fullScreenOnly, layer == Constants::UIMiddleOrder ? ResBarName : ""))
         {
-            Platform::UIWindow* w = *it;
-            if (w->WindowLayer() != layer || (fullScreenOnly && !w->FullScreen()) ||
-                (layer == 10000 && w->WindowName() == ResBarName))
-            {
-                continue;
-            }
             return w;
         }
     }

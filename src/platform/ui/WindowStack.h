@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Ostrand::Platform
@@ -137,8 +138,9 @@ public:
     std::vector<UIWindow*> Windows() const;
     // The topmost open window, or null.
     UIWindow* TopWindow() const;
-    // The last open window of a layer (only full-screen ones when asked), or null.
-    UIWindow* TopWindowOfLayer(int layer, bool fullScreenOnly = false) const;
+    // The last open window of a layer (only full-screen ones when asked, never one named `skip`),
+    // or null.
+    UIWindow* TopWindowOfLayer(int layer, bool fullScreenOnly = false, std::string_view skip = {}) const;
 
     bool IsCached(const std::string& windowName) const { return m_Cached.contains(windowName); }
     // Discards every cached window (destroy hooks run; the next open makes a new instance).
