@@ -151,10 +151,18 @@ inline const WindowRow& NoWindowRow()
 }
 }  // namespace Detail
 
+// By index, not through FindWindowRow: a pointer test is no constant expression under the
+// undefined-behaviour sanitizer's null checks.
 consteval WindowRow WindowRowOf(std::string_view name)
 {
-    const WindowRow* row = FindWindowRow(name);
-    return row != nullptr ? *row : Detail::NoWindowRow();
+    for (std::size_t i = 0; i < WindowRowCount; ++i)
+    {
+        if (WindowRows[i].Name == name)
+        {
+            return WindowRows[i];
+        }
+    }
+    return Detail::NoWindowRow();
 }
 
 }  // namespace Ostrand::UI
