@@ -15,6 +15,7 @@
 #include "config/global/CfgCommon.h"
 #include "core/assets/AssetMgr.h"
 #include "core/data/DataMgrCore.h"
+#include "core/data/LocalDataKeys.h"
 #include "core/events/BattleControlEvents.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/GrowthEvents.h"
@@ -1068,15 +1069,16 @@ void BattleMgr::TriggerShowFailedTips()
     const long long now = input.Now();
     const Cfg::Global::CfgCommon* common = Common();
     const int gap = common != nullptr ? common->FailedTipsGap : 0;
-    if (!input.IsFailedTipsOpen() && now >= input.GetDeviceInt("NextFailedTips", 0))
+    if (!input.IsFailedTipsOpen() && now >= input.GetDeviceInt(Game::Constants::NextFailedTipsTime, 0))
     {
         input.PushFailedTips();
-        input.SetDeviceInt("NextFailedTips", static_cast<int>(now + gap));
+        input.SetDeviceInt(Game::Constants::NextFailedTipsTime, static_cast<int>(now + gap));
     }
-    if (!(input.GetDeviceInt("ShowingBtnBossTips", 0) == 1 || now < input.GetDeviceInt("NextBtnBossTips", 0)))
+    if (!(input.GetDeviceInt(Game::Constants::ShowingBtnBossTips, 0) == 1 ||
+          now < input.GetDeviceInt(Game::Constants::NextBtnBossTips, 0)))
     {
-        input.SetDeviceInt("ShowingBtnBossTips", 1);
-        input.SetDeviceInt("NextBtnBossTips", static_cast<int>(now + gap));
+        input.SetDeviceInt(Game::Constants::ShowingBtnBossTips, 1);
+        input.SetDeviceInt(Game::Constants::NextBtnBossTips, static_cast<int>(now + gap));
     }
 }
 

@@ -8,7 +8,8 @@ namespace Ostrand::Game
 // Call before the engine boots.
 void InstallGame();
 
-// The windows and layout kinds of the UI shell that the core services open by name.
+// The layout kinds, every window class of the table, the shell's window host for the rules, and
+// the current stack's layout path rule and layout source (the asset package).
 void RegisterShellWindows();
 
 }  // namespace Ostrand::Game

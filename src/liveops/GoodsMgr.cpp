@@ -73,7 +73,7 @@ void GoodsMgr::OnDestroy()
 
 UIWindowHost& GoodsMgr::Windows() const
 {
-    return m_Windows ? *m_Windows : StackWindowHost::Shared();
+    return m_Windows ? *m_Windows : UIWindowHost::Current();
 }
 
 void GoodsMgr::AndroidBuyShopItem(const Cfg::Purchase::CfgShopItem& cfg)

@@ -26,7 +26,6 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
-#include "platform/StandIn.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/render/Camera.h"
@@ -67,13 +66,6 @@ View* ChildView(const Platform::Transform* parent, int index)
         return nullptr;
     }
     return parent->GetChild(static_cast<std::size_t>(index)).GetGameObject().GetComponent<View>();
-}
-
-// The culling of the UI camera belongs to the window helper, not built yet.
-void SwitchUICullingMask(bool enable)
-{
-    (void)enable;
-    Platform::StandIn("UniWindowHelper", "SwitchUICullingMask");
 }
 
 }  // namespace
@@ -121,8 +113,8 @@ void GameMarketMgr::Enter()
     }
     m_Entering = true;
     Game::BattleCameraSwitchEvent::SendEventMessage(false);
-    SwitchUICullingMask(false);
-    Game::UIWindowHost& windows = Game::StackWindowHost::Shared();
+    Game::UIWindowHost::Current().SwitchUICullingMask(false);
+    Game::UIWindowHost& windows = Game::UIWindowHost::Current();
     m_Waiting = windows.OpenWindowAsync(WaitingWindowName, Platform::UserData{0, 5});
     Game::AssetMgr* assets = Game::AssetMgr::Instance();
     if (assets == nullptr)
@@ -140,7 +132,7 @@ void GameMarketMgr::Enter()
                 return;
             }
             m_Entering = false;
-            Game::UIWindowHost& host = Game::StackWindowHost::Shared();
+            Game::UIWindowHost& host = Game::UIWindowHost::Current();
             std::shared_ptr<Platform::AsyncOperationBase> waiting = std::move(m_Waiting);
             if (waiting && !waiting->IsFinished())
             {
@@ -148,7 +140,7 @@ void GameMarketMgr::Enter()
                                       {
                                           if (!alive.expired())
                                           {
-                                              Game::StackWindowHost::Shared().CloseWindow(WaitingWindowName);
+                                              Game::UIWindowHost::Current().CloseWindow(WaitingWindowName);
                                           }
                                       });
             }
@@ -326,7 +318,7 @@ void GameMarketMgr::Exit()
         assets->ReleaserGameMarketAssets();
     }
     Game::BattleCameraSwitchEvent::SendEventMessage(true);
-    SwitchUICullingMask(true);
+    Game::UIWindowHost::Current().SwitchUICullingMask(true);
     if (m_Data != nullptr && m_Consumers != nullptr && m_Workers != nullptr)
     {
         m_Data->SaveGameMarketData(*m_Consumers, *m_Workers);

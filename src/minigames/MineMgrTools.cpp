@@ -448,7 +448,7 @@ bool MineMgr::InfoPanelShown() const
     {
         return true;
     }
-    return Game::StackWindowHost::Shared().CheckTopWindowName("Ostrand.UI.UICommGet");
+    return Game::UIWindowHost::Current().CheckTopWindowName("Ostrand.UI.UICommGet");
 }
 
 void MineMgr::OnPress(Vector2 screen)
@@ -601,7 +601,7 @@ bool MineMgr::AllowOp()
     }
     if (const auto* row = FirstProps(kind))
     {
-        Game::StackWindowHost::Shared().OpenWindowAsync("Ostrand.UI.UIShopResPop", UserData{row});
+        Game::UIWindowHost::Current().OpenWindowAsync("Ostrand.UI.UIShopResPop", UserData{row});
     }
     return false;
 }

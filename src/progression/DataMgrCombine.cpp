@@ -537,7 +537,7 @@ void DataMgrCombine::CheckNewLevelEquipment(EquipmentType type, int index, bool 
     Platform::UserData userData{type, index, value};
     if (instantly)
     {
-        StackWindowHost::Shared().OpenWindowAsync(NewLevelWindow, std::move(userData));
+        UIWindowHost::Current().OpenWindowAsync(NewLevelWindow, std::move(userData));
     }
     else if (WindowPopupMgr* popups = WindowPopupMgr::Instance())
     {

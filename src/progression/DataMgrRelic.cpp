@@ -225,7 +225,7 @@ void DataMgrRelic::ObtainNewRelic(int relicId)
     // A gain, not a spending: no spending reason.
     Core().HandlePropsDelta(Cfg::PropsType::Relic, 1, relicId, false, PropsDeltaType::None);
     Core().SaveData(false);
-    StackWindowHost::Shared().OpenWindowAsync("Ostrand.UI.UINewRelic", Platform::UserData{relicId});
+    UIWindowHost::Current().OpenWindowAsync("Ostrand.UI.UINewRelic", Platform::UserData{relicId});
 }
 
 bool DataMgrRelic::CanRelicDoEnhance(int id) const

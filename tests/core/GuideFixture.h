@@ -84,6 +84,11 @@ public:
         Calls.push_back("close " + Short(windowName));
     }
     bool CheckTopWindowName(const std::string& windowName) const override { return windowName == Top; }
+    bool HasWindow(const std::string& windowName) const override { return Open.contains(windowName); }
+    void SwitchUICullingMask(bool isNormal) override
+    {
+        Calls.push_back(isNormal ? "culling normal" : "culling market");
+    }
 
     // The calls since the last take.
     std::vector<std::string> Take() { return std::exchange(Calls, {}); }
@@ -93,6 +98,7 @@ public:
     std::vector<std::shared_ptr<FakeOpen>> Opens;
     std::set<std::string> Refuse;
     std::string Top;
+    std::set<std::string> Open;  // what HasWindow answers, set by the test
     bool HoldOpens = false;
 };
 

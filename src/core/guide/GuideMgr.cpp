@@ -108,7 +108,7 @@ GuideMgr::~GuideMgr() = default;
 void GuideMgr::OnCreate(const std::any& createParam)
 {
     const auto* setup = std::any_cast<Setup>(&createParam);
-    m_Windows = setup && setup->Windows ? setup->Windows : &StackWindowHost::Shared();
+    m_Windows = setup ? setup->Windows : nullptr;
     m_TbGuide = Cfg::Global::TbGuide::Instance();
     m_TbGuideStep = Cfg::Global::TbGuideStep::Instance();
 
@@ -421,7 +421,7 @@ GuideStartState GuideMgr::StartGuide(int id)
     {
         return GuideStartState::MissingCondition;
     }
-    if (!guide->StartUI.empty() && !m_Windows->CheckTopWindowName(guide->StartUI))
+    if (!guide->StartUI.empty() && !Windows().CheckTopWindowName(guide->StartUI))
     {
         return GuideStartState::WaitingStartUI;
     }
@@ -629,7 +629,7 @@ void GuideMgr::OnWindowChanged(bool opened, const std::string& windowName)
         currentMainGuide = 0;
         return;
     }
-    if (!guide->StartUI.empty() && !m_Windows->CheckTopWindowName(guide->StartUI))
+    if (!guide->StartUI.empty() && !Windows().CheckTopWindowName(guide->StartUI))
     {
         return;
     }
@@ -667,7 +667,7 @@ bool GuideMgr::CheckCondition(const Rule& rule) const
         case 4:
             return data && rule.P0 >= data->Features().GetMineDepth();
         case 5:
-            return rule.HasParams && m_Windows->CheckTopWindowName(rule.Text);
+            return rule.HasParams && Windows().CheckTopWindowName(rule.Text);
         case 6:
             return data && data->GetPropsNum(rule.P0) >= Platform::BigInteger(rule.P1);
         case 7:
@@ -749,7 +749,7 @@ void GuideMgr::OpenWaiting()
 {
     if (!uiWaitingOperation)
     {
-        uiWaitingOperation = m_Windows->OpenWindowAsync(UIWaitingName, {});
+        uiWaitingOperation = Windows().OpenWindowAsync(UIWaitingName, {});
     }
 }
 
@@ -759,7 +759,7 @@ void GuideMgr::CloseWaiting()
     uiWaitingOperation.reset();
     if (pending && !pending->IsFinished())
     {
-        UIWindowHost* host = m_Windows;
+        UIWindowHost* host = &Windows();
         std::weak_ptr<int> token = m_Alive;
         pending->AddCompleted(
             [host, token](Platform::AsyncOperationBase&)
@@ -771,7 +771,7 @@ void GuideMgr::CloseWaiting()
             });
         return;
     }
-    m_Windows->CloseWindow(UIWaitingName);
+    Windows().CloseWindow(UIWaitingName);
 }
 
 void GuideMgr::OpenGuideWindow(const CfgGuideStep& step)
@@ -792,13 +792,18 @@ void GuideMgr::OpenGuideWindow(const CfgGuideStep& step)
     }
     std::vector<std::any> data;
     data.emplace_back(&step);
-    uiguideOperation = m_Windows->OpenWindowAsync(UIGuideName, Platform::UserData(std::move(data)));
+    uiguideOperation = Windows().OpenWindowAsync(UIGuideName, Platform::UserData(std::move(data)));
 }
 
 void GuideMgr::SwitchGame(bool run)
 {
     BattleRunSwitchEvent::SendEventMessage(run);
     MarketGameRunSwitchEvent::SendEventMessage(run);
+}
+
+UIWindowHost& GuideMgr::Windows() const
+{
+    return m_Windows != nullptr ? *m_Windows : UIWindowHost::Current();
 }
 
 }  // namespace Ostrand::Game

@@ -145,6 +145,9 @@ private:
     Cfg::Global::TbGuide* m_TbGuide = nullptr;
     Cfg::Global::TbGuideStep* m_TbGuideStep = nullptr;
     bool m_Running = false;
+    // The host given at setup, else the current one (looked up at each call: the shell hands its
+    // host in after the managers exist).
+    UIWindowHost& Windows() const;
     UIWindowHost* m_Windows = nullptr;
     std::unordered_map<int, Rules> m_GuideRules;
     std::unordered_map<int, Rules> m_StepRules;

@@ -19,7 +19,7 @@ WindowPopupMgr::~WindowPopupMgr() = default;
 void WindowPopupMgr::OnCreate(const std::any& createParam)
 {
     const auto* setup = std::any_cast<Setup>(&createParam);
-    m_Windows = setup && setup->Windows ? setup->Windows : &StackWindowHost::Shared();
+    m_Windows = setup ? setup->Windows : nullptr;
     eventGroup.Add<Platform::UIWindowClosed>([this](Platform::UIWindowClosed& e)
                                              { OnWindowClosed(e.WindowName); });
     eventGroup.Add<GuideOverEvent>([this](GuideOverEvent&) { TryPopupWinddow(); });
@@ -49,7 +49,7 @@ void WindowPopupMgr::TryPopupWinddow()
         return;
     }
     const QueuedWindow& head = windowQueue.front();
-    curWindowOperation = m_Windows->OpenWindowAsync(head.WindowName, head.UserDatas);
+    curWindowOperation = Windows().OpenWindowAsync(head.WindowName, head.UserDatas);
     // A window that cannot be made never closes: it is dropped so the ones behind it still show.
     std::weak_ptr<int> token = m_Alive;
     std::weak_ptr<Platform::AsyncOperationBase> opening = curWindowOperation;
@@ -100,6 +100,11 @@ void WindowPopupMgr::TryPushPopupWindows()
     }
     data->Features().TryPopUpAdvAutoMergeGift();
     data->Features().TryPopUpFirstChargeGift();
+}
+
+UIWindowHost& WindowPopupMgr::Windows() const
+{
+    return m_Windows != nullptr ? *m_Windows : UIWindowHost::Current();
 }
 
 }  // namespace Ostrand::Game

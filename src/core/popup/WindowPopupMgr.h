@@ -64,6 +64,9 @@ private:
     void OnWindowClosed(const std::string& windowName);
     void PopHead();
 
+    // The host given at setup, else the current one (looked up at each call: the shell hands its
+    // host in after the managers exist).
+    UIWindowHost& Windows() const;
     UIWindowHost* m_Windows = nullptr;
     std::shared_ptr<int> m_Alive = std::make_shared<int>(0);
 };

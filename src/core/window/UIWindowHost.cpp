@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/WindowStack.h"
 
 namespace Ostrand::Game
@@ -48,23 +49,56 @@ void StackWindowHost::CloseWindow(const std::string& windowName)
     }
 }
 
+bool StackWindowHost::HasWindow(const std::string& windowName) const
+{
+    const Platform::WindowStack* stack = Platform::WindowStack::Current();
+    return stack != nullptr && stack->HasWindow(windowName);
+}
+
 bool StackWindowHost::CheckTopWindowName(const std::string& windowName) const
 {
     const Platform::WindowStack* stack = Platform::WindowStack::Current();
-    if (stack == nullptr)
+    return stack != nullptr && CheckTopWindowName(*stack, windowName);
+}
+
+void StackWindowHost::SwitchUICullingMask(bool isNormal)
+{
+    SetMainCullingMask(isNormal);
+}
+
+Platform::UIWindow* StackWindowHost::TopCandidate(const Platform::WindowStack& stack, bool fullScreenOnly)
+{
+    for (int layer : TopTestLayers)
+    {
+        if (Platform::UIWindow* w =
+                stack.TopWindowOfLayer(layer, fullScreenOnly, layer == Constants::UIMiddleOrder ? ResBarName : ""))
+        {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+bool StackWindowHost::CheckTopWindowName(const Platform::WindowStack& stack, const std::string& windowName)
+{
+    const Platform::UIWindow* asked = stack.GetWindow(windowName);
+    if (asked == nullptr)
     {
         return false;
     }
-    // Windows are ordered by layer, bottom first: the last one but the resource bar is the top.
-    const std::vector<Platform::UIWindow*> windows = stack->Windows();
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+    const Platform::UIWindow* top = TopCandidate(stack, asked->FullScreen());
+    return top != nullptr && top->WindowName() == windowName;
+}
+
+void StackWindowHost::SetMainCullingMask(bool isNormal)
+{
+    Platform::Camera* camera = Platform::Camera::Main();
+    if (camera == nullptr)
     {
-        if ((*it)->WindowName() != ResBarName)
-        {
-            return (*it)->WindowName() == windowName;
-        }
+        Platform::Log::Warning("SwitchUICullingMask: there is no main camera");
+        return;
     }
-    return false;
+    camera->CullingMask = isNormal ? NormalCullingMask : MarketCullingMask;
 }
 
 void StackWindowHost::RegisterIfMissing(const Platform::WindowType& type)
@@ -74,6 +108,21 @@ void StackWindowHost::RegisterIfMissing(const Platform::WindowType& type)
     {
         stack->Register(type);
     }
+}
+
+namespace
+{
+UIWindowHost* CurrentHost = nullptr;
+}
+
+UIWindowHost& UIWindowHost::Current()
+{
+    return CurrentHost != nullptr ? *CurrentHost : StackWindowHost::Shared();
+}
+
+void UIWindowHost::SetCurrent(UIWindowHost* host)
+{
+    CurrentHost = host;
 }
 
 StackWindowHost& StackWindowHost::Shared()

@@ -191,7 +191,7 @@ std::shared_ptr<OpenWindowOperation> WindowStack::OpenWindowAsync(const std::str
     Place(window);
     m_Loading[windowName] = operation;
     m_LoadingData[windowName] = std::move(userData);
-    m_LoadingLocation[windowName] = location;
+    m_LoadingLocation[windowName] = location.empty() && m_LocationRule ? m_LocationRule(windowName) : location;
     return Start(operation);
 }
 
@@ -394,10 +394,11 @@ UIWindow* WindowStack::TopWindow() const
     return m_Open.empty() ? nullptr : m_Open.back().get();
 }
 
-UIWindow* WindowStack::TopWindowOfLayer(int layer, bool fullScreenOnly) const
+UIWindow* WindowStack::TopWindowOfLayer(int layer, bool fullScreenOnly, std::string_view skip) const
 {
     for (auto it = m_Open.rbegin(); it != m_Open.rend(); ++it)
-        if ((*it)->m_Layer == layer && (!fullScreenOnly || (*it)->m_FullScreen))
+        if ((*it)->m_Layer == layer && (!fullScreenOnly || (*it)->m_FullScreen) &&
+            (skip.empty() || (*it)->m_Name != skip))
             return it->get();
     return nullptr;
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Ostrand::Platform
@@ -75,6 +76,8 @@ public:
     // Where a layout file comes from: the JSON text for a location, or nullopt to build the layout
     // from the window's holder declaration.
     using LayoutSource = std::function<std::optional<std::string>(const std::string& location)>;
+    // The location of a window opened without one, by its full name.
+    using LocationRule = std::function<std::string(const std::string& windowName)>;
 
     explicit WindowStack(Engine& engine);
     ~WindowStack();
@@ -90,6 +93,7 @@ public:
     GameObject* Desktop() const { return m_Desktop.Get(); }
     GameObject* DesktopCache() const { return m_Cache.Get(); }
     void SetLayoutSource(LayoutSource source) { m_Source = std::move(source); }
+    void SetLocationRule(LocationRule rule) { m_LocationRule = std::move(rule); }
 
     void Register(WindowType type);
     template <class T>
@@ -134,8 +138,9 @@ public:
     std::vector<UIWindow*> Windows() const;
     // The topmost open window, or null.
     UIWindow* TopWindow() const;
-    // The last open window of a layer (only full-screen ones when asked), or null.
-    UIWindow* TopWindowOfLayer(int layer, bool fullScreenOnly = false) const;
+    // The last open window of a layer (only full-screen ones when asked, never one named `skip`),
+    // or null.
+    UIWindow* TopWindowOfLayer(int layer, bool fullScreenOnly = false, std::string_view skip = {}) const;
 
     bool IsCached(const std::string& windowName) const { return m_Cached.contains(windowName); }
     // Discards every cached window (destroy hooks run; the next open makes a new instance).
@@ -166,6 +171,7 @@ private:
     ObjectRef<GameObject> m_Desktop;
     ObjectRef<GameObject> m_Cache;
     LayoutSource m_Source;
+    LocationRule m_LocationRule;
     std::map<std::string, WindowType> m_Types;
     std::vector<std::shared_ptr<UIWindow>> m_Open;  // bottom first, ordered by layer
     std::map<std::string, std::shared_ptr<UIWindow>> m_Cached;

@@ -6,6 +6,6 @@ namespace Ostrand::UI
 {
 
 // The window presenting a newly obtained relic: [relic id].
-OSTRAND_STANDIN_WINDOW(UINewRelic, 300, false)
+OSTRAND_STANDIN_WINDOW(UINewRelic)
 
 }  // namespace Ostrand::UI

@@ -6,6 +6,6 @@ namespace Ostrand::UI
 {
 
 // The window of a newly reached merge-equipment level: [type, cell index, level].
-OSTRAND_STANDIN_WINDOW(UINewLevelEquipments, 300, false)
+OSTRAND_STANDIN_WINDOW(UINewLevelEquipments)
 
 }  // namespace Ostrand::UI

@@ -6,6 +6,6 @@ namespace Ostrand::UI
 {
 
 // The market screen over the market scene.
-OSTRAND_STANDIN_WINDOW(UIGameMarketMain, 15000, true)
+OSTRAND_STANDIN_WINDOW(UIGameMarketMain)
 
 }  // namespace Ostrand::UI

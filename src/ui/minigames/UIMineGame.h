@@ -11,6 +11,7 @@
 #include "platform/EventBus.h"
 #include "platform/Object.h"
 #include "platform/ui/UIWindow.h"
+#include "ui/shell/WindowTable.h"
 
 namespace Ostrand::Platform
 {
@@ -24,8 +25,7 @@ namespace Ostrand::UI
 class UIMineGame final : public Platform::UIWindowOf<UIMineGameComps>, public UIMineGameHud
 {
 public:
-    static constexpr int Layer = 5000;
-    static constexpr bool FullScreen = true;
+    OSTRAND_WINDOW_ROW(UIMineGame)
 
     static UIMineGame* Inst() { return s_Inst; }
 

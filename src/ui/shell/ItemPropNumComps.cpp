@@ -1,5 +1,7 @@
 #include "ui/shell/ItemPropNumComps.h"
 
+#include "ui/shell/UniWindowHelper.h"
+
 #include <string>
 
 #include "config/global/CfgProps.h"
@@ -91,10 +93,7 @@ void ItemPropNumComps::Init(int id, const BigInteger& num, bool showTips, bool c
         mOBtnroot->OnClick().SetListener(
             [id, root]
             {
-                const Vector3 at = root ? root.Get()->Position() : Vector3{};
-                // The shell's resource tip router is not on this branch yet.
-                StandIn("UniWindowHelper.ShowResTips",
-                        Format::Composite("{0} at ({1}, {2})", id, at.x, at.y));
+                UniWindowHelper::ShowResTips(id, root ? root.Get()->Position() : Vector3{});
             });
     }
 }

@@ -9,6 +9,6 @@
 namespace Ostrand::UI
 {
 
-OSTRAND_STANDIN_WINDOW(UICommGet, 10000, true)
+OSTRAND_STANDIN_WINDOW(UICommGet)
 
 }  // namespace Ostrand::UI

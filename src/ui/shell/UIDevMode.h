@@ -6,6 +6,6 @@ namespace Ostrand::UI
 {
 
 // The developer panel.
-OSTRAND_STANDIN_WINDOW(UIDevMode, 100, false)
+OSTRAND_STANDIN_WINDOW(UIDevMode)
 
 }  // namespace Ostrand::UI

@@ -6,6 +6,6 @@ namespace Ostrand::UI
 {
 
 // The flying-reward overlay.
-OSTRAND_STANDIN_WINDOW(UIFloat, 500, false)
+OSTRAND_STANDIN_WINDOW(UIFloat)
 
 }  // namespace Ostrand::UI

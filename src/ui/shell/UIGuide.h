@@ -4,6 +4,7 @@
 // draws nothing.
 
 #include "platform/ui/UIWindow.h"
+#include "ui/shell/WindowTable.h"
 
 namespace Ostrand::UI
 {
@@ -13,8 +14,7 @@ namespace Ostrand::UI
 class UIGuide final : public Platform::UIWindow
 {
 public:
-    static constexpr int Layer = 21000;
-    static constexpr bool FullScreen = false;
+    OSTRAND_WINDOW_ROW(UIGuide)
 
     int PendingStepId() const { return m_PendingStepId; }
 

@@ -7,6 +7,7 @@
 
 #include "platform/EventBus.h"
 #include "platform/ui/UIWindow.h"
+#include "ui/shell/WindowTable.h"
 
 namespace Ostrand::UI
 {
@@ -15,8 +16,7 @@ namespace Ostrand::UI
 class UILoading final : public Platform::UIWindow
 {
 public:
-    static constexpr int Layer = 900;
-    static constexpr bool FullScreen = true;
+    OSTRAND_WINDOW_ROW(UILoading)
 
     float Progress() const { return m_Progress; }
     int UpTipsId() const { return m_UpTipsId; }

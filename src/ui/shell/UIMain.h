@@ -8,6 +8,7 @@
 #include "core/events/UIControlEvents.h"
 #include "platform/EventBus.h"
 #include "platform/ui/UIWindow.h"
+#include "ui/shell/WindowTable.h"
 
 namespace Ostrand::UI
 {
@@ -16,8 +17,7 @@ namespace Ostrand::UI
 class UIMain final : public Platform::UIWindow
 {
 public:
-    static constexpr int Layer = 0;
-    static constexpr bool FullScreen = true;
+    OSTRAND_WINDOW_ROW(UIMain)
     static constexpr const char* DiaryRestartLog = "7天日记 这里再开启1次，兼容老版本";
     // The transition animation stand-in: every begin of a cut animation runs its call-back once, this
     // long (real seconds) after it was asked for.

@@ -6,6 +6,6 @@ namespace Ostrand::UI
 {
 
 // The merge board of the main page.
-OSTRAND_STANDIN_WINDOW(UIMainCombine, 100, false)
+OSTRAND_STANDIN_WINDOW(UIMainCombine)
 
 }  // namespace Ostrand::UI

@@ -8,6 +8,7 @@
 #include "config/enums/SystemUnLockType.h"
 #include "platform/EventBus.h"
 #include "platform/ui/UIWindow.h"
+#include "ui/shell/WindowTable.h"
 
 namespace Ostrand::UI
 {
@@ -16,8 +17,7 @@ namespace Ostrand::UI
 class UIMainTab final : public Platform::UIWindow
 {
 public:
-    static constexpr int Layer = 200;
-    static constexpr bool FullScreen = false;
+    OSTRAND_WINDOW_ROW(UIMainTab)
 
     // The reaction to a feature's unlock, as far as built.
     void OnSystemUnLockChange(Cfg::SystemUnLockType type);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/ui/UIWindow.h"
+#include "ui/shell/WindowTable.h"
 
 namespace Ostrand::UI
 {
@@ -14,8 +15,7 @@ namespace Ostrand::UI
 class UIOpenShow final : public Platform::UIWindow
 {
 public:
-    static constexpr int Layer = 800;
-    static constexpr bool FullScreen = true;
+    OSTRAND_WINDOW_ROW(UIOpenShow)
 
 protected:
     void OnOpen() override;

@@ -6,6 +6,6 @@ namespace Ostrand::UI
 {
 
 // The resource bar.
-OSTRAND_STANDIN_WINDOW(UIResBar, 300, false)
+OSTRAND_STANDIN_WINDOW(UIResBar)
 
 }  // namespace Ostrand::UI

@@ -5,6 +5,7 @@
 // reads it on would.
 
 #include "platform/ui/UIWindow.h"
+#include "ui/shell/WindowTable.h"
 
 namespace Ostrand::UI
 {
@@ -12,8 +13,7 @@ namespace Ostrand::UI
 class UIStageFailedTips final : public Platform::UIWindow
 {
 public:
-    static constexpr int Layer = 100;
-    static constexpr bool FullScreen = false;
+    OSTRAND_WINDOW_ROW(UIStageFailedTips)
 
 protected:
     void OnOpen() override;

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "core/widgets/UIButtonSuper.h"
 #include "platform/EventBus.h"
 #include "platform/RectTransform.h"
 #include "platform/tween/Tween.h"
@@ -42,8 +43,8 @@ struct UITipsComps
     Platform::TweenAnimation* mDAnimConfirmTipsPanel = nullptr;
     Platform::Text* mTmpConfirmTipsTitle = nullptr;
     Platform::Text* mTmpConfirmTips = nullptr;
-    Platform::Button* mBtnConfirmTipsConfirm = nullptr;
-    Platform::Button* mBtnConfirmTipsClose = nullptr;
+    UIButtonSuper* mBtnConfirmTipsConfirm = nullptr;
+    UIButtonSuper* mBtnConfirmTipsClose = nullptr;
 
     template <class V>
     void Visit(V& v)

@@ -6,6 +6,6 @@ namespace Ostrand::UI
 {
 
 // The offer window of the advanced auto-merge pack.
-OSTRAND_STANDIN_WINDOW(UIAutoMergeAdvPack, 300, false)
+OSTRAND_STANDIN_WINDOW(UIAutoMergeAdvPack)
 
 }  // namespace Ostrand::UI

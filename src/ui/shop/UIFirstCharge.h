@@ -8,6 +8,6 @@
 namespace Ostrand::UI
 {
 
-OSTRAND_STANDIN_WINDOW(UIFirstCharge, 10000, true)
+OSTRAND_STANDIN_WINDOW(UIFirstCharge)
 
 }  // namespace Ostrand::UI

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/shell/StandInWindow.h"
+
+namespace Ostrand::UI
+{
+
+// Stand-in until its screen is built; it keeps the user data of its last open:
+// [the pet row, view only (bool)].
+OSTRAND_STANDIN_WINDOW(UIPetInfo)
+
+}  // namespace Ostrand::UI
