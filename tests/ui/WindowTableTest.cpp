@@ -122,7 +122,7 @@ TEST_F(WindowLayoutTest, ARealLayoutIsBoundAgainstTheHolder)
 {
     UseFiles({{ShopPath, R"({"name": "UIShop", "bindings": ["", "Frame/Close"], "children": [
                 {"name": "Frame", "children": [
-                  {"name": "Close", "components": [{"type": "Image"}, {"type": "Button"}]}]}]})"}});
+                  {"name": "Close", "components": [{"type": "Image"}, {"type": "UIButtonSuper"}]}]}]})"}});
     UIShop* shop = Open<UIShop>();
     ASSERT_NE(shop, nullptr);
     Platform::GameObject* close = Node(*shop, "Frame/Close");
