@@ -1,5 +1,7 @@
 #include "ui/shell/UITips.h"
 
+#include "ui/shell/BuiltLayout.h"
+
 #include <utility>
 
 #include "core/events/StatsEvents.h"
@@ -18,6 +20,9 @@ using Game::FightPowerChangeEvent;
 using Game::ShowComfirmTipsEvent;
 using Game::ShowCommonTipsEvent;
 
+using BuiltLayout::Nest;
+using BuiltLayout::Stretch;
+
 namespace
 {
 
@@ -27,21 +32,6 @@ constexpr double CommonTipRiseSeconds = 0.3;
 constexpr float CommonTipRiseY = 400;
 
 void KillTweens(const void* target) { TweenEngine::Current().Kill(TweenId(target)); }
-
-// Moves a node of a built layout (a flat grid of tiles) under `parent`, over the given part of it.
-void Nest(Component& node, Component& parent, Vector2 min, Vector2 max)
-{
-    node.GetTransform().SetParent(&parent.GetTransform(), false);
-    if (RectTransform* rect = node.GetGameObject().GetRectTransform())
-    {
-        rect->SetAnchorMin(min);
-        rect->SetAnchorMax(max);
-        rect->SetSizeDelta({0, 0});
-        rect->SetAnchoredPosition({0, 0});
-    }
-}
-
-void Stretch(Component& node, Component& parent) { Nest(node, parent, {0, 0}, {1, 1}); }
 
 }  // namespace
 

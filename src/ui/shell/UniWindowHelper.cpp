@@ -211,25 +211,14 @@ void UniWindowHelper::ShowResTips(int id, Platform::Vector3 position)
         Log::Error("ShowResTips: props " + std::to_string(id) + " is not in TbProps");
         return;
     }
-    switch (props->Type)
+    if (OpenPropInfo(*props))
     {
-        case PropsType::Weapon:
-            OpenInfo<UIEquipmentInfo, Cfg::Gear::TbWeapon>(*props, "TbWeapon");
-            return;
-        case PropsType::Armor:
-            OpenInfo<UIEquipmentInfo, Cfg::Gear::TbArmor>(*props, "TbArmor");
-            return;
-        case PropsType::Skill:
-            OpenInfo<UISkillInfo, Cfg::Battle::TbSkill>(*props, "TbSkill");
-            return;
-        case PropsType::Pet:
-            OpenInfo<UIPetInfo, Cfg::Pet::TbPet>(*props, "TbPet");
-            return;
-        case PropsType::Leader:
-            OpenWindowAsync<UIPassCardLeaderInfo>(UserData{props->Index});
-            return;
-        default:
-            break;
+        return;
+    }
+    if (props->Type == PropsType::Leader)
+    {
+        OpenWindowAsync<UIPassCardLeaderInfo>(UserData{props->Index});
+        return;
     }
     WindowStack* stack = Stack("ShowResTips");
     if (stack == nullptr)
@@ -248,6 +237,28 @@ void UniWindowHelper::ShowResTips(int id, Platform::Vector3 position)
         }
     }
     OpenWindowAsync<UIBoxResTip>(UserData{local, props});
+}
+
+bool UniWindowHelper::OpenPropInfo(const Cfg::Global::CfgProps& props)
+{
+    using Cfg::PropsType;
+    switch (props.Type)
+    {
+        case PropsType::Weapon:
+            OpenInfo<UIEquipmentInfo, Cfg::Gear::TbWeapon>(props, "TbWeapon");
+            return true;
+        case PropsType::Armor:
+            OpenInfo<UIEquipmentInfo, Cfg::Gear::TbArmor>(props, "TbArmor");
+            return true;
+        case PropsType::Skill:
+            OpenInfo<UISkillInfo, Cfg::Battle::TbSkill>(props, "TbSkill");
+            return true;
+        case PropsType::Pet:
+            OpenInfo<UIPetInfo, Cfg::Pet::TbPet>(props, "TbPet");
+            return true;
+        default:
+            return false;
+    }
 }
 
 Platform::Transform* UniWindowHelper::FindChild(const Platform::UIWindow& window, std::string_view path)

@@ -19,6 +19,11 @@ class Transform;
 class UIWindow;
 }  // namespace Ostrand::Platform
 
+namespace Cfg::Global
+{
+struct CfgProps;
+}
+
 namespace Ostrand::UI
 {
 
@@ -96,6 +101,9 @@ public:
 
     // Opens the information window that fits the prop, for that world position.
     static void ShowResTips(int id, Platform::Vector3 position);
+    // The view-only information window of a weapon, armor, skill or pet prop (a row its table lacks
+    // is logged); false for a prop of any other kind, for which nothing is opened.
+    static bool OpenPropInfo(const Cfg::Global::CfgProps& props);
 
     // A child a window reads by path; null, logged, when the layout lacks it.
     static Platform::Transform* FindChild(const Platform::UIWindow& window, std::string_view path);
