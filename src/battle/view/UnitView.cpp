@@ -1,5 +1,6 @@
 #include "battle/view/UnitView.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
@@ -61,6 +62,31 @@ float BattleTimeScale()
 {
     const BattleMgr* battle = BattleMgr::Instance();
     return battle != nullptr && battle->LogicTimeScale > 0.0f ? battle->LogicTimeScale : 1.0f;
+}
+
+// The skeleton texts and shadow templates of the last bindings, whichever figure showed them: the
+// package answers a load of any of them from memory, so a pooled figure bound to another kind of
+// unit reads nothing from the disk. Enough for a battle's kinds (leaders, pets, a stage's enemies).
+void KeepLoaded(const std::shared_ptr<const void>& asset)
+{
+    constexpr std::size_t Kept = 24;
+    static std::vector<std::shared_ptr<const void>> kept;
+    if (!asset)
+    {
+        return;
+    }
+    // Most recent last; the oldest goes when the list is full.
+    if (auto it = std::find(kept.begin(), kept.end(), asset); it != kept.end())
+    {
+        std::rotate(it, it + 1, kept.end());
+        return;
+    }
+    if (kept.size() >= Kept)
+    {
+        kept.erase(kept.begin());
+    }
+    kept.reserve(Kept);
+    kept.push_back(asset);
 }
 
 const std::string& AnimName(UnitAnim::AnimType type)
@@ -189,6 +215,7 @@ void UnitView::OnSkeletonLoaded()
     Platform::SkeletonView* skeleton = Skeleton.Get();
     auto text = m_SkeletonHandle->GetAsset<Platform::TextAsset>();
     m_KeptSkeletonAsset = text;
+    KeepLoaded(m_KeptSkeletonAsset);
     std::string error;
     auto data = Platform::SkeletonData::FromAsset(text, m_Path, &error);
     if (skeleton == nullptr || !data)
@@ -308,6 +335,7 @@ void UnitView::CreateShadow(int type, Platform::Vector2 shadowSize, float scale)
                 return;
             }
             view->m_KeptShadowAsset = handle->GetAsset<Platform::TemplateAsset>();
+            KeepLoaded(view->m_KeptShadowAsset);
             Platform::GameObject* shadow = view->TakeKeptShadow(type);
             if (shadow == nullptr)
             {
