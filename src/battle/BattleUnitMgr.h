@@ -88,7 +88,9 @@ public:
     // Unit views. They come from the asset cache's pool of the unit template; without the cache
     // (headless) no unit has a view and nothing of the views runs.
     static constexpr const char* UnitViewPath = "Assets/Res/Prefabs/Battle/Unit/Unit.prefab";
-    static constexpr int UnitViewPoolMax = 20;
+    // Kept figures: the leader, five pets and two full waves (the one fighting and the one coming in),
+    // so a new wave or battle makes none.
+    static constexpr int UnitViewPoolMax = 40;
     // The stream of presentation draws (dialog picks, the start of run); views go under UnitParent.
     void SetViewContext(Platform::Random* presentationRandom);
     UnitView* CreateUnitView(Unit& unit, const std::string& path, const std::string& skin);

@@ -153,12 +153,18 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
     {
         std::vector<T*> out;
+        ForEachComponentInChildren<T>(includeInactive, [&out](T& t) { out.push_back(&t); });
+        return out;
+    }
+    // The same components, depth first, without building a list (for per-frame passes). visit must
+    // not add, remove or reparent objects or components of the subtree.
+    template <class T, class Visit>
+    void ForEachComponentInChildren(bool includeInactive, Visit&& visit) const
+    {
         VisitSubtree(includeInactive, [&](const GameObject& go) {
-            for (T* t : go.GetComponents<T>())
-                out.push_back(t);
+            go.ForEachComponent<T>(visit);
             return true;
         });
-        return out;
     }
     // This object or its nearest ancestor carrying T.
     template <class T>

@@ -29,19 +29,18 @@ GameObject* ObjectOf(Platform::Component* part)
 // Every sprite under the object at this alpha, white.
 void SetAlpha(GameObject& sphere, float alpha)
 {
-    for (Platform::SpriteRenderer* renderer : sphere.GetComponentsInChildren<Platform::SpriteRenderer>(true))
-    {
-        renderer->SetColor({1, 1, 1, alpha});
-    }
+    sphere.ForEachComponentInChildren<Platform::SpriteRenderer>(
+        true, [alpha](Platform::SpriteRenderer& renderer) { renderer.SetColor({1, 1, 1, alpha}); });
 }
 
 }  // namespace
 
 // Battle sphere.
 
-std::vector<Platform::Animator*> SkillViewBattleSphere::ShownSpheres() const
+const std::vector<Platform::Animator*>& SkillViewBattleSphere::ShownSpheres() const
 {
-    std::vector<Platform::Animator*> shown;
+    std::vector<Platform::Animator*>& shown = m_Shown;
+    shown.clear();
     const int last = Skill != nullptr ? Skill->EffectType : 0;
     for (std::size_t i = 0; i < Animtors.size() && static_cast<int>(i) <= last; ++i)
     {

@@ -32,7 +32,9 @@ public:
     void OnCloned(const Platform::CloneMap& map) override;
 
 private:
-    std::vector<Platform::Animator*> ShownSpheres() const;
+    // The spheres the skill's level shows, in a list kept between calls (every shot asks).
+    const std::vector<Platform::Animator*>& ShownSpheres() const;
+    mutable std::vector<Platform::Animator*> m_Shown;
 };
 
 // A part that stays on screen while the skill casts (the blizzard, the lord of hell).

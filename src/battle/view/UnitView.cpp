@@ -1,11 +1,13 @@
 #include "battle/view/UnitView.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 
 #include "battle/BattleMgr.h"
 #include "battle/BattleUnitMgr.h"
 #include "battle/Unit.h"
+#include "battle/view/EffectView.h"
 #include "config/battle/CfgUnitStyle.h"
 #include "config/equipment/CfgEquipment.h"
 #include "config/global/CfgCommon.h"
@@ -35,6 +37,7 @@ namespace
 
 constexpr const char* FillColor = "_FillColor";
 constexpr const char* FillPhase = "_FillPhase";
+// In the order of UnitView::slots.
 constexpr Cfg::EquipmentType SlotTypes[] = {Cfg::EquipmentType::Weapon, Cfg::EquipmentType::Shield,
                                             Cfg::EquipmentType::Necklace, Cfg::EquipmentType::Ring};
 
@@ -59,6 +62,31 @@ float BattleTimeScale()
 {
     const BattleMgr* battle = BattleMgr::Instance();
     return battle != nullptr && battle->LogicTimeScale > 0.0f ? battle->LogicTimeScale : 1.0f;
+}
+
+// The skeleton texts and shadow templates of the last bindings, whichever figure showed them: the
+// package answers a load of any of them from memory, so a pooled figure bound to another kind of
+// unit reads nothing from the disk. Enough for a battle's kinds (leaders, pets, a stage's enemies).
+void KeepLoaded(const std::shared_ptr<const void>& asset)
+{
+    constexpr std::size_t Kept = 24;
+    static std::vector<std::shared_ptr<const void>> kept;
+    if (!asset)
+    {
+        return;
+    }
+    // Most recent last; the oldest goes when the list is full.
+    if (auto it = std::find(kept.begin(), kept.end(), asset); it != kept.end())
+    {
+        std::rotate(it, it + 1, kept.end());
+        return;
+    }
+    if (kept.size() >= Kept)
+    {
+        kept.erase(kept.begin());
+    }
+    kept.reserve(Kept);
+    kept.push_back(asset);
 }
 
 const std::string& AnimName(UnitAnim::AnimType type)
@@ -125,8 +153,10 @@ void UnitView::Init(Battle::Unit& unit, const std::string& path, const std::stri
         skeleton->Clear();
         skeleton->Initialize();
     }
-    slots.clear();
-    slotAttachments.clear();
+    for (EquipmentSlot& slot : slots)
+    {
+        slot.found = false;
+    }
 
     if (Platform::AssetPackage* package = Package(); package != nullptr && !path.empty())
     {
@@ -185,6 +215,7 @@ void UnitView::OnSkeletonLoaded()
     Platform::SkeletonView* skeleton = Skeleton.Get();
     auto text = m_SkeletonHandle->GetAsset<Platform::TextAsset>();
     m_KeptSkeletonAsset = text;
+    KeepLoaded(m_KeptSkeletonAsset);
     std::string error;
     auto data = Platform::SkeletonData::FromAsset(text, m_Path, &error);
     if (skeleton == nullptr || !data)
@@ -207,13 +238,15 @@ void UnitView::OnSkeletonLoaded()
     {
         skeleton->Tracks().SetAnimation(BaseTrack, AnimName(AnimType::idle), true);
     }
-    for (Cfg::EquipmentType type : SlotTypes)
+    for (std::size_t i = 0; i < std::size(SlotTypes); ++i)
     {
-        const std::string name = LowerName(type);
+        const std::string name = LowerName(SlotTypes[i]);
         if (const Platform::SkeletonSlot* slot = pose.FindSlot(name))
         {
-            slots[type] = name;
-            slotAttachments[type] = slot->Attachment;
+            EquipmentSlot& kept = slots[i];
+            kept.found = true;
+            kept.name = name;
+            kept.attachment = slot->Attachment;
         }
     }
     if (Unit != nullptr && Unit->Equipments != nullptr && dynamic_cast<Battle::Leader*>(Unit) != nullptr)
@@ -226,6 +259,18 @@ void UnitView::OnSkeletonLoaded()
             }
         }
     }
+}
+
+UnitView::EquipmentSlot* UnitView::FindEquipmentSlot(Cfg::EquipmentType type)
+{
+    for (std::size_t i = 0; i < std::size(SlotTypes); ++i)
+    {
+        if (SlotTypes[i] == type)
+        {
+            return slots[i].found ? &slots[i] : nullptr;
+        }
+    }
+    return nullptr;
 }
 
 Platform::GameObject* UnitView::TakeKeptShadow(int type)
@@ -290,6 +335,7 @@ void UnitView::CreateShadow(int type, Platform::Vector2 shadowSize, float scale)
                 return;
             }
             view->m_KeptShadowAsset = handle->GetAsset<Platform::TemplateAsset>();
+            KeepLoaded(view->m_KeptShadowAsset);
             Platform::GameObject* shadow = view->TakeKeptShadow(type);
             if (shadow == nullptr)
             {
@@ -417,10 +463,10 @@ void UnitView::UpdateAnim(AnimType request)
         if (attack)
         {
             tracks.AddEmptyAnimation(AttackTrack, AttackMix, attack->Duration());
-            auto weapon = slots.find(Cfg::EquipmentType::Weapon);
-            if (leader && weapon != slots.end())
+            const EquipmentSlot* weapon = FindEquipmentSlot(Cfg::EquipmentType::Weapon);
+            if (leader && weapon != nullptr)
             {
-                skeleton->GetSkeleton().SetAttachment(weapon->second, std::optional<Platform::SkeletonAttachment>{});
+                skeleton->GetSkeleton().SetAttachment(weapon->name, std::optional<Platform::SkeletonAttachment>{});
                 Platform::ObjectRef<UnitView> self(this);
                 const unsigned binding = m_Binding;
                 attack->OnComplete(
@@ -432,11 +478,10 @@ void UnitView::UpdateAnim(AnimType request)
                             return;
                         }
                         Platform::SkeletonView* own = view->Skeleton.Get();
-                        auto slot = view->slots.find(Cfg::EquipmentType::Weapon);
-                        if (own != nullptr && slot != view->slots.end())
+                        const EquipmentSlot* slot = view->FindEquipmentSlot(Cfg::EquipmentType::Weapon);
+                        if (own != nullptr && slot != nullptr)
                         {
-                            own->GetSkeleton().SetAttachment(slot->second,
-                                                             view->slotAttachments[Cfg::EquipmentType::Weapon]);
+                            own->GetSkeleton().SetAttachment(slot->name, slot->attachment);
                         }
                     });
             }
@@ -482,7 +527,7 @@ void UnitView::UpdateAnim(AnimType request)
 
 void UnitView::RefreshEquipments(Cfg::EquipmentType type, int level)
 {
-    if ((type != Cfg::EquipmentType::Weapon && type != Cfg::EquipmentType::Shield) || !slots.contains(type) ||
+    if ((type != Cfg::EquipmentType::Weapon && type != Cfg::EquipmentType::Shield) || FindEquipmentSlot(type) == nullptr ||
         dynamic_cast<Battle::Leader*>(Unit) == nullptr)
     {
         return;
@@ -529,8 +574,8 @@ void UnitView::OnAtlasLoaded(AssetHandle& handle)
     const auto [type, level] = it->second;
     auto text = handle.GetAsset<Platform::TextAsset>();
     Platform::SkeletonView* skeleton = Skeleton.Get();
-    auto slot = slots.find(type);
-    if (level == 0 || !text || skeleton == nullptr || slot == slots.end())
+    EquipmentSlot* slot = FindEquipmentSlot(type);
+    if (level == 0 || !text || skeleton == nullptr || slot == nullptr)
     {
         return;
     }
@@ -551,14 +596,14 @@ void UnitView::OnAtlasLoaded(AssetHandle& handle)
                      (error.empty() ? "" : ": " + error));
         return;
     }
-    const std::optional<Platform::SkeletonAttachment>& current = slotAttachments[type];
+    const std::optional<Platform::SkeletonAttachment>& current = slot->attachment;
     if (!current)
     {
         return;
     }
     Platform::SkeletonAttachment remapped = current->RemappedTo(region, AtlasScale);
-    skeleton->GetSkeleton().SetAttachment(slot->second, remapped);
-    slotAttachments[type] = std::move(remapped);
+    skeleton->GetSkeleton().SetAttachment(slot->name, remapped);
+    slot->attachment = std::move(remapped);
 }
 
 void UnitView::SetAnimTimeScale(float timeScale)
@@ -670,6 +715,7 @@ void UnitView::DeInit()
     Shadow = nullptr;
     ShadowAnim = nullptr;
     m_ShadowType = -1;
+    EndChildEffects();
     ReleaseLoads();
     if (Platform::SkeletonView* skeleton = Skeleton.Get())
     {
@@ -685,6 +731,31 @@ void UnitView::DeInit()
     m_UnitRef.reset();
 }
 
+void UnitView::EndChildEffects()
+{
+    if (m_Destroying)
+    {
+        return;
+    }
+    // Gathered first: an effect that ends leaves this figure's children.
+    m_EndingEffects.clear();
+    for (Platform::Transform* child : GetTransform().Children())
+    {
+        if (EffectView* effect = child->GetGameObject().GetComponent<EffectView>(); effect != nullptr && effect->IsPlaying())
+        {
+            m_EndingEffects.emplace_back(effect);
+        }
+    }
+    for (const auto& effect : m_EndingEffects)
+    {
+        if (EffectView* playing = effect.Get())
+        {
+            playing->Over();
+        }
+    }
+    m_EndingEffects.clear();
+}
+
 void UnitView::OnDestroy()
 {
     // Destroyed with the scene while still showing a unit: the unit must not keep pointing here.
@@ -692,6 +763,7 @@ void UnitView::OnDestroy()
     {
         shown->SetView(nullptr);
     }
+    m_Destroying = true;
     DeInit();
 }
 

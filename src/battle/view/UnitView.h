@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "battle/UnitAnim.h"
 #include "battle/view/UnitHUD.h"
@@ -30,6 +32,7 @@ namespace Ostrand::Battle
 {
 
 class Unit;
+class EffectView;
 
 // Shows one battle unit: its skeleton (loaded from the style's path, with the style's skin,
 // mirrored to its facing) on three tracks (base state, attack, hit), a shadow, the HUD, the
@@ -104,6 +107,9 @@ private:
     void ApplyScale();
     void ReleaseLoads();
     void OnLeaderChangeColor(Platform::Color color);
+    // Ends the effects shown under the figure (its hit flashes), so they go back to their pool
+    // instead of waiting, frozen, for the figure's next unit.
+    void EndChildEffects();
 
     AnimType lastAnimType = AnimType::None;
     Platform::BigInteger hp;
@@ -118,8 +124,17 @@ private:
     std::shared_ptr<const void> m_KeptSkeletonAsset;
     std::shared_ptr<const void> m_KeptShadowAsset;
     std::map<std::shared_ptr<Platform::AssetHandle>, std::pair<Cfg::EquipmentType, int>> equipmentLoadHandleTuples;
-    std::map<Cfg::EquipmentType, std::string> slots;
-    std::map<Cfg::EquipmentType, std::optional<Platform::SkeletonAttachment>> slotAttachments;
+    // The equipment slots the figure's skeleton has (weapon, shield, necklace, ring), with the
+    // attachment each shows. Kept in place between bindings: a new binding marks them unfound and
+    // the loaded skeleton fills them again without making new entries.
+    struct EquipmentSlot
+    {
+        bool found = false;
+        std::string name;
+        std::optional<Platform::SkeletonAttachment> attachment;
+    };
+    std::array<EquipmentSlot, 4> slots;
+    EquipmentSlot* FindEquipmentSlot(Cfg::EquipmentType type);
     float extraScale = 1.0f;
     float m_HpRatio = 1.0f;
     float m_TimeScale = 1.0f;
@@ -135,6 +150,9 @@ private:
     float m_ShadowSpeed = 1.0f;
     // Counts bindings: a load or a call-back of an earlier binding finds another number and does nothing.
     unsigned m_Binding = 0;
+    std::vector<Platform::ObjectRef<EffectView>> m_EndingEffects;
+    // Set while the scene destroys the figure: its children go with it.
+    bool m_Destroying = false;
 };
 
 }  // namespace Ostrand::Battle

@@ -35,7 +35,8 @@ namespace
 constexpr int FloatItemMax = 100;
 constexpr int FloatNumMax = 20;
 constexpr int FloatEquipmentMax = 20;
-constexpr int DamageMax = 20;
+// Numbers float for a second or so: a quick leader and five pets hitting a wave have that many up.
+constexpr int DamageMax = 40;
 constexpr int UIEffectMax = 10;
 // The capacity of a pool that GetSceneObject makes on first use.
 constexpr int DefaultPoolCapacity = 5;

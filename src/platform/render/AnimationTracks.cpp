@@ -26,6 +26,10 @@ float Sanitized(float value)
 void AnimationTracks::SetData(SkeletonDataHandle skeletonData)
 {
     ClearTracks();
+    if (skeletonData != m_Data)
+    {
+        m_LastMissing.clear();
+    }
     m_Data = std::move(skeletonData);
 }
 
@@ -42,6 +46,22 @@ bool AnimationTracks::ValidTrack(int track, const char* operation) const
 TrackEntryHandle AnimationTracks::MakeEntry(int track, std::string_view name, bool loop, bool empty,
                                             float mix)
 {
+    const SkeletonAnimation* animation = nullptr;
+    if (!empty)
+    {
+        animation = m_Data ? m_Data->FindAnimation(name) : nullptr;
+        if (!animation)
+        {
+            // Once per name and data: a view that asks every cast builds no text each time.
+            if (name != m_LastMissing)
+            {
+                m_LastMissing.assign(name);
+                Log::Warning(std::string("AnimationTracks: no animation \"") + std::string(name) + "\"" +
+                             (m_Data ? "" : " (no skeleton data)"));
+            }
+            return nullptr;
+        }
+    }
     TrackEntryHandle entry;
     for (auto it = m_Spare.begin(); it != m_Spare.end(); ++it)
     {
@@ -78,14 +98,6 @@ TrackEntryHandle AnimationTracks::MakeEntry(int track, std::string_view name, bo
     {
         entry->m_Duration = entry->MixDuration;
         return entry;
-    }
-    const SkeletonAnimation* animation = m_Data ? m_Data->FindAnimation(name) : nullptr;
-    if (!animation)
-    {
-        Log::Warning(std::string("AnimationTracks: no animation \"") + std::string(name) + "\"" +
-                     (m_Data ? "" : " (no skeleton data)"));
-        Recycle(std::move(entry));
-        return nullptr;
     }
     entry->m_Animation = animation->Name;
     entry->m_Duration = animation->Duration;
@@ -263,6 +275,7 @@ void AnimationTracks::Reset()
         state.idle = 0;
     }
     m_Data.reset();
+    m_LastMissing.clear();
     m_Listeners.clear();
     m_NextListener = 1;
     TimeScale = 1;
@@ -300,7 +313,7 @@ void AnimationTracks::ClearCompleteListeners()
     m_Listeners.clear();
 }
 
-void AnimationTracks::Complete(TrackEntryHandle entry)
+void AnimationTracks::Complete(const TrackEntryHandle& entry)
 {
     // Listeners may add listeners (to the entry or the state); those wait for the next pass. The
     // entry's own are taken out while they run (so one added meanwhile cannot move them), then put
@@ -346,8 +359,23 @@ void AnimationTracks::Update(double dt)
         std::isfinite(dt) && dt > 0 ? static_cast<float>(dt) * std::max(Sanitized(TimeScale), 0.0f) : 0.0f;
     for (int track = 0; track < MaxTracks; ++track)
     {
-        UpdateTrack(track, step);
+        if (m_Tracks[track].current || !m_Tracks[track].queue.empty())
+        {
+            UpdateTrack(track, step);
+        }
     }
+}
+
+bool AnimationTracks::Busy() const
+{
+    for (const TrackState& state : m_Tracks)
+    {
+        if (state.current || !state.queue.empty())
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 void AnimationTracks::UpdateTrack(int track, float dt)
@@ -360,13 +388,12 @@ void AnimationTracks::UpdateTrack(int track, float dt)
             return;
         }
         state.idle += dt;
-        TrackEntryHandle next = state.queue.front();
-        if (state.idle + TimeEpsilon < next->Delay)
+        const float delay = state.queue.front()->Delay;
+        if (state.idle + TimeEpsilon < delay)
         {
             return;
         }
-        PopFront(state);
-        Start(state, next, state.idle - next->Delay);
+        Start(state, PopFront(state), state.idle - delay);
     }
     else
     {
@@ -375,9 +402,11 @@ void AnimationTracks::UpdateTrack(int track, float dt)
 
     // Each round completes passes of the current entry and may hand over to the next; the bound
     // keeps a chain of zero-length entries from spinning.
+    // The entry is reached through the track's handle; a copy (a count change) is taken only while
+    // listeners run, which may replace it.
     for (int round = 0; round < 64 && state.current; ++round)
     {
-        TrackEntryHandle entry = state.current;
+        TrackEntry* entry = state.current.get();
         bool changed = false;
         if (entry->m_Duration > 0 || !entry->Loop)
         {
@@ -390,11 +419,15 @@ void AnimationTracks::UpdateTrack(int track, float dt)
                 due = std::min(due, 1);
             }
             entry->m_Passes = std::min(entry->m_Passes, due);  // its track time was set back
-            while (entry->m_Passes < due && !changed)
+            if (entry->m_Passes < due)
             {
-                ++entry->m_Passes;
-                Complete(entry);
-                changed = state.current != entry;
+                const TrackEntryHandle held = state.current;
+                while (held->m_Passes < due && !changed)
+                {
+                    ++held->m_Passes;
+                    Complete(held);
+                    changed = state.current != held;
+                }
             }
         }
         if (changed)
@@ -406,20 +439,20 @@ void AnimationTracks::UpdateTrack(int track, float dt)
             if (entry->m_Empty && entry->m_Passes > 0)
             {
                 Finish(*entry);
+                Recycle(std::move(state.current));
                 state.current.reset();
-                Recycle(std::move(entry));
             }
             return;
         }
-        TrackEntryHandle next = state.queue.front();
-        if (entry->TrackTime + TimeEpsilon < next->Delay)
+        const float delay = state.queue.front()->Delay;
+        if (entry->TrackTime + TimeEpsilon < delay)
         {
             return;
         }
-        PopFront(state);
-        Finish(*entry);
-        Start(state, next, entry->TrackTime - next->Delay);
-        Recycle(std::move(entry));
+        TrackEntryHandle finished = std::move(state.current);
+        Finish(*finished);
+        Start(state, PopFront(state), finished->TrackTime - delay);
+        Recycle(std::move(finished));
     }
 }
 

@@ -102,6 +102,8 @@ public:
 
     // Advances every track by dt × TimeScale seconds.
     void Update(double dt);
+    // True while any track plays or queues an entry (else Update does nothing).
+    bool Busy() const;
 
 private:
     struct TrackState
@@ -121,7 +123,7 @@ private:
     TrackEntryHandle PopFront(TrackState& state);
     void UpdateTrack(int track, float dt);
     // Runs the completion listeners of an entry; false when they changed the track.
-    void Complete(TrackEntryHandle entry);
+    void Complete(const TrackEntryHandle& entry);
 
     SkeletonDataHandle m_Data;
     TrackState m_Tracks[MaxTracks];
@@ -130,6 +132,8 @@ private:
     std::vector<std::shared_ptr<Listener>> m_SpareListeners;
     std::vector<TrackEntryHandle> m_Spare;
     int m_NextListener = 1;
+    // The animation last found missing, warned about once until the data changes.
+    std::string m_LastMissing;
 };
 
 }  // namespace Ostrand::Platform

@@ -2,7 +2,6 @@
 
 #include "platform/Object.h"
 #include "platform/PresentationClock.h"
-#include "platform/ReusedSnapshot.h"
 
 #include <algorithm>
 #include <vector>
@@ -20,6 +19,11 @@ std::vector<SkeletonComponent*>& Live()
     static auto* live = new std::vector<SkeletonComponent*>();
     return *live;
 }
+
+// StepAll passes under way, and whether a skeleton went during one: it leaves a hole in the list
+// (so the pass's indices hold) that the outermost pass closes at its end.
+int g_Passes = 0;
+bool g_Holes = false;
 
 const std::string NoPath;
 
@@ -47,6 +51,13 @@ SkeletonComponent::SkeletonComponent(const SkeletonComponent& other)
 
 SkeletonComponent::~SkeletonComponent()
 {
+    if (g_Passes > 0)
+    {
+        std::replace(Live().begin(), Live().end(), static_cast<SkeletonComponent*>(this),
+                     static_cast<SkeletonComponent*>(nullptr));
+        g_Holes = true;
+        return;
+    }
     std::erase(Live(), this);
 }
 
@@ -82,15 +93,24 @@ void SkeletonComponent::Clear()
 
 void SkeletonComponent::StepAll(double dt)
 {
-    // Completion callbacks may make or destroy skeletons; step the ones alive at the start.
-    static std::vector<ObjectRef<SkeletonComponent>> spare;
-    ReusedSnapshot<ObjectRef<SkeletonComponent>> snapshot(spare, Live());
-    for (auto& ref : snapshot)
+    // Completion callbacks may make or destroy skeletons: the ones alive at the start that are still
+    // alive are stepped (those made meanwhile are past the end, those gone leave holes). One with
+    // nothing on its tracks has nothing to step.
+    ++g_Passes;
+    std::vector<SkeletonComponent*>& live = Live();
+    const std::size_t count = live.size();
+    for (std::size_t i = 0; i < count; ++i)
     {
-        if (SkeletonComponent* skeleton = ref.Get(); skeleton && skeleton->IsActiveAndEnabled())
+        SkeletonComponent* skeleton = live[i];
+        if (skeleton != nullptr && skeleton->m_Tracks.Busy() && skeleton->IsActiveAndEnabled())
         {
             skeleton->Step(dt);
         }
+    }
+    if (--g_Passes == 0 && g_Holes)
+    {
+        g_Holes = false;
+        std::erase(live, nullptr);
     }
 }
 

@@ -127,7 +127,8 @@ void TweenEngine::Update(double scaledDt, double unscaledDt)
     const std::size_t count = m_Tweens.size();
     for (std::size_t i = 0; i < count; ++i)
     {
-        TweenHandle tween = m_Tweens[i];  // a callback may drop the last outside reference
+        // The list holds every tween until Compact, whatever callbacks drop: no count change per tween.
+        Tween* tween = m_Tweens[i].get();
         if (!tween->IsActive() || tween->IsNested())
         {
             continue;
