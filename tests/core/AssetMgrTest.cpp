@@ -183,7 +183,7 @@ TEST_F(AssetMgrTest, FloatingViewsComeFromTheirPools)
     Cache(AssetKind::ObjectTemplate, {AssetMgr::DamagePath, AssetMgr::FloatGoldPath});
     GameObject* damage = Assets().GetDamage();
     ASSERT_NE(damage, nullptr);
-    EXPECT_EQ(Assets().FindPool(AssetMgr::DamagePath)->MaxSize(), 20u);
+    EXPECT_EQ(Assets().FindPool(AssetMgr::DamagePath)->MaxSize(), 40u);  // a wave's numbers stay pooled
     Assets().ReturnDamage(damage);
     EXPECT_EQ(Assets().GetDamage(), damage);
 

@@ -29,10 +29,16 @@ std::string Full(const std::string& shortName)
 class UniWindowHelperTest : public WindowTest
 {
 protected:
+    // Windows that stay open without user data stand for their layers; the tooltip gets a prop.
     void OpenAll(const std::vector<std::string>& names)
     {
         for (const std::string& name : names)
-            ASSERT_NE(OpenByName(Full(name)), nullptr) << name;
+        {
+            Platform::UserData data;
+            if (name == "UIBoxResTip")
+                data = Platform::UserData{Platform::Vector2{0, 0}, Cfg::Global::TbProps::Instance()->GetOrDefault(1)};
+            ASSERT_NE(OpenByName(Full(name), std::move(data)), nullptr) << name;
+        }
     }
 };
 
@@ -49,12 +55,12 @@ TEST_F(UniWindowHelperTest, TheTopWindowIsTheLastOfTheFirstCountedLayer)
         {{"UIShop", "UIBoxResTip"}, {{"UIShop", true}, {"UIBoxResTip", true}}},
         {{"UIMain", "UIMainTab", "UIBoxResTip"}, {{"UIMain", false}, {"UIMainTab", false}, {"UIBoxResTip", true}}},
         // Toasts, flying rewards, the tutorial and the log never count.
-        {{"UIMainTab", "UICommGet", "UIFloat", "UIGuide", "UISdkLog"},
-         {{"UICommGet", true}, {"UIFloat", false}, {"UIGuide", false}, {"UISdkLog", false}, {"UIMainTab", false}}},
+        {{"UIMainTab", "UIMail", "UITips", "UIGuide", "UISdkLog"},
+         {{"UIMail", true}, {"UITips", false}, {"UIGuide", false}, {"UISdkLog", false}, {"UIMainTab", false}}},
         // The last opened of a layer is its top.
-        {{"UIMainTab", "UIMenu", "UICommGet"}, {{"UICommGet", true}, {"UIMenu", false}}},
+        {{"UIMainTab", "UIMenu", "UIMail"}, {{"UIMail", true}, {"UIMenu", false}}},
         {{"UIMainTab"}, {{"UIMainTab", true}, {"UIShop", false}}},
-        {{"UIFloat"}, {{"UIFloat", false}}},
+        {{"UITips"}, {{"UITips", false}}},
     };
     for (const Case& c : cases)
     {
@@ -86,12 +92,12 @@ TEST_F(UniWindowHelperTest, BackToMainClosesDownToTheTabBarAndAsksForNoTab)
     UniWindowHelper::BackToMain();  // no tab bar yet: nothing
     EXPECT_TRUE(sent.empty());
 
-    OpenAll({"UIMain", "UIMainTab", "UIResBar", "UIShop", "UICommGet", "UIBoxResTip", "UIFloat"});
+    OpenAll({"UIMain", "UIMainTab", "UIResBar", "UIShop", "UIMail", "UIBoxResTip", "UITips"});
     UniWindowHelper::BackToMain();
     EXPECT_EQ(sent, (std::vector<int>{-1, -1}));
-    for (const char* closed : {"UICommGet", "UIBoxResTip"})
+    for (const char* closed : {"UIMail", "UIBoxResTip"})
         EXPECT_FALSE(UniWindowHelper::HasWindow(Full(closed))) << closed;
-    for (const char* kept : {"UIMain", "UIMainTab", "UIResBar", "UIShop", "UIFloat"})
+    for (const char* kept : {"UIMain", "UIMainTab", "UIResBar", "UIShop", "UITips"})
         EXPECT_TRUE(UniWindowHelper::HasWindow(Full(kept))) << kept;
 }
 
