@@ -69,11 +69,20 @@ void ItemFlyChestComps::Fly(double legTime, int legCount)
     chest.GetGameObject().SetActive(true);
     chest.SetLocalPosition({RightX, LowY, 0});
     moveTime = legTime;
-    // Each repetition reverses the crossing; the vertical leg follows every one, the exit the last.
+    legsLeft = std::max(legCount, 1);
+    // Each repetition reverses the crossing; the vertical leg follows every one but the last,
+    // which the exit follows.
     tweenerCore = Tweens::LocalMoveX(chest, LeftX, legTime);
     tweenerCore->SetEase(Ease::Linear)
-        .SetLoops(std::max(legCount, 1), LoopType::Yoyo)
-        .OnStepComplete([this] { MoveVertical(); })
+        .SetLoops(legsLeft, LoopType::Yoyo)
+        .OnStepComplete(
+            [this]
+            {
+                if (--legsLeft > 0)
+                {
+                    MoveVertical();
+                }
+            })
         .OnComplete([this] { Exit(); });
     MoveVertical();
 }
@@ -92,6 +101,11 @@ void ItemFlyChestComps::MoveVertical()
 
 void ItemFlyChestComps::Exit()
 {
+    // The last vertical leg ends with the crossing; its final step may still be due this frame.
+    if (moveY)
+    {
+        moveY->Complete();
+    }
     if (completeAction)
     {
         completeAction();

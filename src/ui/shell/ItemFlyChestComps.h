@@ -64,6 +64,8 @@ private:
     void Fly(double legTime, int legCount);
     void MoveVertical();
     void Exit();
+
+    int legsLeft = 0;
 };
 
 }  // namespace Ostrand::UI
