@@ -123,6 +123,13 @@ bool FindTooltipBackdrop(const UIWindow* window, MoveNodes& nodes, MoveTarget& t
     return target.Node != nullptr;
 }
 
+// The flying chest's popup is taken by ad: its get button, while it shows.
+bool FindFlyChestAd(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
+{
+    target.Node = window != nullptr ? FindShownNode(*window, "mBtnGet", nodes[0]) : nullptr;
+    return target.Node != nullptr;
+}
+
 // A popup on top that no other move plays in is closed with its close button. The tab bar is the
 // main screen's, not a popup: going back to the main page stops at it.
 bool FindClose(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
@@ -140,6 +147,7 @@ constexpr PlayerMove Moves[] = {
     {PatchWindowMoves, "message_box", &FindMessageBox},
     {"UITips", "confirm", &FindConfirm},
     {"UIBoxResTip", "tooltip_backdrop", &FindTooltipBackdrop},
+    {"UIFlyChest", "fly_chest_ad", &FindFlyChestAd},
     {AnyPopup, "close", &FindClose},
 };
 

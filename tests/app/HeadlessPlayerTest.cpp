@@ -9,6 +9,8 @@
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "sdk/SdkMgr.h"
+#include "ui/shell/UIFlyChest.h"
 #include "ui/shell/UIMainTab.h"
 #include "ui/shell/UITips.h"
 
@@ -253,4 +255,27 @@ TEST_F(HeadlessPlayerTest, AConfirmDialogIsReadOutOnceAndAnsweredAfterTheDelayOn
 }
 
 }  // namespace
+}  // namespace Ostrand::UI::Testing
+
+namespace Ostrand::UI::Testing
+{
+
+TEST_F(HeadlessPlayerTest, TheFlyingChestIsTakenByAd)
+{
+    m_Engine->Singletons().CreateSingleton<Game::SdkMgr>(
+        0, std::any(Game::SdkMgr::DefaultSdkFactory((m_Dir / "analytics.jsonl").string())));
+    Cfg::Drops drop;
+    drop.DropsId = 39;  // gems
+    drop.Num = 5;
+    const Platform::BigInteger gems = m_Data->GetPropsNum(Cfg::PropsType::Gem, 0);
+    ASSERT_NE(Open<UIFlyChest>({FlyChestDrop{drop, 31}}), nullptr);
+    for (int frame = 0; frame < 300 && Stack().HasWindow<UIFlyChest>(); ++frame)
+    {
+        Play();
+    }
+    EXPECT_FALSE(Stack().HasWindow<UIFlyChest>());
+    EXPECT_EQ(m_Player->Played(), "fly_chest_ad:1");
+    EXPECT_EQ(m_Data->GetPropsNum(Cfg::PropsType::Gem, 0), gems + 5);
+}
+
 }  // namespace Ostrand::UI::Testing

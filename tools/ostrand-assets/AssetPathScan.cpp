@@ -8,6 +8,7 @@
 #include "core/assets/AssetMgr.h"
 #include "core/assets/SpriteLoadHelper.h"
 #include "game/GameStates.h"
+#include "ui/shell/ItemFlyChestComps.h"
 
 #include <string_view>
 
@@ -95,6 +96,7 @@ std::set<std::string> NamedAssetPaths(Cfg::Tables& tables)
     paths.insert(SpriteLoadHelper::rarityBgPaths.begin(), SpriteLoadHelper::rarityBgPaths.end());
     paths.insert(SpriteLoadHelper::rarityR10BgPaths.begin(), SpriteLoadHelper::rarityR10BgPaths.end());
     paths.insert(Game::MixerPath);
+    paths.insert(UI::ItemFlyChestComps::MarketChestIcon);
     paths.insert(Game::BattlePrefabPath);
     for (const std::string& path : SkillViewSpritePaths())
         paths.insert(path);
