@@ -8,6 +8,7 @@
 #include "config/global/CfgProps.h"
 #include "config/pet/CfgPet.h"
 #include "core/events/UIControlEvents.h"
+#include "core/reward/RewardList.h"
 #include "core/window/UIWindowHost.h"
 #include "platform/EventBus.h"
 #include "platform/render/Camera.h"
@@ -32,7 +33,14 @@ protected:
     void OpenAll(const std::vector<std::string>& names)
     {
         for (const std::string& name : names)
-            ASSERT_NE(OpenByName(Full(name)), nullptr) << name;
+            ASSERT_NE(OpenByName(Full(name), UserDataOf(name)), nullptr) << name;
+    }
+    // The reward popup closes at once without rewards: it is given one.
+    static Platform::UserData UserDataOf(const std::string& name)
+    {
+        if (name != "UICommGet")
+            return {};
+        return {Game::RewardList{{Cfg::Global::TbProps::Instance()->GetOrDefault(1), Platform::BigInteger(1)}}};
     }
 };
 
