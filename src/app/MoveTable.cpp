@@ -143,11 +143,27 @@ bool FindClose(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
     return target.Node != nullptr;
 }
 
+// The reward popup is left only by its claim button, which shows once the rewards have appeared.
+bool FindClaimReward(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
+{
+    target.Node = window != nullptr ? FindShownNode(*window, "mBtngetReward", nodes[0]) : nullptr;
+    return target.Node != nullptr;
+}
+
+// The ad prompt is answered by taking the ad, as a player who pressed an ad button means to.
+bool FindGetAd(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
+{
+    target.Node = window != nullptr ? FindShownNode(*window, "mBtnGet", nodes[0]) : nullptr;
+    return target.Node != nullptr;
+}
+
 constexpr PlayerMove Moves[] = {
     {PatchWindowMoves, "message_box", &FindMessageBox},
     {"UITips", "confirm", &FindConfirm},
     {"UIBoxResTip", "tooltip_backdrop", &FindTooltipBackdrop},
     {"UIFlyChest", "fly_chest_ad", &FindFlyChestAd},
+    {"UICommGet", "claim_reward", &FindClaimReward},
+    {"UICommAdTip", "get_ad", &FindGetAd},
     {AnyPopup, "close", &FindClose},
 };
 

@@ -11,6 +11,11 @@
 #include "platform/ui/Image.h"
 #include "sdk/SdkMgr.h"
 #include "ui/shell/UIFlyChest.h"
+#include "config/global/CfgProps.h"
+#include "config/output/CfgAdConfig.h"
+#include "config/purchase/CfgShopItem.h"
+#include "ui/shell/UICommAdTip.h"
+#include "ui/shell/UICommGet.h"
 #include "ui/shell/UIMainTab.h"
 #include "ui/shell/UITips.h"
 
@@ -252,6 +257,44 @@ TEST_F(HeadlessPlayerTest, AConfirmDialogIsReadOutOnceAndAnsweredAfterTheDelayOn
         EXPECT_FALSE(m_Player->HoldsRealTime());
     }
     EXPECT_EQ(m_Player->Played(), "confirm:4");
+}
+
+// A window that asked for an ad, counting what it was paid.
+struct PlayerAdAsker : IAdAction
+{
+    int Paid = 0;
+    void OnAdReward(Cfg::AdType) override { ++Paid; }
+};
+
+TEST_F(HeadlessPlayerTest, TheRewardPopupIsClaimedOnceItsButtonShowsAndTheAdPromptTakesTheAd)
+{
+    const Cfg::Global::CfgProps* gold = Cfg::Global::TbProps::Instance()->GetOrDefault(1);
+    ASSERT_NE(gold, nullptr);
+    UICommGet* popup = Open<UICommGet>({Game::RewardList{{gold, Platform::BigInteger(5)}}});
+    ASSERT_NE(popup, nullptr);
+    // Nothing is tapped while the rewards appear: the claim button is not there yet.
+    Play();
+    EXPECT_FALSE(popup->Comps.mBtngetReward->GetGameObject().ActiveInHierarchy());
+    PlaySeconds(3);
+    EXPECT_FALSE(Stack().HasWindow<UICommGet>());
+
+    // With the remove-ads item the prompt pays at once, so the take needs no video.
+    auto& bought = Record().ShopData.emplace().ShopTimes.emplace();
+    for (const Cfg::Purchase::CfgShopItem* item : Cfg::Purchase::TbShopItem::Instance()->DataList())
+    {
+        if (item->Page == Cfg::ShopItemPage::Special)
+        {
+            bought[item->Id] = 0;
+        }
+    }
+    PlayerAdAsker asker;
+    const auto* row = Cfg::Output::TbAdConfig::Instance()->GetByAdType(Cfg::AdType::Mail);
+    ASSERT_NE(Open<UICommAdTip>({static_cast<IAdAction*>(&asker), row}), nullptr);
+    PlaySeconds(3);
+    EXPECT_FALSE(Stack().HasWindow<UICommAdTip>());
+    EXPECT_EQ(asker.Paid, 1);
+    EXPECT_EQ(m_Player->Played(), "claim_reward:1,get_ad:1");
+    EXPECT_TRUE(m_Warnings.empty());
 }
 
 }  // namespace
