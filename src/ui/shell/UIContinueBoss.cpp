@@ -69,18 +69,22 @@ void UIContinueBoss::Arrange()
     {
         return;
     }
+    // The panel, the first binding, is the root: the controls go in its middle.
     Panel()->GetOrAddComponent<Image>().SetColor({0, 0, 0, 0.6f});
-    Nest(*c.mTransPanel, *Panel()->GetRectTransform(), {0.1f, 0.3f}, {0.9f, 0.7f});
-    c.mTransPanel->GetGameObject().GetOrAddComponent<Image>();
-    Nest(*c.mTmpTitle, *c.mTransPanel, {0.05f, 0.88f}, {0.7f, 0.98f});
-    Nest(*c.mL10nTitle, *c.mTransPanel, {0.05f, 0.78f}, {0.8f, 0.88f});
-    Nest(*c.mL10nDesc, *c.mTransPanel, {0.05f, 0.6f}, {0.95f, 0.76f});
-    Nest(*c.mImgCircleTime, *c.mTransPanel, {0.4f, 0.32f}, {0.6f, 0.56f});
+    auto place = [&c](Component& node, Vector2 min, Vector2 max)
+    {
+        const auto inner = [](Vector2 v) { return Vector2{0.1f + 0.8f * v.x, 0.3f + 0.4f * v.y}; };
+        Nest(node, *c.mTransPanel, inner(min), inner(max));
+    };
+    place(*c.mTmpTitle, {0.05f, 0.88f}, {0.7f, 0.98f});
+    place(*c.mL10nTitle, {0.05f, 0.78f}, {0.8f, 0.88f});
+    place(*c.mL10nDesc, {0.05f, 0.6f}, {0.95f, 0.76f});
+    place(*c.mImgCircleTime, {0.4f, 0.32f}, {0.6f, 0.56f});
     Nest(*c.mTmpTime, *c.mImgCircleTime, {0, 0}, {1, 1});
-    Nest(*c.mBtnContinue, *c.mTransPanel, {0.08f, 0.05f}, {0.46f, 0.26f});
+    place(*c.mBtnContinue, {0.08f, 0.05f}, {0.46f, 0.26f});
     Nest(*c.mTmpCost, *c.mBtnContinue, {0.4f, 0}, {1, 1});
-    Nest(*c.mBtnAd, *c.mTransPanel, {0.54f, 0.05f}, {0.92f, 0.26f});
-    Nest(*c.mBtnClose, *c.mTransPanel, {0.86f, 0.86f}, {0.98f, 0.98f});
+    place(*c.mBtnAd, {0.54f, 0.05f}, {0.92f, 0.26f});
+    place(*c.mBtnClose, {0.86f, 0.86f}, {0.98f, 0.98f});
     for (Game::L10nText* label : {c.mL10nTitle, c.mL10nDesc})
     {
         label->GetGameObject().GetOrAddComponent<Text>().SetRaycastTarget(false);

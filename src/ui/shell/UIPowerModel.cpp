@@ -65,7 +65,8 @@ void UIPowerModel::OnCreate()
     Comps.mSliderProgress->SetInteractable(false);
 }
 
-// A layout built from the holder lays every control out flat; give it a dark cover, the texts on
+// A layout built from the holder lays every control out flat (the battery picture, its first
+// binding, is the root); give it a dark cover, the texts on
 // top and the bar at the bottom, with the handle on the bar's track and the press listener on the
 // bar itself, so that a drag reaches both. A layout file brings its own tree.
 void UIPowerModel::Arrange()
@@ -78,7 +79,6 @@ void UIPowerModel::Arrange()
     GameObject& panel = *Panel();
     panel.GetOrAddComponent<Image>().SetColor({0, 0, 0, 0.92f});
     Nest(*c.mTransroot, panel.GetTransform(), {0, 0}, {1, 1});
-    Nest(*c.mTransbatteryImg, *c.mTransroot, {0.05f, 0.9f}, {0.15f, 0.95f});
     Nest(*c.mTmpbattery, *c.mTransroot, {0.16f, 0.9f}, {0.3f, 0.95f});
     Nest(*c.mTmptime, *c.mTransroot, {0.2f, 0.7f}, {0.8f, 0.8f});
     Nest(*c.mTmplv, *c.mTransroot, {0.2f, 0.62f}, {0.8f, 0.68f});
