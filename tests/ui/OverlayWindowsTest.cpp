@@ -11,6 +11,7 @@
 #include "core/data/PropsDeltaType.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/UIControlEvents.h"
+#include "platform/Log.h"
 #include "platform/render/SkeletonData.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutBuilder.h"
@@ -130,10 +131,22 @@ TEST_F(OverlayWindowsTest, OpenShowWithoutIdleEndsAtOnce)
     auto data = Platform::SkeletonData::FromJson(R"({"animations": {"run": 1.0}})");
     ASSERT_TRUE(data);
     show->Comps.mSpineAnim->SetSkeletonData(std::make_shared<const Platform::SkeletonData>(*data));
+    std::vector<std::string> errors;
+    const int hook = Platform::Log::AddHook(
+        [&](std::string_view text, std::string_view, Platform::LogType type)
+        {
+            if (type == Platform::LogType::Error)
+            {
+                errors.emplace_back(text);
+            }
+        });
     Open<UIOpenShow>({std::function<void()>([&] { ++over; })});
     Frames(2);
+    Platform::Log::RemoveHook(hook);
     EXPECT_FALSE(IsOpen<UIOpenShow>());
     EXPECT_EQ(over, 2);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("has no animation \"idle\""), std::string::npos) << errors[0];
 }
 
 // ---- Power saving ----

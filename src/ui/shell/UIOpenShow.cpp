@@ -40,8 +40,10 @@ bool UIOpenShow::TryPlay()
     if (!entry)
     {
         // Nothing to wait for: the player would stay on a blank screen for ever.
-        const std::string path = graphic->IsValid() ? graphic->SkeletonDataPath() : std::string("no skeleton");
-        Log::Error("UIOpenShow: " + path + " has no animation \"" + ShowAnimation + "\"; the show ends at once");
+        const std::string skeleton = !graphic->IsValid()                  ? std::string("no skeleton")
+                                     : graphic->SkeletonDataPath().empty() ? std::string("its skeleton")
+                                                                           : graphic->SkeletonDataPath();
+        Log::Error("UIOpenShow: " + skeleton + " has no animation \"" + ShowAnimation + "\"; the show ends at once");
         EndShow(show);
         return true;
     }
