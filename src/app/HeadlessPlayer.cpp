@@ -268,11 +268,20 @@ void HeadlessPlayer::Forget()
 
 void HeadlessPlayer::Look(double now)
 {
+    if (m_Down && m_DragMove < m_DragMoves)
+    {
+        // A drag's moves, one a frame, evenly to its end.
+        ++m_DragMove;
+        const float share = static_cast<float>(m_DragMove) / static_cast<float>(m_DragMoves);
+        m_Pointer.Move(m_DownAt + (m_DragTo - m_DownAt) * share);
+        return;
+    }
     if (m_Down)
     {
-        // The tap's second half: up where it went down.
+        // The tap's second half: up where it went down (a drag: where it ended).
         m_Down = false;
-        m_Pointer.Up(m_DownAt);
+        m_Pointer.Up(m_DragMoves > 0 ? m_DragTo : m_DownAt);
+        m_DragMoves = 0;
         if (m_Current != nullptr && TakenByTarget(m_DownHit.Get()))
         {
             ++m_Current->Played;
@@ -338,7 +347,7 @@ void HeadlessPlayer::Look(double now)
         press();
         return;
     }
-    const std::optional<Vector2> at = TapPoint(*target.Node);
+    const std::optional<Vector2> at = target.Drag ? std::optional<Vector2>(target.DragFrom) : TapPoint(*target.Node);
     if (!at)
     {
         m_GaveWay = true;
@@ -349,6 +358,9 @@ void HeadlessPlayer::Look(double now)
     m_DownHit = m_Pointer.HitAt(*at);
     m_DownAt = *at;
     m_Down = true;
+    m_DragMove = 0;
+    m_DragMoves = target.Drag ? std::max(target.DragMoves, 1) : 0;
+    m_DragTo = target.DragTo;
     m_Pointer.Down(*at);
 }
 

@@ -24,7 +24,8 @@ namespace Ostrand::App
 // show (the hot update's message boxes, the overlays a move plays in, then the top window of the
 // window order), waits as a person would (the answer delay before a dialog's button, a pause before
 // and after any other move, all in game time) and taps through the event system's raycast with a
-// test pointer: down on one frame, up on a later one, never more than one pointer event a frame.
+// test pointer: down on one frame, up on a later one, never more than one pointer event a frame;
+// a drag goes down, then moves over the following frames, then up.
 // A tap that something else takes (a mask, the waiting overlay) is tried again and not counted;
 // after a few tries the player gives way, logged once.
 class HeadlessPlayer
@@ -97,6 +98,10 @@ private:
     bool m_Down = false;
     Platform::Vector2 m_DownAt;
     Platform::ObjectRef<Platform::GameObject> m_DownHit;
+    // A drag under way: the moves made of how many, to where.
+    int m_DragMove = 0;
+    int m_DragMoves = 0;
+    Platform::Vector2 m_DragTo;
 };
 
 }  // namespace Ostrand::App

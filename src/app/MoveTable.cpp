@@ -7,10 +7,13 @@
 #include "core/startup/Boot.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
+#include "platform/RectTransform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIWindow.h"
 #include "platform/TypeName.h"
+#include "platform/ui/TestPointer.h"
 #include "ui/shell/UIMainTab.h"
 #include "ui/shell/UITips.h"
 
@@ -157,6 +160,57 @@ bool FindGetAd(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
     return target.Node != nullptr;
 }
 
+// The stage-failed hints are read, then closed.
+bool FindFailedTipsClose(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
+{
+    target.Node = window != nullptr ? FindShownNode(*window, "mBtnClose", nodes[0]) : nullptr;
+    return target.Node != nullptr;
+}
+
+// A point of a UI node's rectangle on screen, (0, 0) its lower left and (1, 1) its upper right.
+std::optional<Vector2> ScreenPointOf(const GameObject& node, Vector2 at)
+{
+    const RectTransform* rect = node.GetRectTransform();
+    if (rect == nullptr || !node.ActiveInHierarchy())
+    {
+        return std::nullopt;
+    }
+    const ICamera* camera = nullptr;
+    for (const Transform* t = rect; t != nullptr; t = t->Parent())
+    {
+        if (const Canvas* canvas = t->GetGameObject().GetComponent<Canvas>(); canvas && canvas->Enabled())
+        {
+            camera = canvas->EventCamera();
+            break;
+        }
+    }
+    const Rect area = rect->GetRect();
+    const Vector3 world = rect->TransformPoint(Vector3(area.x + area.width * at.x, area.y + area.height * at.y, 0));
+    return camera != nullptr ? camera->WorldToScreenPoint(world).XY() : world.XY();
+}
+
+// Power saving is left by dragging the bar's handle past the bar's right end.
+bool FindPowerSliderDrag(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
+{
+    if (window == nullptr)
+    {
+        return false;
+    }
+    GameObject* bar = FindShownNode(*window, "mSliderProgress", nodes[0]);
+    GameObject* handle = bar != nullptr ? FindShownNode(*window, "mTransSliderHandle", nodes[1]) : nullptr;
+    const std::optional<Vector2> from = handle != nullptr ? TestPointer::ScreenCenter(*handle) : std::nullopt;
+    const std::optional<Vector2> to = bar != nullptr ? ScreenPointOf(*bar, {1.05f, 0.5f}) : std::nullopt;
+    if (!from || !to)
+    {
+        return false;
+    }
+    target.Node = bar;
+    target.Drag = true;
+    target.DragFrom = *from;
+    target.DragTo = *to;
+    return true;
+}
+
 constexpr PlayerMove Moves[] = {
     {PatchWindowMoves, "message_box", &FindMessageBox},
     {"UITips", "confirm", &FindConfirm},
@@ -164,6 +218,8 @@ constexpr PlayerMove Moves[] = {
     {"UIFlyChest", "fly_chest_ad", &FindFlyChestAd},
     {"UICommGet", "claim_reward", &FindClaimReward},
     {"UICommAdTip", "get_ad", &FindGetAd},
+    {"UIStageFailedTips", "close_failed_tips", &FindFailedTipsClose},
+    {"UIPowerModel", "leave_power_saving", &FindPowerSliderDrag},
     {AnyPopup, "close", &FindClose},
 };
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/Object.h"
+#include "platform/Vector.h"
 
 namespace Ostrand::Platform
 {
@@ -32,6 +33,12 @@ struct MoveTarget
     bool IsDialog = false;
     // A failed exchange's retry question: while it waits for the player, game time keeps to real time.
     bool HoldsRealTime = false;
+    // A drag instead of a tap: down at DragFrom, DragMoves moves (a frame each) to DragTo, up
+    // there. `Node` is what the press must land on.
+    bool Drag = false;
+    Platform::Vector2 DragFrom;
+    Platform::Vector2 DragTo;
+    int DragMoves = 6;
 };
 
 // A node found by name under a window's panel, kept until the panel or the node goes.

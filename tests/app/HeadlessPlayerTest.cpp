@@ -17,6 +17,8 @@
 #include "ui/shell/UICommAdTip.h"
 #include "ui/shell/UICommGet.h"
 #include "ui/shell/UIMainTab.h"
+#include "ui/shell/UIPowerModel.h"
+#include "ui/shell/UIStageFailedTips.h"
 #include "ui/shell/UITips.h"
 
 namespace Ostrand::UI::Testing
@@ -142,6 +144,32 @@ TEST_F(HeadlessPlayerTest, APopupOnTopIsClosedAfterAPauseWithDownAndUpOnTwoFrame
     EXPECT_EQ(m_Player->Played(), "close:1");
     EXPECT_TRUE(m_Said.empty());
     EXPECT_FALSE(m_Player->HoldsRealTime());
+}
+
+TEST_F(HeadlessPlayerTest, PowerSavingIsLeftByADragOverFramesAndTheFailedTipsAreClosed)
+{
+    UIPowerModel* power = Open<UIPowerModel>();
+    ASSERT_NE(power, nullptr);
+    int downs = 0, frames = 0;
+    float highest = 0;
+    bool wasDown = false;
+    for (; frames < 10 * 60 && Stack().HasWindow<UIPowerModel>(); ++frames)
+    {
+        Play();
+        const bool down = Platform::Input::TouchCount() > 0;
+        downs += down && !wasDown ? 1 : 0;
+        wasDown = down;
+        highest = std::max(highest, power->Comps.mSliderProgress->Value());
+    }
+    EXPECT_FALSE(Stack().HasWindow<UIPowerModel>());
+    EXPECT_EQ(downs, 1) << "one press, its moves over the next frames, one release";
+    EXPECT_FLOAT_EQ(highest, 1.0f);
+    EXPECT_EQ(m_Player->Played(), "leave_power_saving:1");
+
+    ASSERT_NE(Open<UIStageFailedTips>(), nullptr);
+    PlaySeconds(3);
+    EXPECT_FALSE(Stack().HasWindow<UIStageFailedTips>());
+    EXPECT_EQ(m_Player->Played(), "close_failed_tips:1,leave_power_saving:1");
 }
 
 TEST_F(HeadlessPlayerTest, TheTabBarOnTopIsNoPopupToClose)

@@ -219,7 +219,9 @@ TEST_F(GameFlowTest, ANewPlayerGoesFromTheLoadingScreenToTheRunningMainPage)
         }))
         << (Machine() ? Machine()->CurrentNode() : "no machine");
 
-    EXPECT_EQ(Milestones::Sent(), (std::vector<int>{1000, 1010, 1011, 2000, 3000, 3001, 6000, 6001, 100000}));
+    // A new account sees the opening show (4000 started, 4001 ended) before the main start.
+    EXPECT_EQ(Milestones::Sent(),
+              (std::vector<int>{1000, 1010, 1011, 2000, 3000, 3001, 6000, 6001, 4000, 4001, 100000}));
     ASSERT_NE(DataMgr::Instance()->Data(), nullptr);
     EXPECT_GT(DataMgr::Instance()->Data()->UId, 0);
     EXPECT_FALSE(Windows().HasWindow<UI::UILoading>());

@@ -1,45 +1,72 @@
 #pragma once
 
-// Stand-in until the UI shell builds this window: the behaviour the start-up states rely on, with
-// the real window's full type name, drawing nothing.
+// The loading screen of the start-up: a bar the start-up states drive, an upper tip with cycling
+// dots and a lower tip.
 
-#include <functional>
+#include <array>
+#include <string>
 
 #include "platform/EventBus.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UIWindow.h"
 #include "ui/shell/WindowTable.h"
+
+namespace Ostrand::Game
+{
+struct UILoadingUpdateTipsEvent;
+}
 
 namespace Ostrand::UI
 {
 
-// The loading screen: a bar from a start to an end progress over some seconds, with two tips.
-class UILoading final : public Platform::UIWindow
+struct UILoadingComps
+{
+    Platform::Slider* mSliderProgress = nullptr;
+    Platform::Text* mTxtUpTips = nullptr;
+    Platform::Text* mTxtDownTips = nullptr;
+    Platform::Text* mTxtOpenId = nullptr;
+    Platform::Text* mTxtVer = nullptr;
+
+    template <class V>
+    void Visit(V& v)
+    {
+        v.Field("mSliderProgress", mSliderProgress);
+        v.Field("mTxtUpTips", mTxtUpTips);
+        v.Field("mTxtDownTips", mTxtDownTips);
+        v.Field("mTxtOpenId", mTxtOpenId);
+        v.Field("mTxtVer", mTxtVer);
+    }
+};
+
+// User data: start value, end value, seconds (-1: 120), optional upper and lower tip text ids.
+class UILoading final : public Platform::UIWindowOf<UILoadingComps>
 {
 public:
     OSTRAND_WINDOW_ROW(UILoading)
 
-    float Progress() const { return m_Progress; }
-    int UpTipsId() const { return m_UpTipsId; }
-    int DownTipsId() const { return m_DownTipsId; }
+    static constexpr float DefaultSeconds = 120.0f;
+    static constexpr double DotsSeconds = 3.0;
+
+    float Progress() const { return Comps.mSliderProgress != nullptr ? Comps.mSliderProgress->Value() : 0.0f; }
 
 protected:
     void OnCreate() override;
     void OnOpen() override;
-    void OnUpdate() override;
     void OnClose() override;
+    void OnDestroy() override;
 
 private:
-    void RunTo(float start, float end, float seconds, std::function<void()> onOver);
+    void OnUpdateTips(Game::UILoadingUpdateTipsEvent& message);
+    void RefreshTopTipsAnim(int id);
+    void StopDots();
 
-    Platform::ListenerGroup m_Events;
-    float m_Progress = 0;
-    float m_From = 0;
-    float m_To = 0;
-    float m_Duration = 0;
-    float m_Elapsed = 0;
-    int m_UpTipsId = 0;
-    int m_DownTipsId = 0;
-    std::function<void()> m_OnProgressOver;
+    Platform::ListenerGroup eventGroup;
+    Platform::TweenHandle sliderTween;
+    Platform::TweenHandle waitingTween;
+    std::string upTipsText;
+    static constexpr std::array<const char*, 3> dots = {".", "..", "..."};
 };
 
 }  // namespace Ostrand::UI

@@ -4,6 +4,7 @@
 #include "platform/ui/LayoutParts.h"
 #include "platform/ui/UILineRenderer.h"
 #include "ui/shell/RoundRawImage.h"
+#include "ui/shell/SkeletonDataSource.h"
 #include "ui/shell/UIEventPasser.h"
 #include "ui/shell/UILinePoints.h"
 #include "ui/shell/UITouchPass.h"
@@ -177,6 +178,7 @@ void RegisterViewComponentKinds()
             return true;
         });
     Game::TrailAutoClear::RegisterLayoutKind();
+    SkeletonDataSource::RegisterLayoutKind();
     RegisterLayoutKind<UISkeletalAnimSwitcher>(
         "UISkeletalAnimSwitcher",
         [](UISkeletalAnimSwitcher& c, GameObject&, const Json& json, Links&, std::string& error)
