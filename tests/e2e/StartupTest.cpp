@@ -13,6 +13,8 @@ namespace
 {
 
 constexpr const char* MainPageMilestones = "1000,1010,1011,2000,3000,3001,6000,6001,100000";
+// A new account sees the opening show once, before the main page.
+constexpr const char* FirstRunMilestones = "1000,1010,1011,2000,3000,3001,6000,6001,4000,4001,100000";
 
 std::string TestName()
 {
@@ -65,12 +67,13 @@ TEST_F(StartupEndToEnd, ANewDeviceReachesTheMainPageAndComesBackToTheSameAccount
     EXPECT_EQ(first.ExitCode, 0) << first.Output;
     EXPECT_EQ(first["state"], "FsmMainPage") << first.Output;
     EXPECT_NE(first["uid"], "0");
-    EXPECT_EQ(first["milestones"], MainPageMilestones);
+    EXPECT_EQ(first["milestones"], FirstRunMilestones);
 
     const GameResult second = RunGame(m_Dir / "client", {"--server", server.GameUrl(), "--seconds", "10"});
     EXPECT_EQ(second.ExitCode, 0) << second.Output;
     EXPECT_EQ(second["state"], "FsmMainPage") << second.Output;
     EXPECT_EQ(second["uid"], first["uid"]);
+    EXPECT_EQ(second["milestones"], MainPageMilestones) << "the show is seen once";
 }
 
 TEST_F(StartupEndToEnd, GameplayAnalyticsCarryTheAccountsUidAndTheServerTime)
