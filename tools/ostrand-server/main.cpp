@@ -2,7 +2,9 @@
 // content server of the asset package. Listens on 127.0.0.1 only; stops cleanly on SIGTERM/SIGINT.
 #include <malloc.h>
 #include <pthread.h>
+#include <execinfo.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <atomic>
 #include <csignal>
 #include <fstream>
@@ -20,8 +22,38 @@
 #include "ServerLog.h"
 #include "TestAdminStore.h"
 
+#if !defined(__SANITIZE_ADDRESS__)
+namespace
+{
+
+// A crash says where it happened on stderr before the default action ends the process, so a test
+// that sees the server die can show why.
+void ReportFatalSignal(int signal)
+{
+    const char* name = signal == SIGBUS ? "SIGBUS" : signal == SIGSEGV ? "SIGSEGV" : "SIGABRT";
+    const char head[] = "ostrand-server: fatal signal ";
+    (void)!::write(STDERR_FILENO, head, sizeof(head) - 1);
+    (void)!::write(STDERR_FILENO, name, std::char_traits<char>::length(name));
+    (void)!::write(STDERR_FILENO, "\n", 1);
+    void* frames[64];
+    const int count = ::backtrace(frames, 64);
+    ::backtrace_symbols_fd(frames, count, STDERR_FILENO);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+}  // namespace
+#endif
+
 int main(int argc, char** argv)
 {
+#if !defined(__SANITIZE_ADDRESS__)
+    // Under the address sanitizer its own report says more.
+    for (int fatal : {SIGBUS, SIGSEGV, SIGABRT})
+    {
+        std::signal(fatal, ReportFatalSignal);
+    }
+#endif
     CLI::App app{"Loopback game server and content server"};
     int port = 0;
     std::string dataDir;
