@@ -53,7 +53,7 @@ void UITips::OnCreate()
     eventGroup.Add<ShowComfirmTipsEvent>([this](ShowComfirmTipsEvent& m) { OnShowConfirmTips(m); });
     Comps.mOBtnConfirmTips->OnClick().AddListener([this] { OnBackdrop(); });
     Comps.mBtnConfirmTipsConfirm->OnClick().AddListener([this] { OnConfirm(); });
-    Comps.mBtnConfirmTipsClose->OnClick().AddListener([this] { OnClose(); });
+    Comps.mBtnConfirmTipsClose->OnClick().AddListener([this] { OnBtnCloseClicked(); });
 }
 
 void UITips::OnDestroy()
@@ -193,13 +193,13 @@ void UITips::OnBackdrop()
     }
     else
     {
-        OnClose();
+        OnBtnCloseClicked();
     }
 }
 
 void UITips::OnConfirm() { CloseDialog(&UITips::ConfirmEnd); }
 
-void UITips::OnClose() { CloseDialog(&UITips::CloseEnd); }
+void UITips::OnBtnCloseClicked() { CloseDialog(&UITips::CloseEnd); }
 
 void UITips::CloseDialog(void (UITips::*end)())
 {

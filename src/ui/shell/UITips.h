@@ -87,7 +87,7 @@ private:
     void OnShowConfirmTips(Game::ShowComfirmTipsEvent& message);
     void OnBackdrop();
     void OnConfirm();
-    void OnClose();
+    void OnBtnCloseClicked();
     // Plays the dialog panel back to its start, then runs `end`.
     void CloseDialog(void (UITips::*end)());
     void ConfirmEnd();
