@@ -396,16 +396,16 @@ void UIFloat::Arrange()
     c.mTransFloatText->GetTransform().SetAsLastSibling();
 }
 
-Vector2 UIFloat::ScreenToLocal(Vector2 screen) const
+Vector2 UIFloat::ScreenToLocal(Vector2 screen, const Camera* camera) const
 {
     if (rectTransform == nullptr)
     {
         return {};
     }
-    return rectTransform->ScreenPointToLocalPoint(screen, Camera::Main()).value_or(Vector2{});
+    return rectTransform->ScreenPointToLocalPoint(screen, camera).value_or(Vector2{});
 }
 
-Vector2 UIFloat::DestinationPoint(DestinationType destination, Vector3& scale) const
+Vector2 UIFloat::DestinationPoint(DestinationType destination, const Camera* camera, Vector3& scale) const
 {
     scale = Vector3::One();
     WindowStack* stack = WindowStack::Current();
@@ -449,8 +449,7 @@ Vector2 UIFloat::DestinationPoint(DestinationType destination, Vector3& scale) c
     {
         return {};
     }
-    const Camera* camera = Camera::Main();
-    return ScreenToLocal(WorldToScreenPoint(camera, target->Position()));
+    return ScreenToLocal(WorldToScreenPoint(camera, target->Position()), camera);
 }
 
 void UIFloat::OnFloatItem(FloatItemEvent& message)
@@ -476,9 +475,11 @@ void UIFloat::OnFloatItem(FloatItemEvent& message)
             return;
         }
     }
-    const Vector2 start = ScreenToLocal(message.ScreenPos);
+    // Looked up once per event: finding the camera walks the scene.
+    const Camera* camera = Camera::Main();
+    const Vector2 start = ScreenToLocal(message.ScreenPos, camera);
     Vector3 scale;
-    const Vector2 end = DestinationPoint(DestinationOf(message.Type), scale);
+    const Vector2 end = DestinationPoint(DestinationOf(message.Type), camera, scale);
     BigInteger share = message.DropNum / count;
     BigInteger given;
     for (int i = 0; i < count; ++i)
@@ -667,7 +668,7 @@ void UIFloat::OnFloatPropNum(FloatPropNumEvent& message)
         }
     }
     RectTransform* rect = go->GetRectTransform();
-    const Vector2 start = ScreenToLocal(message.ScreenPos);
+    const Vector2 start = ScreenToLocal(message.ScreenPos, Camera::Main());
     if (rect != nullptr)
     {
         rect->SetAnchoredPosition(start);

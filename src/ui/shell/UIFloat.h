@@ -18,6 +18,11 @@
 #include "platform/ui/UIWindow.h"
 #include "ui/shell/WindowTable.h"
 
+namespace Ostrand::Platform
+{
+class Camera;
+}
+
 namespace Ostrand::Game
 {
 struct FloatItemEvent;
@@ -101,8 +106,9 @@ private:
     void Landed(IconFlight& flight);
     // The overlay's local point and the icon scale of a destination; the centre when its window
     // is not open.
-    Platform::Vector2 DestinationPoint(DestinationType destination, Platform::Vector3& scale) const;
-    Platform::Vector2 ScreenToLocal(Platform::Vector2 screen) const;
+    Platform::Vector2 DestinationPoint(DestinationType destination, const Platform::Camera* camera,
+                                       Platform::Vector3& scale) const;
+    Platform::Vector2 ScreenToLocal(Platform::Vector2 screen, const Platform::Camera* camera) const;
     void Arrange();
 
     Platform::ListenerGroup eventGroup;
