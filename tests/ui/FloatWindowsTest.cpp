@@ -282,6 +282,20 @@ TEST_F(FloatWindowsTest, GoldIsShownWithASuffixAndGemsInPlainDecimal)
     EXPECT_EQ(GemText(), gems.ToString());
 }
 
+TEST_F(FloatWindowsTest, IconsInTheAirLandWhenTheOverlayIsDiscarded)
+{
+    Kill(BigInteger(300), 3);
+    Frames(10);
+    ASSERT_EQ(m_Float->FlyingCount(), 3);
+    Stack().CloseWindow<UIFloat>();
+    Stack().DiscardCachedWindows();
+    EXPECT_EQ(m_Heard.size(), 3u);
+    EXPECT_EQ(Data().UIGoldNum, Held(PropsType::Gold));
+    EXPECT_EQ(Game::AssetMgr::Instance()->FindPool(Game::AssetMgr::FloatGoldPath)->CountActive(), 0u);
+    Frames(120);  // nothing of the old overlay steps on
+    EXPECT_EQ(m_Heard.size(), 3u);
+}
+
 TEST_F(FloatWindowsTest, RisingNumbersShowTheBonusOnlyWhenPositiveAndGoBack)
 {
     Game::FloatPropNumEvent::SendEventMessage(PropsType::Gold, 0, Vector2{540, 900}, BigInteger(5), BigInteger(0),

@@ -205,7 +205,7 @@ public:
     void Launch(GameObject* go, const std::string* path, Vector2 start, Vector2 end, Vector3 scale, double flight,
                 double burst, Vector3 burstPoint)
     {
-        Go = go;
+        m_Alive = ObjectRef<GameObject>(go);
         Path = path;
         m_Rect = go != nullptr ? go->GetRectTransform() : nullptr;
         Image* image = go != nullptr ? FirstChildImage(*go) : nullptr;
@@ -218,15 +218,15 @@ public:
         m_BurstPoint = burstPoint;
         SetDuration(flight + 2 * PunchSeconds);
     }
+    GameObject* Alive() const { return m_Alive.Get(); }
     // Forgets its objects, so a replay shows nothing on an instance that went back to its pool.
     void Clear()
     {
-        Go = nullptr;
+        m_Alive = ObjectRef<GameObject>();
         m_Rect = nullptr;
         m_Image = nullptr;
     }
 
-    GameObject* Go = nullptr;
     const std::string* Path = nullptr;
     PropsType Type{};
     int Index = 0;
@@ -236,7 +236,8 @@ public:
 protected:
     void Render(int, double t, bool) override
     {
-        if (m_Rect == nullptr)
+        // An icon destroyed with its scene while in the air is no longer drawn.
+        if (m_Rect == nullptr || m_Alive.Get() == nullptr)
         {
             return;
         }
@@ -276,6 +277,7 @@ protected:
 
 private:
     UIFloat& m_Owner;
+    ObjectRef<GameObject> m_Alive;
     RectTransform* m_Rect = nullptr;
     Transform* m_Image = nullptr;
     Vector2 m_Start;
@@ -357,9 +359,8 @@ void UIFloat::OnCreate()
 
 void UIFloat::OnDestroy()
 {
-    eventGroup.RemoveAll();
-    // Icons still in the air land now, so the displayed counters do not stay behind; numbers and
-    // equipments end (their instances go back, OnOver runs).
+    // Icons still in the air land now, while the arrivals are still heard, so the displayed
+    // counters do not stay behind; numbers and equipments end (their instances go back, OnOver runs).
     for (const std::shared_ptr<IconFlight>& flight : flights)
     {
         if (flight->InAir)
@@ -374,6 +375,7 @@ void UIFloat::OnDestroy()
     {
         engine->Kill(TweenId(static_cast<const void*>(this)), true);
     }
+    eventGroup.RemoveAll();
 }
 
 // A layout built from the holder lays the containers out flat; stretch them over the overlay,
@@ -570,7 +572,7 @@ void UIFloat::Landed(IconFlight& flight)
     }
     flight.InAir = false;
     --flying;
-    GameObject* go = flight.Go;
+    GameObject* go = flight.Alive();
     flight.Clear();
     OnItemArrived(flight.Type, flight.Index, flight.Share);
     if (Game::AssetMgr* assets = Game::AssetMgr::Instance(); assets != nullptr && go != nullptr)
