@@ -1,5 +1,20 @@
 // Frame cost of the scene and UI layers with a main page's worth of windows open.
 #include "AllocationCounter.h"
+#include "GameFixture.h"
+#include "core/assets/AssetMgr.h"
+#include "core/data/PropsDeltaType.h"
+#include "core/events/PropsEvents.h"
+#include "game/DataMgr.h"
+#include "game/GameComposition.h"
+#include "platform/AssetPackage.h"
+#include "platform/AssetPackageSystem.h"
+#include "platform/HttpClient.h"
+#include "platform/tween/TweenEngine.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/LayoutJson.h"
+#include "ui/shell/UIFloat.h"
+#include "ui/shell/UIMain.h"
+#include "ui/shell/UIResBar.h"
 #include "core/widgets/UIButtonSuper.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
@@ -19,6 +34,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -360,5 +377,156 @@ void BM_LayoutFrameWithOneSpriteChange(benchmark::State& state)
     CountVisits(state, before);
 }
 BENCHMARK(BM_LayoutFrameWithOneSpriteChange);
+
+}  // namespace
+
+namespace
+{
+
+// The flying-reward overlay over the build's package: the resource bar, the overlay and the main
+// screen open, the gold icon template cached and a logged-in record.
+struct FloatRig
+{
+    static constexpr double Frame = 1.0 / 60;
+    static constexpr int Icons = 100;
+
+    Ostrand::Bench::GameFixture fixture{"ui-float", Ostrand::Bench::DefaultSources()};
+    Scene scene{"Bench"};
+    EventSystem events;
+    SceneLoop loop{fixture.Engine(), scene, &events};
+    HttpClient http{fixture.Engine().Operations()};
+    std::filesystem::path dir = std::filesystem::path(OSTRAND_BINARY_DIR) / "bench-tmp" / "ui-float";
+    std::unique_ptr<AssetPackageSystem> system;
+    std::unique_ptr<WindowStack> stack;
+    Ostrand::Game::DataMgr* data = nullptr;
+    Ostrand::UI::UIFloat* overlay = nullptr;
+
+    FloatRig()
+    {
+        Screen::SetResolution(1080, 1920);
+        data = fixture.CreateKillServices(1700000000);
+        data->Login(1001, "");
+        std::filesystem::remove_all(dir);
+        system = std::make_unique<AssetPackageSystem>(fixture.Engine().Operations(), http, fixture.Clock(),
+                                                      AssetSystemSettings{dir, dir, dir});
+        system->SetInstantiateHook([](const TemplateAsset& asset, Transform* parent)
+                                   { return LayoutJson::Instantiate(asset.Bytes(), parent); });
+        AssetPackage& package = system->CreatePackage("DefaultPackage");
+        InitializeParameters parameters;
+        parameters.Mode = PlayMode::Offline;
+        parameters.BuiltinDirectory = std::filesystem::path(OSTRAND_BINARY_DIR) / "package";
+        std::string error;
+        if (!package.Initialize(parameters, &error))
+        {
+            std::fprintf(stderr, "the package: %s\n", error.c_str());
+            std::exit(1);
+        }
+        system->SetDefaultPackage(package);
+        auto& assets = *fixture.Engine().Singletons().CreateSingleton<Ostrand::Game::AssetMgr>();
+        assets.PreCacheAsset<TemplateAsset>(Ostrand::Game::AssetMgr::FloatGoldPath);
+
+        GameObject& canvas = GameObject::CreateUI("MainCanvas");
+        canvas.AddComponent<Canvas>();
+        canvas.AddComponent<GraphicRaycaster>();
+        GameObject::CreateUI("Desktop", &canvas.GetTransform()).GetRectTransform()->StretchToParent();
+        GameObject::CreateUI("DesktopCache", &canvas.GetTransform()).SetActive(false);
+        stack = std::make_unique<WindowStack>(fixture.Engine());
+        stack->Initialize(canvas);
+        Ostrand::Game::RegisterShellWindows();
+        stack->OpenWindowAsync<Ostrand::UI::UIResBar>();
+        stack->OpenWindowAsync<Ostrand::UI::UIFloat>();
+        stack->OpenWindowAsync<Ostrand::UI::UIMain>();
+        for (int i = 0; i < 120 && (!assets.IsCached(Ostrand::Game::AssetMgr::FloatGoldPath) || overlay == nullptr); ++i)
+        {
+            Step();
+            overlay = stack->GetWindow<Ostrand::UI::UIFloat>();
+        }
+        if (overlay == nullptr || !assets.IsCached(Ostrand::Game::AssetMgr::FloatGoldPath))
+        {
+            std::fprintf(stderr, "the overlay or its gold icon did not load\n");
+            std::exit(1);
+        }
+        // Gold enough for every landing: the displayed counter never catches up with it.
+        data->HandlePropsDelta(1, Ostrand::Platform::BigInteger(1000000000000LL), false,
+                               Ostrand::Game::PropsDeltaType::None);
+    }
+    ~FloatRig()
+    {
+        stack.reset();
+        fixture.DestroySingletons();
+        system.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    void Step()
+    {
+        fixture.Clock().Advance(Frame);
+        fixture.Engine().Tick(Frame);
+    }
+    // One event of 100 gold icons, stepped until the last one landed; the frames it took.
+    int FlyAll()
+    {
+        Ostrand::Game::FloatItemEvent::SendEventMessage(::Cfg::PropsType::Gold, 0, Vector2{540, 900}, Icons,
+                                                        Ostrand::Platform::BigInteger(Icons), true);
+        int frames = 0;
+        while (overlay->FlyingCount() > 0 && frames < 600)
+        {
+            Step();
+            ++frames;
+        }
+        return frames;
+    }
+};
+
+void BM_FloatItemEvent100GoldIcons(benchmark::State& state)
+{
+    FloatRig rig;
+    rig.FlyAll();  // warm: the pool and the flights exist
+    const auto shownBefore = rig.data->UIGoldNum;
+    const std::int64_t before = Ostrand::Bench::Allocations();
+    int frames = 0;
+    for (auto _ : state)
+        frames = rig.FlyAll();
+    std::int64_t allocations = Ostrand::Bench::Allocations() - before;
+    // Less what as many frames cost without icons (the record's timers and the stack's frame).
+    const std::int64_t idle = Ostrand::Bench::Allocations();
+    for (int i = 0; i < frames * int(state.iterations()); ++i)
+        rig.Step();
+    allocations -= Ostrand::Bench::Allocations() - idle;
+    if (rig.data->UIGoldNum != shownBefore + Ostrand::Platform::BigInteger(FloatRig::Icons * state.iterations()))
+        state.SkipWithError("the icons did not all land on the bar");
+    state.counters["frames"] = frames;
+    state.counters["allocs_per_icon"] = double(allocations) / double(state.iterations() * FloatRig::Icons);
+}
+BENCHMARK(BM_FloatItemEvent100GoldIcons)->Unit(benchmark::kMicrosecond);
+
+// The same rig with 100 bare anchored-position tweens of the same length instead of the event.
+void BM_Bare100Tweens(benchmark::State& state)
+{
+    FloatRig rig;
+    std::vector<RectTransform*> icons;
+    for (int i = 0; i < FloatRig::Icons; ++i)
+    {
+        GameObject& icon = GameObject::CreateUI("Icon", rig.overlay->Comps.mTransTop);
+        icons.push_back(icon.GetRectTransform());
+    }
+    int frames = 0;
+    for (auto _ : state)
+    {
+        for (RectTransform* icon : icons)
+        {
+            icon->SetAnchoredPosition({0, 0});
+            Tweens::AnchorMove(*icon, {-400, 900}, 1.2)->SetEase(Ease::InSine);
+        }
+        frames = 0;
+        while (TweenEngine::Current().IsTweening(icons.back()) && frames < 600)
+        {
+            rig.Step();
+            ++frames;
+        }
+    }
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_Bare100Tweens)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
