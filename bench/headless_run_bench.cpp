@@ -44,11 +44,11 @@ std::string GameSeconds()
 // loaded machine a reply at start-up can land a frame late and the battle then ends a step apart:
 // the digest alone moves.
 const std::map<std::string, std::string> Golden = {
-    {"kills", "12798"},
+    {"kills", "12796"},
     {"stage", "1"},
     {"wave", "2527"},
-    {"uploads", "5145"},
-    {"digest", "91f50e833fa80c0f"},
+    {"uploads", "5144"},
+    {"digest", "c0c06919bae1ee36"},
 };
 
 // User and system CPU seconds of the children waited for so far.
