@@ -8,6 +8,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/EventData.h"
 #include "platform/ui/LayoutJson.h"
+#include "platform/ui/LayoutParts.h"
 
 #include <array>
 #include <optional>
@@ -35,19 +36,6 @@ std::optional<ButtonSoundType> ParseButtonSoundType(std::string_view name)
 bool IsSecondary(const PointerEventData& eventData)
 {
     return eventData.PointerId < -1 || eventData.Button != InputButton::Left;
-}
-
-bool ReadFlag(const LayoutJson::Json& json, const char* key, bool& field, std::string& error)
-{
-    if (!json.contains(key))
-        return true;
-    if (!json[key].is_boolean())
-    {
-        error = std::string("\"") + key + "\" must be true or false";
-        return false;
-    }
-    field = json[key].get<bool>();
-    return true;
 }
 
 bool ReadSeconds(const LayoutJson::Json& json, const char* key, float& field, std::string& error)
@@ -133,12 +121,12 @@ void UIButtonSuper::RegisterLayoutKind()
             auto& button = node.AddComponent<UIButtonSuper>();
             if (Graphic* graphic = node.GetComponent<Graphic>())
                 button.SetTargetGraphic(graphic);
-            return ReadFlag(json, "canClick", button.m_CanClick, error) &&
-                   ReadFlag(json, "clickAnim", button.m_ClickAnim, error) &&
-                   ReadFlag(json, "canDoubleClick", button.m_CanDoubleClick, error) &&
+            return LayoutFlag(json, "canClick", button.m_CanClick, error) &&
+                   LayoutFlag(json, "clickAnim", button.m_ClickAnim, error) &&
+                   LayoutFlag(json, "canDoubleClick", button.m_CanDoubleClick, error) &&
                    ReadSeconds(json, "doubleClickIntervalTime", button.m_DoubleClickIntervalTime, error) &&
-                   ReadFlag(json, "canLongPress", button.m_CanLongPress, error) &&
-                   ReadFlag(json, "responseOnceByPress", button.m_ResponseOnceByPress, error) &&
+                   LayoutFlag(json, "canLongPress", button.m_CanLongPress, error) &&
+                   LayoutFlag(json, "responseOnceByPress", button.m_ResponseOnceByPress, error) &&
                    ReadSeconds(json, "longPressDurationTime", button.m_LongPressDurationTime, error) &&
                    ReadSeconds(json, "longPressIntervalTime", button.m_LongPressIntervalTime, error) &&
                    ReadSounds(json, button.m_ButtonUISounds, error);

@@ -32,6 +32,22 @@ inline bool LayoutNumber(const LayoutJson::Json& json, const char* key, float& f
     return true;
 }
 
+// Reads a true/false property into `field` when present; any other value is an error.
+inline bool LayoutFlag(const LayoutJson::Json& json, const char* key, bool& field, std::string& error)
+{
+    if (!json.contains(key))
+    {
+        return true;
+    }
+    if (!json[key].is_boolean())
+    {
+        error = std::string("\"") + key + "\" must be true or false";
+        return false;
+    }
+    field = json[key].get<bool>();
+    return true;
+}
+
 // The node at `path` under `from`, or nullptr.
 inline Transform* FindLayoutNode(GameObject& from, const std::string& path)
 {

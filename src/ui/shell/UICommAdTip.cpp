@@ -1,5 +1,7 @@
 #include "ui/shell/UICommAdTip.h"
 
+#include "ui/shell/BuiltLayout.h"
+
 #include "config/output/CfgAdConfig.h"
 #include "core/events/ShopEvents.h"
 #include "core/l10n/L10nHelper.h"
@@ -15,23 +17,7 @@ namespace Ostrand::UI
 {
 
 using namespace Platform;
-
-namespace
-{
-
-void Nest(Component& node, Component& parent, Vector2 min, Vector2 max)
-{
-    node.GetTransform().SetParent(&parent.GetTransform(), false);
-    if (RectTransform* rect = node.GetGameObject().GetRectTransform())
-    {
-        rect->SetAnchorMin(min);
-        rect->SetAnchorMax(max);
-        rect->SetSizeDelta({0, 0});
-        rect->SetAnchoredPosition({0, 0});
-    }
-}
-
-}  // namespace
+using BuiltLayout::Nest;
 
 void UICommAdTip::OnCreate()
 {

@@ -1,5 +1,7 @@
 #include "ui/shell/UICommGet.h"
 
+#include "ui/shell/BuiltLayout.h"
+
 #include <algorithm>
 
 #include "config/global/CfgProps.h"
@@ -24,6 +26,7 @@ namespace Ostrand::UI
 {
 
 using namespace Platform;
+using BuiltLayout::Nest;
 using Cfg::PropsType;
 
 namespace
@@ -36,19 +39,6 @@ void Show(Component* part, bool shown)
     if (part != nullptr)
     {
         part->GetGameObject().SetActive(shown);
-    }
-}
-
-// Moves a node of a built layout (a flat grid of tiles) under `parent`, over the given part of it.
-void Nest(Component& node, Component& parent, Vector2 min, Vector2 max)
-{
-    node.GetTransform().SetParent(&parent.GetTransform(), false);
-    if (RectTransform* rect = node.GetGameObject().GetRectTransform())
-    {
-        rect->SetAnchorMin(min);
-        rect->SetAnchorMax(max);
-        rect->SetSizeDelta({0, 0});
-        rect->SetAnchoredPosition({0, 0});
     }
 }
 

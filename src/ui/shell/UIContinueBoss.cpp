@@ -1,5 +1,7 @@
 #include "ui/shell/UIContinueBoss.h"
 
+#include "ui/shell/BuiltLayout.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,23 +22,12 @@ namespace Ostrand::UI
 {
 
 using namespace Platform;
+using BuiltLayout::Nest;
 
 namespace
 {
 
 constexpr const char* CommAdTipName = "Ostrand.UI.UICommAdTip";
-
-void Nest(Component& node, Component& parent, Vector2 min, Vector2 max)
-{
-    node.GetTransform().SetParent(&parent.GetTransform(), false);
-    if (RectTransform* rect = node.GetGameObject().GetRectTransform())
-    {
-        rect->SetAnchorMin(min);
-        rect->SetAnchorMax(max);
-        rect->SetSizeDelta({0, 0});
-        rect->SetAnchoredPosition({0, 0});
-    }
-}
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "ui/shell/UIPowerModel.h"
 
+#include "ui/shell/BuiltLayout.h"
+
 #include <cstdio>
 
 #include "config/battle/CfgMainStage.h"
@@ -20,6 +22,7 @@ namespace Ostrand::UI
 {
 
 using namespace Platform;
+using BuiltLayout::Nest;
 using Game::L10nHelper;
 
 namespace
@@ -32,18 +35,6 @@ constexpr double BombSeconds = 0.3;
 constexpr double FigureDelay = 0.1;
 constexpr double FigureSpinSeconds = 2.0;
 constexpr double FigureMoveSeconds = 1.0;
-
-void Nest(Component& node, Component& parent, Vector2 min, Vector2 max)
-{
-    node.GetTransform().SetParent(&parent.GetTransform(), false);
-    if (RectTransform* rect = node.GetGameObject().GetRectTransform())
-    {
-        rect->SetAnchorMin(min);
-        rect->SetAnchorMax(max);
-        rect->SetSizeDelta({0, 0});
-        rect->SetAnchoredPosition({0, 0});
-    }
-}
 
 void SendEco(bool enable) { Battle::EcoModeSwitchEvent::SendEventMessage(enable); }
 

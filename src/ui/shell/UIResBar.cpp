@@ -1,5 +1,7 @@
 #include "ui/shell/UIResBar.h"
 
+#include "ui/shell/BuiltLayout.h"
+
 #include "core/data/DataMgrCore.h"
 #include "core/events/PropsEvents.h"
 #include "core/util/BigIntegerFormatter.h"
@@ -9,24 +11,8 @@ namespace Ostrand::UI
 {
 
 using namespace Platform;
+using BuiltLayout::Nest;
 using Game::UIResBarNumUpdateEvent;
-
-namespace
-{
-
-void Place(Component& node, Component& parent, Vector2 min, Vector2 max)
-{
-    node.GetTransform().SetParent(&parent.GetTransform(), false);
-    if (RectTransform* rect = node.GetGameObject().GetRectTransform())
-    {
-        rect->SetAnchorMin(min);
-        rect->SetAnchorMax(max);
-        rect->SetSizeDelta({0, 0});
-        rect->SetAnchoredPosition({0, 0});
-    }
-}
-
-}  // namespace
 
 Vector3 UIResBar::GoldIconPos() const
 {
@@ -87,10 +73,10 @@ void UIResBar::Arrange()
     {
         return;
     }
-    Place(*c.mTransGoldIcon, *c.mTransPanel, {0.05f, 0.955f}, {0.1f, 0.985f});
-    Place(*c.mTmpGoldNum, *c.mTransPanel, {0.11f, 0.955f}, {0.4f, 0.985f});
-    Place(*c.mTransGemIcon, *c.mTransPanel, {0.55f, 0.955f}, {0.6f, 0.985f});
-    Place(*c.mTmpGemNum, *c.mTransPanel, {0.61f, 0.955f}, {0.9f, 0.985f});
+    Nest(*c.mTransGoldIcon, *c.mTransPanel, {0.05f, 0.955f}, {0.1f, 0.985f});
+    Nest(*c.mTmpGoldNum, *c.mTransPanel, {0.11f, 0.955f}, {0.4f, 0.985f});
+    Nest(*c.mTransGemIcon, *c.mTransPanel, {0.55f, 0.955f}, {0.6f, 0.985f});
+    Nest(*c.mTmpGemNum, *c.mTransPanel, {0.61f, 0.955f}, {0.9f, 0.985f});
     c.mTmpGoldNum->SetRaycastTarget(false);
     c.mTmpGemNum->SetRaycastTarget(false);
 }

@@ -23,21 +23,6 @@ using Links = std::vector<LayoutJson::Link>;
 namespace
 {
 
-bool Bool(const Json& json, const char* key, bool& field, std::string& error)
-{
-    if (!json.contains(key))
-    {
-        return true;
-    }
-    if (!json[key].is_boolean())
-    {
-        error = std::string("\"") + key + "\" must be true or false";
-        return false;
-    }
-    field = json[key].get<bool>();
-    return true;
-}
-
 bool Int(const Json& json, const char* key, int& field, std::string& error)
 {
     if (!json.contains(key))
@@ -139,7 +124,7 @@ void RegisterViewComponentKinds()
         });
     RegisterLayoutKind<UITouchPass>(
         "UITouchPass", [](UITouchPass& c, GameObject&, const Json& json, Links&, std::string& error)
-        { return Bool(json, "passAll", c.PassAll, error); });
+        { return LayoutFlag(json, "passAll", c.PassAll, error); });
     RegisterLayoutKind<CanvasAdapter>(
         "CanvasAdapter",
         [](CanvasAdapter& c, GameObject& node, const Json& json, Links& links, std::string& error)
@@ -150,7 +135,7 @@ void RegisterViewComponentKinds()
             return ScaleMode(json, c, error) && Vec2(json, "referenceResolution", c.ReferenceResolution, error) &&
                    LayoutNumber(json, "matchWidthOrHeight", c.MatchWidthOrHeight, error) &&
                    LayoutNumber(json, "scaleFactor", c.ConstantScaleFactor, error) &&
-                   Bool(json, "isLand", c.m_IsLand, error);
+                   LayoutFlag(json, "isLand", c.m_IsLand, error);
         });
     RegisterLayoutKind<RawImageScroller>(
         "RawImageScroller", [](RawImageScroller& c, GameObject&, const Json& json, Links&, std::string& error)
@@ -168,7 +153,7 @@ void RegisterViewComponentKinds()
             std::string texture;
             bool raycast = c.RaycastTarget();
             if (!String(json, "texture", texture, error) || !ColorValue(json, "color", c, error) ||
-                !Bool(json, "raycastTarget", raycast, error) || !LayoutNumber(json, "radius", c.Radius, error) ||
+                !LayoutFlag(json, "raycastTarget", raycast, error) || !LayoutNumber(json, "radius", c.Radius, error) ||
                 !Int(json, "triangleNum", c.TriangleNum, error))
             {
                 return false;
@@ -182,7 +167,7 @@ void RegisterViewComponentKinds()
     RegisterLayoutKind<UISkeletalAnimSwitcher>(
         "UISkeletalAnimSwitcher",
         [](UISkeletalAnimSwitcher& c, GameObject&, const Json& json, Links&, std::string& error)
-        { return Int(json, "animIndex", c.AnimIndex, error) && Bool(json, "loop", c.Loop, error); });
+        { return Int(json, "animIndex", c.AnimIndex, error) && LayoutFlag(json, "loop", c.Loop, error); });
     RegisterLayoutKind<UILineRenderer>(
         "UILineRenderer", [](UILineRenderer& c, GameObject&, const Json& json, Links&, std::string& error)
         {
@@ -191,7 +176,7 @@ void RegisterViewComponentKinds()
     LayoutJson::Register<UILinePoints>("UILinePoints");
     RegisterLayoutKind<WXInputs>(
         "WXInputs", [](WXInputs& c, GameObject&, const Json& json, Links&, std::string& error)
-        { return Bool(json, "isShowKeyboard", c.isShowKeyboard, error); });
+        { return LayoutFlag(json, "isShowKeyboard", c.isShowKeyboard, error); });
 }
 
 }  // namespace Ostrand::UI
