@@ -95,9 +95,10 @@ TEST_F(UniWindowHelperTest, BackToMainClosesDownToTheTabBarAndAsksForNoTab)
     OpenAll({"UIMain", "UIMainTab", "UIResBar", "UIShop", "UIMail", "UIBoxResTip", "UITips"});
     UniWindowHelper::BackToMain();
     EXPECT_EQ(sent, (std::vector<int>{-1, -1}));
-    for (const char* closed : {"UIMail", "UIBoxResTip"})
+    // The tab bar answers the request by closing its tab pages (the shop).
+    for (const char* closed : {"UIMail", "UIBoxResTip", "UIShop"})
         EXPECT_FALSE(UniWindowHelper::HasWindow(Full(closed))) << closed;
-    for (const char* kept : {"UIMain", "UIMainTab", "UIResBar", "UIShop", "UITips"})
+    for (const char* kept : {"UIMain", "UIMainTab", "UIResBar", "UITips"})
         EXPECT_TRUE(UniWindowHelper::HasWindow(Full(kept))) << kept;
 }
 
