@@ -157,7 +157,11 @@ TEST_F(MainTabMenuTest, ANegativeIndexOrATabsCloseButtonClosesEveryTabPage)
         }
         else
         {
-            Tap(Cell(*bar, UIMainTab::Tab_Stage).mBtnClose->GetGameObject());
+            // Only the selected tab shows its close button.
+            Platform::GameObject& other = Cell(*bar, UIMainTab::Tab_Shop).mBtnClose->GetGameObject();
+            EXPECT_NE(Pointer().Tap(other), &other);
+            Platform::GameObject& close = Cell(*bar, UIMainTab::Tab_Stage).mBtnClose->GetGameObject();
+            EXPECT_EQ(Tap(close), &close);
         }
         Frames(3);
         EXPECT_EQ(OpenHubs(), std::vector<bool>(5, false));

@@ -116,7 +116,8 @@ void UIMainTab::OnCreate()
 
 // A layout built from the holder lays the cells out flat and makes the bar's root its highlight:
 // put the bar along the screen's bottom, each cell under a parent of its own that carries the
-// cell's layout element, and give the highlight a node of its own behind the cells.
+// cell's layout element, the close button inside the selected look, and give the highlight a node
+// of its own behind the cells.
 void UIMainTab::Arrange()
 {
     GameObject& panel = *Panel();
@@ -145,6 +146,9 @@ void UIMainTab::Arrange()
         BuiltLayout::Nest(*holder.GetRectTransform(), panel.GetTransform(), {width * float(i), 0},
                           {width * float(i + 1), 1});
         BuiltLayout::Stretch(*cells[i].mImgIcon, *holder.GetRectTransform());
+        // The close button and the selected title belong to the selected look.
+        BuiltLayout::Nest(*cells[i].mBtnClose, *cells[i].mTransSelect, {0.5f, 0.5f}, {1, 1});
+        BuiltLayout::Nest(*cells[i].mTmpSeletedTitle, *cells[i].mTransSelect, {0, 0}, {1, 0.5f});
         // Only the cell's buttons take taps; the rest of the bar lets them through to the screen.
         cells[i].mImgIcon->SetRaycastTarget(false);
     }
