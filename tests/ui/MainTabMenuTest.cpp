@@ -4,6 +4,7 @@
 #include "WindowFixture.h"
 
 #include "core/events/GuideTaskEvents.h"
+#include "core/popup/WindowPopupMgr.h"
 #include "core/events/UIControlEvents.h"
 #include "platform/EventBus.h"
 #include "platform/ui/LayoutElement.h"
@@ -19,6 +20,9 @@
 #include "ui/shell/UIMenu.h"
 #include "ui/shell/UIPowerModel.h"
 #include "ui/shell/UniWindowHelper.h"
+#include "ui/shop/UIAutoMergeAdvPack.h"
+#include "ui/shop/UIFirstCharge.h"
+#include "ui/shop/UIPassCard.h"
 #include "ui/shop/UIShop.h"
 
 #include <string>
@@ -194,6 +198,26 @@ TEST_F(MainTabMenuTest, AnUnlockTakesTheLockMarkOffAndTheMineLayoutIsLoadedAhead
     ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(Cell(*bar, UIMainTab::Tab_Mine).mTransLock->GetGameObject().ActiveSelf());
     EXPECT_TRUE(assets.IsCaching(UIMainTab::MineGameLayout) || assets.IsCached(UIMainTab::MineGameLayout));
+}
+
+TEST_F(MainTabMenuTest, AFeaturesUnlockQueuesItsFirstPopupOnce)
+{
+    Game::WindowPopupMgr* popups = m_Engine->Singletons().CreateSingleton<Game::WindowPopupMgr>();
+    ASSERT_NE(popups, nullptr);
+    ASSERT_NE(Open<UIMainTab>(), nullptr);
+    for (Cfg::SystemUnLockType type : {Cfg::SystemUnLockType::PremiumMergeCard, Cfg::SystemUnLockType::FirstCharge,
+                                       Cfg::SystemUnLockType::PassCard, Cfg::SystemUnLockType::Turntable})
+    {
+        Game::SystemUnLockChange::SendEventMessage(type);
+    }
+    std::vector<std::string> queued;
+    for (const Game::WindowPopupMgr::QueuedWindow& window : popups->windowQueue)
+    {
+        queued.push_back(window.WindowName);
+    }
+    EXPECT_EQ(queued, (std::vector<std::string>{Platform::TypeName<UIAutoMergeAdvPack>(),
+                                                Platform::TypeName<UIFirstCharge>(),
+                                                Platform::TypeName<UIPassCard>()}));
 }
 
 TEST_F(MainTabMenuTest, MenuEntriesOpenTheirWindowsAndCloseTheMenuWhereTheyShould)
