@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/window/UIWindowHost.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/RectTransform.h"
@@ -22,12 +23,9 @@ namespace
 
 constexpr std::string_view FullNamePrefix = "Ostrand.UI.";
 
-// The top-window order: the last window of each of these layers, first found wins; the resource
-// bar never counts. The layers of toasts, tips, loading, the tutorial, waiting and the developer
-// log never count either: a move plays there only when it claims that window.
-constexpr int TopLayers[] = {15000, 10000, 5000, 0};
+// The layers of toasts, tips, loading, the tutorial, waiting and the developer log never count in
+// the top-window order: a move plays there only when it claims that window.
 constexpr int NeverCountedLayers[] = {100, 18000, 21000, 25000};
-constexpr std::string_view ResourceBar = "UIResBar";
 
 bool IsNeverCounted(int layer)
 {
@@ -107,24 +105,7 @@ void HeadlessPlayer::FindTopWindow()
     {
         return;
     }
-    // Only when the stack changed: the list is a copy.
-    static const std::string resourceBar = std::string(FullNamePrefix) + std::string(ResourceBar);
-    const std::vector<UIWindow*> windows = stack->Windows();
-    const UIWindow* top = nullptr;
-    for (int layer : TopLayers)
-    {
-        for (auto it = windows.rbegin(); it != windows.rend() && top == nullptr; ++it)
-        {
-            if ((*it)->WindowLayer() == layer && (*it)->WindowName() != resourceBar)
-            {
-                top = *it;
-            }
-        }
-        if (top != nullptr)
-        {
-            break;
-        }
-    }
+    const UIWindow* top = Game::StackWindowHost::TopCandidate(*stack, false);
     if (top == nullptr)
     {
         return;

@@ -119,19 +119,19 @@ bool FindConfirm(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
     return false;
 }
 
-// The prop tooltip closes on its full-window backdrop.
-bool FindTooltipBackdrop(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
+// A move that taps one node of its window, found by name, while it shows.
+template <const char* Node>
+bool TapShown(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
 {
-    target.Node = window != nullptr ? FindShownNode(*window, "mOBtnClose", nodes[0]) : nullptr;
+    target.Node = window != nullptr ? FindShownNode(*window, Node, nodes[0]) : nullptr;
     return target.Node != nullptr;
 }
 
+// The prop tooltip closes on its full-window backdrop.
+constexpr char TooltipBackdrop[] = "mOBtnClose";
+
 // The flying chest's popup is taken by ad: its get button, while it shows.
-bool FindFlyChestAd(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
-{
-    target.Node = window != nullptr ? FindShownNode(*window, "mBtnGet", nodes[0]) : nullptr;
-    return target.Node != nullptr;
-}
+constexpr char FlyChestGetButton[] = "mBtnGet";
 
 // A popup on top that no other move plays in is closed with its close button. The tab bar is the
 // main screen's, not a popup: going back to the main page stops at it.
@@ -147,25 +147,13 @@ bool FindClose(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
 }
 
 // The reward popup is left only by its claim button, which shows once the rewards have appeared.
-bool FindClaimReward(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
-{
-    target.Node = window != nullptr ? FindShownNode(*window, "mBtngetReward", nodes[0]) : nullptr;
-    return target.Node != nullptr;
-}
+constexpr char RewardClaimButton[] = "mBtngetReward";
 
 // The ad prompt is answered by taking the ad, as a player who pressed an ad button means to.
-bool FindGetAd(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
-{
-    target.Node = window != nullptr ? FindShownNode(*window, "mBtnGet", nodes[0]) : nullptr;
-    return target.Node != nullptr;
-}
+constexpr char AdPromptGetButton[] = "mBtnGet";
 
 // The stage-failed hints are read, then closed.
-bool FindFailedTipsClose(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
-{
-    target.Node = window != nullptr ? FindShownNode(*window, "mBtnClose", nodes[0]) : nullptr;
-    return target.Node != nullptr;
-}
+constexpr char FailedTipsCloseButton[] = "mBtnClose";
 
 // A point of a UI node's rectangle on screen, (0, 0) its lower left and (1, 1) its upper right.
 std::optional<Vector2> ScreenPointOf(const GameObject& node, Vector2 at)
@@ -214,11 +202,11 @@ bool FindPowerSliderDrag(const UIWindow* window, MoveNodes& nodes, MoveTarget& t
 constexpr PlayerMove Moves[] = {
     {PatchWindowMoves, "message_box", &FindMessageBox},
     {"UITips", "confirm", &FindConfirm},
-    {"UIBoxResTip", "tooltip_backdrop", &FindTooltipBackdrop},
-    {"UIFlyChest", "fly_chest_ad", &FindFlyChestAd},
-    {"UICommGet", "claim_reward", &FindClaimReward},
-    {"UICommAdTip", "get_ad", &FindGetAd},
-    {"UIStageFailedTips", "close_failed_tips", &FindFailedTipsClose},
+    {"UIBoxResTip", "tooltip_backdrop", &TapShown<TooltipBackdrop>},
+    {"UIFlyChest", "fly_chest_ad", &TapShown<FlyChestGetButton>},
+    {"UICommGet", "claim_reward", &TapShown<RewardClaimButton>},
+    {"UICommAdTip", "get_ad", &TapShown<AdPromptGetButton>},
+    {"UIStageFailedTips", "close_failed_tips", &TapShown<FailedTipsCloseButton>},
     {"UIPowerModel", "leave_power_saving", &FindPowerSliderDrag},
     {AnyPopup, "close", &FindClose},
 };
