@@ -118,6 +118,20 @@ void HeadlessPlayer::FindTopWindow()
             m_TopEntries.push_back(&entry);
         }
     }
+    // The tab bar lies along the bottom of the main screen without covering it: while the bar is on
+    // top, a person plays the main screen above it too.
+    static const std::string tabBar = std::string(FullNamePrefix) + "UIMainTab";
+    static const std::string mainScreen = std::string(FullNamePrefix) + "UIMain";
+    if (m_TopWindow == tabBar)
+    {
+        for (Entry& entry : m_Entries)
+        {
+            if (entry.WindowName == mainScreen)
+            {
+                m_TopEntries.push_back(&entry);
+            }
+        }
+    }
     // A window with moves of its own is theirs; any other popup is closed.
     if (m_TopEntries.empty())
     {
@@ -177,7 +191,9 @@ HeadlessPlayer::Entry* HeadlessPlayer::Choose()
     }
     for (Entry* entry : m_TopEntries)
     {
-        if (TryEntry(*entry, top))
+        const UIWindow* window =
+            entry->WindowName.empty() || entry->WindowName == m_TopWindow ? top : stack->GetWindow(entry->WindowName);
+        if (shown(window) && TryEntry(*entry, window))
         {
             return entry;
         }
