@@ -90,8 +90,9 @@ TEST_F(UnitViewTest, StagesWithViewsBoundShowEveryUnitAndGiveViewsBack)
             ASSERT_NE(unit->View, nullptr);
             const UnitView& view = *unit->View;
             EXPECT_TRUE(view.GetGameObject().ActiveInHierarchy());
-            // Made this step: its skeleton arrives with the next frame, and until then no request plays.
-            if (!view.IsSkeletonLoaded())
+            // Made this step: its first request plays with the next frame, when a new kind's skeleton
+            // arrives too (a figure bound again to its last kind shows its skeleton at once).
+            if (!view.IsSkeletonLoaded() || view.LastAnimType() == AnimType::None)
             {
                 EXPECT_EQ(view.LastAnimType(), AnimType::None);
                 ++loading;
@@ -336,6 +337,43 @@ TEST_F(UnitViewTest, LoadsThatArriveAfterAReleaseTouchNothing)
     Tick(5);
     EXPECT_FALSE(view->IsSkeletonLoaded());
     EXPECT_EQ(view->Unit, nullptr);
+}
+
+// A wave of one kind of enemy rebinds pooled figures to what they showed last: no load, no frame
+// without a picture; another kind still loads.
+TEST_F(UnitViewTest, AFigureBoundAgainToItsLastKindShowsItAtOnce)
+{
+    BattleMgr& battle = MakeBattle();
+    BattleUnitMgr& units = *battle.UnitMgr();
+    const auto* style = Cfg::Battle::TbUnitStyle::Instance()->GetOrDefault(2);
+    auto first = std::make_shared<Enemy>();
+    first->Init(1, style, nullptr, false, nullptr);
+    first->SetView(units.CreateUnitView(*first, SkeletonPathOf(2), "default"));
+    UnitView* view = first->View;
+    ASSERT_NE(view, nullptr);
+    Tick(3);
+    ASSERT_TRUE(view->IsSkeletonLoaded());
+    ASSERT_NE(view->Shadow.Get(), nullptr);
+    units.ReleaseUnitView(*first);
+    EXPECT_FALSE(view->IsSkeletonLoaded());
+
+    auto second = std::make_shared<Enemy>();
+    second->Init(2, style, nullptr, false, nullptr);
+    second->SetView(units.CreateUnitView(*second, SkeletonPathOf(2), "default"));
+    ASSERT_EQ(second->View, view);
+    EXPECT_TRUE(view->IsSkeletonLoaded());
+    EXPECT_FALSE(view->LoadsPending());
+    EXPECT_EQ(view->Skeleton->SkeletonDataPath(), SkeletonPathOf(2));
+    EXPECT_NE(view->Shadow.Get(), nullptr);
+
+    units.ReleaseUnitView(*second);
+    auto third = std::make_shared<Enemy>();
+    third->Init(3, Cfg::Battle::TbUnitStyle::Instance()->GetOrDefault(1), nullptr, false, nullptr);
+    third->SetView(units.CreateUnitView(*third, SkeletonPathOf(1), "default"));
+    ASSERT_EQ(third->View, view);
+    EXPECT_FALSE(view->IsSkeletonLoaded());
+    Tick(3);
+    EXPECT_EQ(view->Skeleton->SkeletonDataPath(), SkeletonPathOf(1));
 }
 
 TEST_F(UnitViewTest, AReboundViewReusesItsShadowAsNewAndOnlyForTheSameType)

@@ -158,7 +158,10 @@ void UnitView::Init(Battle::Unit& unit, const std::string& path, const std::stri
         slot.found = false;
     }
 
-    if (Platform::AssetPackage* package = Package(); package != nullptr && !path.empty())
+    // The figure last showed this kind of unit: its data is shown again at the end of the binding.
+    const bool reuseSkeleton = m_KeptSkeletonData != nullptr && !path.empty() && path == m_KeptSkeletonPath;
+    Platform::AssetPackage* package = reuseSkeleton ? nullptr : Package();
+    if (package != nullptr && !path.empty())
     {
         m_SkeletonHandle = package->LoadAssetAsync<Platform::TextAsset>(path);
         AssetHandle* handle = m_SkeletonHandle.get();
@@ -174,7 +177,7 @@ void UnitView::Init(Battle::Unit& unit, const std::string& path, const std::stri
                 }
             });
     }
-    else
+    else if (!reuseSkeleton)
     {
         Log::Warning("UnitView: no asset package to load " + path);
     }
@@ -208,6 +211,10 @@ void UnitView::Init(Battle::Unit& unit, const std::string& path, const std::stri
         eventGroup.Add<LeaderChangeColorEvent>([this](LeaderChangeColorEvent& e) { OnLeaderChangeColor(e.Color); });
     }
     extraScale = 1.0f;
+    if (reuseSkeleton)
+    {
+        ShowSkeleton(m_KeptSkeletonData);
+    }
 }
 
 void UnitView::OnSkeletonLoaded()
@@ -221,6 +228,18 @@ void UnitView::OnSkeletonLoaded()
     if (skeleton == nullptr || !data)
     {
         Log::Error("UnitView: cannot show " + m_Path + (error.empty() ? "" : ": " + error));
+        return;
+    }
+    m_KeptSkeletonData = data;
+    m_KeptSkeletonPath = m_Path;
+    ShowSkeleton(std::move(data));
+}
+
+void UnitView::ShowSkeleton(Platform::SkeletonDataHandle data)
+{
+    Platform::SkeletonView* skeleton = Skeleton.Get();
+    if (skeleton == nullptr)
+    {
         return;
     }
     skeleton->SetSkeletonData(std::move(data));
@@ -318,6 +337,15 @@ void UnitView::SetExtraScale(float scale)
 
 void UnitView::CreateShadow(int type, Platform::Vector2 shadowSize, float scale)
 {
+    // The kept shadow of this type needs no load: its template is still held.
+    if (m_KeptShadowAsset != nullptr && m_KeptShadowType == type && m_KeptShadow.Get() != nullptr)
+    {
+        if (Platform::GameObject* shadow = TakeKeptShadow(type))
+        {
+            PlaceShadow(*shadow, type, shadowSize, scale);
+            return;
+        }
+    }
     Platform::AssetPackage* package = Package();
     if (package == nullptr)
     {
@@ -350,23 +378,27 @@ void UnitView::CreateShadow(int type, Platform::Vector2 shadowSize, float scale)
             }
             handle->Release();
             view->m_ShadowHandle.reset();
-            if (shadow == nullptr)
+            if (shadow != nullptr)
             {
-                return;
-            }
-            view->Shadow = shadow;
-            view->m_ShadowType = type;
-            view->ShadowAnim = shadow->GetComponentInChildren<Platform::Animator>(true);
-            const Platform::Vector3 size{shadowSize.x * scale / 100.0f, shadowSize.y * scale / 100.0f, 0.0f};
-            if (type == 0)
-            {
-                shadow->GetTransform().SetLocalScale(size);
-            }
-            else if (type == 2 && shadow->GetTransform().ChildCount() > 0)
-            {
-                shadow->GetTransform().GetChild(0).SetLocalScale(size);
+                view->PlaceShadow(*shadow, type, shadowSize, scale);
             }
         });
+}
+
+void UnitView::PlaceShadow(Platform::GameObject& shadow, int type, Platform::Vector2 shadowSize, float scale)
+{
+    Shadow = &shadow;
+    m_ShadowType = type;
+    ShadowAnim = shadow.GetComponentInChildren<Platform::Animator>(true);
+    const Platform::Vector3 size{shadowSize.x * scale / 100.0f, shadowSize.y * scale / 100.0f, 0.0f};
+    if (type == 0)
+    {
+        shadow.GetTransform().SetLocalScale(size);
+    }
+    else if (type == 2 && shadow.GetTransform().ChildCount() > 0)
+    {
+        shadow.GetTransform().GetChild(0).SetLocalScale(size);
+    }
 }
 
 void UnitView::OnUpdate(float deltaTime)

@@ -100,8 +100,11 @@ public:
 
 private:
     void OnSkeletonLoaded();
+    // Shows the skeleton data on the figure: skin, scale, speed, idle pose, equipment slots.
+    void ShowSkeleton(Platform::SkeletonDataHandle data);
     void OnAtlasLoaded(Platform::AssetHandle& handle);
     void CreateShadow(int type, Platform::Vector2 shadowSize, float scale);
+    void PlaceShadow(Platform::GameObject& shadow, int type, Platform::Vector2 shadowSize, float scale);
     // The kept shadow when it is of this type (else it goes), set back as the template made it.
     Platform::GameObject* TakeKeptShadow(int type);
     void ApplyScale();
@@ -123,6 +126,10 @@ private:
     // answers the next binding's loads of the same paths from memory instead of the disk.
     std::shared_ptr<const void> m_KeptSkeletonAsset;
     std::shared_ptr<const void> m_KeptShadowAsset;
+    // The skeleton data of the last load and its path: a pooled figure bound again to the same kind
+    // of unit shows it at once, without a load.
+    Platform::SkeletonDataHandle m_KeptSkeletonData;
+    std::string m_KeptSkeletonPath;
     std::map<std::shared_ptr<Platform::AssetHandle>, std::pair<Cfg::EquipmentType, int>> equipmentLoadHandleTuples;
     // The equipment slots the figure's skeleton has (weapon, shield, necklace, ring), with the
     // attachment each shows. Kept in place between bindings: a new binding marks them unfound and
