@@ -14,8 +14,17 @@
 #include "platform/ui/UIWindow.h"
 #include "platform/TypeName.h"
 #include "platform/ui/TestPointer.h"
+#include "config/output/CfgAssignment.h"
+#include "liveops/DataMgrAssignment.h"
+#include "liveops/FamilyRef.h"
+#include "ui/growth/UIDungeons.h"
+#include "ui/hero/UIEquipmentEnhance.h"
+#include "ui/minigames/UIMine.h"
+#include "ui/shell/UIMain.h"
 #include "ui/shell/UIMainTab.h"
 #include "ui/shell/UITips.h"
+#include "ui/shell/UniWindowHelper.h"
+#include "ui/shop/UIShop.h"
 
 namespace Ostrand::App
 {
@@ -199,6 +208,82 @@ bool FindPowerSliderDrag(const UIWindow* window, MoveNodes& nodes, MoveTarget& t
     return true;
 }
 
+// The main task is claimed once its circle shows the complete mark (not while it still fills).
+bool FindTaskClaim(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
+{
+    if (window == nullptr || !window->Visible() || FindShownNode(*window, "mTransComplete", nodes[0]) == nullptr)
+    {
+        return false;
+    }
+    target.Node = FindShownNode(*window, "mBtnAssignment", nodes[1]);
+    return target.Node != nullptr;
+}
+
+// Where the task's go leads: the tab or window it opens; none when it opens nothing (a battle
+// task, or a tab still locked), so the player does not tap a button that does nothing.
+bool TaskGoLeadsSomewhere(const Cfg::Output::CfgAssignment& row)
+{
+    using Cfg::TaskActionType;
+    int tab = -1;
+    switch (row.TaskActionType)
+    {
+        case TaskActionType::ShopGet:
+            if (UI::UniWindowHelper::HasWindow<UI::UIShop>())
+                return false;
+            tab = UI::UIMainTab::Tab_Shop;
+            break;
+        case TaskActionType::Dungeon:
+            if (row.StageType == Cfg::StageType::Main || UI::UniWindowHelper::HasWindow<UI::UIDungeons>())
+                return false;
+            tab = UI::UIMainTab::Tab_Stage;
+            break;
+        case TaskActionType::MineTile:
+        case TaskActionType::ReSearch:
+            if (UI::UniWindowHelper::HasWindow<UI::UIMine>())
+                return false;
+            tab = UI::UIMainTab::Tab_Mine;
+            break;
+        case TaskActionType::EquipmentEnhance:
+            return !UI::UniWindowHelper::HasWindow<UI::UIEquipmentEnhance>();
+        default:
+            return false;
+    }
+    const UI::UIMainTab* bar = UI::UniWindowHelper::GetWindow<UI::UIMainTab>();
+    if (bar == nullptr || static_cast<size_t>(tab) >= bar->Comps.mMainTabTogCompsItemList.size())
+    {
+        return false;
+    }
+    const RectTransform* lock = bar->Comps.mMainTabTogCompsItemList[static_cast<size_t>(tab)].mTransLock;
+    return lock == nullptr || !lock->GetGameObject().ActiveInHierarchy();
+}
+
+// A task in progress is followed to where it is done, when its go leads somewhere.
+bool FindTaskGo(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
+{
+    if (window == nullptr || !window->Visible() || FindShownNode(*window, "mTransComplete", nodes[0]) != nullptr)
+    {
+        return false;
+    }
+    // Without a task the panel says so, and there is nothing to look up.
+    const Text* content = ShownText(*window, "mTmpAssignmentContent", nodes[2]);
+    if (content == nullptr || content->GetText() == UI::UIMain::NoTaskText)
+    {
+        return false;
+    }
+    Game::FamilyRef<Game::DataMgrAssignment> chain;
+    const Game::DataMgrAssignment* data = chain.WithRecord();
+    const Cfg::Output::CfgAssignment* row = nullptr;
+    bool complete = false;
+    int progress = 0;
+    if (data == nullptr || !data->GetAssignment(row, complete, progress) || row == nullptr || complete ||
+        !TaskGoLeadsSomewhere(*row))
+    {
+        return false;
+    }
+    target.Node = FindShownNode(*window, "mBtnAssignment", nodes[1]);
+    return target.Node != nullptr;
+}
+
 constexpr PlayerMove Moves[] = {
     {PatchWindowMoves, "message_box", &FindMessageBox},
     {"UITips", "confirm", &FindConfirm},
@@ -208,6 +293,8 @@ constexpr PlayerMove Moves[] = {
     {"UICommAdTip", "get_ad", &TapShown<AdPromptGetButton>},
     {"UIStageFailedTips", "close_failed_tips", &TapShown<FailedTipsCloseButton>},
     {"UIPowerModel", "leave_power_saving", &FindPowerSliderDrag},
+    {"UIMain", "claim_task", &FindTaskClaim},
+    {"UIMain", "task_go", &FindTaskGo},
     {AnyPopup, "close", &FindClose},
 };
 

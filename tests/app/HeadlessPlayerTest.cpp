@@ -16,6 +16,9 @@
 #include "config/purchase/CfgShopItem.h"
 #include "ui/shell/UICommAdTip.h"
 #include "ui/shell/UICommGet.h"
+#include "core/events/GuideTaskEvents.h"
+#include "ui/shop/UIShop.h"
+#include "ui/shell/UIMain.h"
 #include "ui/shell/UIMainTab.h"
 #include "ui/shell/UIPowerModel.h"
 #include "ui/shell/UIStageFailedTips.h"
@@ -326,6 +329,7 @@ TEST_F(HeadlessPlayerTest, TheRewardPopupIsClaimedOnceItsButtonShowsAndTheAdProm
 }
 
 }  // namespace
+
 }  // namespace Ostrand::UI::Testing
 
 namespace Ostrand::UI::Testing
@@ -347,6 +351,34 @@ TEST_F(HeadlessPlayerTest, TheFlyingChestIsTakenByAd)
     EXPECT_FALSE(Stack().HasWindow<UIFlyChest>());
     EXPECT_EQ(m_Player->Played(), "fly_chest_ad:1");
     EXPECT_EQ(m_Data->GetPropsNum(Cfg::PropsType::Gem, 0), gems + 5);
+}
+
+// The main task is claimed once its circle shows complete; a task in progress is followed only where
+// its go leads: not a battle task, not a locked tab, not a tab already open.
+TEST_F(HeadlessPlayerTest, TheMainTaskIsClaimedWhenCompleteAndFollowedOnlyWhereItsGoLeads)
+{
+    Record().MainStageId = 3;  // task 1, the second stage, is passed
+    ASSERT_NE(Open<UIMainTab>(), nullptr);
+    ASSERT_NE(Open<UIMain>(), nullptr);
+    PlaySeconds(4);
+    EXPECT_EQ(Record().AssignmentData->Id, 2);
+    EXPECT_EQ(m_Player->Played(), "claim_task:1");
+
+    // Enemies to defeat and tiles to dig in the locked mine: nothing to tap.
+    for (int task : {2, 17})
+    {
+        Record().AssignmentData->Id = task;
+        Game::AssignmentChange::SendEventMessage();
+        PlaySeconds(4);
+        EXPECT_EQ(m_Player->Played(), "claim_task:1") << task;
+    }
+
+    // A summon opens the shop once; the open shop is not asked for again.
+    Record().AssignmentData->Id = 11;
+    Game::AssignmentChange::SendEventMessage();
+    PlaySeconds(6);
+    EXPECT_TRUE(Stack().HasWindow<UIShop>());
+    EXPECT_EQ(m_Player->Played(), "claim_task:1,task_go:1");
 }
 
 }  // namespace Ostrand::UI::Testing

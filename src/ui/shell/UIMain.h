@@ -26,6 +26,7 @@
 #include "platform/render/SkeletonComponent.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/Tweener.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -43,9 +44,13 @@
 
 namespace Cfg::Global
 {
-struct CfgAssignment;
 struct CfgStats;
 }  // namespace Cfg::Global
+
+namespace Cfg::Output
+{
+struct CfgAssignment;
+}  // namespace Cfg::Output
 
 namespace Ostrand::Game
 {
@@ -94,11 +99,11 @@ struct ItemAssignmentCircleComps
     Platform::Image* mImgIcon = nullptr;
 
     // The task row the fill belongs to.
-    const Cfg::Global::CfgAssignment* _cfgAssignment = nullptr;
+    const Cfg::Output::CfgAssignment* _cfgAssignment = nullptr;
     // Made once and reused, never killed on completion.
-    Platform::TweenHandle BarTween;
+    Platform::TweenerHandle<float> BarTween;
 
-    void SetProgress(const Cfg::Global::CfgAssignment* row, bool isAnim, double current, double maximum);
+    void SetProgress(const Cfg::Output::CfgAssignment* row, bool isAnim, double current, double maximum);
     void CheckAnimComplete();
     bool IsFilling() const;
 
@@ -517,6 +522,10 @@ public:
     void CheckPowerModel();
     // A developer switch nothing in the game calls: hides the battle's panels for recording.
     void SwitchRecordMode(bool isOn);
+    // The cut screen's clips raise AnimCallBack1 (the cut is over) and AnimCallBack2 (back to no
+    // cut) this long after each begin.
+    static constexpr float CutOverTime = 0.5f;
+    static constexpr float CutResetTime = 1.0f;
 
     // --- Skills bar (UIMainSkills.cpp) ---
     void RefreshSkillBtns();
@@ -596,6 +605,8 @@ private:
     void OnBtnAssignmentClicked();
     void OnOBtnSceneMiddleClicked();
     void OnBtnShowStatsUpgradeClicked() {}
+    void RestartCutClips();
+    void ShowCutSkeletons(const Game::UIMainCutAnimEvent& message);
 
     // --- UIMainSkills.cpp ---
     void OnBtnAutoClicked();
