@@ -20,6 +20,7 @@
 #include "ui/growth/UIDungeons.h"
 #include "ui/hero/UIEquipmentEnhance.h"
 #include "ui/minigames/UIMine.h"
+#include "battle/BattleMgr.h"
 #include "ui/shell/UIMain.h"
 #include "ui/shell/UIMainTab.h"
 #include "ui/shell/UITips.h"
@@ -284,6 +285,70 @@ bool FindTaskGo(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
     return target.Node != nullptr;
 }
 
+bool Shows(const Component* node)
+{
+    return node != nullptr && node->GetGameObject().ActiveInHierarchy();
+}
+
+// A ready skill site while casting is by hand: one that shows its equipped look with no cooldown
+// over it, and whose skill the battle holds ready with a leader to cast it (a tap it would refuse
+// changes nothing on screen and would be tried again and again).
+bool FindReadySkill(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const auto* main = dynamic_cast<const UI::UIMain*>(window);
+    Battle::BattleMgr* battle = Battle::BattleMgr::Instance();
+    if (main == nullptr || battle == nullptr || !battle->BattleRunning() || battle->Skills().AutoSkill() ||
+        battle->UnitMgr() == nullptr || battle->UnitMgr()->Leader == nullptr)
+    {
+        return false;
+    }
+    const auto& skills = battle->Skills().UsingSkills;
+    for (std::size_t i = 0; i < std::size_t(Battle::BattleSkillMgr::NormalSlotCount); ++i)
+    {
+        const UI::BtnSkillComps& cell = main->Comps.mBtnSkillCompsSkillList.at(i);
+        if (Shows(cell.mOBtnNormal) && !Shows(cell.mTransCD) && !Shows(cell.mTransActive) && skills[i] &&
+            skills[i]->CanInvoke())
+        {
+            target.Node = &cell.mOBtnNormal->GetGameObject();
+            return true;
+        }
+    }
+    return false;
+}
+
+// The auto switch, while it is open and off; once on it stays on.
+bool FindAutoOff(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const auto* main = dynamic_cast<const UI::UIMain*>(window);
+    if (main == nullptr || !Shows(main->Comps.mBtnAuto) || Shows(main->Comps.mTransAutoLock) ||
+        Shows(main->Comps.mTransAutoActive))
+    {
+        return false;
+    }
+    target.Node = &main->Comps.mBtnAuto->GetGameObject();
+    return true;
+}
+
+// The ad site on offer: the locked site whose hint shows the ad background. Bought, it opens; the
+// ad prompt it opens is answered by "get_ad".
+bool FindAdSkillSite(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const auto* main = dynamic_cast<const UI::UIMain*>(window);
+    if (main == nullptr)
+    {
+        return false;
+    }
+    for (const UI::BtnSkillComps& cell : main->Comps.mBtnSkillCompsSkillList)
+    {
+        if (Shows(cell.mOBtnLocked) && Shows(cell.mTransAdLock) && Shows(cell.mLockTipsCompsAdTips.mTransAdbg))
+        {
+            target.Node = &cell.mOBtnLocked->GetGameObject();
+            return true;
+        }
+    }
+    return false;
+}
+
 constexpr PlayerMove Moves[] = {
     {PatchWindowMoves, "message_box", &FindMessageBox},
     {"UITips", "confirm", &FindConfirm},
@@ -295,6 +360,9 @@ constexpr PlayerMove Moves[] = {
     {"UIPowerModel", "leave_power_saving", &FindPowerSliderDrag},
     {"UIMain", "claim_task", &FindTaskClaim},
     {"UIMain", "task_go", &FindTaskGo},
+    {"UIMain", "cast_skill", &FindReadySkill},
+    {"UIMain", "auto_skill", &FindAutoOff},
+    {"UIMain", "buy_skill_site", &FindAdSkillSite},
     {AnyPopup, "close", &FindClose},
 };
 

@@ -18,6 +18,8 @@
 #include "ui/shell/UICommGet.h"
 #include "core/events/GuideTaskEvents.h"
 #include "ui/shop/UIShop.h"
+#include "config/global/CfgCommon.h"
+#include "core/data/LocalDataMgr.h"
 #include "ui/shell/UIMain.h"
 #include "ui/shell/UIMainTab.h"
 #include "ui/shell/UIPowerModel.h"
@@ -379,6 +381,33 @@ TEST_F(HeadlessPlayerTest, TheMainTaskIsClaimedWhenCompleteAndFollowedOnlyWhereI
     PlaySeconds(6);
     EXPECT_TRUE(Stack().HasWindow<UIShop>());
     EXPECT_EQ(m_Player->Played(), "claim_task:1,task_go:1");
+}
+
+}  // namespace Ostrand::UI::Testing
+
+namespace Ostrand::UI::Testing
+{
+
+// Over the main screen with skills open and an ad site on offer: the player turns automatic casting
+// on and buys the site through the ad prompt, each once.
+TEST_F(HeadlessPlayerTest, OnTheMainScreenAutoCastingIsTurnedOnAndTheAdSkillSiteBoughtOnce)
+{
+    Record().MaxMainStageId = 30;
+    Record().SkillData.emplace().UnlockedSkillSiteCount = 2;
+    auto& common = const_cast<Cfg::Global::CfgCommon&>(Cfg::Global::TbCommon::Instance()->Data());
+    ASSERT_EQ(common.SkillSiteAdLockCfgs.size(), 1u);
+    common.SkillSiteAdLockCfgs[0].FrontId = 2;
+    const int adId = common.SkillSiteAdLockCfgs[0].LockParams.at(0);
+    Record().ShopData.emplace().ShopTimes.emplace()[1030] = 1;  // the remove-ads item: paid at once
+    Stack().Register<UIMainTab>();
+    ASSERT_NE(Open<UIMain>(), nullptr);
+    ASSERT_NE(Open<UIMainTab>(), nullptr);
+    PlaySeconds(12);
+    EXPECT_EQ(m_Player->Played(), "get_ad:1,auto_skill:1,buy_skill_site:1");
+    EXPECT_EQ(Game::LocalDataMgr::Instance()->GetInt(UIMain::AutoSkillKey, 0, false), 1);
+    ASSERT_TRUE(Record().AdData && Record().AdData->SeeTotals);
+    EXPECT_EQ(Record().AdData->SeeTotals->at(adId), 1);
+    EXPECT_TRUE(m_Warnings.empty());
 }
 
 }  // namespace Ostrand::UI::Testing

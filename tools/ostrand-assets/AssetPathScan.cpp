@@ -9,6 +9,7 @@
 #include "core/assets/SpriteLoadHelper.h"
 #include "game/GameStates.h"
 #include "ui/shell/ItemFlyChestComps.h"
+#include "ui/shell/UIMain.h"
 #include "ui/shell/UIMainTab.h"
 
 #include <string_view>
@@ -100,6 +101,7 @@ std::set<std::string> NamedAssetPaths(Cfg::Tables& tables)
     paths.insert(UI::ItemFlyChestComps::MarketChestIcon);
     paths.insert(UI::UIMainTab::TabIcons.begin(), UI::UIMainTab::TabIcons.end());
     paths.insert(UI::UIMainTab::MineGameLayout);
+    paths.insert(UI::UIMain::SkillFramePaths.begin(), UI::UIMain::SkillFramePaths.end());
     paths.insert(Game::BattlePrefabPath);
     for (const std::string& path : SkillViewSpritePaths())
         paths.insert(path);

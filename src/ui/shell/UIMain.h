@@ -9,8 +9,10 @@
 // UIMainStage.cpp (stage, wave, boss and dungeon panels), UIMainSide.cpp (side buttons and timers).
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "config/enums/AdType.h"
@@ -531,6 +533,8 @@ public:
     void RefreshSkillBtns();
     void SkillBtnsUpdate();
     void InitAutoUI();
+    // The site frame of each rarity, Common (1) to Exotic (7).
+    static const std::array<std::string, 7> SkillFramePaths;
 
     // --- Stage, wave, boss and dungeon panels (UIMainStage.cpp) ---
     void CheckBoomHead(bool isAnim, int stageId);
@@ -614,6 +618,14 @@ private:
     void OnClickedSkillEmpty(int site);
     void OnClickedSkillLocked(bool isAdLocked, int adLockSiteIndex, int normalSiteIndex);
     void OnSkillPosUnlockAdReward();
+    // One site's look and the handler of its shown button.
+    void RefreshSkillSite(int site, int openSites, int adUnlocked, int adLocked, int adTotal);
+    // A radial fill of 1 - timer / length; a length of zero or less fills it whole, logged once per
+    // site and kind (`logged` holds a bit per site).
+    void SetSkillMask(Platform::Image& mask, float timer, float length, int site, std::uint8_t& logged,
+                      const char* kind);
+    std::uint8_t m_ZeroDurationLogged = 0;
+    std::uint8_t m_ZeroCdLogged = 0;
 
     // --- UIMainStage.cpp ---
     void OnUpdateStageInfo(const Battle::UpdateStageInfoEvent& message);
