@@ -60,7 +60,7 @@ Routine PropShopGetCompsExt::InitIcon(PropShopGetComps comp, std::string resPath
     {
         cell->SetActive(true);
     }
-    if (comp.mImgequipicon != nullptr)
+    if (comp.mImgequipicon != nullptr && !resPath.empty())
     {
         Game::SpriteLoadHelper::LoadSprite(*comp.mImgequipicon, resPath, false);
     }
