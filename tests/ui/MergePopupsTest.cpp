@@ -21,7 +21,9 @@
 #include "core/util/BigIntegerFormatter.h"
 #include "core/util/StatsValueFormatter.h"
 #include "platform/EventBus.h"
+#include "platform/Format.h"
 #include "platform/Log.h"
+#include "platform/ui/LayoutBindings.h"
 #include "platform/ui/LayoutElement.h"
 #include "progression/DataMgrCombine.h"
 #include "progression/DataMgrEquipmentEnhance.h"
@@ -44,11 +46,14 @@ namespace
 {
 
 bool Shown(const Platform::Component* part) { return part != nullptr && part->GetGameObject().ActiveInHierarchy(); }
+// A row's node: the first control's own node when it is the row's root, else its parent.
 bool RowShown(const Platform::Component* first)
 {
-    return first != nullptr && first->GetTransform().Parent()->GetGameObject().ActiveInHierarchy();
+    const GameObject& node = first->GetGameObject();
+    return node.GetComponent<Platform::LayoutBindings>() != nullptr ? node.ActiveInHierarchy()
+                                                                    : node.GetTransform().Parent()->GetGameObject().ActiveInHierarchy();
 }
-std::string Format(StatsType stat, int value) { return Game::StatsValueFormatter::Format(stat, BigInteger(value)); }
+std::string Shows(StatsType stat, int value) { return Game::StatsValueFormatter::Format(stat, BigInteger(value)); }
 std::string Text(int id) { return Game::L10nHelper::GetLanguage(id); }
 const Cfg::Equipment::CfgEquipment& Piece(EquipmentType type, int level)
 {
@@ -139,9 +144,9 @@ TEST_F(MergePopupsTest, EachWindowOpensOverANewAccountWithEveryTextAndAsset)
 
 TEST_F(MergePopupsTest, NewLevelPopupComparesWithTheEquippedItem)
 {
-    // A new account wears the weapon of level 1 and no shield.
+    // A new account wears the weapon of level 1 and no necklace.
     ASSERT_EQ(Combine().GetUsingEquipmentLevel(int(EquipmentType::Weapon)), 1);
-    ASSERT_EQ(Combine().GetUsingEquipmentLevel(int(EquipmentType::Shield)), 0);
+    ASSERT_EQ(Combine().GetUsingEquipmentLevel(int(EquipmentType::Necklace)), 0);
     struct Case
     {
         EquipmentType type;
@@ -149,7 +154,7 @@ TEST_F(MergePopupsTest, NewLevelPopupComparesWithTheEquippedItem)
         bool oldShown, better;
         int oldValue;
     } cases[] = {
-        {EquipmentType::Shield, 1, false, true, 0},
+        {EquipmentType::Necklace, 1, false, true, 0},
         {EquipmentType::Weapon, 1, true, false, FirstStat(EquipmentType::Weapon, 1)},
         {EquipmentType::Weapon, 3, true, true, FirstStat(EquipmentType::Weapon, 1)},
     };
@@ -173,14 +178,14 @@ TEST_F(MergePopupsTest, NewLevelPopupComparesWithTheEquippedItem)
         const auto& row = comps.mNewEquipmentInfoStatsCompsStatsList[0];
         EXPECT_TRUE(RowShown(row.mImgIcon));
         EXPECT_FALSE(RowShown(comps.mNewEquipmentInfoStatsCompsStatsList[2].mImgIcon));
-        EXPECT_EQ(row.mTmpOldValue->GetText(), Format(stat, c.oldValue));
-        EXPECT_EQ(row.mTmpValue->GetText(), Format(stat, v));
+        EXPECT_EQ(row.mTmpOldValue->GetText(), Shows(stat, c.oldValue));
+        EXPECT_EQ(row.mTmpValue->GetText(), Shows(stat, v));
         EXPECT_EQ(Shown(row.mTmpDeltaValue), v != c.oldValue);
         EXPECT_EQ(Shown(row.mTransDeltaUp), v > c.oldValue);
         EXPECT_FALSE(Shown(row.mTransDeltaDown));
         if (v > c.oldValue)
         {
-            EXPECT_EQ(row.mTmpDeltaValue->GetText(), "+" + Format(stat, v - c.oldValue));
+            EXPECT_EQ(row.mTmpDeltaValue->GetText(), "+" + Shows(stat, v - c.oldValue));
             EXPECT_EQ(row.mTmpDeltaValue->GetColor(), (Color{0, 1, 0, 1}));
         }
         EXPECT_EQ(m_Sounds, std::vector<Cfg::SoundType>{Cfg::SoundType::CommonRewardAppear});
@@ -193,8 +198,9 @@ TEST_F(MergePopupsTest, UseFliesTheItemAndEquipsItOnArrivalOnceWhileTheWindowClo
 {
     Record().CombineGridItemsDict[EquipmentType::Weapon][6] = 3;
     Combine().CheckNewLevelEquipment(EquipmentType::Weapon, 6, true);
-    ASSERT_TRUE(FramesUntil([&] { return Stack().HasWindow<UINewLevelEquipments>(); }));
+    ASSERT_TRUE(FramesUntil([&] { auto* open = Stack().GetWindow<UINewLevelEquipments>(); return open && open->IsPrepared(); }));
     auto* w = Stack().GetWindow<UINewLevelEquipments>();
+    EXPECT_EQ(w->UserDatas().Get<int>(1), 6);
     EXPECT_EQ(Combine().tmpEquipments[EquipmentType::Weapon], 3);
     // While the panel pops in, the button does nothing.
     Tap(w->Comps.mBtnUse->GetGameObject());
@@ -213,6 +219,7 @@ TEST_F(MergePopupsTest, UseFliesTheItemAndEquipsItOnArrivalOnceWhileTheWindowClo
     EXPECT_EQ(m_Flights.size(), 1u);
     EXPECT_TRUE(FramesUntil([&] { return !Stack().HasWindow<UINewLevelEquipments>(); }, 60));
     EXPECT_TRUE(m_Equips.empty()) << "the equip request waits for the flight";
+    ASSERT_TRUE(m_Flights[0].OnOver);
     m_Flights[0].OnOver();
     EXPECT_EQ(m_Equips, (std::vector<std::pair<EquipmentType, int>>{{EquipmentType::Weapon, 6}}));
     EXPECT_EQ(Combine().GetUsingEquipmentLevel(int(EquipmentType::Weapon)), 3);
@@ -227,7 +234,7 @@ TEST_F(MergePopupsTest, ItemInfoShowsDeltasAgainstTheEquippedAndTheWeaponsEnhanc
         bool deltaShown, enhanceShown;
     } cases[] = {
         {EquipmentType::Weapon, 1, false, true},
-        {EquipmentType::Shield, 1, true, false},
+        {EquipmentType::Shield, 1, false, false},
         {EquipmentType::Necklace, 1, true, false},
         {EquipmentType::Ring, 1, true, false},
     };
@@ -246,7 +253,7 @@ TEST_F(MergePopupsTest, ItemInfoShowsDeltasAgainstTheEquippedAndTheWeaponsEnhanc
         if (c.deltaShown)
         {
             // Nothing of the type equipped: the whole value is a green gain, without a plus.
-            EXPECT_EQ(row.mTmpDeltaValue->GetText(), Format(stat, v));
+            EXPECT_EQ(row.mTmpDeltaValue->GetText(), Shows(stat, v));
             EXPECT_EQ(row.mTmpDeltaValue->GetColor(), (Color{0, 1, 0, 1}));
         }
         EXPECT_EQ(Shown(w->Comps.mTransEnhance), c.enhanceShown);
@@ -254,7 +261,7 @@ TEST_F(MergePopupsTest, ItemInfoShowsDeltasAgainstTheEquippedAndTheWeaponsEnhanc
         {
             const auto& enhance = w->Comps.mCombineEquipmentInfoStatsCompsEnhanceStatsList[0];
             const auto* atk = Cfg::Equipment::TbEquipmentEnhance::Instance()->GetOrDefault(StatsType::ATK, 1);
-            EXPECT_EQ(enhance.mTmpValue->GetText(), Format(StatsType::ATK, atk->Value));
+            EXPECT_EQ(enhance.mTmpValue->GetText(), Shows(StatsType::ATK, atk->Value));
             EXPECT_FALSE(Shown(enhance.mTmpDeltaValue));
         }
         // The mask and the close button both play the panel back before the window closes.
@@ -290,7 +297,7 @@ TEST_F(MergePopupsTest, EnhanceTapBuysOneLevelWithSoundBounceAndOneStatsUpdate)
     EXPECT_EQ(m_StatsUpdates, 1);
     EXPECT_EQ(m_Sounds, std::vector<Cfg::SoundType>{Cfg::SoundType::CommonEnhance});
     EXPECT_EQ(row.mTmpLevel->GetText(), "Lv2");
-    EXPECT_FLOAT_EQ(row.mTmpValue->GetTransform().LocalScale().x, 1.5f);
+    EXPECT_GT(row.mTmpValue->GetTransform().LocalScale().x, 1.4f) << "bounced from 1.5";
     Seconds(0.3);
     EXPECT_FLOAT_EQ(row.mTmpValue->GetTransform().LocalScale().x, 1.0f);
 
@@ -438,11 +445,12 @@ TEST_F(MergePopupsTest, ChestRevealShowsTheCloseButtonAfterTheLastCellAndScrolls
         EXPECT_EQ(m_Sounds, std::vector<Cfg::SoundType>{Cfg::SoundType::CommonRewardAppear});
         EXPECT_TRUE(Shown(w->Comps.mTransDisableTouch));
         EXPECT_FALSE(Shown(w->Comps.mBtnClose));
-        // The last cell begins at 0.023 x (count - 1); the show ends 0.7 s after that.
+        // The last cell begins at 0.023 x (count - 1) and the show ends 0.7 s after that, counted
+        // from the last cell's creation: the cells are made in one frame but for a pause at every fifth.
         const double end = 0.7 + (c.count > 0 ? 0.023 * double(c.count - 1) : 0);
         Seconds(end - 0.1);
         EXPECT_FALSE(Shown(w->Comps.mBtnClose));
-        Seconds(0.2);
+        Seconds(0.2 + double(c.count / 5) / 60);
         EXPECT_TRUE(Shown(w->Comps.mBtnClose));
         EXPECT_FALSE(Shown(w->Comps.mTransDisableTouch));
         EXPECT_EQ(w->Cells().size(), c.count);

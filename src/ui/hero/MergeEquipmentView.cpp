@@ -10,6 +10,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
+#include "platform/ui/LayoutBindings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "progression/DataMgrCombine.h"
@@ -72,13 +73,15 @@ void SetShown(Platform::Component* part, bool shown)
     }
 }
 
-void SetRowShown(Platform::Component& firstControl, bool shown)
+Platform::GameObject& RowNode(Platform::Component& firstControl)
 {
-    if (Platform::Transform* row = firstControl.GetTransform().Parent())
-    {
-        row->GetGameObject().SetActive(shown);
-    }
+    Platform::GameObject& node = firstControl.GetGameObject();
+    Platform::Transform* parent = node.GetTransform().Parent();
+    return node.GetComponent<Platform::LayoutBindings>() != nullptr || parent == nullptr ? node
+                                                                                        : parent->GetGameObject();
 }
+
+void SetRowShown(Platform::Component& firstControl, bool shown) { RowNode(firstControl).SetActive(shown); }
 
 Game::DataMgrCombine* Combine() { return dynamic_cast<Game::DataMgrCombine*>(Game::DataMgrCore::Instance()); }
 

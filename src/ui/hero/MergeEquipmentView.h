@@ -15,6 +15,7 @@ struct CfgEquipment;
 namespace Ostrand::Platform
 {
 class Component;
+class GameObject;
 class Image;
 class Text;
 }  // namespace Ostrand::Platform
@@ -35,7 +36,9 @@ const Platform::BigInteger& StatOf(const Cfg::Equipment::CfgEquipment* item, Cfg
 // The stat's icon and name from the stats table (left as they are without a row).
 void DrawStatHead(Platform::Image* icon, Platform::Text* name, Cfg::StatsType stat);
 void SetShown(Platform::Component* part, bool shown);
-// A stat row shows or hides as one: the row's node is the parent of its first control.
+// A row of a list of holders shows or hides as one. Its node carries the row's binding list: the
+// first control's own node when that is the row's root, else the control's parent.
+Platform::GameObject& RowNode(Platform::Component& firstControl);
 void SetRowShown(Platform::Component& firstControl, bool shown);
 
 Game::DataMgrCombine* Combine();

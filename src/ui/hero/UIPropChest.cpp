@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Task.h"
 #include "platform/Transform.h"
+#include "platform/ui/LayoutBindings.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Binding.h"
@@ -28,8 +29,13 @@ constexpr double LineMoveDelay = UIPropChest::Step * 35 * 0.5;
 
 GameObject* CellNode(const PropShopGetComps& cell)
 {
-    Transform* parent = cell.mTransRNode != nullptr ? cell.mTransRNode->Parent() : nullptr;
-    return parent != nullptr ? &parent->GetGameObject() : nullptr;
+    if (cell.mTransRNode == nullptr)
+    {
+        return nullptr;
+    }
+    GameObject& node = cell.mTransRNode->GetGameObject();
+    Transform* parent = node.GetTransform().Parent();
+    return node.GetComponent<LayoutBindings>() != nullptr || parent == nullptr ? &node : &parent->GetGameObject();
 }
 
 void SetAnchoredY(RectTransform& rect, float y)

@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/StandIn.h"
 #include "platform/Transform.h"
+#include "platform/ui/LayoutBindings.h"
 
 namespace Ostrand::UI
 {
@@ -16,8 +17,13 @@ namespace
 
 GameObject* CellNode(const PropShopGetComps& comp)
 {
-    Transform* parent = comp.mTransRNode != nullptr ? comp.mTransRNode->Parent() : nullptr;
-    return parent != nullptr ? &parent->GetGameObject() : nullptr;
+    if (comp.mTransRNode == nullptr)
+    {
+        return nullptr;
+    }
+    GameObject& node = comp.mTransRNode->GetGameObject();
+    Transform* parent = node.GetTransform().Parent();
+    return node.GetComponent<LayoutBindings>() != nullptr || parent == nullptr ? &node : &parent->GetGameObject();
 }
 
 void ShowChildren(Transform* holder, const std::function<bool(size_t, const GameObject&)>& shown)

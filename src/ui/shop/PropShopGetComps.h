@@ -43,7 +43,7 @@ struct PropShopGetComps
     }
 };
 
-// The cell's node is the parent of its first control.
+// The cell's node carries its binding list: its first control's node when that is the root, else its parent.
 class PropShopGetCompsExt
 {
 public:
