@@ -348,6 +348,33 @@ bool FindAdSkillSite(const UIWindow* window, MoveNodes&, MoveTarget& target)
     }
     return false;
 }
+// The new-level popup of the merge board: its use button equips the item.
+constexpr char NewLevelUseButton[] = "mBtnUse";
+
+// The weapon enhancement is bought by holding the enhance button while the cost it shows is covered
+// (its cost label white); otherwise the window is closed.
+constexpr double EnhanceHoldSeconds = 3.0;
+
+bool FindEnhanceHold(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
+{
+    if (window == nullptr || FindShownNode(*window, "mTransCurCost", nodes[1]) == nullptr)
+    {
+        return false;
+    }
+    GameObject* bed = FindShownNode(*window, "mBtnBed", nodes[0]);
+    const Button* button = bed != nullptr ? bed->GetComponent<Button>() : nullptr;
+    const Text* cost = ShownText(*window, "mTmpCurCost", nodes[2]);
+    if (button == nullptr || !button->IsInteractable() || cost == nullptr || cost->GetColor() != Color::White())
+    {
+        return false;
+    }
+    target.Node = bed;
+    target.HoldSeconds = EnhanceHoldSeconds;
+    return true;
+}
+
+// The merge popups without a move of their own are left by their close buttons.
+constexpr char PopupCloseButton[] = "mBtnClose";
 
 constexpr PlayerMove Moves[] = {
     {PatchWindowMoves, "message_box", &FindMessageBox},
@@ -364,6 +391,12 @@ constexpr PlayerMove Moves[] = {
     {"UIMain", "auto_skill", &FindAutoOff},
     {"UIMain", "buy_skill_site", &FindAdSkillSite},
     {AnyPopup, "close", &FindClose},
+    {"UINewLevelEquipments", "use_new_equipment", &TapShown<NewLevelUseButton>},
+    {"UIEquipmentEnhance", "hold_enhance", &FindEnhanceHold},
+    {"UIEquipmentEnhance", "close_enhance", &TapShown<PopupCloseButton>},
+    {"UICombineEquipmentInfo", "close_equipment_info", &TapShown<PopupCloseButton>},
+    {"UIPropChest", "close_chest_reveal", &TapShown<PopupCloseButton>},
+    {"UIPropUpGradle", "close_upgrade_result", &TapShown<PopupCloseButton>},
 };
 
 }  // namespace

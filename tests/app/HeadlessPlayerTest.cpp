@@ -11,6 +11,10 @@
 #include "platform/ui/Image.h"
 #include "sdk/SdkMgr.h"
 #include "ui/shell/UIFlyChest.h"
+#include "config/equipment/CfgEquipmentEnhance.h"
+#include "progression/DataMgrEquipmentEnhance.h"
+#include "ui/hero/UIEquipmentEnhance.h"
+#include "ui/hero/UINewLevelEquipments.h"
 #include "config/global/CfgProps.h"
 #include "config/output/CfgAdConfig.h"
 #include "config/purchase/CfgShopItem.h"
@@ -408,6 +412,45 @@ TEST_F(HeadlessPlayerTest, OnTheMainScreenAutoCastingIsTurnedOnAndTheAdSkillSite
     ASSERT_TRUE(Record().AdData && Record().AdData->SeeTotals);
     EXPECT_EQ(Record().AdData->SeeTotals->at(adId), 1);
     EXPECT_TRUE(m_Warnings.empty());
+}
+
+TEST_F(HeadlessPlayerTest, MainPagePopupsUnderTheTabBarAreUsedTopmostFirstAndTheEnhanceIsHeldWhileAffordable)
+{
+    Stack().Register<UIMainTab>();
+    ASSERT_NE(Open<UIMainTab>(), nullptr);
+    // Gold for five levels of the first stat, shown.
+    auto* table = Cfg::Equipment::TbEquipmentEnhance::Instance();
+    Platform::BigInteger five;
+    for (int level = 1; level <= 5; ++level)
+    {
+        five += table->GetOrDefault(Cfg::StatsType::ATK, level)->Cost;
+    }
+    const Platform::BigInteger held = m_Data->GetPropsNum(Cfg::PropsType::Gold, 0);
+    m_Data->HandlePropsDelta(Cfg::PropsType::Gold, five - held, 0, false, Game::PropsDeltaType::None);
+    m_Data->SetUIResNum(true, five - m_Data->UIGoldNum);
+    ASSERT_NE(Open<UIEquipmentEnhance>(), nullptr);
+    ASSERT_NE(Open<UINewLevelEquipments>({Cfg::EquipmentType::Weapon, 0, 1}), nullptr);
+
+    double downAt = -1, longest = 0;
+    for (int frame = 0; frame < 20 * 60 && Stack().HasWindow<UIEquipmentEnhance>(); ++frame)
+    {
+        Play();
+        if (Platform::Input::TouchCount() > 0 && downAt < 0)
+        {
+            downAt = Now();
+        }
+        else if (Platform::Input::TouchCount() == 0 && downAt >= 0)
+        {
+            longest = std::max(longest, Now() - downAt);
+            downAt = -1;
+        }
+    }
+    EXPECT_FALSE(Stack().HasWindow<UINewLevelEquipments>());
+    EXPECT_FALSE(Stack().HasWindow<UIEquipmentEnhance>());
+    EXPECT_EQ(m_Player->Played(), "use_new_equipment:1,hold_enhance:1,close_enhance:1");
+    EXPECT_GE(longest, 3.0 - 1e-9) << "one hold of three seconds";
+    const auto* enhance = dynamic_cast<Game::DataMgrEquipmentEnhance*>(m_Data);
+    EXPECT_EQ(enhance->GetEquipmentEnhanceStatsLevel(Cfg::StatsType::ATK), 6);
 }
 
 }  // namespace Ostrand::UI::Testing

@@ -95,6 +95,8 @@ std::set<std::string> NamedAssetPaths(Cfg::Tables& tables)
         paths.insert(list->begin(), list->end());
     for (const std::string& path : AssetMgr::FixedUITexturePaths())
         paths.insert(path);
+    for (const std::string& path : AssetMgr::MergePopupAssetPaths())
+        paths.insert(path);
     paths.insert(SpriteLoadHelper::rarityBgPaths.begin(), SpriteLoadHelper::rarityBgPaths.end());
     paths.insert(SpriteLoadHelper::rarityR10BgPaths.begin(), SpriteLoadHelper::rarityR10BgPaths.end());
     paths.insert(Game::MixerPath);
