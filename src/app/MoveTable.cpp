@@ -199,6 +199,10 @@ bool FindPowerSliderDrag(const UIWindow* window, MoveNodes& nodes, MoveTarget& t
     return true;
 }
 
+// The main screen's boss button shows while a lost boss stage loops: the player fights the boss
+// again.
+constexpr char BossButton[] = "mBtnBoss";
+
 constexpr PlayerMove Moves[] = {
     {PatchWindowMoves, "message_box", &FindMessageBox},
     {"UITips", "confirm", &FindConfirm},
@@ -209,6 +213,7 @@ constexpr PlayerMove Moves[] = {
     {"UIStageFailedTips", "close_failed_tips", &TapShown<FailedTipsCloseButton>},
     {"UIPowerModel", "leave_power_saving", &FindPowerSliderDrag},
     {AnyPopup, "close", &FindClose},
+    {"UIMain", "challenge_boss", &TapShown<BossButton>},
 };
 
 }  // namespace
