@@ -3,7 +3,7 @@
 // the frames divide between the engine's phases, read from the run's own wall and phases lines, and
 // the game process's CPU time. It runs twice: the bare game (the player's moves off), then with the
 // player's moves on, whose run reports its real time against the bare one (moves_on_vs_off). The
-// ten-hour run with seed 7 must end where it always did (kills, stage and wave, digest);
+// ten-hour runs with seed 7 must end where they always did (kills, stage and wave, digest);
 // OSTRAND_BENCH_GAME_SECONDS sets another length, whose ending is only reported.
 #include <benchmark/benchmark.h>
 
@@ -42,13 +42,21 @@ std::string GameSeconds()
 // Where the ten-hour run with seed 7 ends. The uploads follow the exchanges' timing only when an
 // exchange outlasts the seconds of frames between two saves, so they are checked too. On a heavily
 // loaded machine a reply at start-up can land a frame late and the battle then ends a step apart:
-// the digest alone moves.
+// the digest alone moves. The player fights each lost boss again from its loop, so the played run
+// ends elsewhere.
 const std::map<std::string, std::string> Golden = {
     {"kills", "12796"},
     {"stage", "1"},
     {"wave", "2527"},
     {"uploads", "5144"},
     {"digest", "c0c06919bae1ee36"},
+};
+const std::map<std::string, std::string> PlayedGolden = {
+    {"kills", "1439"},
+    {"stage", "3"},
+    {"wave", "5"},
+    {"uploads", "1695"},
+    {"digest", "a5692f349a999534"},
 };
 
 // User and system CPU seconds of the children waited for so far.
@@ -151,7 +159,7 @@ void BM_HeadlessRun(benchmark::State& state)
         }
         if (seconds == GoldenSeconds)
         {
-            for (const auto& [field, expected] : Golden)
+            for (const auto& [field, expected] : movesOn ? PlayedGolden : Golden)
             {
                 const auto got = summary.find(field);
                 if (got == summary.end() || got->second != expected)

@@ -375,6 +375,9 @@ bool FindEnhanceHold(const UIWindow* window, MoveNodes& nodes, MoveTarget& targe
 
 // The merge popups without a move of their own are left by their close buttons.
 constexpr char PopupCloseButton[] = "mBtnClose";
+// The main screen's boss button shows while a lost boss stage loops: the player fights the boss
+// again.
+constexpr char BossButton[] = "mBtnBoss";
 
 constexpr PlayerMove Moves[] = {
     {PatchWindowMoves, "message_box", &FindMessageBox},
@@ -397,6 +400,7 @@ constexpr PlayerMove Moves[] = {
     {"UICombineEquipmentInfo", "close_equipment_info", &TapShown<PopupCloseButton>},
     {"UIPropChest", "close_chest_reveal", &TapShown<PopupCloseButton>},
     {"UIPropUpGradle", "close_upgrade_result", &TapShown<PopupCloseButton>},
+    {"UIMain", "challenge_boss", &TapShown<BossButton>},
 };
 
 }  // namespace

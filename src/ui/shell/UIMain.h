@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "config/enums/AdType.h"
+#include "config/enums/StageType.h"
 #include "config/shared/LockCfg.h"
 #include "core/reddot/RedPointComps.h"
 #include "core/util/AnimationCallBack.h"
@@ -631,6 +632,23 @@ private:
     void OnUpdateStageInfo(const Battle::UpdateStageInfoEvent& message);
     void OnStagePassed(const Battle::StagePassedEvent& message);
     void OnBtnBossClicked();
+    void SwitchStageUI(Cfg::StageType stageType);
+    void RefreshMainStageTitle(int stageId);
+    void RefreshMainWaveUI(int waveIndex, bool inLoop, bool startBoss, bool playAnim);
+    void RefreshMainBossTimer(int remaining);
+    void SwitchBtnBoss(bool show, bool playAnim);
+    void TryShowBtnBossTips();
+    void CheckStageScissorsIcon();
+    void CheckStagePassScissorsFly(int stageId);
+    void RefreshGemStageUI(int remaining, int stageId, int waveIndex);
+    void RefreshRelicStageUI(int remaining, int stageId, int waveIndex);
+    void RefrehCoinStageUI(int remaining, int stageId, float progress);
+    void OnCoinStageRatioChange(float ratio);
+    void RefreshTraitStageUI(int remaining, int waveIndex, float progress);
+    // Bad design data is reported once per window, not at every clock tick.
+    bool m_LoggedZeroBossLimit = false;
+    bool m_LoggedNoBoomHeadRule = false;
+    bool m_LoggedNoGoldStage = false;
 
     // --- UIMainSide.cpp ---
     void OnBtnBattleAccelerateClicked();
