@@ -199,6 +199,27 @@ bool FindPowerSliderDrag(const UIWindow* window, MoveNodes& nodes, MoveTarget& t
     return true;
 }
 
+// The speed-up is pressed while it offers itself: open, pressable and showing its ad mark (no
+// speed-up running).
+bool FindSpeedUp(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
+{
+    if (window == nullptr || FindShownNode(*window, "mTransBattleAccelerateLock", nodes[1]) != nullptr)
+    {
+        return false;
+    }
+    GameObject* node = FindShownNode(*window, "mBtnBattleAccelerate", nodes[0]);
+    const Button* button = node != nullptr ? node->GetComponent<Button>() : nullptr;
+    if (button == nullptr || !button->IsInteractable() || FindShownNode(*window, "IconAd", nodes[2]) == nullptr)
+    {
+        return false;
+    }
+    target.Node = node;
+    return true;
+}
+
+// The flying chest is caught while it crosses the screen.
+constexpr char FlyingChest[] = "mItemFlyChestCompsItemFlyChest";
+
 constexpr PlayerMove Moves[] = {
     {PatchWindowMoves, "message_box", &FindMessageBox},
     {"UITips", "confirm", &FindConfirm},
@@ -208,6 +229,8 @@ constexpr PlayerMove Moves[] = {
     {"UICommAdTip", "get_ad", &TapShown<AdPromptGetButton>},
     {"UIStageFailedTips", "close_failed_tips", &TapShown<FailedTipsCloseButton>},
     {"UIPowerModel", "leave_power_saving", &FindPowerSliderDrag},
+    {"UIMain", "speed_up", &FindSpeedUp},
+    {"UIMain", "fly_chest", &TapShown<FlyingChest>},
     {AnyPopup, "close", &FindClose},
 };
 
