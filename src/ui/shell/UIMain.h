@@ -631,6 +631,7 @@ private:
     void OnBtnTROnceClicked();
     void OnBtnTRLoopClicked();
     void OnPassCardSecond();
+    void StartDiaryWhenShown(bool activityShows);
     bool BattleRunning() const;
     // Starts a countdown from `seconds` to 0 with the id, paused while the battle is.
     Platform::TweenHandle Countdown(int seconds, const Platform::TweenId& id, std::function<void(int)> onStep,

@@ -290,6 +290,14 @@ void UIMain::CheckSystemUnLock()
         return;
     }
     const auto unlocked = [unlocks](UnLockType type) { return !unlocks->CheckSystemIsLocked(type); };
+    const bool activityShows =
+        unlocked(UnLockType::OqiGrowUp) || unlocked(UnLockType::Diary7) || unlocked(UnLockType::GameMarket);
+    // The diary's start belongs to the rule, shown or not; the buttons only once the screen is built.
+    if (Comps.mGameObject == nullptr)
+    {
+        StartDiaryWhenShown(activityShows);
+        return;
+    }
     const std::pair<Text*, UnLockType> titles[] = {
         {Comps.mTmpPassCardTitle, UnLockType::PassCard},           {Comps.mTmpChapterGiftTitle, UnLockType::DogAdvGuide},
         {Comps.mTmpAssignmentDayTitle, UnLockType::DailyIssue},    {Comps.mTmpActivityTitle, UnLockType::Activities},
@@ -317,29 +325,8 @@ void UIMain::CheckSystemUnLock()
         RefBattleBufferIcon();
     }
     Show(Comps.mTransBattleAccelerateLock, !unlocked(UnLockType::BattleSpeedX2));
-    const bool activityShows =
-        unlocked(UnLockType::OqiGrowUp) || unlocked(UnLockType::Diary7) || unlocked(UnLockType::GameMarket);
     Show(Comps.mBtnActivity, activityShows);
-
-    Game::FamilyRef<Game::DataMgrActivity> activityRef;
-    Game::DataMgrActivity* activity = activityRef.WithRecord();
-    if (activityShows && activity != nullptr)
-    {
-        if (activity->GetActivityByDiary7EndTime() == 0)
-        {
-            Platform::Log::Info(DiaryRestartLog);
-            activity->StartActivityByDiary7();
-        }
-        if (!isCreateAssignmentDiaryMgr)
-        {
-            isCreateAssignmentDiaryMgr = true;
-            Platform::Engine* engine = Platform::Engine::Current();
-            if (engine && !Game::AssignmentDiaryMgr::Exists())
-            {
-                engine->Singletons().CreateSingleton<Game::AssignmentDiaryMgr>(0);
-            }
-        }
-    }
+    StartDiaryWhenShown(activityShows);
 
     if (!unlocked(UnLockType::PassCard))
     {
@@ -366,6 +353,30 @@ void UIMain::CheckSystemUnLock()
     Show(Comps.mBtnPassCard, true);
     Show(Comps.mBtnMail, false);
     CheckBoomHead(false, -1);
+}
+
+void UIMain::StartDiaryWhenShown(bool activityShows)
+{
+    Game::FamilyRef<Game::DataMgrActivity> activityRef;
+    Game::DataMgrActivity* activity = activityRef.WithRecord();
+    if (!activityShows || activity == nullptr)
+    {
+        return;
+    }
+    if (activity->GetActivityByDiary7EndTime() == 0)
+    {
+        Platform::Log::Info(DiaryRestartLog);
+        activity->StartActivityByDiary7();
+    }
+    if (!isCreateAssignmentDiaryMgr)
+    {
+        isCreateAssignmentDiaryMgr = true;
+        Platform::Engine* engine = Platform::Engine::Current();
+        if (engine && !Game::AssignmentDiaryMgr::Exists())
+        {
+            engine->Singletons().CreateSingleton<Game::AssignmentDiaryMgr>(0);
+        }
+    }
 }
 
 void UIMain::OnPassCardSecond()
