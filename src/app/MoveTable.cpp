@@ -378,6 +378,26 @@ constexpr char PopupCloseButton[] = "mBtnClose";
 // The main screen's boss button shows while a lost boss stage loops: the player fights the boss
 // again.
 constexpr char BossButton[] = "mBtnBoss";
+// The speed-up is pressed while it offers itself: open, pressable and showing its ad mark (no
+// speed-up running).
+bool FindSpeedUp(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
+{
+    if (window == nullptr || FindShownNode(*window, "mTransBattleAccelerateLock", nodes[1]) != nullptr)
+    {
+        return false;
+    }
+    GameObject* node = FindShownNode(*window, "mBtnBattleAccelerate", nodes[0]);
+    const Button* button = node != nullptr ? node->GetComponent<Button>() : nullptr;
+    if (button == nullptr || !button->IsInteractable() || FindShownNode(*window, "IconAd", nodes[2]) == nullptr)
+    {
+        return false;
+    }
+    target.Node = node;
+    return true;
+}
+
+// The flying chest is caught while it crosses the screen.
+constexpr char FlyingChest[] = "mItemFlyChestCompsItemFlyChest";
 
 constexpr PlayerMove Moves[] = {
     {PatchWindowMoves, "message_box", &FindMessageBox},
@@ -393,14 +413,16 @@ constexpr PlayerMove Moves[] = {
     {"UIMain", "cast_skill", &FindReadySkill},
     {"UIMain", "auto_skill", &FindAutoOff},
     {"UIMain", "buy_skill_site", &FindAdSkillSite},
-    {AnyPopup, "close", &FindClose},
+    {"UIMain", "speed_up", &FindSpeedUp},
+    {"UIMain", "fly_chest", &TapShown<FlyingChest>},
+    {"UIMain", "challenge_boss", &TapShown<BossButton>},
     {"UINewLevelEquipments", "use_new_equipment", &TapShown<NewLevelUseButton>},
     {"UIEquipmentEnhance", "hold_enhance", &FindEnhanceHold},
     {"UIEquipmentEnhance", "close_enhance", &TapShown<PopupCloseButton>},
     {"UICombineEquipmentInfo", "close_equipment_info", &TapShown<PopupCloseButton>},
     {"UIPropChest", "close_chest_reveal", &TapShown<PopupCloseButton>},
     {"UIPropUpGradle", "close_upgrade_result", &TapShown<PopupCloseButton>},
-    {"UIMain", "challenge_boss", &TapShown<BossButton>},
+    {AnyPopup, "close", &FindClose},
 };
 
 }  // namespace

@@ -407,7 +407,8 @@ TEST_F(HeadlessPlayerTest, OnTheMainScreenAutoCastingIsTurnedOnAndTheAdSkillSite
     ASSERT_NE(Open<UIMain>(), nullptr);
     ASSERT_NE(Open<UIMainTab>(), nullptr);
     PlaySeconds(12);
-    EXPECT_EQ(m_Player->Played(), "get_ad:1,auto_skill:1,buy_skill_site:1");
+    // The speed-up is open at this stage too: its first use is free.
+    EXPECT_EQ(m_Player->Played(), "get_ad:1,auto_skill:1,buy_skill_site:1,speed_up:1");
     EXPECT_EQ(Game::LocalDataMgr::Instance()->GetInt(UIMain::AutoSkillKey, 0, false), 1);
     ASSERT_TRUE(Record().AdData && Record().AdData->SeeTotals);
     EXPECT_EQ(Record().AdData->SeeTotals->at(adId), 1);

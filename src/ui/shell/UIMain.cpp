@@ -132,10 +132,9 @@ void UIMain::OnClose()
 {
     SubRed();
     eventGroup.RemoveAll();
-    if (flyChestWaitTween)
+    if (m_FlyChest)
     {
-        flyChestWaitTween->Kill();
-        flyChestWaitTween = nullptr;
+        m_FlyChest->Stop();
     }
     if (_passCardTimer)
     {
@@ -146,6 +145,7 @@ void UIMain::OnClose()
     {
         tweens->Kill(TweenId(static_cast<const void*>(Comps.mBtnBattleAccelerate)));
         tweens->Kill(TweenId(static_cast<const void*>(Comps.mBtnOffline)));
+        tweens->Kill(TweenId(static_cast<const void*>(Comps.mBtnAssignmentBoom)));
         for (const char* id : k_BattleBufferTweenIds)
         {
             tweens->Kill(TweenId(id));

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,7 @@
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "platform/tween/Tweener.h"
+#include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -558,7 +560,6 @@ public:
     std::optional<Cfg::LockCfg> adLockCfg;
     Platform::TweenHandle _passCardTimer;
     const std::array<const char*, 3> k_BattleBufferTweenIds;
-    Platform::TweenHandle flyChestWaitTween;
     float _idlePowerTime = 0;
     Platform::SequenceHandle _boomHeadSeqAnim;
 
@@ -670,6 +671,19 @@ private:
     void OnBtnPassCardClicked();
     void OnBtnTROnceClicked();
     void OnBtnTRLoopClicked();
+    void OnPassCardSecond();
+    void StartDiaryWhenShown(bool activityShows);
+    bool BattleRunning() const;
+    // Starts a countdown from `seconds` to 0 with the id, paused while the battle is.
+    Platform::TweenHandle Countdown(int seconds, const Platform::TweenId& id, std::function<void(int)> onStep,
+                                    std::function<void()> onDone);
+
+    // The speed-up button's label and its two marks, the buff toggles' blink animations.
+    Platform::Text* m_AccelerateLabel = nullptr;
+    Platform::GameObject* m_AccelerateIconAd = nullptr;
+    Platform::GameObject* m_AccelerateIconSpeed = nullptr;
+    std::array<Platform::TweenAnimation*, 3> m_BufferBlinks{};
+    bool m_BattleRunning = true;
 
     Platform::ListenerGroup eventGroup;
     std::unique_ptr<FlyChestTrigger> m_FlyChest;
