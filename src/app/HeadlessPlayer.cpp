@@ -121,14 +121,19 @@ void HeadlessPlayer::FindTopWindow()
     // The tab bar lies along the bottom of the main screen without covering it: while the bar is on
     // top, a person plays the main screen above it too.
     static const std::string tabBar = std::string(FullNamePrefix) + "UIMainTab";
+    // The merge board lies under the battle view the same way.
     static const std::string mainScreen = std::string(FullNamePrefix) + "UIMain";
+    static const std::string mergeBoard = std::string(FullNamePrefix) + "UIMainCombine";
     if (m_TopWindow == tabBar)
     {
-        for (Entry& entry : m_Entries)
+        for (const std::string* below : {&mainScreen, &mergeBoard})
         {
-            if (entry.WindowName == mainScreen)
+            for (Entry& entry : m_Entries)
             {
-                m_TopEntries.push_back(&entry);
+                if (entry.WindowName == *below)
+                {
+                    m_TopEntries.push_back(&entry);
+                }
             }
         }
     }
