@@ -45,6 +45,8 @@ constexpr double Frame = 1.0 / 60;
 // The board is put back to its first look every this many frames, in both runs alike, so that the
 // chest keeps buying and pairs keep flying instead of ending on a full board of top items.
 constexpr int ResetFrames = 1200;
+// A run: three minutes of main-page frames.
+constexpr int PageFrames = 3 * 3600;
 
 // The main page over the build's package and a logged-in record rich in gold, auto-merge unlocked.
 struct BoardRig
@@ -219,12 +221,12 @@ void BM_MainPageWithBoardAutoMerge(benchmark::State& state)
 {
     Run(state, true);
 }
-BENCHMARK(BM_MainPageWithBoardAutoMerge)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainPageWithBoardAutoMerge)->Iterations(PageFrames)->Unit(benchmark::kMicrosecond);
 
 void BM_MainPageSameCallsNoBoard(benchmark::State& state)
 {
     Run(state, false);
 }
-BENCHMARK(BM_MainPageSameCallsNoBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainPageSameCallsNoBoard)->Iterations(PageFrames)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
