@@ -1,5 +1,11 @@
 #include "MoveTable.h"
+#include <cstdlib>
+#include <optional>
 
+#include "core/util/BigIntegerFormatter.h"
+#include "progression/DataMgrCombine.h"
+#include "platform/BigInteger.h"
+#include "ui/hero/UIMainCombine.h"
 #include "core/data/DataMgrCore.h"
 #include "core/l10n/L10nHelper.h"
 #include "core/patch/PatchOperation.h"
@@ -399,6 +405,224 @@ bool FindSpeedUp(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
 // The flying chest is caught while it crosses the screen.
 constexpr char FlyingChest[] = "mItemFlyChestCompsItemFlyChest";
 
+// The merge board, read off what it shows: the chest price and its colour, the gold the bar shows,
+// the cells' levels, the first locked cell's price, the slot of the shown type and the auto switch.
+namespace Board
+{
+
+using UI::CombineGridComps;
+using UI::UIMainCombine;
+
+// Held long enough for several repeats of the buy button.
+constexpr int HoldFrames = 90;
+constexpr int HoldChests = 6;
+
+const UIMainCombine* Of(const UIWindow* window)
+{
+    return dynamic_cast<const UIMainCombine*>(window);
+}
+
+bool Shown(const Component* c)
+{
+    return c != nullptr && c->GetGameObject().ActiveInHierarchy();
+}
+
+// The level a grid cell shows: 0 for an empty cell, -1 for a locked one.
+int ShownLevel(const CombineGridComps& cell)
+{
+    if (Shown(cell.mImgLock) || Shown(cell.mTransCost))
+    {
+        return -1;
+    }
+    if (!Shown(cell.mImgRarity))
+    {
+        return 0;
+    }
+    return std::atoi(cell.mTmpLevel->GetText().c_str());
+}
+
+int EmptyCells(const UIMainCombine& board)
+{
+    int empty = 0;
+    for (const CombineGridComps& cell : board.Comps.mCombineGridCompsGridList)
+    {
+        empty += ShownLevel(cell) == 0;
+    }
+    return empty;
+}
+
+// How many chests the shown gold pays for at the shown price (0 when the price shows red).
+int ChestsAffordable(const UIMainCombine& board)
+{
+    const Text* cost = board.Comps.mTmpChestCost;
+    const Game::DataMgrCore* data = Game::DataMgrCore::Instance();
+    if (cost == nullptr || data == nullptr || cost->GetColor().g < 0.5f)
+    {
+        return 0;
+    }
+    const BigInteger price = Game::BigIntegerFormatter::ParseAAFormat2BInt(cost->GetText());
+    if (price.Sign() <= 0)
+    {
+        return 0;
+    }
+    const BigInteger count = data->UIGoldNum / price;
+    return count > BigInteger(100) ? 100 : int(count.ToInt64());
+}
+
+GameObject& NodeOf(const CombineGridComps& cell)
+{
+    return cell.mEventTBg->GetGameObject();
+}
+
+bool DragBetween(GameObject& from, GameObject& to, MoveTarget& target)
+{
+    const std::optional<Vector2> a = TestPointer::ScreenCenter(from);
+    const std::optional<Vector2> b = TestPointer::ScreenCenter(to);
+    if (!a || !b)
+    {
+        return false;
+    }
+    target.Node = &from;
+    target.Drag = true;
+    target.DragFrom = *a;
+    target.DragTo = *b;
+    return true;
+}
+
+bool FindUnlock(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UIMainCombine* board = Of(window);
+    if (board == nullptr)
+    {
+        return false;
+    }
+    for (const CombineGridComps& cell : board->Comps.mCombineGridCompsGridList)
+    {
+        if (Shown(cell.mTransCost) && cell.mTmpCost->GetColor().g > 0.5f)
+        {
+            target.Node = &NodeOf(cell);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FindHoldBuy(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UIMainCombine* board = Of(window);
+    if (board == nullptr || ChestsAffordable(*board) < HoldChests || EmptyCells(*board) < HoldChests / 2 ||
+        !Shown(board->Comps.mBtnOpen))
+    {
+        return false;
+    }
+    GameObject& button = board->Comps.mBtnOpen->GetGameObject();
+    if (!DragBetween(button, button, target))
+    {
+        return false;
+    }
+    // A press that stays put: held, not dragged.
+    target.DragMoves = HoldFrames;
+    return true;
+}
+
+bool FindBuy(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UIMainCombine* board = Of(window);
+    if (board == nullptr || ChestsAffordable(*board) < 1 || EmptyCells(*board) < 1 || !Shown(board->Comps.mBtnOpen))
+    {
+        return false;
+    }
+    target.Node = &board->Comps.mBtnOpen->GetGameObject();
+    return true;
+}
+
+bool FindMerge(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UIMainCombine* board = Of(window);
+    if (board == nullptr)
+    {
+        return false;
+    }
+    // The lowest pair, the unequipped cell carried onto the other.
+    const auto& cells = board->Comps.mCombineGridCompsGridList;
+    const CombineGridComps* from = nullptr;
+    const CombineGridComps* to = nullptr;
+    int best = 0;
+    for (size_t i = 0; i < cells.size(); ++i)
+    {
+        const int level = ShownLevel(cells[i]);
+        if (level < 1 || (best != 0 && level >= best))
+        {
+            continue;
+        }
+        for (size_t j = i + 1; j < cells.size(); ++j)
+        {
+            if (ShownLevel(cells[j]) == level)
+            {
+                const bool iUsing = Shown(cells[i].mTransUsing);
+                from = iUsing ? &cells[j] : &cells[i];
+                to = iUsing ? &cells[i] : &cells[j];
+                best = level;
+                break;
+            }
+        }
+    }
+    return from != nullptr && DragBetween(NodeOf(*from), NodeOf(*to), target);
+}
+
+bool FindEquip(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UIMainCombine* board = Of(window);
+    if (board == nullptr)
+    {
+        return false;
+    }
+    const auto& slots = board->Comps.mEquipmentGridCompsEquipmentsList;
+    const size_t type = size_t(board->SelectingType);
+    if (type >= slots.size() || !Shown(slots[type].mBtnBg) || Shown(slots[type].mTransLock))
+    {
+        return false;
+    }
+    const int equipped = Shown(slots[type].mTmpLevel) ? std::atoi(slots[type].mTmpLevel->GetText().c_str()) : 0;
+    // A level the new-level popup offered once is not dropped again: the popup equips it or it was
+    // declined there.
+    int offeredLevel = 0;
+    if (const auto* combine = dynamic_cast<const Game::DataMgrCombine*>(Game::DataMgrCore::Instance()))
+    {
+        if (auto it = combine->tmpEquipments.find(board->SelectingType); it != combine->tmpEquipments.end())
+        {
+            offeredLevel = it->second;
+        }
+    }
+    const CombineGridComps* bestCell = nullptr;
+    int best = std::max(equipped, offeredLevel);
+    for (const CombineGridComps& cell : board->Comps.mCombineGridCompsGridList)
+    {
+        const int level = ShownLevel(cell);
+        if (level > best)
+        {
+            best = level;
+            bestCell = &cell;
+        }
+    }
+    return bestCell != nullptr && DragBetween(NodeOf(*bestCell), slots[type].mBtnBg->GetGameObject(), target);
+}
+
+bool FindAutoOn(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UIMainCombine* board = Of(window);
+    if (board == nullptr || Shown(board->Comps.mTransAutoLock) || !Shown(board->Comps.mBtnAuto) ||
+        board->Comps.mRectAutoBarHand->AnchoredPosition().x > 0)
+    {
+        return false;
+    }
+    target.Node = &board->Comps.mBtnAuto->GetGameObject();
+    return true;
+}
+
+}  // namespace Board
+
+
 constexpr PlayerMove Moves[] = {
     {PatchWindowMoves, "message_box", &FindMessageBox},
     {"UITips", "confirm", &FindConfirm},
@@ -422,6 +646,12 @@ constexpr PlayerMove Moves[] = {
     {"UICombineEquipmentInfo", "close_equipment_info", &TapShown<PopupCloseButton>},
     {"UIPropChest", "close_chest_reveal", &TapShown<PopupCloseButton>},
     {"UIPropUpGradle", "close_upgrade_result", &TapShown<PopupCloseButton>},
+    {"UIMainCombine", "board_auto_on", &Board::FindAutoOn},
+    {"UIMainCombine", "board_unlock", &Board::FindUnlock},
+    {"UIMainCombine", "board_hold_buy", &Board::FindHoldBuy},
+    {"UIMainCombine", "board_buy", &Board::FindBuy},
+    {"UIMainCombine", "board_equip", &Board::FindEquip},
+    {"UIMainCombine", "board_merge", &Board::FindMerge},
     {AnyPopup, "close", &FindClose},
 };
 

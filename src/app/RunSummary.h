@@ -11,7 +11,8 @@ namespace Ostrand::App
 {
 
 // The run's one summary line: "summary: state=<game state> uid=<account id> frames=<n> time=<game
-// seconds> props=<id>:<amount>,... milestones=<id>,... power=<fight power text> ... played=<move>:<count>,...
+// seconds> props=<id>:<amount>,... milestones=<id>,... power=<fight power text> ... board=<equipped
+// level of Weapon/Shield/Necklace/Ring> played=<move>:<count>,...
 // digest=<hex>" (played: the headless player's moves, as HeadlessPlayer::Played gives them). The
 // state is the game state machine's (or, before the game started, the hot update's as
 // "patch/<state>"; "None" before either runs). The digest folds the battle's state hash and the
