@@ -66,7 +66,22 @@ using namespace Platform;
 
 UIMain::UIMain() : k_BattleBufferTweenIds{"BattleBufferIcon_Gold", "BattleBufferIcon_Atk", "BattleBufferIcon_Cd"} {}
 
-UIMain::~UIMain() = default;
+// A window goes with its stack without a close at the end of a run: the timers and kept tweens that
+// call back into it go first, or a later frame of the same tween engine would call into freed memory.
+UIMain::~UIMain()
+{
+    KillTimers();
+    const auto kill = [](const auto& tween)
+    {
+        if (tween)
+        {
+            tween->Kill();
+        }
+    };
+    kill(coinTween);
+    kill(_boomHeadSeqAnim);
+    kill(Comps.mItemAssignmentCircleCompsItemAssignmentCircle.BarTween);
+}
 
 void UIMain::OnCreate()
 {
@@ -132,6 +147,11 @@ void UIMain::OnClose()
 {
     SubRed();
     eventGroup.RemoveAll();
+    KillTimers();
+}
+
+void UIMain::KillTimers()
+{
     if (m_FlyChest)
     {
         m_FlyChest->Stop();

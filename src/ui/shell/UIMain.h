@@ -579,6 +579,8 @@ private:
     void ArrangeSide();
 
     // --- UIMain.cpp ---
+    // Stops the side buttons' countdowns and delays and the flying chest.
+    void KillTimers();
     void AddEvent();
     void AddRed();
     void SubRed();
