@@ -122,8 +122,17 @@ void HeadlessPlayer::FindTopWindow()
     // top, a person plays the main screen above it too.
     static const std::string tabBar = std::string(FullNamePrefix) + "UIMainTab";
     static const std::string mainScreen = std::string(FullNamePrefix) + "UIMain";
+    static const std::string shop = std::string(FullNamePrefix) + "UIShop";
     if (m_TopWindow == tabBar)
     {
+        // The shop is a main page too: while it shows, its moves come before the hidden main screen's.
+        for (Entry& entry : m_Entries)
+        {
+            if (entry.WindowName == shop)
+            {
+                m_TopEntries.push_back(&entry);
+            }
+        }
         for (Entry& entry : m_Entries)
         {
             if (entry.WindowName == mainScreen)

@@ -848,9 +848,7 @@ void UIShop::RefGemPage()
         Show(cell.mTransDisCountBg, bought <= 0);
         if (cell.mImgIcon != nullptr)
         {
-            Game::SpriteLoadHelper::LoadSprite(
-                *cell.mImgIcon,
-                Format::Composite("Assets/Res/Textures/UI/Sub_System_shop/deco_shop_gem_0{0}.png", int(i) + 1), false);
+            Game::SpriteLoadHelper::LoadSprite(*cell.mImgIcon, GemPackIcons[i], false);
         }
         const auto des = [offer](size_t k) { return k < offer->PriceDes.size() ? offer->PriceDes[k] : 0; };
         SetText(cell.mTmpNum1, Format::Composite("x{0}", des(0)));
@@ -905,7 +903,11 @@ Routine UIShop::BuildStarAsh()
         std::shared_ptr<AssetHandle> handle = Game::LoadFromDefaultPackage(StarAshCellPath, AssetKind::ObjectTemplate);
         if (handle)
         {
-            co_await WaitUntil([handle] { return handle->IsDone(); });
+            // The condition is made before the await: a capturing temporary inside the await
+            // expression is not safe across the suspension with this compiler.
+            AssetHandle* loading = handle.get();
+            std::function<bool()> loaded = [loading] { return loading->IsDone(); };
+            co_await WaitUntil(std::move(loaded));
         }
         Transform& grid = Comps.mUISubShopSpecialCompsShopPageSpecial.mTransGrid->GetTransform();
         GameObject* node = nullptr;

@@ -294,6 +294,11 @@ public:
     static constexpr std::array<Cfg::SystemUnLockType, 3> UnlockTypes = {
         Cfg::SystemUnLockType::SkillSummon, Cfg::SystemUnLockType::PetSummon, Cfg::SystemUnLockType::GearSummon};
     static constexpr const char* StarAshCellPath = "Assets/Res/Prefabs/UI/UIShop/ItemShopSpecialStarAsh_Item_0.prefab";
+    // The gem page's pack pictures, by cell.
+    static constexpr std::array<const char*, 6> GemPackIcons = {
+        "Assets/Res/Textures/UI/Sub_System_shop/deco_shop_gem_01.png", "Assets/Res/Textures/UI/Sub_System_shop/deco_shop_gem_02.png",
+        "Assets/Res/Textures/UI/Sub_System_shop/deco_shop_gem_03.png", "Assets/Res/Textures/UI/Sub_System_shop/deco_shop_gem_04.png",
+        "Assets/Res/Textures/UI/Sub_System_shop/deco_shop_gem_05.png", "Assets/Res/Textures/UI/Sub_System_shop/deco_shop_gem_06.png"};
     static constexpr const char* UIShopGetName = "Ostrand.UI.UIShopGet";
     static constexpr int CountTextId = 512001;
 
