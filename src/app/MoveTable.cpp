@@ -296,12 +296,12 @@ const UI::UIShop* ShopWindow()
 // Something is left to do in the shop: a tab not seen, the free daily offer, the first gem pack.
 bool ShopHasWork()
 {
-    const UI::UIShop* shop = ShopWindow();
-    if (shop == nullptr)
+    // The visit of this run's shop window, also while it is closed.
+    const ShopVisit& visit = Visit(ShopWindow());
+    if (visit.Window == nullptr)
     {
         return true;
     }
-    const ShopVisit& visit = Visit(shop);
     return visit.Tabs != 0xFu || FreeDailyOpen() || GemPackBonusShows() || !visit.Ruled;
 }
 
