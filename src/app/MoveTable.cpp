@@ -310,7 +310,8 @@ bool FindOpenShop(const UIWindow* window, MoveNodes&, MoveTarget& target)
 {
     const auto* bar = dynamic_cast<const UI::UIMainTab*>(window);
     const UI::UIShop* shop = ShopWindow();
-    if (bar == nullptr || (shop != nullptr && shop->Visible() && shop->Panel() != nullptr &&
+    // From the main screen, as a person does.
+    if (bar == nullptr || !UI::UniWindowHelper::HasWindow("Ostrand.UI.UIMain") || (shop != nullptr && shop->Visible() && shop->Panel() != nullptr &&
                            shop->Panel()->ActiveInHierarchy()) ||
         !ShopHasWork())
     {
