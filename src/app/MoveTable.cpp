@@ -5,6 +5,10 @@
 #include "core/util/BigIntegerFormatter.h"
 #include "progression/DataMgrCombine.h"
 #include "platform/BigInteger.h"
+#include "config/purchase/CfgShopItem.h"
+#include "liveops/DataMgrIap.h"
+#include "liveops/DataMgrShop.h"
+#include "ui/shop/UIShopRule.h"
 #include "ui/hero/UIMainCombine.h"
 #include "core/data/DataMgrCore.h"
 #include "core/l10n/L10nHelper.h"
@@ -623,6 +627,273 @@ bool FindAutoOn(const UIWindow* window, MoveNodes&, MoveTarget& target)
 }  // namespace Board
 
 
+// --- the shop ---
+// What the player has done in this run's shop window (one instance a run).
+struct ShopVisit
+{
+    const UIWindow* Window = nullptr;
+    unsigned Tabs = 0;     // tabs shown, a bit each
+    unsigned Draws = 0;    // machines whose small draw was pressed
+    bool PropsBought = false;
+    bool Ruled = false;
+    int RulePages = 0;
+};
+ShopVisit& Visit(const UIWindow* window)
+{
+    static ShopVisit visit;
+    if (window != nullptr && visit.Window != window)
+    {
+        visit = ShopVisit{window};
+    }
+    return visit;
+}
+
+bool Shown(const Component* c) { return c != nullptr && c->GetGameObject().ActiveInHierarchy(); }
+
+std::vector<const Cfg::Purchase::CfgShopItem*> ShopOffers(Cfg::ShopItemPage page)
+{
+    std::vector<const Cfg::Purchase::CfgShopItem*> offers;
+    if (auto* table = Cfg::Purchase::TbShopItem::Instance())
+    {
+        for (const auto* row : table->DataList())
+        {
+            if (row->Page == page)
+            {
+                offers.push_back(row);
+            }
+        }
+    }
+    return offers;
+}
+
+Game::DataMgrShop* ShopData()
+{
+    static Game::FamilyRef<Game::DataMgrShop> ref;
+    return ref.WithRecord();
+}
+
+bool PayRunning()
+{
+    static Game::FamilyRef<Game::DataMgrIap> ref;
+    const Game::DataMgrIap* iap = ref.Get();
+    return iap != nullptr && iap->IsIapPayRunning();
+}
+
+// The cheapest gem pack, by its position on the gem page; -1 without one.
+int CheapestGemPack()
+{
+    const auto packs = ShopOffers(Cfg::ShopItemPage::Purchase);
+    int best = -1;
+    for (size_t i = 0; i < packs.size() && i < UI::UISubShopPageDayWeekComps::GemPackCount; ++i)
+    {
+        if (best < 0 || packs[i]->Price < packs[size_t(best)]->Price)
+        {
+            best = int(i);
+        }
+    }
+    return best;
+}
+
+bool GemPackBonusShows()
+{
+    const int cheapest = CheapestGemPack();
+    Game::DataMgrShop* shop = ShopData();
+    return cheapest >= 0 && shop != nullptr &&
+           shop->GetShopPurchaseHistoryCnt(ShopOffers(Cfg::ShopItemPage::Purchase)[size_t(cheapest)]->Id) <= 0;
+}
+
+bool FreeDailyOpen()
+{
+    const auto days = ShopOffers(Cfg::ShopItemPage::Daily);
+    Game::DataMgrShop* shop = ShopData();
+    return !days.empty() && shop != nullptr && shop->ShopAllowBuy(*days[0]);
+}
+
+const UI::UIShop* ShopWindow()
+{
+    return UI::UniWindowHelper::GetWindow<UI::UIShop>();
+}
+
+// Something is left to do in the shop: a tab not seen, the free daily offer, the first gem pack.
+bool ShopHasWork()
+{
+    // The visit of this run's shop window, also while it is closed.
+    const ShopVisit& visit = Visit(ShopWindow());
+    if (visit.Window == nullptr)
+    {
+        return true;
+    }
+    return visit.Tabs != 0xFu || FreeDailyOpen() || GemPackBonusShows() || !visit.Ruled;
+}
+
+// The tab bar's shop tab, while the shop is closed and has something to do.
+bool FindOpenShop(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const auto* bar = dynamic_cast<const UI::UIMainTab*>(window);
+    const UI::UIShop* shop = ShopWindow();
+    // From the main screen, as a person does.
+    if (bar == nullptr || !UI::UniWindowHelper::HasWindow("Ostrand.UI.UIMain") || (shop != nullptr && shop->Visible() && shop->Panel() != nullptr &&
+                           shop->Panel()->ActiveInHierarchy()) ||
+        !ShopHasWork())
+    {
+        return false;
+    }
+    const auto& cells = bar->Comps.mMainTabTogCompsItemList;
+    if (cells.size() <= size_t(UI::UIMainTab::Tab_Shop) || Shown(cells[UI::UIMainTab::Tab_Shop].mTransLock))
+    {
+        return false;
+    }
+    UI::UIButtonSuper* tab = cells[UI::UIMainTab::Tab_Shop].mBtnTab;
+    target.Node = Shown(tab) ? &tab->GetGameObject() : nullptr;
+    return target.Node != nullptr;
+}
+
+const UI::UIShop* ShownShop(const UIWindow* window)
+{
+    const auto* shop = dynamic_cast<const UI::UIShop*>(window);
+    return shop != nullptr && Shown(shop->Comps.mBtnClose) ? shop : nullptr;
+}
+
+// Each tab once, gift first.
+bool FindShopTab(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UI::UIShop* shop = ShownShop(window);
+    if (shop == nullptr)
+    {
+        return false;
+    }
+    ShopVisit& visit = Visit(shop);
+    visit.Tabs |= 1u << unsigned(shop->SelectIndex());
+    for (int tab : {1, 2, 3, 0})
+    {
+        if ((visit.Tabs & (1u << unsigned(tab))) == 0)
+        {
+            target.Node = &shop->Comps.Tab(tab)->GetGameObject();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FindClaimFreeDaily(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UI::UIShop* shop = ShownShop(window);
+    if (shop == nullptr || shop->SelectIndex() != 1 || !FreeDailyOpen() || PayRunning())
+    {
+        return false;
+    }
+    const auto& cell = shop->Comps.mUISubShopGiftCompsShopPageGift.mItemShopDayFreeCompsDayFree;
+    target.Node = Shown(cell.mBtnBuy) && !Shown(cell.mTransBuyGray) ? &cell.mBtnBuy->GetGameObject() : nullptr;
+    return target.Node != nullptr;
+}
+
+// One daily pack paid in props, when the props are held.
+bool FindBuyPropsOffer(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UI::UIShop* shop = ShownShop(window);
+    const Game::DataMgrCore* data = Game::DataMgrCore::Instance();
+    if (shop == nullptr || shop->SelectIndex() != 1 || Visit(shop).PropsBought || data == nullptr || PayRunning())
+    {
+        return false;
+    }
+    const auto days = ShopOffers(Cfg::ShopItemPage::Daily);
+    const auto& cells = shop->Comps.mUISubShopGiftCompsShopPageGift.mItemShopDayPackageCompsDayItemList;
+    for (size_t i = 0; i < cells.size() && i + 1 < days.size(); ++i)
+    {
+        const auto& offer = *days[i + 1];
+        if (offer.BuyType == Cfg::ShopBuyType::Prop && !offer.PropPrice.empty() &&
+            data->GetPropsNum(offer.PropPrice[0].Id) >= offer.PropPrice[0].Num && Shown(cells[i].mBtnBuy) &&
+            !Shown(cells[i].mTransBuyGray))
+        {
+            Visit(shop).PropsBought = true;
+            target.Node = &cells[i].mBtnBuy->GetGameObject();
+            return true;
+        }
+    }
+    return false;
+}
+
+// The cheapest gem pack while its first-purchase bonus shows.
+bool FindBuyGemPack(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UI::UIShop* shop = ShownShop(window);
+    if (shop == nullptr || shop->SelectIndex() != 2 || PayRunning() || !GemPackBonusShows())
+    {
+        return false;
+    }
+    const auto& cell = shop->Comps.mUISubShopPageDayWeekCompsShopPageDayWeek
+                           .mItemShopWeekGemPackageCompsGemItemList[size_t(CheapestGemPack())];
+    target.Node = Shown(cell.mTransDisCountBg) && Shown(cell.mBtnBuy) ? &cell.mBtnBuy->GetGameObject() : nullptr;
+    return target.Node != nullptr;
+}
+
+// Each unlocked machine's small draw, once, when it can be paid.
+bool FindSmallDraw(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UI::UIShop* shop = ShownShop(window);
+    if (shop == nullptr || shop->SelectIndex() != 0)
+    {
+        return false;
+    }
+    ShopVisit& visit = Visit(shop);
+    for (size_t i = 0; i < shop->Comps.mShopGetCompsItemList.size(); ++i)
+    {
+        const auto& card = shop->Comps.mShopGetCompsItemList[i];
+        if ((visit.Draws & (1u << i)) != 0 || Shown(card.mImglock))
+        {
+            continue;
+        }
+        if (card.mItemShopGreenBtnGet11.IsAllowConsume() && Shown(card.mItemShopGreenBtnGet11.mGameObject))
+        {
+            visit.Draws |= 1u << i;
+            target.Node = &card.mItemShopGreenBtnGet11.mGameObject->GetGameObject();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FindOpenRule(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UI::UIShop* shop = ShownShop(window);
+    if (shop == nullptr || shop->SelectIndex() != 0 || Visit(shop).Ruled)
+    {
+        return false;
+    }
+    Visit(shop).Ruled = true;
+    target.Node = &shop->Comps.mShopGetCompsItemList[0].mBtnrule->GetGameObject();
+    return true;
+}
+
+// Done in the shop: back to the main page.
+bool FindCloseShop(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UI::UIShop* shop = ShownShop(window);
+    if (shop == nullptr || ShopHasWork() || PayRunning())
+    {
+        return false;
+    }
+    target.Node = &shop->Comps.mBtnClose->GetGameObject();
+    return true;
+}
+
+// The rule is paged once to the right, then closed.
+bool FindRulePage(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const auto* rule = dynamic_cast<const UI::UIShopRule*>(window);
+    static const UIWindow* paged = nullptr;
+    if (rule == nullptr || paged == window || !Shown(rule->Comps.mBtnRight))
+    {
+        return false;
+    }
+    paged = window;
+    target.Node = &rule->Comps.mBtnRight->GetGameObject();
+    return true;
+}
+
+constexpr char RuleCloseButton[] = "mBtnClose";
+
+
 constexpr PlayerMove Moves[] = {
     {PatchWindowMoves, "message_box", &FindMessageBox},
     {"UITips", "confirm", &FindConfirm},
@@ -632,6 +903,16 @@ constexpr PlayerMove Moves[] = {
     {"UICommAdTip", "get_ad", &TapShown<AdPromptGetButton>},
     {"UIStageFailedTips", "close_failed_tips", &TapShown<FailedTipsCloseButton>},
     {"UIPowerModel", "leave_power_saving", &FindPowerSliderDrag},
+    {"UIMainTab", "open_shop", &FindOpenShop},
+    {"UIShop", "claim_free_daily", &FindClaimFreeDaily},
+    {"UIShop", "buy_props_offer", &FindBuyPropsOffer},
+    {"UIShop", "buy_gem_pack", &FindBuyGemPack},
+    {"UIShop", "shop_small_draw", &FindSmallDraw},
+    {"UIShop", "shop_rule", &FindOpenRule},
+    {"UIShop", "shop_tab", &FindShopTab},
+    {"UIShop", "close_shop", &FindCloseShop},
+    {"UIShopRule", "rule_page", &FindRulePage},
+    {"UIShopRule", "rule_close", &TapShown<RuleCloseButton>},
     {"UIMain", "claim_task", &FindTaskClaim},
     {"UIMain", "task_go", &FindTaskGo},
     {"UIMain", "cast_skill", &FindReadySkill},

@@ -8,6 +8,7 @@
 #include "core/record/RecordJson.h"
 #include "game/DataMgr.h"
 #include "game/GameMgr.h"
+#include "liveops/GoodsMgr.h"
 #include "core/patch/PatchOperation.h"
 #include "core/startup/Boot.h"
 #include "core/startup/Milestones.h"
@@ -134,6 +135,14 @@ std::string RunSummary(const Platform::Engine& engine, const std::string& played
     {
         AppendItem(milestones, std::to_string(id));
     }
+    std::string bought;
+    if (const Game::GoodsMgr* goods = Game::GoodsMgr::Instance())
+    {
+        for (const auto& [id, count] : goods->DeliveredThisRun())
+        {
+            AppendItem(bought, std::to_string(id) + ":" + std::to_string(count));
+        }
+    }
     char head[160];
     std::snprintf(head, sizeof head, "summary: state=%s uid=%d frames=%lld time=%.2f", StateName().c_str(),
                   uid, static_cast<long long>(engine.GetTime().FrameCount()),
@@ -152,7 +161,7 @@ std::string RunSummary(const Platform::Engine& engine, const std::string& played
     return std::string(head) + " props=" + props + " milestones=" + milestones + " stage=" + std::to_string(stage) +
            " wave=" + std::to_string(wave) + " kills=" + std::to_string(kills) + " power=" + power +
            " main_task=" + std::to_string(mainTask) + " uploads=" + std::to_string(uploads) +
-           " unit_views=" + std::to_string(unitViews) + " effects=" + effects + " board=" + board + " played=" + played + " digest=" + digestText;
+            " unit_views=" + std::to_string(unitViews) + " effects=" + effects + " board=" + board + " played=" + played + " bought=" + bought + " digest=" + digestText;
 }
 
 }  // namespace Ostrand::App

@@ -364,6 +364,7 @@ TEST_F(HeadlessPlayerTest, TheFlyingChestIsTakenByAd)
 TEST_F(HeadlessPlayerTest, TheMainTaskIsClaimedWhenCompleteAndFollowedOnlyWhereItsGoLeads)
 {
     Record().MainStageId = 3;  // task 1, the second stage, is passed
+    m_Player->TurnOff({"UIMainTab", "UIShop"});  // the shop's moves are played apart
     ASSERT_NE(Open<UIMainTab>(), nullptr);
     ASSERT_NE(Open<UIMain>(), nullptr);
     PlaySeconds(4);
@@ -397,6 +398,7 @@ namespace Ostrand::UI::Testing
 TEST_F(HeadlessPlayerTest, OnTheMainScreenAutoCastingIsTurnedOnAndTheAdSkillSiteBoughtOnce)
 {
     Record().MaxMainStageId = 30;
+    m_Player->TurnOff({"UIMainTab", "UIShop"});  // the shop's moves are played apart
     Record().SkillData.emplace().UnlockedSkillSiteCount = 2;
     auto& common = const_cast<Cfg::Global::CfgCommon&>(Cfg::Global::TbCommon::Instance()->Data());
     ASSERT_EQ(common.SkillSiteAdLockCfgs.size(), 1u);

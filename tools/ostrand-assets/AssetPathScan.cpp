@@ -11,6 +11,7 @@
 #include "ui/shell/ItemFlyChestComps.h"
 #include "ui/shell/UIMain.h"
 #include "ui/shell/UIMainTab.h"
+#include "ui/shop/UIShop.h"
 
 #include <string_view>
 
@@ -104,6 +105,8 @@ std::set<std::string> NamedAssetPaths(Cfg::Tables& tables)
     paths.insert(UI::UIMainTab::TabIcons.begin(), UI::UIMainTab::TabIcons.end());
     paths.insert(UI::UIMainTab::MineGameLayout);
     paths.insert(UI::UIMain::SkillFramePaths.begin(), UI::UIMain::SkillFramePaths.end());
+    paths.insert(UI::UIShop::GemPackIcons.begin(), UI::UIShop::GemPackIcons.end());
+    paths.insert(UI::UIShop::StarAshCellPath);
     paths.insert(Game::BattlePrefabPath);
     for (const std::string& path : SkillViewSpritePaths())
         paths.insert(path);
