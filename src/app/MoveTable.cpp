@@ -16,6 +16,7 @@
 #include "core/patch/PatchWindow.h"
 #include "core/startup/Boot.h"
 #include "platform/GameObject.h"
+#include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/RectTransform.h"
 #include "platform/ui/Button.h"
@@ -269,6 +270,30 @@ bool TaskGoLeadsSomewhere(const Cfg::Output::CfgAssignment& row)
 }
 
 // A task in progress is followed to where it is done, when its go leads somewhere.
+// The task whose go was last followed on a main screen. A person follows a task's go once: where it
+// leads they either do the task or come back and let the battle bring it on; going there again and
+// again changes nothing. The go stays on offer a short while after it is first seen, for the pause
+// before the tap.
+struct TaskGone
+{
+    ObjectRef<GameObject> Panel;  // the screen's, so that a later screen at the same address starts anew
+    int TaskId = 0;
+    double Since = 0;
+};
+constexpr double TaskGoOffered = 5;
+
+// Whether the go of this task is (still) to be followed.
+bool OfferTaskGo(const UIWindow& window, int taskId)
+{
+    static TaskGone gone;
+    GameObject* panel = window.Panel();
+    if (gone.Panel.Get() == nullptr || gone.Panel.Get() != panel || gone.TaskId != taskId)
+    {
+        gone = TaskGone{panel, taskId, Platform::Time::Time()};
+    }
+    return Platform::Time::Time() - gone.Since < TaskGoOffered;
+}
+
 bool FindTaskGo(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
 {
     if (window == nullptr || !window->Visible() || FindShownNode(*window, "mTransComplete", nodes[0]) != nullptr)
@@ -287,7 +312,7 @@ bool FindTaskGo(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
     bool complete = false;
     int progress = 0;
     if (data == nullptr || !data->GetAssignment(row, complete, progress) || row == nullptr || complete ||
-        !TaskGoLeadsSomewhere(*row))
+        !TaskGoLeadsSomewhere(*row) || !OfferTaskGo(*window, row->Id))
     {
         return false;
     }
