@@ -272,27 +272,13 @@ bool TaskGoLeadsSomewhere(const Cfg::Output::CfgAssignment& row)
 // A task in progress is followed to where it is done, when its go leads somewhere.
 // The task whose go was last followed on a main screen. A person follows a task's go once: where it
 // leads they either do the task or come back and let the battle bring it on; going there again and
-// again changes nothing. The go stays on offer a short while after it is first seen, for the pause
-// before the tap.
+// again changes nothing.
 struct TaskGone
 {
-    ObjectRef<GameObject> Panel;  // the screen's, so that a later screen at the same address starts anew
+    ObjectRef<GameObject> Panel;  // the screen's: a later screen, even at the same address, starts anew
     int TaskId = 0;
-    double Since = 0;
 };
-constexpr double TaskGoOffered = 5;
-
-// Whether the go of this task is (still) to be followed.
-bool OfferTaskGo(const UIWindow& window, int taskId)
-{
-    static TaskGone gone;
-    GameObject* panel = window.Panel();
-    if (gone.Panel.Get() == nullptr || gone.Panel.Get() != panel || gone.TaskId != taskId)
-    {
-        gone = TaskGone{panel, taskId, Platform::Time::Time()};
-    }
-    return Platform::Time::Time() - gone.Since < TaskGoOffered;
-}
+TaskGone LastTaskGone;
 
 bool FindTaskGo(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
 {
@@ -312,11 +298,13 @@ bool FindTaskGo(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
     bool complete = false;
     int progress = 0;
     if (data == nullptr || !data->GetAssignment(row, complete, progress) || row == nullptr || complete ||
-        !TaskGoLeadsSomewhere(*row) || !OfferTaskGo(*window, row->Id))
+        !TaskGoLeadsSomewhere(*row) ||
+        (LastTaskGone.Panel.Get() == window->Panel() && LastTaskGone.TaskId == row->Id))
     {
         return false;
     }
     target.Node = FindShownNode(*window, "mBtnAssignment", nodes[1]);
+    target.OnTapped = [panel = window->Panel(), id = row->Id] { LastTaskGone = TaskGone{ObjectRef<GameObject>(panel), id}; };
     return target.Node != nullptr;
 }
 
