@@ -77,34 +77,57 @@ void SystemUnLockMgr::OnDestroy()
 
 bool SystemUnLockMgr::CheckSystemIsLocked(UnLockType type) const
 {
-    std::string tip;
-    int guideIndex = 0;
-    return CheckSystemIsLocked(type, tip, guideIndex);
+    return IsLocked(type, nullptr);
 }
 
 bool SystemUnLockMgr::CheckSystemIsLocked(UnLockType type, std::string& tip, int& guideIndex) const
 {
     guideIndex = 0;
-    tip = UnknownTip;
+    return IsLocked(type, &tip);
+}
+
+// The decision, with its tip written only when asked for: the checks that only decide run every
+// frame and build no text.
+bool SystemUnLockMgr::IsLocked(UnLockType type, std::string* tip) const
+{
+    if (tip != nullptr)
+    {
+        *tip = UnknownTip;
+    }
     const CfgSystemUnLock* cfg = GetCfg(type);
     if (cfg == nullptr)
     {
         return true;
     }
     const int need = cfg->NumRequire;
+    const auto write = [tip](int textId, const auto&... arguments)
+    {
+        if (tip == nullptr)
+        {
+            return;
+        }
+        if constexpr (sizeof...(arguments) == 0)
+        {
+            *tip = L10nHelper::GetLanguage(textId);
+        }
+        else
+        {
+            *tip = Platform::Format::Composite(L10nHelper::GetLanguage(textId), arguments...);
+        }
+    };
     switch (cfg->Condition)
     {
         case ConditionType::Lock:
-            tip = L10nHelper::GetLanguage(LockTipId);
+            write(LockTipId);
             return true;
         case ConditionType::Task:
-            tip = Platform::Format::Composite(L10nHelper::GetLanguage(TaskTipId), need);
+            write(TaskTipId, need);
             return GetConditionNum(ConditionType::Task) < need;
         case ConditionType::Mine:
-            tip = Platform::Format::Composite(L10nHelper::GetLanguage(WorkLvTipId), need);
+            write(WorkLvTipId, need);
             return GetConditionNum(ConditionType::Mine) < need;
         case ConditionType::GameMarketWorkLv:
-            tip = Platform::Format::Composite(L10nHelper::GetLanguage(WorkLvTipId), need);
+            write(WorkLvTipId, need);
             return GetConditionNum(ConditionType::GameMarketWorkLv) < need;
         case ConditionType::Stage:
             break;
@@ -119,7 +142,10 @@ bool SystemUnLockMgr::CheckSystemIsLocked(UnLockType type, std::string& tip, int
     auto* stages = Cfg::Battle::TbMainStage::Instance();
     if (const Cfg::Battle::CfgMainStage* stage = stages ? stages->GetOrDefault(need) : nullptr)
     {
-        degree = L10nHelper::GetLanguage(static_cast<int>(stage->StageDegree));
+        if (tip != nullptr)
+        {
+            degree = L10nHelper::GetLanguage(static_cast<int>(stage->StageDegree));
+        }
         chapter = stage->Chapter;
         level = stage->Level;
     }
@@ -131,17 +157,15 @@ bool SystemUnLockMgr::CheckSystemIsLocked(UnLockType type, std::string& tip, int
     const bool stagePassed = GetConditionNum(ConditionType::Stage) >= need;
     if (cfg->UnlockDay > 1)
     {
-        tip = Platform::Format::Composite(L10nHelper::GetLanguage(StageServerDayTipId), degree, chapter,
-                                          level, cfg->UnlockDay);
+        write(StageServerDayTipId, degree, chapter, level, cfg->UnlockDay);
         return !(stagePassed && ServerDays() >= cfg->UnlockDay);
     }
     if (cfg->LoginDay < 2)
     {
-        tip = Platform::Format::Composite(L10nHelper::GetLanguage(StageTipId), degree, chapter, level);
+        write(StageTipId, degree, chapter, level);
         return !stagePassed;
     }
-    tip = Platform::Format::Composite(L10nHelper::GetLanguage(StageLoginDayTipId), degree, chapter, level,
-                                      cfg->LoginDay);
+    write(StageLoginDayTipId, degree, chapter, level, cfg->LoginDay);
     return !(stagePassed && LoginDays() >= cfg->LoginDay);
 }
 

@@ -64,6 +64,7 @@ public:
     std::map<ConditionType, int> checkedConditions;
 
 private:
+    bool IsLocked(UnLockType type, std::string* tip) const;
     void RefreshCheckedConditionsNum();
 
     std::map<UnLockType, int> m_UnlockDict;
