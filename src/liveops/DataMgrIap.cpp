@@ -1,5 +1,7 @@
 #include "liveops/DataMgrIap.h"
 
+#include <memory>
+
 #include <algorithm>
 #include <exception>
 
@@ -21,17 +23,18 @@ namespace Ostrand::Game
 namespace
 {
 
-// Sets a flag for the life of a coroutine frame, also when it ends by an exception or is destroyed.
+// Sets a flag for the life of a coroutine frame, also when it ends by an exception or is destroyed. The
+// flag is shared: a purchase still waiting when the game shuts down is destroyed after its owner.
 class FlagScope
 {
 public:
-    explicit FlagScope(bool& flag) : m_Flag(flag) { m_Flag = true; }
-    ~FlagScope() { m_Flag = false; }
+    explicit FlagScope(std::shared_ptr<bool> flag) : m_Flag(std::move(flag)) { *m_Flag = true; }
+    ~FlagScope() { *m_Flag = false; }
     FlagScope(const FlagScope&) = delete;
     FlagScope& operator=(const FlagScope&) = delete;
 
 private:
-    bool& m_Flag;
+    std::shared_ptr<bool> m_Flag;
 };
 
 void Run(const DataMgrIap::Mask& mask)
@@ -102,7 +105,7 @@ Platform::Task<DataMgrIap::Reply<ProtoBuf::S2CPayAllUnfinishedOrdersGet>> DataMg
 
 Platform::Task<bool> DataMgrIap::iapPay(int shopId, Mask showMask, Mask hideMask)
 {
-    if (m_PayRunning)
+    if (*m_PayRunning)
     {
         Platform::Log::Warning(Platform::Format::Composite("iapPay {0}: another purchase is running", shopId));
         co_return false;
@@ -156,9 +159,9 @@ Platform::Task<bool> DataMgrIap::loginCheckIap()
 {
     // A purchase past its own check is polling or delivering its order; checking beside it could
     // deliver that order twice, so the check waits for it.
-    if (m_PayRunning && !m_RunningCheck)
+    if (*m_PayRunning && !m_RunningCheck)
     {
-        co_await Platform::WaitUntil([this] { return !m_PayRunning || m_RunningCheck.has_value(); });
+        co_await Platform::WaitUntil([this] { return !*m_PayRunning || m_RunningCheck.has_value(); });
     }
     co_return co_await JoinOrRunCheck();
 }

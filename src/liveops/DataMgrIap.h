@@ -67,7 +67,7 @@ public:
 
     // Orders delivered on this device and not yet known finished.
     std::vector<std::string> DeliveredOrders() const;
-    bool IsIapPayRunning() const { return m_PayRunning; }
+    bool IsIapPayRunning() const { return *m_PayRunning; }
     bool IsLoginCheckRunning() const { return m_RunningCheck.has_value(); }
 
     // The device-store key of the delivered-order marks of a player.
@@ -84,7 +84,7 @@ private:
     // The record and the marks together, now.
     void WriteRecordAndMarks();
 
-    bool m_PayRunning = false;
+    std::shared_ptr<bool> m_PayRunning = std::make_shared<bool>(false);
     std::optional<Platform::CompletionSource<bool>> m_RunningCheck;
     std::set<std::string> m_Delivering;
 };
