@@ -1,7 +1,9 @@
 #include "core/util/TimeHelper.h"
 
 #include <cmath>
+#include <cstdio>
 #include <ctime>
+#include <initializer_list>
 
 #include "core/l10n/L10nHelper.h"
 #include "net/TimeMgr.h"
@@ -124,15 +126,38 @@ int TimeHelper::GetCurrDayYMD()
     return GetTimeStampCn(DateTimeNowCn().Date());
 }
 
+namespace
+{
+
+// Non-negative fields as "{0:00}:{1:00}..." writes them (two digits at least), without the general
+// formatter: the countdowns ask for this every second.
+std::string ClockFields(std::initializer_list<long long> fields)
+{
+    char buffer[96];
+    std::size_t length = 0;
+    for (long long field : fields)
+    {
+        const int written = std::snprintf(buffer + length, sizeof(buffer) - length, length == 0 ? "%02lld" : ":%02lld", field);
+        length += written > 0 ? std::size_t(written) : 0;
+    }
+    return std::string(buffer, length);
+}
+
+}  // namespace
+
 std::string TimeHelper::Seconds2ClockTime(int seconds)
 {
     const int hours = seconds / 3600;
     const int minutes = seconds / 60 % 60;
     if (hours <= 0)
     {
+        if (seconds >= 0)
+        {
+            return ClockFields({minutes, seconds % 60});
+        }
         return Platform::Format::Composite("{0:00}:{1:00}", minutes, seconds % 60);
     }
-    return Platform::Format::Composite("{0:00}:{1:00}:{2:00}", hours, minutes, seconds % 60);
+    return ClockFields({hours, minutes, seconds % 60});
 }
 
 std::string TimeHelper::Seconds2ClockTime(std::int64_t seconds)
@@ -141,8 +166,7 @@ std::string TimeHelper::Seconds2ClockTime(std::int64_t seconds)
     {
         return Seconds2ClockTime(static_cast<int>(seconds));
     }
-    return Platform::Format::Composite("{0:00}:{1:00}:{2:00}:{3:00}", seconds / 86400, seconds / 3600 % 24,
-                                       seconds / 60 % 60, seconds % 60);
+    return ClockFields({seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60, seconds % 60});
 }
 
 std::string TimeHelper::GetLanguageDay()
