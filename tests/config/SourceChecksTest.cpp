@@ -109,7 +109,7 @@ json SkillRow(int id)
             {"OwnedEffect", grade}, {"EffectValue", grade}, {"CoolDown", 1.0},
             {"Duration", 1.0},    {"EffectSpeed", 1.0},  {"EffectRange", 1},
             {"EffectDelay", 0.0}, {"EffectFade", 0.0},   {"EffectType", 0},
-            {"EffectBullets", none}, {"ExtraParams", none}, {"Name", 0},
+            {"EffectBullets", {0}}, {"ExtraParams", {0, 0, 0}}, {"Name", 0},
             {"Des", 0},           {"IconPath", ""},      {"GrayIconPath", ""},
             {"ResPath", ""},      {"SubResPath", none}};
 }

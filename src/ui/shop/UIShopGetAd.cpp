@@ -146,6 +146,8 @@ void UIShopGetAd::OnBtnGetClicked()
     Game::ShowCommonTipsEvent::SendEventMessage(NoVideoTextId);
 }
 
+void UIShopGetAd::OnBtnCloseClicked() { UniWindowHelper::CloseWindow(WindowName()); }
+
 void UIShopGetAd::OnSdkAdRewarded(const std::string& pos)
 {
     if (pos == ADPOS_REWARD_KEY)
