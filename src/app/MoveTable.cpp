@@ -16,6 +16,8 @@
 #include "platform/ui/TestPointer.h"
 #include "ui/shell/UIMainTab.h"
 #include "ui/shell/UITips.h"
+#include "ui/shop/UIShopGet.h"
+#include "ui/shop/UITurntable.h"
 
 namespace Ostrand::App
 {
@@ -199,6 +201,99 @@ bool FindPowerSliderDrag(const UIWindow* window, MoveNodes& nodes, MoveTarget& t
     return true;
 }
 
+// The summon result window: once a reveal is over, one draw again with the smaller button, then one
+// auto cycle (stopped while its first reveal runs), then close. Each step is skipped when it cannot
+// be paid. The steps are counted per opening of the window.
+struct SummonSteps
+{
+    int Open = -1;
+    int DrawsAtOpen = 0;
+    bool AutoSeen = false;
+};
+SummonSteps& StepsOf(const UI::UIShopGet& window)
+{
+    static SummonSteps steps;
+    if (steps.Open != window.Opens())
+    {
+        steps = {window.Opens(), window.Draws(), false};
+    }
+    steps.AutoSeen = steps.AutoSeen || window.IsLoop();
+    return steps;
+}
+const UI::UIShopGet* SummonWindow(const UIWindow* window)
+{
+    return dynamic_cast<const UI::UIShopGet*>(window);
+}
+GameObject* ShownButton(const Component* button)
+{
+    return button != nullptr && button->GetGameObject().ActiveInHierarchy() ? &button->GetGameObject() : nullptr;
+}
+
+bool FindSummonAgain(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UI::UIShopGet* summon = SummonWindow(window);
+    if (summon == nullptr || !summon->IsComplete() || summon->IsLoop())
+    {
+        return false;
+    }
+    const SummonSteps& steps = StepsOf(*summon);
+    const auto& button = summon->Comps.mItemShopGreenBtnGet11;
+    if (summon->Draws() != steps.DrawsAtOpen || !button.IsAllowConsume())
+    {
+        return false;
+    }
+    target.Node = ShownButton(button.mBtnRoot);
+    return target.Node != nullptr;
+}
+
+bool FindSummonAuto(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UI::UIShopGet* summon = SummonWindow(window);
+    if (summon == nullptr || !summon->IsComplete() || summon->IsLoop() || StepsOf(*summon).AutoSeen ||
+        !summon->Comps.mItemShopGreenBtnGet35.IsAllowConsume())
+    {
+        return false;
+    }
+    target.Node = ShownButton(summon->Comps.mBtnGet35Auto);
+    return target.Node != nullptr;
+}
+
+bool FindSummonStop(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UI::UIShopGet* summon = SummonWindow(window);
+    if (summon == nullptr || !summon->IsLoop())
+    {
+        return false;
+    }
+    StepsOf(*summon);
+    target.Node = ShownButton(summon->Comps.mBtnStop);
+    return target.Node != nullptr;
+}
+
+bool FindSummonClose(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UI::UIShopGet* summon = SummonWindow(window);
+    if (summon == nullptr || !summon->IsComplete() || summon->IsLoop())
+    {
+        return false;
+    }
+    target.Node = ShownButton(summon->Comps.mBtnClose);
+    return target.Node != nullptr;
+}
+
+// The wheel is spun while a free spin is ready: its button takes taps and no spin runs.
+bool FindFreeSpin(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const auto* wheel = dynamic_cast<const UI::UITurntable*>(window);
+    if (wheel == nullptr || wheel->Comps.mOBtnFull->GetGameObject().ActiveSelf() ||
+        !wheel->Comps.mBtnturn->Interactable() || wheel->Comps.mTransturnFreeGray->GetGameObject().ActiveSelf())
+    {
+        return false;
+    }
+    target.Node = ShownButton(wheel->Comps.mBtnturn);
+    return target.Node != nullptr;
+}
+
 constexpr PlayerMove Moves[] = {
     {PatchWindowMoves, "message_box", &FindMessageBox},
     {"UITips", "confirm", &FindConfirm},
@@ -208,6 +303,11 @@ constexpr PlayerMove Moves[] = {
     {"UICommAdTip", "get_ad", &TapShown<AdPromptGetButton>},
     {"UIStageFailedTips", "close_failed_tips", &TapShown<FailedTipsCloseButton>},
     {"UIPowerModel", "leave_power_saving", &FindPowerSliderDrag},
+    {"UIShopGet", "summon_again", &FindSummonAgain},
+    {"UIShopGet", "summon_auto_cycle", &FindSummonAuto},
+    {"UIShopGet", "summon_stop", &FindSummonStop},
+    {"UIShopGet", "summon_close", &FindSummonClose},
+    {"UITurntable", "wheel_free_spin", &FindFreeSpin},
     {AnyPopup, "close", &FindClose},
 };
 

@@ -236,6 +236,7 @@ void UIShopGet::OnOpen()
     cnt = std::max(0, data.Get<int>(1, 0));
     isComplete = false;
     isLoop = false;
+    ++opens;
     Show(Comps.mTransAutoBtn, false);
     HideTip();
     StartShowReward();
@@ -307,6 +308,7 @@ Routine UIShopGet::ShowReward()
         Show(c.mTranspiaodai, true);
         SendSound(Cfg::SoundType::CommonRewardAppear);
         isComplete = false;
+        ++draws;
         ResetItems();
         const std::vector<Drawn>& results = GenReward(type, cnt);
         if (!Shown(c.mTransAutoBtn))

@@ -115,6 +115,9 @@ public:
     bool IsLoop() const { return isLoop; }
     Cfg::RarityType ShowRarityType() const { return showRarityType; }
     const std::vector<Drawn>& LastDraw() const { return drawn; }
+    // Openings of the window and draws started, for those who watch it from outside.
+    int Opens() const { return opens; }
+    int Draws() const { return draws; }
 
     void RefBtnGetStatue();
     void ShowTip();
@@ -163,6 +166,8 @@ private:
     std::vector<int> _oldPropIdList;
     bool isSelectClickBtn1 = false;
     Platform::RoutineHandle showRoutine;
+    int opens = 0;
+    int draws = 0;
 
     // Kept between draws so that repeated summons reuse their room.
     std::vector<Drawn> drawn;
