@@ -3,7 +3,8 @@
 // the frames divide between the engine's phases, read from the run's own wall and phases lines, and
 // the game process's CPU time. It runs twice: the bare game (the player's moves off), then with the
 // player's moves on, whose run reports its real time against the bare one (moves_on_vs_off). The
-// ten-hour run with seed 7 must end where it always did (kills, stage and wave, digest);
+// bare ten-hour run with seed 7 must end where it always did (kills, stage and wave, digest), the
+// one with the moves on must reach the pet unlock stage;
 // OSTRAND_BENCH_GAME_SECONDS sets another length, whose ending is only reported.
 #include <benchmark/benchmark.h>
 
@@ -39,7 +40,10 @@ std::string GameSeconds()
     return value != nullptr && *value != '\0' ? value : GoldenSeconds;
 }
 
-// Where the ten-hour run with seed 7 ends. The uploads follow the exchanges' timing only when an
+// The stage the ten-hour run with the moves on reaches at least: the pet unlock.
+constexpr int MovesOnLeastStage = 8;
+
+// Where the bare ten-hour run with seed 7 ends. The uploads follow the exchanges' timing only when an
 // exchange outlasts the seconds of frames between two saves, so they are checked too. On a heavily
 // loaded machine a reply at start-up can land a frame late and the battle then ends a step apart:
 // the digest alone moves.
@@ -50,7 +54,6 @@ const std::map<std::string, std::string> Golden = {
     {"uploads", "5144"},
     {"digest", "c0c06919bae1ee36"},
 };
-
 // User and system CPU seconds of the children waited for so far.
 double ChildrenCpuSeconds()
 {
@@ -149,7 +152,19 @@ void BM_HeadlessRun(benchmark::State& state)
             state.SkipWithError("the run printed no phases line");
             return;
         }
-        if (seconds == GoldenSeconds)
+        if (seconds == GoldenSeconds && movesOn)
+        {
+            // The player's merge-board moves spend the gold on equipment, so the run ends far ahead of
+            // the bare one; where exactly follows the exchanges' timing. It must reach the pet unlock.
+            const auto stage = summary.find("stage");
+            if (stage == summary.end() || std::atoi(stage->second.c_str()) < MovesOnLeastStage)
+            {
+                state.SkipWithError("the run with the moves on ended before the pet unlock stage");
+                std::fprintf(stderr, "%s\n", output.c_str());
+                return;
+            }
+        }
+        if (seconds == GoldenSeconds && !movesOn)
         {
             for (const auto& [field, expected] : Golden)
             {

@@ -13,7 +13,9 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/LayoutJson.h"
 #include "ui/shell/UIFloat.h"
+#include "config/global/CfgCommon.h"
 #include "ui/shell/UIMain.h"
+#include "ui/shell/UIMainTab.h"
 #include "ui/shell/UIResBar.h"
 #include "core/widgets/UIButtonSuper.h"
 #include "platform/Clock.h"
@@ -528,5 +530,124 @@ void BM_Bare100Tweens(benchmark::State& state)
     state.counters["frames"] = frames;
 }
 BENCHMARK(BM_Bare100Tweens)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace
+{
+
+// The main screen over a fixture record (eight skill sites, power saving on so the idle check
+// counts every frame) with the tab bar above it, or the same stack without the screen.
+struct MainRig
+{
+    static constexpr double Frame = 1.0 / 60;
+
+    Ostrand::Bench::GameFixture fixture{"ui-main", Ostrand::Bench::DefaultSources()};
+    Scene scene{"Bench"};
+    EventSystem events;
+    SceneLoop loop{fixture.Engine(), scene, &events};
+    HttpClient http{fixture.Engine().Operations()};
+    std::filesystem::path dir = std::filesystem::path(OSTRAND_BINARY_DIR) / "bench-tmp" / "ui-main";
+    std::unique_ptr<AssetPackageSystem> system;
+    std::unique_ptr<WindowStack> stack;
+    Ostrand::Game::DataMgr* data = nullptr;
+    Ostrand::UI::UIMain* main = nullptr;
+
+    explicit MainRig(bool withMain)
+    {
+        Screen::SetResolution(1080, 1920);
+        data = fixture.CreateKillServices(1700000000);
+        data->Login(1001, "");
+        data->Data()->SkillData->UnlockedSkillSiteCount = 8;
+        data->Data()->SettingData->Power = 1;
+        // The idle count runs all along without reaching the power-saving screen.
+        const_cast<::Cfg::Global::CfgCommon&>(::Cfg::Global::TbCommon::Instance()->Data()).PowerIdleTime = 1 << 30;
+        std::filesystem::remove_all(dir);
+        system = std::make_unique<AssetPackageSystem>(fixture.Engine().Operations(), http, fixture.Clock(),
+                                                      AssetSystemSettings{dir, dir, dir});
+        system->SetInstantiateHook([](const TemplateAsset& asset, Transform* parent)
+                                   { return LayoutJson::Instantiate(asset.Bytes(), parent); });
+        AssetPackage& package = system->CreatePackage("DefaultPackage");
+        InitializeParameters parameters;
+        parameters.Mode = PlayMode::Offline;
+        parameters.BuiltinDirectory = std::filesystem::path(OSTRAND_BINARY_DIR) / "package";
+        std::string error;
+        if (!package.Initialize(parameters, &error))
+        {
+            std::fprintf(stderr, "the package: %s\n", error.c_str());
+            std::exit(1);
+        }
+        system->SetDefaultPackage(package);
+        fixture.Engine().Singletons().CreateSingleton<Ostrand::Game::AssetMgr>();
+
+        GameObject& canvas = GameObject::CreateUI("MainCanvas");
+        canvas.AddComponent<Canvas>();
+        canvas.AddComponent<GraphicRaycaster>();
+        GameObject::CreateUI("Desktop", &canvas.GetTransform()).GetRectTransform()->StretchToParent();
+        GameObject::CreateUI("DesktopCache", &canvas.GetTransform()).SetActive(false);
+        stack = std::make_unique<WindowStack>(fixture.Engine());
+        stack->Initialize(canvas);
+        Ostrand::Game::RegisterShellWindows();
+        stack->OpenWindowAsync<Ostrand::UI::UIResBar>();
+        stack->OpenWindowAsync<Ostrand::UI::UIMainTab>();
+        if (withMain)
+        {
+            stack->OpenWindowAsync<Ostrand::UI::UIMain>();
+        }
+        for (int i = 0; i < 120 && (withMain ? main == nullptr : !stack->HasWindow<Ostrand::UI::UIMainTab>()); ++i)
+        {
+            Step();
+            main = stack->GetWindow<Ostrand::UI::UIMain>();
+        }
+        // Warm: the first frames load sprites and size the screen's nodes.
+        for (int i = 0; i < 120; ++i)
+        {
+            Step();
+        }
+    }
+    ~MainRig()
+    {
+        stack.reset();
+        fixture.DestroySingletons();
+        system.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    void Step()
+    {
+        fixture.Clock().Advance(Frame);
+        fixture.Engine().Tick(Frame);
+    }
+};
+
+void MainStackFrame(benchmark::State& state, bool withMain)
+{
+    MainRig rig(withMain);
+    if (withMain && rig.main == nullptr)
+    {
+        state.SkipWithError("the main screen did not open");
+        return;
+    }
+    const float idleBefore = withMain ? rig.main->_idlePowerTime : 0;
+    const auto before = Ostrand::Bench::Allocations();
+    for (auto _ : state)
+        rig.Step();
+    state.counters["allocs/frame"] = double(Ostrand::Bench::Allocations() - before) / double(state.iterations());
+    if (withMain && !(rig.main->_idlePowerTime > idleBefore))
+        state.SkipWithError("the idle check did not count");
+    state.counters["nodes"] = double(rig.scene.ObjectCount());
+}
+
+void BM_MainStackFrameBare(benchmark::State& state)
+{
+    MainStackFrame(state, false);
+}
+BENCHMARK(BM_MainStackFrameBare)->Unit(benchmark::kMicrosecond);
+
+void BM_MainStackFrameWithMainScreen(benchmark::State& state)
+{
+    MainStackFrame(state, true);
+}
+BENCHMARK(BM_MainStackFrameWithMainScreen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

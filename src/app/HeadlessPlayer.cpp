@@ -118,18 +118,27 @@ void HeadlessPlayer::FindTopWindow()
             m_TopEntries.push_back(&entry);
         }
     }
-    // The tab bar lies along the bottom of the main screen without covering it: while the bar is on
-    // top, a person plays the main screen above it too.
+    // The tab bar lies along the bottom of the main page without covering it: while the bar is on
+    // top, a person plays the main page's windows (layer 0: the main screen, the board and its
+    // popups) above it too, the topmost first.
     static const std::string tabBar = std::string(FullNamePrefix) + "UIMainTab";
-    static const std::string mainScreen = std::string(FullNamePrefix) + "UIMain";
     if (m_TopWindow == tabBar)
     {
+        m_PageEntries.clear();
         for (Entry& entry : m_Entries)
         {
-            if (entry.WindowName == mainScreen)
+            const UI::WindowRow* row = entry.WindowName.empty() ? nullptr : UI::FindWindowRow(entry.Move->Window);
+            const UIWindow* window = row != nullptr && row->Layer == 0 ? stack->GetWindow(entry.WindowName) : nullptr;
+            if (window != nullptr)
             {
-                m_TopEntries.push_back(&entry);
+                m_PageEntries.emplace_back(window->Depth(), &entry);
             }
+        }
+        std::stable_sort(m_PageEntries.begin(), m_PageEntries.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (const auto& [depth, entry] : m_PageEntries)
+        {
+            m_TopEntries.push_back(entry);
         }
     }
     // A window with moves of its own is theirs; any other popup is closed.
@@ -265,6 +274,10 @@ void HeadlessPlayer::Forget()
 
 void HeadlessPlayer::Look(double now)
 {
+    if (m_Down && now < m_HoldUntil)
+    {
+        return;
+    }
     if (m_Down && m_DragMove < m_DragMoves)
     {
         // A drag's moves, one a frame, evenly to its end.
@@ -277,6 +290,7 @@ void HeadlessPlayer::Look(double now)
     {
         // The tap's second half: up where it went down (a drag: where it ended).
         m_Down = false;
+        m_HoldUntil = -1;
         m_Pointer.Up(m_DragMoves > 0 ? m_DragTo : m_DownAt);
         m_DragMoves = 0;
         if (m_Current != nullptr && TakenByTarget(m_DownHit.Get()))
@@ -358,6 +372,7 @@ void HeadlessPlayer::Look(double now)
     m_DragMove = 0;
     m_DragMoves = target.Drag ? std::max(target.DragMoves, 1) : 0;
     m_DragTo = target.DragTo;
+    m_HoldUntil = !target.Drag && target.HoldSeconds > 0 ? now + target.HoldSeconds : -1;
     m_Pointer.Down(*at);
 }
 

@@ -25,7 +25,8 @@ namespace Ostrand::App
 // window order), waits as a person would (the answer delay before a dialog's button, a pause before
 // and after any other move, all in game time) and taps through the event system's raycast with a
 // test pointer: down on one frame, up on a later one, never more than one pointer event a frame;
-// a drag goes down, then moves over the following frames, then up.
+// a drag goes down, then moves over the following frames, then up; a hold goes down and stays for
+// its time.
 // A tap that something else takes (a mask, the waiting overlay) is tried again and not counted;
 // after a few tries the player gives way, logged once.
 class HeadlessPlayer
@@ -102,6 +103,10 @@ private:
     int m_DragMove = 0;
     int m_DragMoves = 0;
     Platform::Vector2 m_DragTo;
+    // A hold under way: the game time it lets go at; negative for none.
+    double m_HoldUntil = -1;
+    // The main page's windows (layer 0) under the tab bar, topmost first, while the bar is on top.
+    std::vector<std::pair<int, Entry*>> m_PageEntries;
 };
 
 }  // namespace Ostrand::App

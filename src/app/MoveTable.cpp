@@ -1,5 +1,15 @@
 #include "MoveTable.h"
+#include <cstdlib>
+#include <optional>
 
+#include "core/util/BigIntegerFormatter.h"
+#include "progression/DataMgrCombine.h"
+#include "platform/BigInteger.h"
+#include "config/purchase/CfgShopItem.h"
+#include "liveops/DataMgrIap.h"
+#include "liveops/DataMgrShop.h"
+#include "ui/shop/UIShopRule.h"
+#include "ui/hero/UIMainCombine.h"
 #include "core/data/DataMgrCore.h"
 #include "core/l10n/L10nHelper.h"
 #include "core/patch/PatchOperation.h"
@@ -14,8 +24,18 @@
 #include "platform/ui/UIWindow.h"
 #include "platform/TypeName.h"
 #include "platform/ui/TestPointer.h"
+#include "config/output/CfgAssignment.h"
+#include "liveops/DataMgrAssignment.h"
+#include "liveops/FamilyRef.h"
+#include "ui/growth/UIDungeons.h"
+#include "ui/hero/UIEquipmentEnhance.h"
+#include "ui/minigames/UIMine.h"
+#include "battle/BattleMgr.h"
+#include "ui/shell/UIMain.h"
 #include "ui/shell/UIMainTab.h"
 #include "ui/shell/UITips.h"
+#include "ui/shell/UniWindowHelper.h"
+#include "ui/shop/UIShop.h"
 #include "ui/shop/UIShopGet.h"
 #include "ui/shop/UITurntable.h"
 
@@ -201,6 +221,681 @@ bool FindPowerSliderDrag(const UIWindow* window, MoveNodes& nodes, MoveTarget& t
     return true;
 }
 
+// The main task is claimed once its circle shows the complete mark (not while it still fills).
+bool FindTaskClaim(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
+{
+    if (window == nullptr || !window->Visible() || FindShownNode(*window, "mTransComplete", nodes[0]) == nullptr)
+    {
+        return false;
+    }
+    target.Node = FindShownNode(*window, "mBtnAssignment", nodes[1]);
+    return target.Node != nullptr;
+}
+
+// Where the task's go leads: the tab or window it opens; none when it opens nothing (a battle
+// task, or a tab still locked), so the player does not tap a button that does nothing.
+bool TaskGoLeadsSomewhere(const Cfg::Output::CfgAssignment& row)
+{
+    using Cfg::TaskActionType;
+    int tab = -1;
+    switch (row.TaskActionType)
+    {
+        case TaskActionType::ShopGet:
+            if (UI::UniWindowHelper::HasWindow<UI::UIShop>())
+                return false;
+            tab = UI::UIMainTab::Tab_Shop;
+            break;
+        case TaskActionType::Dungeon:
+            if (row.StageType == Cfg::StageType::Main || UI::UniWindowHelper::HasWindow<UI::UIDungeons>())
+                return false;
+            tab = UI::UIMainTab::Tab_Stage;
+            break;
+        case TaskActionType::MineTile:
+        case TaskActionType::ReSearch:
+            if (UI::UniWindowHelper::HasWindow<UI::UIMine>())
+                return false;
+            tab = UI::UIMainTab::Tab_Mine;
+            break;
+        case TaskActionType::EquipmentEnhance:
+            return !UI::UniWindowHelper::HasWindow<UI::UIEquipmentEnhance>();
+        default:
+            return false;
+    }
+    const UI::UIMainTab* bar = UI::UniWindowHelper::GetWindow<UI::UIMainTab>();
+    if (bar == nullptr || static_cast<size_t>(tab) >= bar->Comps.mMainTabTogCompsItemList.size())
+    {
+        return false;
+    }
+    const RectTransform* lock = bar->Comps.mMainTabTogCompsItemList[static_cast<size_t>(tab)].mTransLock;
+    return lock == nullptr || !lock->GetGameObject().ActiveInHierarchy();
+}
+
+// A task in progress is followed to where it is done, when its go leads somewhere.
+bool FindTaskGo(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
+{
+    if (window == nullptr || !window->Visible() || FindShownNode(*window, "mTransComplete", nodes[0]) != nullptr)
+    {
+        return false;
+    }
+    // Without a task the panel says so, and there is nothing to look up.
+    const Text* content = ShownText(*window, "mTmpAssignmentContent", nodes[2]);
+    if (content == nullptr || content->GetText() == UI::UIMain::NoTaskText)
+    {
+        return false;
+    }
+    Game::FamilyRef<Game::DataMgrAssignment> chain;
+    const Game::DataMgrAssignment* data = chain.WithRecord();
+    const Cfg::Output::CfgAssignment* row = nullptr;
+    bool complete = false;
+    int progress = 0;
+    if (data == nullptr || !data->GetAssignment(row, complete, progress) || row == nullptr || complete ||
+        !TaskGoLeadsSomewhere(*row))
+    {
+        return false;
+    }
+    target.Node = FindShownNode(*window, "mBtnAssignment", nodes[1]);
+    return target.Node != nullptr;
+}
+
+bool Shows(const Component* node)
+{
+    return node != nullptr && node->GetGameObject().ActiveInHierarchy();
+}
+
+// A ready skill site while casting is by hand: one that shows its equipped look with no cooldown
+// over it, and whose skill the battle holds ready with a leader to cast it (a tap it would refuse
+// changes nothing on screen and would be tried again and again).
+bool FindReadySkill(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const auto* main = dynamic_cast<const UI::UIMain*>(window);
+    Battle::BattleMgr* battle = Battle::BattleMgr::Instance();
+    if (main == nullptr || battle == nullptr || !battle->BattleRunning() || battle->Skills().AutoSkill() ||
+        battle->UnitMgr() == nullptr || battle->UnitMgr()->Leader == nullptr)
+    {
+        return false;
+    }
+    const auto& skills = battle->Skills().UsingSkills;
+    for (std::size_t i = 0; i < std::size_t(Battle::BattleSkillMgr::NormalSlotCount); ++i)
+    {
+        const UI::BtnSkillComps& cell = main->Comps.mBtnSkillCompsSkillList.at(i);
+        if (Shows(cell.mOBtnNormal) && !Shows(cell.mTransCD) && !Shows(cell.mTransActive) && skills[i] &&
+            skills[i]->CanInvoke())
+        {
+            target.Node = &cell.mOBtnNormal->GetGameObject();
+            return true;
+        }
+    }
+    return false;
+}
+
+// The auto switch, while it is open and off; once on it stays on.
+bool FindAutoOff(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const auto* main = dynamic_cast<const UI::UIMain*>(window);
+    if (main == nullptr || !Shows(main->Comps.mBtnAuto) || Shows(main->Comps.mTransAutoLock) ||
+        Shows(main->Comps.mTransAutoActive))
+    {
+        return false;
+    }
+    target.Node = &main->Comps.mBtnAuto->GetGameObject();
+    return true;
+}
+
+// The ad site on offer: the locked site whose hint shows the ad background. Bought, it opens; the
+// ad prompt it opens is answered by "get_ad".
+bool FindAdSkillSite(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const auto* main = dynamic_cast<const UI::UIMain*>(window);
+    if (main == nullptr)
+    {
+        return false;
+    }
+    for (const UI::BtnSkillComps& cell : main->Comps.mBtnSkillCompsSkillList)
+    {
+        if (Shows(cell.mOBtnLocked) && Shows(cell.mTransAdLock) && Shows(cell.mLockTipsCompsAdTips.mTransAdbg))
+        {
+            target.Node = &cell.mOBtnLocked->GetGameObject();
+            return true;
+        }
+    }
+    return false;
+}
+// The new-level popup of the merge board: its use button equips the item.
+constexpr char NewLevelUseButton[] = "mBtnUse";
+
+// The weapon enhancement is bought by holding the enhance button while the cost it shows is covered
+// (its cost label white); otherwise the window is closed.
+constexpr double EnhanceHoldSeconds = 3.0;
+
+bool FindEnhanceHold(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
+{
+    if (window == nullptr || FindShownNode(*window, "mTransCurCost", nodes[1]) == nullptr)
+    {
+        return false;
+    }
+    GameObject* bed = FindShownNode(*window, "mBtnBed", nodes[0]);
+    const Button* button = bed != nullptr ? bed->GetComponent<Button>() : nullptr;
+    const Text* cost = ShownText(*window, "mTmpCurCost", nodes[2]);
+    if (button == nullptr || !button->IsInteractable() || cost == nullptr || cost->GetColor() != Color::White())
+    {
+        return false;
+    }
+    target.Node = bed;
+    target.HoldSeconds = EnhanceHoldSeconds;
+    return true;
+}
+
+// The merge popups without a move of their own are left by their close buttons.
+constexpr char PopupCloseButton[] = "mBtnClose";
+// The main screen's boss button shows while a lost boss stage loops: the player fights the boss
+// again.
+constexpr char BossButton[] = "mBtnBoss";
+// The speed-up is pressed while it offers itself: open, pressable and showing its ad mark (no
+// speed-up running).
+bool FindSpeedUp(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
+{
+    if (window == nullptr || FindShownNode(*window, "mTransBattleAccelerateLock", nodes[1]) != nullptr)
+    {
+        return false;
+    }
+    GameObject* node = FindShownNode(*window, "mBtnBattleAccelerate", nodes[0]);
+    const Button* button = node != nullptr ? node->GetComponent<Button>() : nullptr;
+    if (button == nullptr || !button->IsInteractable() || FindShownNode(*window, "IconAd", nodes[2]) == nullptr)
+    {
+        return false;
+    }
+    target.Node = node;
+    return true;
+}
+
+// The flying chest is caught while it crosses the screen.
+constexpr char FlyingChest[] = "mItemFlyChestCompsItemFlyChest";
+
+// The merge board, read off what it shows: the chest price and its colour, the gold the bar shows,
+// the cells' levels, the first locked cell's price, the slot of the shown type and the auto switch.
+namespace Board
+{
+
+using UI::CombineGridComps;
+using UI::UIMainCombine;
+
+// Held long enough for several repeats of the buy button.
+constexpr int HoldFrames = 90;
+constexpr int HoldChests = 6;
+
+const UIMainCombine* Of(const UIWindow* window)
+{
+    return dynamic_cast<const UIMainCombine*>(window);
+}
+
+bool Shown(const Component* c)
+{
+    return c != nullptr && c->GetGameObject().ActiveInHierarchy();
+}
+
+// The level a grid cell shows: 0 for an empty cell, -1 for a locked one.
+int ShownLevel(const CombineGridComps& cell)
+{
+    if (Shown(cell.mImgLock) || Shown(cell.mTransCost))
+    {
+        return -1;
+    }
+    if (!Shown(cell.mImgRarity))
+    {
+        return 0;
+    }
+    return std::atoi(cell.mTmpLevel->GetText().c_str());
+}
+
+int EmptyCells(const UIMainCombine& board)
+{
+    int empty = 0;
+    for (const CombineGridComps& cell : board.Comps.mCombineGridCompsGridList)
+    {
+        empty += ShownLevel(cell) == 0;
+    }
+    return empty;
+}
+
+// How many chests the shown gold pays for at the shown price (0 when the price shows red).
+int ChestsAffordable(const UIMainCombine& board)
+{
+    const Text* cost = board.Comps.mTmpChestCost;
+    const Game::DataMgrCore* data = Game::DataMgrCore::Instance();
+    if (cost == nullptr || data == nullptr || cost->GetColor().g < 0.5f)
+    {
+        return 0;
+    }
+    const BigInteger price = Game::BigIntegerFormatter::ParseAAFormat2BInt(cost->GetText());
+    if (price.Sign() <= 0)
+    {
+        return 0;
+    }
+    const BigInteger count = data->UIGoldNum / price;
+    return count > BigInteger(100) ? 100 : int(count.ToInt64());
+}
+
+GameObject& NodeOf(const CombineGridComps& cell)
+{
+    return cell.mEventTBg->GetGameObject();
+}
+
+bool DragBetween(GameObject& from, GameObject& to, MoveTarget& target)
+{
+    const std::optional<Vector2> a = TestPointer::ScreenCenter(from);
+    const std::optional<Vector2> b = TestPointer::ScreenCenter(to);
+    if (!a || !b)
+    {
+        return false;
+    }
+    target.Node = &from;
+    target.Drag = true;
+    target.DragFrom = *a;
+    target.DragTo = *b;
+    return true;
+}
+
+bool FindUnlock(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UIMainCombine* board = Of(window);
+    if (board == nullptr)
+    {
+        return false;
+    }
+    for (const CombineGridComps& cell : board->Comps.mCombineGridCompsGridList)
+    {
+        if (Shown(cell.mTransCost) && cell.mTmpCost->GetColor().g > 0.5f)
+        {
+            target.Node = &NodeOf(cell);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FindHoldBuy(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UIMainCombine* board = Of(window);
+    if (board == nullptr || ChestsAffordable(*board) < HoldChests || EmptyCells(*board) < HoldChests / 2 ||
+        !Shown(board->Comps.mBtnOpen))
+    {
+        return false;
+    }
+    GameObject& button = board->Comps.mBtnOpen->GetGameObject();
+    if (!DragBetween(button, button, target))
+    {
+        return false;
+    }
+    // A press that stays put: held, not dragged.
+    target.DragMoves = HoldFrames;
+    return true;
+}
+
+bool FindBuy(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UIMainCombine* board = Of(window);
+    if (board == nullptr || ChestsAffordable(*board) < 1 || EmptyCells(*board) < 1 || !Shown(board->Comps.mBtnOpen))
+    {
+        return false;
+    }
+    target.Node = &board->Comps.mBtnOpen->GetGameObject();
+    return true;
+}
+
+bool FindMerge(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UIMainCombine* board = Of(window);
+    if (board == nullptr)
+    {
+        return false;
+    }
+    // The lowest pair, the unequipped cell carried onto the other.
+    const auto& cells = board->Comps.mCombineGridCompsGridList;
+    const CombineGridComps* from = nullptr;
+    const CombineGridComps* to = nullptr;
+    int best = 0;
+    for (size_t i = 0; i < cells.size(); ++i)
+    {
+        const int level = ShownLevel(cells[i]);
+        if (level < 1 || (best != 0 && level >= best))
+        {
+            continue;
+        }
+        for (size_t j = i + 1; j < cells.size(); ++j)
+        {
+            if (ShownLevel(cells[j]) == level)
+            {
+                const bool iUsing = Shown(cells[i].mTransUsing);
+                from = iUsing ? &cells[j] : &cells[i];
+                to = iUsing ? &cells[i] : &cells[j];
+                best = level;
+                break;
+            }
+        }
+    }
+    return from != nullptr && DragBetween(NodeOf(*from), NodeOf(*to), target);
+}
+
+bool FindEquip(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UIMainCombine* board = Of(window);
+    if (board == nullptr)
+    {
+        return false;
+    }
+    const auto& slots = board->Comps.mEquipmentGridCompsEquipmentsList;
+    const size_t type = size_t(board->SelectingType);
+    if (type >= slots.size() || !Shown(slots[type].mBtnBg) || Shown(slots[type].mTransLock))
+    {
+        return false;
+    }
+    const int equipped = Shown(slots[type].mTmpLevel) ? std::atoi(slots[type].mTmpLevel->GetText().c_str()) : 0;
+    // A level the new-level popup offered once is not dropped again: the popup equips it or it was
+    // declined there.
+    int offeredLevel = 0;
+    if (const auto* combine = dynamic_cast<const Game::DataMgrCombine*>(Game::DataMgrCore::Instance()))
+    {
+        if (auto it = combine->tmpEquipments.find(board->SelectingType); it != combine->tmpEquipments.end())
+        {
+            offeredLevel = it->second;
+        }
+    }
+    const CombineGridComps* bestCell = nullptr;
+    int best = std::max(equipped, offeredLevel);
+    for (const CombineGridComps& cell : board->Comps.mCombineGridCompsGridList)
+    {
+        const int level = ShownLevel(cell);
+        if (level > best)
+        {
+            best = level;
+            bestCell = &cell;
+        }
+    }
+    return bestCell != nullptr && DragBetween(NodeOf(*bestCell), slots[type].mBtnBg->GetGameObject(), target);
+}
+
+bool FindAutoOn(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UIMainCombine* board = Of(window);
+    if (board == nullptr || Shown(board->Comps.mTransAutoLock) || !Shown(board->Comps.mBtnAuto) ||
+        board->Comps.mRectAutoBarHand->AnchoredPosition().x > 0)
+    {
+        return false;
+    }
+    target.Node = &board->Comps.mBtnAuto->GetGameObject();
+    return true;
+}
+
+}  // namespace Board
+
+
+// --- the shop ---
+// What the player has done in this run's shop window (one instance a run).
+struct ShopVisit
+{
+    const UIWindow* Window = nullptr;
+    unsigned Tabs = 0;     // tabs shown, a bit each
+    unsigned Draws = 0;    // machines whose small draw was pressed
+    bool PropsBought = false;
+    bool Ruled = false;
+    int RulePages = 0;
+};
+ShopVisit& Visit(const UIWindow* window)
+{
+    static ShopVisit visit;
+    if (window != nullptr && visit.Window != window)
+    {
+        visit = ShopVisit{window};
+    }
+    return visit;
+}
+
+bool Shown(const Component* c) { return c != nullptr && c->GetGameObject().ActiveInHierarchy(); }
+
+std::vector<const Cfg::Purchase::CfgShopItem*> ShopOffers(Cfg::ShopItemPage page)
+{
+    std::vector<const Cfg::Purchase::CfgShopItem*> offers;
+    if (auto* table = Cfg::Purchase::TbShopItem::Instance())
+    {
+        for (const auto* row : table->DataList())
+        {
+            if (row->Page == page)
+            {
+                offers.push_back(row);
+            }
+        }
+    }
+    return offers;
+}
+
+Game::DataMgrShop* ShopData()
+{
+    static Game::FamilyRef<Game::DataMgrShop> ref;
+    return ref.WithRecord();
+}
+
+bool PayRunning()
+{
+    static Game::FamilyRef<Game::DataMgrIap> ref;
+    const Game::DataMgrIap* iap = ref.Get();
+    return iap != nullptr && iap->IsIapPayRunning();
+}
+
+// The cheapest gem pack, by its position on the gem page; -1 without one.
+int CheapestGemPack()
+{
+    const auto packs = ShopOffers(Cfg::ShopItemPage::Purchase);
+    int best = -1;
+    for (size_t i = 0; i < packs.size() && i < UI::UISubShopPageDayWeekComps::GemPackCount; ++i)
+    {
+        if (best < 0 || packs[i]->Price < packs[size_t(best)]->Price)
+        {
+            best = int(i);
+        }
+    }
+    return best;
+}
+
+bool GemPackBonusShows()
+{
+    const int cheapest = CheapestGemPack();
+    Game::DataMgrShop* shop = ShopData();
+    return cheapest >= 0 && shop != nullptr &&
+           shop->GetShopPurchaseHistoryCnt(ShopOffers(Cfg::ShopItemPage::Purchase)[size_t(cheapest)]->Id) <= 0;
+}
+
+bool FreeDailyOpen()
+{
+    const auto days = ShopOffers(Cfg::ShopItemPage::Daily);
+    Game::DataMgrShop* shop = ShopData();
+    return !days.empty() && shop != nullptr && shop->ShopAllowBuy(*days[0]);
+}
+
+const UI::UIShop* ShopWindow()
+{
+    return UI::UniWindowHelper::GetWindow<UI::UIShop>();
+}
+
+// Something is left to do in the shop: a tab not seen, the free daily offer, the first gem pack.
+bool ShopHasWork()
+{
+    // The visit of this run's shop window, also while it is closed.
+    const ShopVisit& visit = Visit(ShopWindow());
+    if (visit.Window == nullptr)
+    {
+        return true;
+    }
+    return visit.Tabs != 0xFu || FreeDailyOpen() || GemPackBonusShows() || !visit.Ruled;
+}
+
+// The tab bar's shop tab, while the shop is closed and has something to do.
+bool FindOpenShop(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const auto* bar = dynamic_cast<const UI::UIMainTab*>(window);
+    const UI::UIShop* shop = ShopWindow();
+    // From the main screen, as a person does.
+    if (bar == nullptr || !UI::UniWindowHelper::HasWindow("Ostrand.UI.UIMain") || (shop != nullptr && shop->Visible() && shop->Panel() != nullptr &&
+                           shop->Panel()->ActiveInHierarchy()) ||
+        !ShopHasWork())
+    {
+        return false;
+    }
+    const auto& cells = bar->Comps.mMainTabTogCompsItemList;
+    if (cells.size() <= size_t(UI::UIMainTab::Tab_Shop) || Shown(cells[UI::UIMainTab::Tab_Shop].mTransLock))
+    {
+        return false;
+    }
+    UI::UIButtonSuper* tab = cells[UI::UIMainTab::Tab_Shop].mBtnTab;
+    target.Node = Shown(tab) ? &tab->GetGameObject() : nullptr;
+    return target.Node != nullptr;
+}
+
+const UI::UIShop* ShownShop(const UIWindow* window)
+{
+    const auto* shop = dynamic_cast<const UI::UIShop*>(window);
+    return shop != nullptr && Shown(shop->Comps.mBtnClose) ? shop : nullptr;
+}
+
+// Each tab once, gift first.
+bool FindShopTab(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UI::UIShop* shop = ShownShop(window);
+    if (shop == nullptr)
+    {
+        return false;
+    }
+    ShopVisit& visit = Visit(shop);
+    visit.Tabs |= 1u << unsigned(shop->SelectIndex());
+    for (int tab : {1, 2, 3, 0})
+    {
+        if ((visit.Tabs & (1u << unsigned(tab))) == 0)
+        {
+            target.Node = &shop->Comps.Tab(tab)->GetGameObject();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FindClaimFreeDaily(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UI::UIShop* shop = ShownShop(window);
+    if (shop == nullptr || shop->SelectIndex() != 1 || !FreeDailyOpen() || PayRunning())
+    {
+        return false;
+    }
+    const auto& cell = shop->Comps.mUISubShopGiftCompsShopPageGift.mItemShopDayFreeCompsDayFree;
+    target.Node = Shown(cell.mBtnBuy) && !Shown(cell.mTransBuyGray) ? &cell.mBtnBuy->GetGameObject() : nullptr;
+    return target.Node != nullptr;
+}
+
+// One daily pack paid in props, when the props are held.
+bool FindBuyPropsOffer(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UI::UIShop* shop = ShownShop(window);
+    const Game::DataMgrCore* data = Game::DataMgrCore::Instance();
+    if (shop == nullptr || shop->SelectIndex() != 1 || Visit(shop).PropsBought || data == nullptr || PayRunning())
+    {
+        return false;
+    }
+    const auto days = ShopOffers(Cfg::ShopItemPage::Daily);
+    const auto& cells = shop->Comps.mUISubShopGiftCompsShopPageGift.mItemShopDayPackageCompsDayItemList;
+    for (size_t i = 0; i < cells.size() && i + 1 < days.size(); ++i)
+    {
+        const auto& offer = *days[i + 1];
+        if (offer.BuyType == Cfg::ShopBuyType::Prop && !offer.PropPrice.empty() &&
+            data->GetPropsNum(offer.PropPrice[0].Id) >= offer.PropPrice[0].Num && Shown(cells[i].mBtnBuy) &&
+            !Shown(cells[i].mTransBuyGray))
+        {
+            Visit(shop).PropsBought = true;
+            target.Node = &cells[i].mBtnBuy->GetGameObject();
+            return true;
+        }
+    }
+    return false;
+}
+
+// The cheapest gem pack while its first-purchase bonus shows.
+bool FindBuyGemPack(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UI::UIShop* shop = ShownShop(window);
+    if (shop == nullptr || shop->SelectIndex() != 2 || PayRunning() || !GemPackBonusShows())
+    {
+        return false;
+    }
+    const auto& cell = shop->Comps.mUISubShopPageDayWeekCompsShopPageDayWeek
+                           .mItemShopWeekGemPackageCompsGemItemList[size_t(CheapestGemPack())];
+    target.Node = Shown(cell.mTransDisCountBg) && Shown(cell.mBtnBuy) ? &cell.mBtnBuy->GetGameObject() : nullptr;
+    return target.Node != nullptr;
+}
+
+// Each unlocked machine's small draw, once, when it can be paid.
+bool FindSmallDraw(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UI::UIShop* shop = ShownShop(window);
+    if (shop == nullptr || shop->SelectIndex() != 0)
+    {
+        return false;
+    }
+    ShopVisit& visit = Visit(shop);
+    for (size_t i = 0; i < shop->Comps.mShopGetCompsItemList.size(); ++i)
+    {
+        const auto& card = shop->Comps.mShopGetCompsItemList[i];
+        if ((visit.Draws & (1u << i)) != 0 || Shown(card.mImglock))
+        {
+            continue;
+        }
+        if (card.mItemShopGreenBtnGet11.IsAllowConsume() && Shown(card.mItemShopGreenBtnGet11.mGameObject))
+        {
+            visit.Draws |= 1u << i;
+            target.Node = &card.mItemShopGreenBtnGet11.mGameObject->GetGameObject();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool FindOpenRule(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UI::UIShop* shop = ShownShop(window);
+    if (shop == nullptr || shop->SelectIndex() != 0 || Visit(shop).Ruled)
+    {
+        return false;
+    }
+    Visit(shop).Ruled = true;
+    target.Node = &shop->Comps.mShopGetCompsItemList[0].mBtnrule->GetGameObject();
+    return true;
+}
+
+// Done in the shop: back to the main page.
+bool FindCloseShop(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UI::UIShop* shop = ShownShop(window);
+    if (shop == nullptr || ShopHasWork() || PayRunning())
+    {
+        return false;
+    }
+    target.Node = &shop->Comps.mBtnClose->GetGameObject();
+    return true;
+}
+
+// The rule is paged once to the right, then closed.
+bool FindRulePage(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const auto* rule = dynamic_cast<const UI::UIShopRule*>(window);
+    static const UIWindow* paged = nullptr;
+    if (rule == nullptr || paged == window || !Shown(rule->Comps.mBtnRight))
+    {
+        return false;
+    }
+    paged = window;
+    target.Node = &rule->Comps.mBtnRight->GetGameObject();
+    return true;
+}
+
+constexpr char RuleCloseButton[] = "mBtnClose";
+
+
 // The summon result window: once a reveal is over, one draw again with the smaller button, then one
 // auto cycle (stopped while its first reveal runs), then close. Each step is skipped when it cannot
 // be paid. The steps are counted per opening of the window.
@@ -242,7 +937,7 @@ bool FindSummonAgain(const UIWindow* window, MoveNodes&, MoveTarget& target)
     {
         return false;
     }
-    target.Node = ShownButton(button.mBtnRoot);
+    target.Node = ShownButton(button.mGameObject);
     return target.Node != nullptr;
 }
 
@@ -303,11 +998,41 @@ constexpr PlayerMove Moves[] = {
     {"UICommAdTip", "get_ad", &TapShown<AdPromptGetButton>},
     {"UIStageFailedTips", "close_failed_tips", &TapShown<FailedTipsCloseButton>},
     {"UIPowerModel", "leave_power_saving", &FindPowerSliderDrag},
+    {"UIMainTab", "open_shop", &FindOpenShop},
+    {"UIShop", "claim_free_daily", &FindClaimFreeDaily},
+    {"UIShop", "buy_props_offer", &FindBuyPropsOffer},
+    {"UIShop", "buy_gem_pack", &FindBuyGemPack},
+    {"UIShop", "shop_small_draw", &FindSmallDraw},
+    {"UIShop", "shop_rule", &FindOpenRule},
+    {"UIShop", "shop_tab", &FindShopTab},
+    {"UIShop", "close_shop", &FindCloseShop},
+    {"UIShopRule", "rule_page", &FindRulePage},
+    {"UIShopRule", "rule_close", &TapShown<RuleCloseButton>},
     {"UIShopGet", "summon_again", &FindSummonAgain},
     {"UIShopGet", "summon_auto_cycle", &FindSummonAuto},
     {"UIShopGet", "summon_stop", &FindSummonStop},
     {"UIShopGet", "summon_close", &FindSummonClose},
     {"UITurntable", "wheel_free_spin", &FindFreeSpin},
+    {"UIMain", "claim_task", &FindTaskClaim},
+    {"UIMain", "task_go", &FindTaskGo},
+    {"UIMain", "cast_skill", &FindReadySkill},
+    {"UIMain", "auto_skill", &FindAutoOff},
+    {"UIMain", "buy_skill_site", &FindAdSkillSite},
+    {"UIMain", "speed_up", &FindSpeedUp},
+    {"UIMain", "fly_chest", &TapShown<FlyingChest>},
+    {"UIMain", "challenge_boss", &TapShown<BossButton>},
+    {"UINewLevelEquipments", "use_new_equipment", &TapShown<NewLevelUseButton>},
+    {"UIEquipmentEnhance", "hold_enhance", &FindEnhanceHold},
+    {"UIEquipmentEnhance", "close_enhance", &TapShown<PopupCloseButton>},
+    {"UICombineEquipmentInfo", "close_equipment_info", &TapShown<PopupCloseButton>},
+    {"UIPropChest", "close_chest_reveal", &TapShown<PopupCloseButton>},
+    {"UIPropUpGradle", "close_upgrade_result", &TapShown<PopupCloseButton>},
+    {"UIMainCombine", "board_auto_on", &Board::FindAutoOn},
+    {"UIMainCombine", "board_unlock", &Board::FindUnlock},
+    {"UIMainCombine", "board_hold_buy", &Board::FindHoldBuy},
+    {"UIMainCombine", "board_buy", &Board::FindBuy},
+    {"UIMainCombine", "board_equip", &Board::FindEquip},
+    {"UIMainCombine", "board_merge", &Board::FindMerge},
     {AnyPopup, "close", &FindClose},
 };
 

@@ -39,6 +39,8 @@ struct MoveTarget
     Platform::Vector2 DragFrom;
     Platform::Vector2 DragTo;
     int DragMoves = 6;
+    // A hold instead of a tap: down, then frames for this much game time, then up.
+    double HoldSeconds = 0;
 };
 
 // A node found by name under a window's panel, kept until the panel or the node goes.

@@ -8,6 +8,7 @@
 #include "core/record/RecordJson.h"
 #include "game/DataMgr.h"
 #include "game/GameMgr.h"
+#include "liveops/GoodsMgr.h"
 #include "core/patch/PatchOperation.h"
 #include "core/startup/Boot.h"
 #include "core/startup/Milestones.h"
@@ -104,6 +105,7 @@ std::string RunSummary(const Platform::Engine& engine, const std::string& played
     int stage = 0;
     int wave = 0;
     std::uint64_t recordDigest = 0;
+    std::string board = "0/0/0/0";
     if (const Game::DataMgr* data = Game::DataMgr::Instance(); data && data->Data())
     {
         uid = data->Data()->UId;
@@ -113,6 +115,16 @@ std::string RunSummary(const Platform::Engine& engine, const std::string& played
         uploads = data->UploadsAccepted();
         mainTask = data->Data()->AssignmentData ? data->Data()->AssignmentData->Id : 0;
         recordDigest = RecordDigest(*data);
+        board.clear();
+        for (Cfg::EquipmentType type : {Cfg::EquipmentType::Weapon, Cfg::EquipmentType::Shield,
+                                        Cfg::EquipmentType::Necklace, Cfg::EquipmentType::Ring})
+        {
+            if (!board.empty())
+            {
+                board += '/';
+            }
+            board += std::to_string(data->GetUsingEquipmentLevel(static_cast<int>(type)));
+        }
         for (const auto& [id, amount] : data->Data()->PropsPackage)
         {
             AppendItem(props, std::to_string(id) + ":" + amount.ToString());
@@ -122,6 +134,14 @@ std::string RunSummary(const Platform::Engine& engine, const std::string& played
     for (int id : Game::Milestones::Sent())
     {
         AppendItem(milestones, std::to_string(id));
+    }
+    std::string bought;
+    if (const Game::GoodsMgr* goods = Game::GoodsMgr::Instance())
+    {
+        for (const auto& [id, count] : goods->DeliveredThisRun())
+        {
+            AppendItem(bought, std::to_string(id) + ":" + std::to_string(count));
+        }
     }
     char head[160];
     std::snprintf(head, sizeof head, "summary: state=%s uid=%d frames=%lld time=%.2f", StateName().c_str(),
@@ -141,7 +161,7 @@ std::string RunSummary(const Platform::Engine& engine, const std::string& played
     return std::string(head) + " props=" + props + " milestones=" + milestones + " stage=" + std::to_string(stage) +
            " wave=" + std::to_string(wave) + " kills=" + std::to_string(kills) + " power=" + power +
            " main_task=" + std::to_string(mainTask) + " uploads=" + std::to_string(uploads) +
-           " unit_views=" + std::to_string(unitViews) + " effects=" + effects + " played=" + played + " digest=" + digestText;
+            " unit_views=" + std::to_string(unitViews) + " effects=" + effects + " board=" + board + " played=" + played + " bought=" + bought + " digest=" + digestText;
 }
 
 }  // namespace Ostrand::App

@@ -91,7 +91,7 @@
 #include "ui/shell/UIGuide.h"
 #include "ui/shell/UILoading.h"
 #include "ui/shell/UIMain.h"
-#include "ui/shell/UIMainCombine.h"
+#include "ui/hero/UIMainCombine.h"
 #include "ui/shell/UIMainTab.h"
 #include "ui/shell/UIMenu.h"
 #include "ui/shell/UIOpenShow.h"

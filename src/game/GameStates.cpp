@@ -36,7 +36,7 @@
 #include "ui/shell/UIFloat.h"
 #include "ui/shell/UILoading.h"
 #include "ui/shell/UIMain.h"
-#include "ui/shell/UIMainCombine.h"
+#include "ui/hero/UIMainCombine.h"
 #include "ui/shell/UIMainTab.h"
 #include "ui/shell/UIOpenShow.h"
 #include "ui/shell/UIResBar.h"

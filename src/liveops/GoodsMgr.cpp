@@ -120,6 +120,7 @@ void GoodsMgr::RecordItem(const Cfg::Purchase::CfgShopItem& cfg, bool isUseSafeP
     }
     Platform::Log::Info(Platform::Format::Composite("商品Id = {0} 购买成功", cfg.Id));
     shop->ShopBuy(cfg);
+    ++m_Delivered[cfg.Id];
 
     RewardList shown;
     for (const Cfg::ShopItem& entry : cfg.ShopItems)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <map>
 
 #include "config/purchase/CfgShopItem.h"
 #include "platform/SingletonRegistry.h"
@@ -54,11 +55,15 @@ public:
     // Pass experience of the last premium-pass grant, for the reward window's flight.
     int CacheFlyPassCardExp = 0;
 
+    // Offers recorded and granted since this manager was made, by shop id: how often each.
+    const std::map<int, int>& DeliveredThisRun() const { return m_Delivered; }
+
 private:
     UIWindowHost& Windows() const;
 
     UIWindowHost* m_Windows = nullptr;
     int m_IapListener = 0;
+    std::map<int, int> m_Delivered;
 };
 
 }  // namespace Ostrand::Game

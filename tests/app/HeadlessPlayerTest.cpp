@@ -11,11 +11,20 @@
 #include "platform/ui/Image.h"
 #include "sdk/SdkMgr.h"
 #include "ui/shell/UIFlyChest.h"
+#include "config/equipment/CfgEquipmentEnhance.h"
+#include "progression/DataMgrEquipmentEnhance.h"
+#include "ui/hero/UIEquipmentEnhance.h"
+#include "ui/hero/UINewLevelEquipments.h"
 #include "config/global/CfgProps.h"
 #include "config/output/CfgAdConfig.h"
 #include "config/purchase/CfgShopItem.h"
 #include "ui/shell/UICommAdTip.h"
 #include "ui/shell/UICommGet.h"
+#include "core/events/GuideTaskEvents.h"
+#include "ui/shop/UIShop.h"
+#include "config/global/CfgCommon.h"
+#include "core/data/LocalDataMgr.h"
+#include "ui/shell/UIMain.h"
 #include "ui/shell/UIMainTab.h"
 #include "ui/shell/UIPowerModel.h"
 #include "ui/shell/UIStageFailedTips.h"
@@ -326,6 +335,7 @@ TEST_F(HeadlessPlayerTest, TheRewardPopupIsClaimedOnceItsButtonShowsAndTheAdProm
 }
 
 }  // namespace
+
 }  // namespace Ostrand::UI::Testing
 
 namespace Ostrand::UI::Testing
@@ -347,6 +357,103 @@ TEST_F(HeadlessPlayerTest, TheFlyingChestIsTakenByAd)
     EXPECT_FALSE(Stack().HasWindow<UIFlyChest>());
     EXPECT_EQ(m_Player->Played(), "fly_chest_ad:1");
     EXPECT_EQ(m_Data->GetPropsNum(Cfg::PropsType::Gem, 0), gems + 5);
+}
+
+// The main task is claimed once its circle shows complete; a task in progress is followed only where
+// its go leads: not a battle task, not a locked tab, not a tab already open.
+TEST_F(HeadlessPlayerTest, TheMainTaskIsClaimedWhenCompleteAndFollowedOnlyWhereItsGoLeads)
+{
+    Record().MainStageId = 3;  // task 1, the second stage, is passed
+    m_Player->TurnOff({"UIMainTab", "UIShop"});  // the shop's moves are played apart
+    ASSERT_NE(Open<UIMainTab>(), nullptr);
+    ASSERT_NE(Open<UIMain>(), nullptr);
+    PlaySeconds(4);
+    EXPECT_EQ(Record().AssignmentData->Id, 2);
+    EXPECT_EQ(m_Player->Played(), "claim_task:1");
+
+    // Enemies to defeat and tiles to dig in the locked mine: nothing to tap.
+    for (int task : {2, 17})
+    {
+        Record().AssignmentData->Id = task;
+        Game::AssignmentChange::SendEventMessage();
+        PlaySeconds(4);
+        EXPECT_EQ(m_Player->Played(), "claim_task:1") << task;
+    }
+
+    // A summon opens the shop once; the open shop is not asked for again.
+    Record().AssignmentData->Id = 11;
+    Game::AssignmentChange::SendEventMessage();
+    PlaySeconds(6);
+    EXPECT_TRUE(Stack().HasWindow<UIShop>());
+    EXPECT_EQ(m_Player->Played(), "claim_task:1,task_go:1");
+}
+
+}  // namespace Ostrand::UI::Testing
+
+namespace Ostrand::UI::Testing
+{
+
+// Over the main screen with skills open and an ad site on offer: the player turns automatic casting
+// on and buys the site through the ad prompt, each once.
+TEST_F(HeadlessPlayerTest, OnTheMainScreenAutoCastingIsTurnedOnAndTheAdSkillSiteBoughtOnce)
+{
+    Record().MaxMainStageId = 30;
+    m_Player->TurnOff({"UIMainTab", "UIShop"});  // the shop's moves are played apart
+    Record().SkillData.emplace().UnlockedSkillSiteCount = 2;
+    auto& common = const_cast<Cfg::Global::CfgCommon&>(Cfg::Global::TbCommon::Instance()->Data());
+    ASSERT_EQ(common.SkillSiteAdLockCfgs.size(), 1u);
+    common.SkillSiteAdLockCfgs[0].FrontId = 2;
+    const int adId = common.SkillSiteAdLockCfgs[0].LockParams.at(0);
+    Record().ShopData.emplace().ShopTimes.emplace()[1030] = 1;  // the remove-ads item: paid at once
+    Stack().Register<UIMainTab>();
+    ASSERT_NE(Open<UIMain>(), nullptr);
+    ASSERT_NE(Open<UIMainTab>(), nullptr);
+    PlaySeconds(12);
+    // The speed-up is open at this stage too: its first use is free.
+    EXPECT_EQ(m_Player->Played(), "get_ad:1,auto_skill:1,buy_skill_site:1,speed_up:1");
+    EXPECT_EQ(Game::LocalDataMgr::Instance()->GetInt(UIMain::AutoSkillKey, 0, false), 1);
+    ASSERT_TRUE(Record().AdData && Record().AdData->SeeTotals);
+    EXPECT_EQ(Record().AdData->SeeTotals->at(adId), 1);
+    EXPECT_TRUE(m_Warnings.empty());
+}
+
+TEST_F(HeadlessPlayerTest, MainPagePopupsUnderTheTabBarAreUsedTopmostFirstAndTheEnhanceIsHeldWhileAffordable)
+{
+    Stack().Register<UIMainTab>();
+    ASSERT_NE(Open<UIMainTab>(), nullptr);
+    // Gold for five levels of the first stat, shown.
+    auto* table = Cfg::Equipment::TbEquipmentEnhance::Instance();
+    Platform::BigInteger five;
+    for (int level = 1; level <= 5; ++level)
+    {
+        five += table->GetOrDefault(Cfg::StatsType::ATK, level)->Cost;
+    }
+    const Platform::BigInteger held = m_Data->GetPropsNum(Cfg::PropsType::Gold, 0);
+    m_Data->HandlePropsDelta(Cfg::PropsType::Gold, five - held, 0, false, Game::PropsDeltaType::None);
+    m_Data->SetUIResNum(true, five - m_Data->UIGoldNum);
+    ASSERT_NE(Open<UIEquipmentEnhance>(), nullptr);
+    ASSERT_NE(Open<UINewLevelEquipments>({Cfg::EquipmentType::Weapon, 0, 1}), nullptr);
+
+    double downAt = -1, longest = 0;
+    for (int frame = 0; frame < 20 * 60 && Stack().HasWindow<UIEquipmentEnhance>(); ++frame)
+    {
+        Play();
+        if (Platform::Input::TouchCount() > 0 && downAt < 0)
+        {
+            downAt = Now();
+        }
+        else if (Platform::Input::TouchCount() == 0 && downAt >= 0)
+        {
+            longest = std::max(longest, Now() - downAt);
+            downAt = -1;
+        }
+    }
+    EXPECT_FALSE(Stack().HasWindow<UINewLevelEquipments>());
+    EXPECT_FALSE(Stack().HasWindow<UIEquipmentEnhance>());
+    EXPECT_EQ(m_Player->Played(), "use_new_equipment:1,hold_enhance:1,close_enhance:1");
+    EXPECT_GE(longest, 3.0 - 1e-9) << "one hold of three seconds";
+    const auto* enhance = dynamic_cast<Game::DataMgrEquipmentEnhance*>(m_Data);
+    EXPECT_EQ(enhance->GetEquipmentEnhanceStatsLevel(Cfg::StatsType::ATK), 6);
 }
 
 }  // namespace Ostrand::UI::Testing

@@ -172,3 +172,47 @@ TEST(GlobalTableChecks, RankingRowsKeepRisingBandsAndNameRowsThatExist)
         "ranking_tbtotalchargerewards.json: row 1: field FreeItem.Id: no row 8 in global_tbprops\n"
         "ranking_tbtotalchargerewards.json: row 1: field Rewards[30][0].Id: no row 9 in global_tbprops\n");
 }
+
+TEST(GlobalTableChecks, MergeBoardSettingsFitTheBoardAndItsWindows)
+{
+    const auto equipment = [](const std::vector<std::string>& rarities)
+    {
+        std::vector<nlohmann::json> rows;
+        int level = 0;
+        for (const auto& rarity : rarities)
+            rows.push_back({{"Id", level + 1}, {"Type", "Weapon"}, {"Level", ++level}, {"Stats", nlohmann::json::array()},
+                            {"Rarity", rarity}, {"Icon", 1}, {"Name", 0}});
+        return Source(rows);
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> rarities;
+        int combine, combineAdv;
+        nlohmann::json weaponStats;
+        const char* problems;
+    } cases[] = {
+        {"fits", {"Common", "Epic"}, 7, 3, {"ATK", "HP", "CHC", "DS"}, ""},
+        {"rarity without colour", {"Common", "Legendary", "Rare"}, 1, 1, {"ATK"},
+         "global_tbcommon.json: row 1: field RariyColors: no colour for the rarity Legendary of equipment_tbequipment\n"},
+        {"too many flights", {"Common"}, 8, 9, {"ATK"},
+         "global_tbcommon.json: row 1: field CombineCount: is 8: auto-merge flies at most 7 cells\n"
+         "global_tbcommon.json: row 1: field CombineCountAdv: is 9: auto-merge flies at most 7 cells\n"},
+        {"five weapon stats", {"Common"}, 1, 7, {"ATK", "HP", "CHC", "DS", "TS"},
+         "global_tbcommon.json: row 1: field EquipmentEnhanceTypes: Weapon has 5 stats; the enhancement window has 4 "
+         "rows\n"},
+    };
+    for (const Case& c : cases)
+    {
+        nlohmann::json common = ReadFixture("global_tbcommon.json");
+        common["CombineCount"] = c.combine;
+        common["CombineCountAdv"] = c.combineAdv;
+        common["EquipmentEnhanceTypes"] = nlohmann::json::array({nlohmann::json::array({"Weapon", c.weaponStats})});
+        std::string text;
+        for (const auto& p : BuildProblems({{"global_tbcommon", Source({common})}, {"equipment_tbequipment", equipment(c.rarities)}}))
+            if (p.find("RariyColors") != std::string::npos || p.find("CombineCount") != std::string::npos ||
+                p.find("EquipmentEnhanceTypes") != std::string::npos)
+                text += p + "\n";
+        EXPECT_EQ(text, c.problems) << c.name;
+    }
+}

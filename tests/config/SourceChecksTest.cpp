@@ -163,6 +163,14 @@ json Offer(int id, const char* page, const char* buyType, const std::string& sku
             {"FirstBuyItems", none}};
 }
 
+// A gem pack of the shop's gem page: its amount, a spare entry and the first-purchase bonus.
+json GemPack(int id, const std::string& sku)
+{
+    json offer = Offer(id, "Purchase", "Iap", sku);
+    offer["PriceDes"] = json::array({60, 0, 60});
+    return offer;
+}
+
 json Gift(int id)
 {
     return {{"Id", id},
@@ -374,9 +382,13 @@ std::map<std::string, std::vector<json>> GoodSet()
         {"output_tbactivitychest", {Chest(1), Chest(5)}},
         {"output_tbassignmentboom", {Boom(3, 3, 3)}},
         {"purchase_tbshopitem",
-         {Offer(1, "Purchase", "Iap", "gem.1"), Offer(2, "Daily", "Free", ""), Offer(3, "Daily", "Free", ""),
+         {GemPack(1, "gem.1"), Offer(2, "Daily", "Free", ""), Offer(3, "Daily", "Free", ""),
           Offer(4, "StarAsh", "Prop", "", {{{"Id", 1}, {"Num", "5"}}}),
-          Offer(5, "FirstCharge", "Iap", "first.1", none, 80001)}},
+          Offer(5, "FirstCharge", "Iap", "first.1", none, 80001), Offer(6, "Daily", "Free", ""),
+          Offer(7, "Daily", "Free", ""), Offer(8, "Daily", "Free", ""), Offer(9, "Weekly", "Free", ""),
+          Offer(10, "Weekly", "Free", ""), Offer(11, "Weekly", "Free", ""), Offer(12, "Weekly", "Free", ""),
+          GemPack(13, "gem.13"), GemPack(14, "gem.14"), GemPack(15, "gem.15"), GemPack(16, "gem.16"),
+          GemPack(17, "gem.17")}},
         {"purchase_tbpasscard", {PassLevel(1), PassLevel(2), PassLevel(3)}},
         {"purchase_tbfirstchargegift", {Gift(80001)}},
         {"equipment_tbequipmentchestupgrade", {ChestLevel(1), ChestLevel(2)}},

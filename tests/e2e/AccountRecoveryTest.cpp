@@ -50,10 +50,11 @@ constexpr const char* UploadedRunSeconds = "25";
 class AccountRecoveryEndToEnd : public ::testing::Test
 {
 protected:
-    // One run of the game on `client` against the test's server.
+    // One run of the game on `client` against the test's server. The player leaves the merge board
+    // alone, so the gold only grows and a copy's gold tells its age.
     GameResult Run(const std::filesystem::path& client, const char* seconds = "10")
     {
-        return RunGame(client, {"--server", m_Server->GameUrl(), "--seconds", seconds});
+        return RunGame(client, {"--server", m_Server->GameUrl(), "--seconds", seconds, "--moves-off", "UIMainCombine"});
     }
 
     void SetUp() override

@@ -32,7 +32,9 @@ TEST(BattleRunEndToEnd, ANewAccountsMinuteKillsEarnsGoldAndClearsWavesThenTheNex
     Server server(dir / "server", BuildPath("content"));
     ASSERT_NE(server.Port(), 0);
 
-    const GameResult first = RunGame(dir / "client", {"--server", server.GameUrl(), "--seconds", "60"});
+    // The merge board's moves are off: the gold the minute earns stays in the record.
+    const GameResult first =
+        RunGame(dir / "client", {"--server", server.GameUrl(), "--seconds", "60", "--moves-off", "UIMainCombine"});
     ASSERT_EQ(first.ExitCode, 0) << first.Output;
     EXPECT_EQ(first["state"], "FsmMainPage");
     EXPECT_GT(std::stoi(first["kills"]), 0) << first.Output;

@@ -38,7 +38,8 @@ TEST(RecordKillEndToEnd, AKillAtAnyMomentLeavesTheDeviceNoOlderThanTheServerAndT
     const std::filesystem::path client = dir / "client";
     Server server(dir / "server", BuildPath("content"));
     ASSERT_NE(server.Port(), 0);
-    const std::vector<std::string> args = {"--server", server.GameUrl()};
+    // The player leaves the merge board alone, so the gold only grows and a copy's gold tells its age.
+    const std::vector<std::string> args = {"--server", server.GameUrl(), "--moves-off", "UIMainCombine"};
 
     // The account and its first uploads; gold only grows in a headless run (kills pay it, nothing
     // spends it), so it orders the texts of one account.

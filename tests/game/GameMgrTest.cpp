@@ -29,13 +29,16 @@
 #include "ui/shell/UIFloat.h"
 #include "ui/shell/UILoading.h"
 #include "ui/shell/UIMain.h"
-#include "ui/shell/UIMainCombine.h"
+#include "ui/hero/UIMainCombine.h"
 #include "ui/shell/UIMainTab.h"
 #include "ui/shell/UIOpenShow.h"
 #include "ui/shell/UIResBar.h"
 #include "ui/shell/UITips.h"
 #include "core/guide/GuideMgr.h"
 #include "core/l10n/L10nHelper.h"
+#include "platform/Format.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "core/popup/WindowPopupMgr.h"
 #include "core/startup/FirstScene.h"
 #include "core/util/TimeHelper.h"
@@ -237,6 +240,18 @@ TEST_F(GameFlowTest, ANewPlayerGoesFromTheLoadingScreenToTheRunningMainPage)
     {
         EXPECT_NE(std::find(open.begin(), open.end(), name), open.end()) << name;
     }
+    // The main screen shows the player's head, fight power and first task.
+    const UI::UIMain* main = Windows().GetWindow<UI::UIMain>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_NE(main->Comps.mPlayerHeadCompsItemPlayerHead.mImgHead->GetSprite(), nullptr);
+    EXPECT_FALSE(main->Comps.mTmpPower->GetText().empty());
+    EXPECT_NE(main->Comps.mTmpPower->GetText(), "0");
+    EXPECT_EQ(main->Comps.mTmpAssignmentTitle->GetText(),
+              Platform::Format::Composite(L10nHelper::GetLanguage(411001), 1));
+    EXPECT_FALSE(main->Comps.mTmpAssignmentContent->GetText().empty());
+    EXPECT_NE(main->Comps.mTmpAssignmentContent->GetText(), UI::UIMain::NoTaskText);
+    EXPECT_FALSE(main->Comps.mTmpAssignmentRewardNum->GetText().empty());
+    EXPECT_NE(main->Comps.mItemAssignmentCircleCompsItemAssignmentCircle.mImgIcon->GetSprite(), nullptr);
     EXPECT_EQ(Platform::GameObject::Find("PatchWindow"), nullptr) << "the hot-update window is gone";
     ASSERT_NE(Battle::BattleMgr::Instance(), nullptr);
     EXPECT_EQ(Battle::BattleMgr::Instance()->MainStageEntries(), 1);

@@ -9,7 +9,9 @@
 #include "core/assets/SpriteLoadHelper.h"
 #include "game/GameStates.h"
 #include "ui/shell/ItemFlyChestComps.h"
+#include "ui/shell/UIMain.h"
 #include "ui/shell/UIMainTab.h"
+#include "ui/shop/UIShop.h"
 
 #include <string_view>
 
@@ -94,12 +96,17 @@ std::set<std::string> NamedAssetPaths(Cfg::Tables& tables)
         paths.insert(list->begin(), list->end());
     for (const std::string& path : AssetMgr::FixedUITexturePaths())
         paths.insert(path);
+    for (const std::string& path : AssetMgr::MergePopupAssetPaths())
+        paths.insert(path);
     paths.insert(SpriteLoadHelper::rarityBgPaths.begin(), SpriteLoadHelper::rarityBgPaths.end());
     paths.insert(SpriteLoadHelper::rarityR10BgPaths.begin(), SpriteLoadHelper::rarityR10BgPaths.end());
     paths.insert(Game::MixerPath);
     paths.insert(UI::ItemFlyChestComps::MarketChestIcon);
     paths.insert(UI::UIMainTab::TabIcons.begin(), UI::UIMainTab::TabIcons.end());
     paths.insert(UI::UIMainTab::MineGameLayout);
+    paths.insert(UI::UIMain::SkillFramePaths.begin(), UI::UIMain::SkillFramePaths.end());
+    paths.insert(UI::UIShop::GemPackIcons.begin(), UI::UIShop::GemPackIcons.end());
+    paths.insert(UI::UIShop::StarAshCellPath);
     paths.insert(Game::BattlePrefabPath);
     for (const std::string& path : SkillViewSpritePaths())
         paths.insert(path);

@@ -5,6 +5,7 @@
 #include "config/TableChecks.h"
 #include "config/TableCompiler.h"
 #include "config/battle/CfgMainStage.h"
+#include "config/equipment/CfgEquipment.h"
 #include "config/purchase/CfgShopItem.h"
 
 namespace Cfg::Global
@@ -15,6 +16,11 @@ namespace
 
 // The blessing packs: the lists read by the pack's number, 0 to 2.
 constexpr std::size_t blessingPacks = 3;
+
+// The merge board flies at most this many cells at once; the weapon enhancement window has rows
+// for this many stats.
+constexpr std::int32_t maxAutoCombineCells = 7;
+constexpr std::size_t weaponEnhanceRows = 4;
 
 }  // namespace
 
@@ -48,6 +54,25 @@ void TbCommon::Check(TableChecks& checks)
         if (depth.MineId.empty())
             checks.Problem<TbCommon>(0, field + ".MineId", "needs at least one mine block");
     }
+    // The merge board: every piece's rarity lights in its colour, auto-merge flies what the board
+    // can show, and the weapon's enhance stats fit the window's rows.
+    for (const auto& piece : checks.Rows<Equipment::TbEquipment>())
+        if (common.RariyColors.find(piece.Rarity) == common.RariyColors.end())
+        {
+            checks.Problem<TbCommon>(0, "RariyColors", "no colour for the rarity " + EnumToString(piece.Rarity) +
+                                                           " of equipment_tbequipment");
+            break;
+        }
+    for (auto [field, count] : {std::pair{"CombineCount", common.CombineCount},
+                                std::pair{"CombineCountAdv", common.CombineCountAdv}})
+        if (count > maxAutoCombineCells)
+            checks.Problem<TbCommon>(0, field, "is " + std::to_string(count) + ": auto-merge flies at most " +
+                                                   std::to_string(maxAutoCombineCells) + " cells");
+    if (auto it = common.EquipmentEnhanceTypes.find(EquipmentType::Weapon);
+        it != common.EquipmentEnhanceTypes.end() && it->second.size() > weaponEnhanceRows)
+        checks.Problem<TbCommon>(0, "EquipmentEnhanceTypes",
+                                 "Weapon has " + std::to_string(it->second.size()) + " stats; the enhancement window has " +
+                                     std::to_string(weaponEnhanceRows) + " rows");
     if (checks.FullSet() && common.MineTypes.empty())
         checks.Problem<TbCommon>(0, "MineTypes", "needs at least one depth entry");
     if (common.MinePickaxRecTime <= 0)

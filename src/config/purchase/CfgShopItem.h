@@ -71,8 +71,9 @@ struct TbShopItem final : MapTable<TbShopItem, CfgShopItem, &CfgShopItem::Id, "P
     using MapTable::MapTable;
 
     // A store callback grants the first offer of a product id, so non-empty Skus are unique and
-    // every Iap offer has one; a Prop offer has a price; a FirstCharge offer's first goods entry
-    // names its first-charge gift.
+    // every Iap offer has one; a Prop offer has a price and no Sku; a FirstCharge offer's first goods
+    // entry names its first-charge gift; the shop's pages get their cells' offers (5 Daily, the
+    // first Free, 4 Weekly, 6 Purchase with three PriceDes each).
     static void Check(TableChecks& checks);
 };
 

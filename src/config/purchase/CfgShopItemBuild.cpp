@@ -34,11 +34,43 @@ void TbShopItem::Check(TableChecks& checks)
             checks.Problem<TbShopItem>(i, "Sku", "a store offer needs a store id");
         if (row.BuyType == ShopBuyType::Prop && row.PropPrice.empty())
             checks.Problem<TbShopItem>(i, "PropPrice", "an offer paid with props needs a price");
+        // Paid in props, then sold again for money or vouchers: the props would be taken first.
+        if (row.BuyType == ShopBuyType::Prop && !row.Sku.empty())
+            checks.Problem<TbShopItem>(i, "Sku", "an offer paid with props has no store id");
+        if (row.Page == ShopItemPage::Purchase && row.PriceDes.size() < 3)
+            checks.Problem<TbShopItem>(i, "PriceDes",
+                                       "a gem pack shows three price entries (amount, -, first-purchase bonus)");
         if (row.Page == ShopItemPage::FirstCharge &&
             (row.ShopItems.empty() || !gifts.contains(row.ShopItems[0].Index)))
             checks.Problem<TbShopItem>(i, "ShopItems",
                                        "a first-charge offer's first goods entry must name a row of " +
                                            TbFirstChargeGift::FileName());
+    }
+    // The shop's pages have fixed cells, each filled from the offers of its page in table order.
+    struct PageNeed
+    {
+        ShopItemPage Page;
+        std::size_t Count;
+        const char* Name;
+    };
+    for (const PageNeed& need : {PageNeed{ShopItemPage::Daily, 5, "Daily"}, PageNeed{ShopItemPage::Weekly, 4, "Weekly"},
+                                 PageNeed{ShopItemPage::Purchase, 6, "Purchase"}})
+    {
+        std::size_t count = 0;
+        for (const auto& row : rows)
+            count += row.Page == need.Page ? 1 : 0;
+        if (count < need.Count)
+            checks.Problem<TbShopItem>(std::string("the shop needs at least ") + std::to_string(need.Count) + " " +
+                                       need.Name + " offers, found " + std::to_string(count));
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i)
+    {
+        if (rows[i].Page == ShopItemPage::Daily)
+        {
+            if (rows[i].BuyType != ShopBuyType::Free)
+                checks.Problem<TbShopItem>(i, "BuyType", "the shop's first Daily offer is its free one");
+            break;
+        }
     }
 }
 

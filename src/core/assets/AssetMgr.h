@@ -51,6 +51,12 @@ public:
     // The battle's own templates cached by the loading phase beside the first stage's.
     static const std::vector<std::string> BattleAssetPaths;
     static const std::vector<std::string> GameMarketAssetPaths;
+    // The merge-board popups: the hammer effect of the weapon enhancement and the equipment-type
+    // icons ({0}: the type number 0 to 3).
+    static constexpr const char* EnhanceHammerPath = "Assets/Res/Prefabs/UIEffects/Trans_EffEnhanceHammer.prefab";
+    static constexpr const char* EquipmentTypeIconPath =
+        "Assets/Res/Textures/UI/Grow_Equip_weapon/icon_equipment_{0}.png";
+    static std::vector<std::string> MergePopupAssetPaths();
     // The UI sprites the loading phase caches before the task icons: rarity frames, equipment icons.
     static std::vector<std::string> FixedUITexturePaths();
 

@@ -1,6 +1,7 @@
 #include "config/enums/EquipmentType.h"
 #include "config/enums/RarityType.h"
 #include "core/assets/AssetMgr.h"
+#include "platform/Format.h"
 
 #include <cctype>
 
@@ -62,6 +63,16 @@ std::vector<std::string> AssetMgr::FixedUITexturePaths()
             paths.push_back("Assets/Res/Textures/UI/icon_Main_Equipments_" + std::string(member.Name) + "/" +
                             std::to_string(i) + ".png");
         }
+    }
+    return paths;
+}
+
+std::vector<std::string> AssetMgr::MergePopupAssetPaths()
+{
+    std::vector<std::string> paths{EnhanceHammerPath};
+    for (const auto& member : Cfg::EnumTraits<Cfg::EquipmentType>::Members)
+    {
+        paths.push_back(Platform::Format::Composite(EquipmentTypeIconPath, {static_cast<int>(member.Value)}));
     }
     return paths;
 }

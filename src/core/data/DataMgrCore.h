@@ -150,10 +150,12 @@ public:
     // Every gain or cost of a prop: refuses a change that would leave a negative amount (and an id
     // the props table lacks), stores the new amount, marks a delayed save, lowers the displayed
     // counter of a cost and announces the change (prop-number event, then the prop-change record).
-    void HandlePropsDelta(int propsId, const Platform::BigInteger& deltaNum, bool isMultiple,
+    // True when the change was applied.
+    bool HandlePropsDelta(int propsId, const Platform::BigInteger& deltaNum, bool isMultiple,
                           PropsDeltaType deltaType);
-    // The same change for every props row of that kind and index, in table order.
-    void HandlePropsDelta(Cfg::PropsType type, const Platform::BigInteger& deltaNum, int index,
+    // The same change for every props row of that kind and index, in table order; true when there
+    // was such a row and every change was applied.
+    bool HandlePropsDelta(Cfg::PropsType type, const Platform::BigInteger& deltaNum, int index,
                           bool isMultiple, PropsDeltaType deltaType);
     // Each entry as one of a batch, then one MultiPropsNumUpdateEvent with the list.
     void HandlePropsDeltaList(const PropsDeltaList& propsDeltaList, PropsDeltaType deltaType);

@@ -31,7 +31,7 @@ void MoveDisplayed(BigInteger& displayed, const BigInteger& deltaNum, const BigI
 
 }  // namespace
 
-void DataMgrCore::HandlePropsDelta(int propsId, const BigInteger& deltaNum, bool isMultiple,
+bool DataMgrCore::HandlePropsDelta(int propsId, const BigInteger& deltaNum, bool isMultiple,
                                PropsDeltaType deltaType)
 {
     assert(m_Data && "props change before the record is loaded");
@@ -42,14 +42,14 @@ void DataMgrCore::HandlePropsDelta(int propsId, const BigInteger& deltaNum, bool
     {
         Platform::Log::Error(
             Platform::Format::Composite("Props Id Error! Id:{0} is no row of TbProps", propsId));
-        return;
+        return false;
     }
     BigInteger& stored = m_Data->PropsPackage[propsId];
     BigInteger newNum = stored + deltaNum;
     if (newNum.Sign() < 0)
     {
         Platform::Log::Error(Platform::Format::Composite("Props Num Error! Id:{0} Num{1}", propsId, newNum));
-        return;
+        return false;
     }
     stored = newNum;
     SaveData(true);
@@ -75,13 +75,15 @@ void DataMgrCore::HandlePropsDelta(int propsId, const BigInteger& deltaNum, bool
         }
     }
     PropsDeltaRecordEvent::SendEventMessage(deltaType, propsId, deltaNum);
+    return true;
 }
 
-void DataMgrCore::HandlePropsDelta(Cfg::PropsType type, const BigInteger& deltaNum, int index, bool isMultiple,
+bool DataMgrCore::HandlePropsDelta(Cfg::PropsType type, const BigInteger& deltaNum, int index, bool isMultiple,
                                PropsDeltaType deltaType)
 {
     auto* table = Cfg::Global::TbProps::Instance();
     bool found = false;
+    bool applied = true;
     if (table != nullptr)
     {
         for (const Cfg::Global::CfgProps* row : table->DataList())
@@ -89,7 +91,7 @@ void DataMgrCore::HandlePropsDelta(Cfg::PropsType type, const BigInteger& deltaN
             if (row->Type == type && row->Index == index)
             {
                 found = true;
-                HandlePropsDelta(row->Id, deltaNum, isMultiple, deltaType);
+                applied = HandlePropsDelta(row->Id, deltaNum, isMultiple, deltaType) && applied;
             }
         }
     }
@@ -98,6 +100,7 @@ void DataMgrCore::HandlePropsDelta(Cfg::PropsType type, const BigInteger& deltaN
         Platform::Log::Error(Platform::Format::Composite(
             "Props Id Error! No row of TbProps for Type:{0} Index:{1}", Cfg::EnumToString(type), index));
     }
+    return found && applied;
 }
 
 void DataMgrCore::HandlePropsDeltaList(const PropsDeltaList& propsDeltaList, PropsDeltaType deltaType)

@@ -7,6 +7,7 @@
 #include "core/unlock/SystemUnLockMgr.h"
 #include "liveops/FamilyRef.h"
 #include "platform/Engine.h"
+#include "platform/Format.h"
 #include "platform/Log.h"
 #include "progression/DataMgrAd.h"
 #include "ui/shell/ItemFlyChestComps.h"
@@ -28,8 +29,19 @@ void FlyChestTrigger::ReCheck()
     Game::DataMgrAd* ads = adsRef.WithRecord();
     const Cfg::Output::CfgAdConfig* cfg = nullptr;
     int dayCnt = 0, totalCnt = 0, nextTime = 0;
-    if (ads == nullptr || !ads->GetAd(Cfg::AdType::FlyChest, cfg, dayCnt, totalCnt, nextTime))
+    if (ads == nullptr)
     {
+        return;
+    }
+    if (!ads->GetAd(Cfg::AdType::FlyChest, cfg, dayCnt, totalCnt, nextTime))
+    {
+        // Without its ad row the chest could not be paid out: it stays away, said once.
+        m_Chest.StopMove();
+        if (!m_NoAdRowLogged)
+        {
+            m_NoAdRowLogged = true;
+            Log::Error("Flying chest: no ad configuration of FlyChest; the chest stays hidden");
+        }
         return;
     }
     Engine* engine = Engine::Current();
@@ -38,6 +50,7 @@ void FlyChestTrigger::ReCheck()
         Trigger();
         return;
     }
+    Log::Info(Format::Composite(WaitLog, {nextTime}));
     m_Wait = engine->Delayed().Call(
         nextTime,
         [this]
@@ -58,6 +71,8 @@ void FlyChestTrigger::Trigger()
 {
     if (!UniWindowHelper::CheckTopWindowName(UniWindowHelper::MainTabName))
     {
+        m_Chest.StopMove();
+        Log::Info(CoveredLog);
         return;
     }
     if (m_Chest.IsFlying())
@@ -91,6 +106,7 @@ void FlyChestTrigger::Trigger()
         return;
     }
     m_Content = FlyChestDrop{*drawn.first, drawn.second};
+    Log::Info(AppearLog);
     m_Chest.InitData(*prop);
     m_Chest.Move();
 }

@@ -18,17 +18,23 @@ struct ItemFlyChestComps;
 class FlyChestTrigger
 {
 public:
+    static constexpr const char* WaitLog = "<color=green>飞行宝箱等待 {0} 秒开始出现</color>";
+    static constexpr const char* CoveredLog = "<color=red>有其他界面，飞行宝箱不出现</color>";
+    static constexpr const char* AppearLog = "<color=green>飞行宝箱出现</color>";
+
     explicit FlyChestTrigger(ItemFlyChestComps& chest) : m_Chest(chest) {}
     ~FlyChestTrigger() { CancelWait(); }
     FlyChestTrigger(const FlyChestTrigger&) = delete;
     FlyChestTrigger& operator=(const FlyChestTrigger&) = delete;
 
     // Nothing while the feature is locked or a wait is pending; otherwise waits (real time) for the
-    // seconds left of the chest's ad and then triggers, at once when none are left.
+    // seconds left of the chest's ad and then triggers, at once when none are left. Without the
+    // chest's ad row the chest stays hidden.
     void ReCheck();
     // Ends the wait and the flight.
     void Stop();
-    // While the tab bar is on top: draws the chest's content and sends it flying.
+    // While the tab bar is on top: draws the chest's content and sends it flying; under another
+    // window the chest is put away until the next re-check.
     void Trigger();
     // Stops the chest and opens its popup with what it holds.
     void OnChestPressed();
@@ -42,6 +48,7 @@ private:
     ItemFlyChestComps& m_Chest;
     Platform::DelayedCallHandle m_Wait;
     std::optional<FlyChestDrop> m_Content;
+    bool m_NoAdRowLogged = false;
 };
 
 }  // namespace Ostrand::UI

@@ -9,11 +9,15 @@
 // UIMainStage.cpp (stage, wave, boss and dungeon panels), UIMainSide.cpp (side buttons and timers).
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "config/enums/AdType.h"
+#include "config/enums/StageType.h"
 #include "config/shared/LockCfg.h"
 #include "core/reddot/RedPointComps.h"
 #include "core/util/AnimationCallBack.h"
@@ -26,6 +30,8 @@
 #include "platform/render/SkeletonComponent.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
+#include "platform/tween/Tweener.h"
+#include "platform/tween/TweenAnimation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -43,9 +49,13 @@
 
 namespace Cfg::Global
 {
-struct CfgAssignment;
 struct CfgStats;
 }  // namespace Cfg::Global
+
+namespace Cfg::Output
+{
+struct CfgAssignment;
+}  // namespace Cfg::Output
 
 namespace Ostrand::Game
 {
@@ -94,11 +104,11 @@ struct ItemAssignmentCircleComps
     Platform::Image* mImgIcon = nullptr;
 
     // The task row the fill belongs to.
-    const Cfg::Global::CfgAssignment* _cfgAssignment = nullptr;
+    const Cfg::Output::CfgAssignment* _cfgAssignment = nullptr;
     // Made once and reused, never killed on completion.
-    Platform::TweenHandle BarTween;
+    Platform::TweenerHandle<float> BarTween;
 
-    void SetProgress(const Cfg::Global::CfgAssignment* row, bool isAnim, double current, double maximum);
+    void SetProgress(const Cfg::Output::CfgAssignment* row, bool isAnim, double current, double maximum);
     void CheckAnimComplete();
     bool IsFilling() const;
 
@@ -517,11 +527,17 @@ public:
     void CheckPowerModel();
     // A developer switch nothing in the game calls: hides the battle's panels for recording.
     void SwitchRecordMode(bool isOn);
+    // The cut screen's clips raise AnimCallBack1 (the cut is over) and AnimCallBack2 (back to no
+    // cut) this long after each begin.
+    static constexpr float CutOverTime = 0.5f;
+    static constexpr float CutResetTime = 1.0f;
 
     // --- Skills bar (UIMainSkills.cpp) ---
     void RefreshSkillBtns();
     void SkillBtnsUpdate();
     void InitAutoUI();
+    // The site frame of each rarity, Common (1) to Exotic (7).
+    static const std::array<std::string, 7> SkillFramePaths;
 
     // --- Stage, wave, boss and dungeon panels (UIMainStage.cpp) ---
     void CheckBoomHead(bool isAnim, int stageId);
@@ -544,7 +560,6 @@ public:
     std::optional<Cfg::LockCfg> adLockCfg;
     Platform::TweenHandle _passCardTimer;
     const std::array<const char*, 3> k_BattleBufferTweenIds;
-    Platform::TweenHandle flyChestWaitTween;
     float _idlePowerTime = 0;
     Platform::SequenceHandle _boomHeadSeqAnim;
 
@@ -564,6 +579,8 @@ private:
     void ArrangeSide();
 
     // --- UIMain.cpp ---
+    // Stops the side buttons' countdowns and delays and the flying chest.
+    void KillTimers();
     void AddEvent();
     void AddRed();
     void SubRed();
@@ -596,6 +613,8 @@ private:
     void OnBtnAssignmentClicked();
     void OnOBtnSceneMiddleClicked();
     void OnBtnShowStatsUpgradeClicked() {}
+    void RestartCutClips();
+    void ShowCutSkeletons(const Game::UIMainCutAnimEvent& message);
 
     // --- UIMainSkills.cpp ---
     void OnBtnAutoClicked();
@@ -603,11 +622,36 @@ private:
     void OnClickedSkillEmpty(int site);
     void OnClickedSkillLocked(bool isAdLocked, int adLockSiteIndex, int normalSiteIndex);
     void OnSkillPosUnlockAdReward();
+    // One site's look and the handler of its shown button.
+    void RefreshSkillSite(int site, int openSites, int adUnlocked, int adLocked, int adTotal);
+    // A radial fill of 1 - timer / length; a length of zero or less fills it whole, logged once per
+    // site and kind (`logged` holds a bit per site).
+    void SetSkillMask(Platform::Image& mask, float timer, float length, int site, std::uint8_t& logged,
+                      const char* kind);
+    std::uint8_t m_ZeroDurationLogged = 0;
+    std::uint8_t m_ZeroCdLogged = 0;
 
     // --- UIMainStage.cpp ---
     void OnUpdateStageInfo(const Battle::UpdateStageInfoEvent& message);
     void OnStagePassed(const Battle::StagePassedEvent& message);
     void OnBtnBossClicked();
+    void SwitchStageUI(Cfg::StageType stageType);
+    void RefreshMainStageTitle(int stageId);
+    void RefreshMainWaveUI(int waveIndex, bool inLoop, bool startBoss, bool playAnim);
+    void RefreshMainBossTimer(int remaining);
+    void SwitchBtnBoss(bool show, bool playAnim);
+    void TryShowBtnBossTips();
+    void CheckStageScissorsIcon();
+    void CheckStagePassScissorsFly(int stageId);
+    void RefreshGemStageUI(int remaining, int stageId, int waveIndex);
+    void RefreshRelicStageUI(int remaining, int stageId, int waveIndex);
+    void RefrehCoinStageUI(int remaining, int stageId, float progress);
+    void OnCoinStageRatioChange(float ratio);
+    void RefreshTraitStageUI(int remaining, int waveIndex, float progress);
+    // Bad design data is reported once per window, not at every clock tick.
+    bool m_LoggedZeroBossLimit = false;
+    bool m_LoggedNoBoomHeadRule = false;
+    bool m_LoggedNoGoldStage = false;
 
     // --- UIMainSide.cpp ---
     void OnBtnBattleAccelerateClicked();
@@ -629,6 +673,19 @@ private:
     void OnBtnPassCardClicked();
     void OnBtnTROnceClicked();
     void OnBtnTRLoopClicked();
+    void OnPassCardSecond();
+    void StartDiaryWhenShown(bool activityShows);
+    bool BattleRunning() const;
+    // Starts a countdown from `seconds` to 0 with the id, paused while the battle is.
+    Platform::TweenHandle Countdown(int seconds, const Platform::TweenId& id, std::function<void(int)> onStep,
+                                    std::function<void()> onDone);
+
+    // The speed-up button's label and its two marks, the buff toggles' blink animations.
+    Platform::Text* m_AccelerateLabel = nullptr;
+    Platform::GameObject* m_AccelerateIconAd = nullptr;
+    Platform::GameObject* m_AccelerateIconSpeed = nullptr;
+    std::array<Platform::TweenAnimation*, 3> m_BufferBlinks{};
+    bool m_BattleRunning = true;
 
     Platform::ListenerGroup eventGroup;
     std::unique_ptr<FlyChestTrigger> m_FlyChest;

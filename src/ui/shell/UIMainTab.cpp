@@ -363,6 +363,10 @@ void UIMainTab::OnSystemUnLockChange(UnLockType type)
             {
                 offline->InitOffline();
             }
+            if (UIMain* main = UniWindowHelper::GetWindow<UIMain>())
+            {
+                main->RefOfflineButton();
+            }
             break;
         }
         case UnLockType::DailyQuest:
@@ -420,6 +424,12 @@ void UIMainTab::OnSystemUnLockChange(UnLockType type)
             }
             MainCheckSystemUnLock();
             PushWindow(TypeName<UIPassCard>());
+            break;
+        case UnLockType::FlyChest:
+            if (UIMain* main = UniWindowHelper::GetWindow<UIMain>())
+            {
+                main->RefFlyChest();
+            }
             break;
         case UnLockType::PremiumMergeCard: PushWindow(TypeName<UIAutoMergeAdvPack>()); break;
         case UnLockType::FirstCharge: PushWindow(TypeName<UIFirstCharge>()); break;

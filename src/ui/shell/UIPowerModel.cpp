@@ -140,6 +140,15 @@ void UIPowerModel::OnUpdate()
     txtRefTime = 0;
 }
 
+// Destroyed with its stack at the end of a run, without a close: its endless clock calls back into it.
+UIPowerModel::~UIPowerModel()
+{
+    if (timeTween)
+    {
+        timeTween->Kill();
+    }
+}
+
 void UIPowerModel::OnClose()
 {
     if (timeTween)

@@ -67,6 +67,10 @@ class UIPowerModel final : public Platform::UIWindowOf<UIPowerModelComps>
 {
 public:
     OSTRAND_WINDOW_ROW(UIPowerModel)
+    UIPowerModel() = default;
+    UIPowerModel(const UIPowerModel&) = delete;
+    UIPowerModel& operator=(const UIPowerModel&) = delete;
+    ~UIPowerModel() override;
 
     static constexpr int BattleTextId = 595001;
     static constexpr float TxtRefSeconds = 0.3f;

@@ -8,7 +8,6 @@
 #include "core/l10n/L10nHelper.h"
 #include "platform/Format.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 
 namespace Ostrand::UI
 {
@@ -20,82 +19,62 @@ namespace
 
 constexpr int CountTextId = 512001;
 
-void Show(Platform::Component* part, bool shown)
+const Cfg::Global::CfgProps* FirstOfType(Cfg::PropsType type)
 {
-    if (part != nullptr)
+    if (auto* props = Cfg::Global::TbProps::Instance())
     {
-        part->GetGameObject().SetActive(shown);
-    }
-}
-
-void SetText(Platform::Text* label, const std::string& text)
-{
-    if (label != nullptr)
-    {
-        label->SetText(text);
-    }
-}
-
-const Cfg::Global::CfgProps* FirstProps(Cfg::PropsType type)
-{
-    const auto* props = Cfg::Global::TbProps::Instance();
-    if (props == nullptr)
-    {
-        return nullptr;
-    }
-    for (const Cfg::Global::CfgProps* row : const_cast<Cfg::Global::TbProps*>(props)->DataList())
-    {
-        if (row->Type == type)
+        for (const Cfg::Global::CfgProps* row : props->DataList())
         {
-            return row;
+            if (row->Type == type)
+            {
+                return row;
+            }
         }
     }
     return nullptr;
 }
 
-// A cost of a kind's index 0; whether the record took it (it refuses one it cannot cover).
-bool Spend(Cfg::PropsType type, const BigInteger& amount)
+void Show(Platform::GameObject* go, bool shown)
 {
-    Game::DataMgrCore* data = Game::DataMgrCore::Instance();
-    if (data == nullptr || data->Data() == nullptr)
+    if (go != nullptr)
     {
-        return false;
+        go->SetActive(shown);
     }
-    const BigInteger before = data->GetPropsNum(type, 0);
-    data->HandlePropsDelta(type, -amount, 0, false, Game::PropsDeltaType::Cost_ShopSummon);
-    return data->GetPropsNum(type, 0) != before;
+}
+
+void Show(Platform::Component* c, bool shown)
+{
+    if (c != nullptr)
+    {
+        c->GetGameObject().SetActive(shown);
+    }
+}
+
+void SetText(Platform::Text* text, const std::string& value)
+{
+    if (text != nullptr)
+    {
+        text->SetText(value);
+    }
 }
 
 }  // namespace
 
 void ItemShopGreenBtn::PlanB(int type, const Cfg::ConsumeValue& consumeValue)
 {
-    ConsumeTicket = 0;
-    ConsumeGem = 0;
+    ConsumeTicket = BigInteger(0);
+    ConsumeGem = BigInteger(0);
     mSummCnt = 0;
     const std::string countText =
         Platform::Format::Composite(Game::L10nHelper::GetLanguage(CountTextId), consumeValue.Count);
     SetText(mTmpGetNum, countText);
     SetText(mTmpGetNumGray, countText);
 
-    if (type < 0 || type >= static_cast<int>(TicketTypes.size()))
-    {
-        Platform::Log::Error(Platform::Format::Composite("ItemShopGreenBtn: no machine {0}", type));
-        type = 0;
-    }
-    propsTicketType = TicketTypes[static_cast<std::size_t>(type)];
-    const Cfg::Global::CfgProps* ticket = FirstProps(propsTicketType);
+    propsTicketType = TicketTypes[size_t(std::clamp(type, 0, int(TicketTypes.size()) - 1))];
+    const Cfg::Global::CfgProps* ticket = FirstOfType(propsTicketType);
     const Game::DataMgrCore* data = Game::DataMgrCore::Instance();
-    int tickets = 0;
-    BigInteger gems;
-    if (data != nullptr && data->Data() != nullptr)
-    {
-        if (ticket != nullptr)
-        {
-            tickets = data->GetPropsNum(ticket->Id).ToInt32();
-        }
-        gems = data->UIGemNum;
-    }
+    const int held = ticket != nullptr && data != nullptr ? data->GetPropsNum(ticket->Id).ToInt32() : 0;
+    const BigInteger gems = data != nullptr ? data->UIGemNum : BigInteger(0);
 
     Show(mTransPropStyle1, true);
     Show(mTransNormal, true);
@@ -107,8 +86,8 @@ void ItemShopGreenBtn::PlanB(int type, const Cfg::ConsumeValue& consumeValue)
     }
     mRedPointCompsItemRedPoint.Hide();
 
-    const std::string priceText = Platform::Format::Composite("{0}", consumeValue.Consume);
-    if (tickets <= 0)
+    const std::string price = std::to_string(consumeValue.Consume);
+    if (held <= 0)
     {
         if (gems >= BigInteger(consumeValue.Consume))
         {
@@ -116,33 +95,31 @@ void ItemShopGreenBtn::PlanB(int type, const Cfg::ConsumeValue& consumeValue)
             {
                 mImgresIcon->SetOverrideSprite(nullptr);
             }
-            SetText(mTmpresNum, priceText);
+            SetText(mTmpresNum, price);
             mSummCnt = consumeValue.Count;
-            ConsumeGem = consumeValue.Consume;
+            ConsumeGem = BigInteger(consumeValue.Consume);
         }
         else
         {
             Show(mTransNormal, false);
             Show(mTransGray, true);
-            SetText(mTmpresNum, priceText);
-            SetText(mTmpresNumGray, priceText);
+            SetText(mTmpresNum, price);
+            SetText(mTmpresNumGray, price);
         }
         return;
     }
-    // Tickets never mix with gems; a plan asks for no more tickets than are held.
-    const int count = std::min(tickets, consumeValue.Count);
-    ConsumeTicket = count;
+    // A ticket plan never asks for more tickets than are held, on either button: a spend the
+    // record refuses must not pass for a paid summon.
+    const int count = std::min(held, consumeValue.Count);
+    ConsumeTicket = BigInteger(count);
     mSummCnt = count;
-    if (mImgresIcon != nullptr && ticket != nullptr)
+    if (mImgresIcon != nullptr)
     {
         Game::SpriteLoadHelper::LoadOverrideSprite(*mImgresIcon, ticket->Icon, false);
     }
-    SetText(mTmpresNum, Platform::Format::Composite("{0}", count));
+    SetText(mTmpresNum, std::to_string(count));
     SetText(mTmpGetNum, Platform::Format::Composite(Game::L10nHelper::GetLanguage(CountTextId), count));
-    if (mRedPointCompsItemRedPoint.mGameObject != nullptr)
-    {
-        mRedPointCompsItemRedPoint.mGameObject->SetActive(true);
-    }
+    Show(mRedPointCompsItemRedPoint.mGameObject, true);
 }
 
 bool ItemShopGreenBtn::Consume()
@@ -151,25 +128,18 @@ bool ItemShopGreenBtn::Consume()
     {
         return false;
     }
-    if (ConsumeTicket > BigInteger(0))
+    Game::DataMgrCore* data = Game::DataMgrCore::Instance();
+    if (data == nullptr || data->Data() == nullptr)
     {
-        if (!Spend(propsTicketType, ConsumeTicket))
-        {
-            Platform::Log::Warning("ItemShopGreenBtn: the ticket payment was refused, nothing is summoned");
-            return false;
-        }
+        return false;
+    }
+    if (ConsumeTicket.Sign() > 0)
+    {
         IsLastUseTicket = true;
+        return data->HandlePropsDelta(propsTicketType, -ConsumeTicket, 0, false, Game::PropsDeltaType::Cost_ShopSummon);
     }
-    if (ConsumeGem > BigInteger(0))
-    {
-        if (!Spend(Cfg::PropsType::Gem, ConsumeGem))
-        {
-            Platform::Log::Warning("ItemShopGreenBtn: the gem payment was refused, nothing is summoned");
-            return false;
-        }
-        IsLastUseTicket = false;
-    }
-    return true;
+    IsLastUseTicket = false;
+    return data->HandlePropsDelta(Cfg::PropsType::Gem, -ConsumeGem, 0, false, Game::PropsDeltaType::Cost_ShopSummon);
 }
 
 }  // namespace Ostrand::UI

@@ -1,15 +1,14 @@
 #pragma once
 
-// A summon price button: prices one summon size of one machine in the machine's tickets when any
-// are held, else in gems, shows the count and the price (grey when neither pays), and spends the
-// planned price. Machine cards and the summon result window carry two each.
+// The summon price button: pays a summon with the machine's tickets when any are held, else with
+// gems, shows the count and the price, and turns grey when neither pays.
 
 #include <array>
 
 #include "config/enums/PropsType.h"
+#include "config/enums/ReceiveType.h"
 #include "config/shared/ConsumeValue.h"
 #include "core/reddot/RedPointComps.h"
-#include "core/widgets/UIButtonSuper.h"
 #include "platform/BigInteger.h"
 #include "platform/RectTransform.h"
 #include "platform/ui/Image.h"
@@ -18,22 +17,18 @@
 namespace Ostrand::UI
 {
 
-struct ItemShopGreenBtn
-{
-    // How a summon was paid, as the analytics count it.
-    enum class ReceiveType : int
-    {
-        None = 0,
-        Gem = 4,
-    };
+class UIButtonSuper;
 
-    // The ticket of each machine (0 skills, 1 pets, 2 gear).
-    static constexpr std::array<Cfg::PropsType, 3> TicketTypes{Cfg::PropsType::SkillTicket, Cfg::PropsType::PetTicket,
-                                                               Cfg::PropsType::MagicGearTicket};
-    // The last summon paid through any price button was paid in tickets.
+class ItemShopGreenBtn
+{
+public:
+    // By machine index: 0 skills, 1 pets, 2 equipment.
+    static constexpr std::array<Cfg::PropsType, 3> TicketTypes = {
+        Cfg::PropsType::SkillTicket, Cfg::PropsType::PetTicket, Cfg::PropsType::MagicGearTicket};
+    // The last summon paid through a price button was paid in tickets.
     static inline bool IsLastUseTicket = false;
 
-    UIButtonSuper* mBtnRoot = nullptr;  // the button itself
+    UIButtonSuper* mGameObject = nullptr;
     Platform::RectTransform* mTransNormal = nullptr;
     Platform::Text* mTmpGetNum = nullptr;
     Platform::RectTransform* mTransPropStyle1 = nullptr;
@@ -50,24 +45,10 @@ struct ItemShopGreenBtn
     Platform::Image* mImgresIconGray = nullptr;
     Platform::Text* mTmpresNumGray = nullptr;
 
-    // Prices the button for machine `type` (0..2) and one summon size. Tickets are planned up to
-    // the amount held, never more, so that a plan never asks for a spend the record refuses.
-    void PlanB(int type, const Cfg::ConsumeValue& consumeValue);
-    bool IsAllowConsume() const { return ConsumeTicket > 0 || ConsumeGem > 0; }
-    // Spends the planned price; false when there is none or the record refused the spend.
-    bool Consume();
-
-    Cfg::PropsType TicketType() const { return propsTicketType; }
-    int SummCnt() const { return mSummCnt; }
-    ReceiveType SummonReceiveType() const { return ConsumeGem > 0 ? ReceiveType::Gem : ReceiveType::None; }
-
-    Platform::BigInteger ConsumeTicket;
-    Platform::BigInteger ConsumeGem;
-
     template <class V>
     void Visit(V& v)
     {
-        v.Field("mBtnRoot", mBtnRoot);
+        v.Field("mGameObject", mGameObject);
         v.Field("mTransNormal", mTransNormal);
         v.Field("mTmpGetNum", mTmpGetNum);
         v.Field("mTransPropStyle1", mTransPropStyle1);
@@ -84,6 +65,22 @@ struct ItemShopGreenBtn
         v.Field("mImgresIconGray", mImgresIconGray);
         v.Field("mTmpresNumGray", mTmpresNumGray);
     }
+
+    // Prices the button for machine `type` (0 to 2) and a summon size.
+    void PlanB(int type, const Cfg::ConsumeValue& consumeValue);
+    bool IsAllowConsume() const { return ConsumeTicket.Sign() > 0 || ConsumeGem.Sign() > 0; }
+    // Spends the planned price; false when there is none or the spend was refused.
+    bool Consume();
+
+    Cfg::PropsType TicketType() const { return propsTicketType; }
+    int SummCnt() const { return mSummCnt; }
+    Cfg::ReceiveType SummonReceiveType() const
+    {
+        return ConsumeGem.Sign() > 0 ? Cfg::ReceiveType::Gem : Cfg::ReceiveType::None;
+    }
+
+    Platform::BigInteger ConsumeTicket{0};
+    Platform::BigInteger ConsumeGem{0};
 
 private:
     Cfg::PropsType propsTicketType = Cfg::PropsType::SkillTicket;

@@ -5,9 +5,11 @@
 #include "config/EnumTraits.h"
 #include "core/assets/SpriteLoadHelper.h"
 #include "platform/GameObject.h"
+#include "platform/Transform.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/WidgetTweens.h"
+#include "platform/ui/LayoutBindings.h"
 
 namespace Ostrand::UI
 {
@@ -54,6 +56,17 @@ constexpr Cfg::PropsType BadgeKinds[] = {Cfg::PropsType::Weapon, Cfg::PropsType:
 
 }  // namespace
 
+GameObject* PropShopGetCompsExt::CellNode(const PropShopGetComps& comp)
+{
+    if (comp.mTransRNode == nullptr)
+    {
+        return nullptr;
+    }
+    GameObject& node = comp.mTransRNode->GetGameObject();
+    Transform* parent = node.GetTransform().Parent();
+    return node.GetComponent<LayoutBindings>() != nullptr || parent == nullptr ? &node : &parent->GetGameObject();
+}
+
 void PropShopGetCompsExt::Reset(PropShopGetComps& comp)
 {
     if (comp.mImgHigh != nullptr)
@@ -81,9 +94,9 @@ void PropShopGetCompsExt::Reset(PropShopGetComps& comp)
     }
     SetScale(comp.mTranssmallEquipIcon, 0);
     SetScale(comp.mImgequipicon, 0);
-    if (comp.mTransRNode != nullptr)
+    if (GameObject* cell = CellNode(comp))
     {
-        comp.mTransRNode->GetGameObject().SetActive(false);
+        cell->SetActive(false);
     }
 }
 
@@ -132,11 +145,11 @@ void PropShopGetCompsExt::InitSmallEquipIcon(PropShopGetComps& comp, Cfg::PropsT
     }
 }
 
-Routine PropShopGetCompsExt::InitIcon(PropShopGetComps& comp, std::string resPath)
+Routine PropShopGetCompsExt::InitIcon(PropShopGetComps comp, std::string resPath)
 {
-    if (comp.mTransRNode != nullptr)
+    if (GameObject* cell = CellNode(comp))
     {
-        comp.mTransRNode->GetGameObject().SetActive(true);
+        cell->SetActive(true);
     }
     if (comp.mImgequipicon != nullptr)
     {
@@ -146,7 +159,7 @@ Routine PropShopGetCompsExt::InitIcon(PropShopGetComps& comp, std::string resPat
     co_return;
 }
 
-void PropShopGetCompsExt::StartGlow(PropShopGetComps& comp)
+void PropShopGetCompsExt::StartGlow(const PropShopGetComps& comp)
 {
     if (comp.mImgHigh == nullptr)
     {
@@ -159,7 +172,7 @@ void PropShopGetCompsExt::StartGlow(PropShopGetComps& comp)
         .SetId(TweenId(comp.mImgHigh));
 }
 
-void PropShopGetCompsExt::FlareOut(PropShopGetComps& comp, double delay)
+void PropShopGetCompsExt::FlareOut(const PropShopGetComps& comp, double delay)
 {
     if (comp.mImgflare == nullptr)
     {
@@ -177,29 +190,28 @@ void PropShopGetCompsExt::Anim(PropShopGetComps& comp, float delayTime, bool isH
     {
         return;
     }
-    PropShopGetComps* cell = &comp;
     Tweens::Scale(comp.mImgFront->GetTransform(), 1.0f, FrontGrowSeconds)
         ->SetEase(Ease::Linear)
         .SetDelay(delayTime)
         .OnComplete(
-            [cell, isHight]
+            [cell = comp, isHight]
             {
-                SetScale(cell->mTransquaily, 1);
-                SetScale(cell->mTranssmallEquipIcon, 1);
-                SetScale(cell->mImgequipicon, 1);
-                SetScale(cell->mTmpNum, 1);
-                if (cell->mImgflare != nullptr)
+                SetScale(cell.mTransquaily, 1);
+                SetScale(cell.mTranssmallEquipIcon, 1);
+                SetScale(cell.mImgequipicon, 1);
+                SetScale(cell.mTmpNum, 1);
+                if (cell.mImgflare != nullptr)
                 {
-                    cell->mImgflare->GetTransform().SetLocalScale(flareScale);
-                    cell->mImgflare->GetTransform().SetLocalEulerAngles({0, 0, 0});
+                    cell.mImgflare->GetTransform().SetLocalScale(flareScale);
+                    cell.mImgflare->GetTransform().SetLocalEulerAngles({0, 0, 0});
                 }
                 if (isHight)
                 {
-                    StartGlow(*cell);
+                    StartGlow(cell);
                 }
                 // The flare goes as the cover starts to fade.
-                Tweens::Fade(*cell->mImgFront, 0, 0.2)->SetEase(Ease::Linear).SetDelay(0.2);
-                FlareOut(*cell, 0.2);
+                Tweens::Fade(*cell.mImgFront, 0, 0.2)->SetEase(Ease::Linear).SetDelay(0.2);
+                FlareOut(cell, 0.2);
             });
 }
 
@@ -209,24 +221,23 @@ void PropShopGetCompsExt::AnimAndHeight(PropShopGetComps& comp, float delayTime)
     {
         return;
     }
-    PropShopGetComps* cell = &comp;
     Tweens::Scale(comp.mImgFront->GetTransform(), 0.5f, FrontGrowSeconds)
         ->SetEase(Ease::Linear)
         .SetDelay(delayTime)
         .OnComplete(
-            [cell]
+            [cell = comp]
             {
-                SetScale(cell->mTransquaily, 1);
-                SetScale(cell->mTranssmallEquipIcon, 1);
-                SetScale(cell->mImgequipicon, 1);
-                if (cell->mImgflare != nullptr)
+                SetScale(cell.mTransquaily, 1);
+                SetScale(cell.mTranssmallEquipIcon, 1);
+                SetScale(cell.mImgequipicon, 1);
+                if (cell.mImgflare != nullptr)
                 {
-                    cell->mImgflare->GetTransform().SetLocalScale(flareScale);
-                    cell->mImgflare->GetTransform().SetLocalEulerAngles({0, 0, 0});
+                    cell.mImgflare->GetTransform().SetLocalScale(flareScale);
+                    cell.mImgflare->GetTransform().SetLocalEulerAngles({0, 0, 0});
                 }
-                cell->mImgFront->SetAlpha(0);
-                StartGlow(*cell);
-                FlareOut(*cell, 0);
+                cell.mImgFront->SetAlpha(0);
+                StartGlow(cell);
+                FlareOut(cell, 0);
             });
 }
 

@@ -2,11 +2,13 @@
 
 // A summon result cell and its reveal: a front cover that pops and fades, the item icon, a kind
 // badge, a rarity mark, a flare tinted by rarity and, for high results, a pulsing glow. The chest
-// reveal and the trait-dungeon result share the cell.
+// reveal and the trait-dungeon result share the cell. A cell is a handful of node pointers, so a
+// copy serves as well as the original: the reveals keep their own copy, a caller may pass a local.
 
 #include <string>
 
 #include "config/enums/PropsType.h"
+#include "platform/GameObject.h"
 #include "platform/Color.h"
 #include "platform/RectTransform.h"
 #include "platform/Routine.h"
@@ -62,12 +64,16 @@ public:
     static constexpr Platform::Vector3 flareScale{1.5f, 1.5f, 1};
     static constexpr float BadgeScale = 0.3f;
 
+    // The cell's own node: the one carrying its binding list, which is the first control's node
+    // when that is the root, else that node's parent.
+    static Platform::GameObject* CellNode(const PropShopGetComps& comp);
+
     // Back to the hidden start state; stops the glow pulse.
     static void Reset(PropShopGetComps& comp);
     static void InitQuaily(PropShopGetComps& comp, int rarity);
     static void InitSmallEquipIcon(PropShopGetComps& comp, Cfg::PropsType propsType);
     // Shows the cell and loads the icon; a path that does not load leaves the icon without a sprite.
-    static Platform::Routine InitIcon(PropShopGetComps& comp, std::string resPath);
+    static Platform::Routine InitIcon(PropShopGetComps comp, std::string resPath);
     static void Anim(PropShopGetComps& comp, float delayTime, bool isHight);
     static void AnimAndHeight(PropShopGetComps& comp, float delayTime);
 
@@ -76,8 +82,8 @@ public:
     static void EnsureParts(PropShopGetComps& comp);
 
 private:
-    static void StartGlow(PropShopGetComps& comp);
-    static void FlareOut(PropShopGetComps& comp, double delay);
+    static void StartGlow(const PropShopGetComps& comp);
+    static void FlareOut(const PropShopGetComps& comp, double delay);
 };
 
 }  // namespace Ostrand::UI

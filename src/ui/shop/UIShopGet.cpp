@@ -155,10 +155,10 @@ void UIShopGet::OnCreate()
 {
     Arrange();
     UIShopGetComps& c = Comps;
-    c.mItemShopGreenBtnGet11.mBtnRoot->OnClick().RemoveAllListeners();
-    c.mItemShopGreenBtnGet11.mBtnRoot->OnClick().AddListener([this] { OnBtnGet11Clicked(); });
-    c.mItemShopGreenBtnGet35.mBtnRoot->OnClick().RemoveAllListeners();
-    c.mItemShopGreenBtnGet35.mBtnRoot->OnClick().AddListener([this] { OnBtnGet35Clicked(); });
+    c.mItemShopGreenBtnGet11.mGameObject->OnClick().RemoveAllListeners();
+    c.mItemShopGreenBtnGet11.mGameObject->OnClick().AddListener([this] { OnBtnGet11Clicked(); });
+    c.mItemShopGreenBtnGet35.mGameObject->OnClick().RemoveAllListeners();
+    c.mItemShopGreenBtnGet35.mGameObject->OnClick().AddListener([this] { OnBtnGet35Clicked(); });
     c.mBtnGet35Auto->OnClick().AddListener([this] { OnBtnGet35AutoClicked(); });
     c.mBtnClose->OnClick().AddListener([this] { OnBtnCloseClicked(); });
     c.mBtnStop->OnClick().AddListener([this] { OnBtnStopClicked(); });
@@ -209,8 +209,8 @@ void UIShopGet::Arrange()
              {x + 1.0f / columns - 0.01f, y + 1.0f / rows - 0.01f});
     }
     Nest(*c.mTransBtns, *c.mTransPanel, {0.02f, 0.03f}, {0.98f, 0.17f});
-    Nest(*c.mItemShopGreenBtnGet11.mBtnRoot, *c.mTransBtns, {0, 0}, {0.32f, 1});
-    Nest(*c.mItemShopGreenBtnGet35.mBtnRoot, *c.mTransBtns, {0.34f, 0}, {0.66f, 1});
+    Nest(*c.mItemShopGreenBtnGet11.mGameObject, *c.mTransBtns, {0, 0}, {0.32f, 1});
+    Nest(*c.mItemShopGreenBtnGet35.mGameObject, *c.mTransBtns, {0.34f, 0}, {0.66f, 1});
     Nest(*c.mBtnGet35Auto, *c.mTransBtns, {0.68f, 0}, {1, 1});
     Nest(*c.mTmpBtnGetAuto35Num, *c.mBtnGet35Auto, {0, 0}, {1, 0.4f});
     c.mTmpBtnGetAuto35Num->SetRaycastTarget(false);
@@ -396,7 +396,7 @@ void UIShopGet::PressAgain(bool first)
     isSelectClickBtn1 = first;
     ItemShopGreenBtn& button = first ? Comps.mItemShopGreenBtnGet11 : Comps.mItemShopGreenBtnGet35;
     button.PlanB(type, first ? SmallSummon() : LargeSummon());
-    if (ItemShopGreenBtn::IsLastUseTicket && button.SummonReceiveType() == ItemShopGreenBtn::ReceiveType::Gem)
+    if (ItemShopGreenBtn::IsLastUseTicket && button.SummonReceiveType() == Cfg::ReceiveType::Gem)
     {
         ShowTip();
         return;
@@ -446,7 +446,7 @@ void UIShopGet::OnBtnGet35AutoClicked()
     cnt = count;
     Show(Comps.mTransAutoBtn, true);
     Show(Comps.mTransBtns, false);
-    TrackSummon(cnt, AutoNames[type], static_cast<int>(ItemShopGreenBtn::ReceiveType::Gem));
+    TrackSummon(cnt, AutoNames[type], static_cast<int>(Cfg::ReceiveType::Gem));
     isLoop = true;
     StopShowReward();
     StartShowReward();

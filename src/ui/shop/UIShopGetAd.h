@@ -13,7 +13,7 @@
 #include "platform/ui/UIWindow.h"
 #include "ui/shell/IAdSimulateAction.h"
 #include "ui/shell/WindowTable.h"
-#include "ui/shop/ShopGetStyleComps.h"
+#include "ui/shop/UIShop.h"
 
 #include <string>
 

@@ -15,7 +15,7 @@
 namespace Ostrand::UI::Testing
 {
 
-class ShopWindowTest : public WindowTest
+class ShopDrawTest : public WindowTest
 {
 protected:
     void SetUp() override

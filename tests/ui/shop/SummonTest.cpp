@@ -20,12 +20,12 @@ namespace
 using Cfg::PropsType;
 using Cfg::RarityType;
 
-class SummonTest : public ShopWindowTest
+class SummonTest : public ShopDrawTest
 {
 protected:
     void SetUp() override
     {
-        ShopWindowTest::SetUp();
+        ShopDrawTest::SetUp();
         ItemShopGreenBtn::IsLastUseTicket = false;
         m_Listeners.Add<Game::UIShopGetCloseEvent>([this](Game::UIShopGetCloseEvent& m) { m_Closed.push_back(m.Type()); });
     }
@@ -186,21 +186,21 @@ TEST_F(SummonTest, AgainButtonsPayTicketsThenGemsAfterTheTip)
     ASSERT_TRUE(RevealEnds(window));
     EXPECT_EQ(window.Comps.mItemShopGreenBtnGet35.SummCnt(), 1) << "the plan covers the one ticket held";
 
-    Press(window.Comps.mItemShopGreenBtnGet35.mBtnRoot);
+    Press(window.Comps.mItemShopGreenBtnGet35.mGameObject);
     EXPECT_EQ(Held(PropsType::SkillTicket), Platform::BigInteger(0));
     EXPECT_EQ(window.Count(), 1);
     EXPECT_TRUE(ItemShopGreenBtn::IsLastUseTicket);
     ASSERT_TRUE(RevealEnds(window));
 
     const int exp = Exp(0);
-    Press(window.Comps.mItemShopGreenBtnGet35.mBtnRoot);
+    Press(window.Comps.mItemShopGreenBtnGet35.mGameObject);
     EXPECT_TRUE(Shown(window.Comps.mTransConfirmTips));
     EXPECT_EQ(Held(PropsType::Gem), Platform::BigInteger(large.Consume)) << "nothing is spent before the confirm";
     Press(window.Comps.mBtnConfirmTipsClose);
     EXPECT_FALSE(Shown(window.Comps.mTransConfirmTips));
     EXPECT_EQ(Exp(0), exp);
 
-    Press(window.Comps.mItemShopGreenBtnGet35.mBtnRoot);
+    Press(window.Comps.mItemShopGreenBtnGet35.mGameObject);
     Press(window.Comps.mBtnConfirmTipsConfirm);
     EXPECT_EQ(Held(PropsType::Gem), Platform::BigInteger(0));
     EXPECT_EQ(Exp(0), exp + large.Count);
@@ -209,7 +209,7 @@ TEST_F(SummonTest, AgainButtonsPayTicketsThenGemsAfterTheTip)
 
     // A bar count ahead of the gems held: the plan says gems, the record refuses, nothing is drawn.
     m_Data->UIGemNum = large.Consume;
-    Press(window.Comps.mItemShopGreenBtnGet35.mBtnRoot);
+    Press(window.Comps.mItemShopGreenBtnGet35.mGameObject);
     EXPECT_TRUE(window.IsComplete());
     EXPECT_EQ(Exp(0), exp + large.Count);
 

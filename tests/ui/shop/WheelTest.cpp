@@ -19,7 +19,7 @@ namespace
 
 using Cfg::PropsType;
 
-class WheelTest : public ShopWindowTest
+class WheelTest : public ShopDrawTest
 {
 protected:
     static Cfg::Global::CfgCommon& Common() { return const_cast<Cfg::Global::CfgCommon&>(Cfg::Global::TbCommon::Instance()->Data()); }
