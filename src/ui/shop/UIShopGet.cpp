@@ -30,6 +30,7 @@
 #include "sdk/SdkEventHelp.h"
 #include "ui/shell/BuiltLayout.h"
 #include "ui/shell/UniWindowHelper.h"
+#include "ui/shop/UIShop.h"
 
 namespace Ostrand::UI
 {
@@ -373,10 +374,8 @@ Routine UIShopGet::ShowReward()
             break;
         }
         Game::DataMgrCore* core = Game::DataMgrCore::Instance();
-        const BigInteger before = core->GetPropsNum(PropsType::Gem, 0);
-        core->HandlePropsDelta(PropsType::Gem, -BigInteger(large.Consume), 0, false,
-                               Game::PropsDeltaType::Cost_ShopSummon);
-        if (core->GetPropsNum(PropsType::Gem, 0) == before)
+        if (!core->HandlePropsDelta(PropsType::Gem, -BigInteger(large.Consume), 0, false,
+                                    Game::PropsDeltaType::Cost_ShopSummon))
         {
             Log::Warning("UIShopGet: the auto draw's gem payment was refused, the auto draw stops");
             OnBtnStopClicked();
@@ -409,6 +408,7 @@ void UIShopGet::PressAgain(bool first)
     const int receiveType = static_cast<int>(button.SummonReceiveType());
     if (!button.Consume())
     {
+        Log::Warning("UIShopGet: the summon's price was refused, nothing is drawn");
         RefBtnGetStatue();
         return;
     }
@@ -465,6 +465,11 @@ void UIShopGet::OnBtnCloseClicked()
     if (!isComplete)
     {
         return;
+    }
+    // The shop's draw buttons priced what was held before these summons.
+    if (UIShop* shop = UniWindowHelper::GetWindow<UIShop>())
+    {
+        shop->RefBtnGetStatue();
     }
     UniWindowHelper::CloseWindow(WindowName());
 }

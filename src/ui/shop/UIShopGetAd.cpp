@@ -85,7 +85,7 @@ void UIShopGetAd::InitData()
     const Platform::UserData& data = UserDatas();
     _type = std::clamp(data.Get<int>(0, 0), 0, 2);
     UIWindow* const* shop = data.GetIf<UIWindow*>(1);
-    _uiShop = shop != nullptr && *shop != nullptr && (*shop)->WindowName() == "Ostrand.UI.UIShop" ? *shop : nullptr;
+    _uiShop = shop != nullptr ? dynamic_cast<UIShop*>(*shop) : nullptr;
     _mRewardCnt = 0;
     _adType = AdTypes[_type];
     Comps.mShopGetStyleCompsSubShopGetStyle.SetStyle(Kinds[_type]);
@@ -168,6 +168,11 @@ void UIShopGetAd::OnAdSuccess()
         ads->AddAdCount(_adType, false);
     }
     Game::AdRewardEvent::SendEventMessage(_adType);
+    // Only while that shop is still the open one: a closed shop's card is built again when it opens.
+    if (_uiShop != nullptr && UniWindowHelper::GetWindow<UIShop>() == _uiShop)
+    {
+        _uiShop->RefAdBtn(_type);
+    }
     const int type = _type;
     const int count = _mRewardCnt;
     UniWindowHelper::CloseWindow(WindowName());

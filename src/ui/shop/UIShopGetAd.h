@@ -68,7 +68,7 @@ private:
     void OnAdSuccess();
 
     int _type = 0;
-    Platform::UIWindow* _uiShop = nullptr;
+    UIShop* _uiShop = nullptr;
     int _mRewardCnt = 0;
     Cfg::AdType _adType{};
     int sdkListener = 0;

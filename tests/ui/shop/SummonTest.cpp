@@ -10,7 +10,11 @@
 #include "config/global/CfgCommon.h"
 #include "config/output/CfgShopSummon.h"
 #include "core/events/ShopEvents.h"
+#include "core/l10n/L10nHelper.h"
+#include "platform/Format.h"
+#include "ui/shop/UIShop.h"
 #include "ui/shop/UIShopGet.h"
+#include "ui/shop/UIShopGetAd.h"
 
 namespace Ostrand::UI::Testing
 {
@@ -44,6 +48,12 @@ protected:
         EXPECT_NE(window, nullptr);
         return *window;
     }
+    // The draw window once its open is done.
+    UIShopGet* Opened()
+    {
+        UIShopGet* window = Stack().GetWindow<UIShopGet>();
+        return window != nullptr && window->Opens() > m_OpensSeen ? window : nullptr;
+    }
     bool RevealEnds(UIShopGet& window) { return FramesUntil([&] { return window.IsComplete(); }, 60 * 60); }
     void Press(UIButtonSuper* button)
     {
@@ -69,6 +79,7 @@ protected:
     }
 
     std::vector<int> m_Closed;
+    int m_OpensSeen = 0;
 };
 
 TEST_F(SummonTest, RandomByWeightPicksTheFirstRunningSumThatReachesTheDraw)
@@ -289,6 +300,64 @@ TEST_F(SummonTest, CloseIsRefusedWhileTheRevealRuns)
     ASSERT_TRUE(RevealEnds(window));
     Press(window.Comps.mBtnClose);
     EXPECT_EQ(m_Closed, std::vector<int>{0});
+}
+
+// The shop's paid draw spends, then opens this window with [machine, count]; closing the result
+// prices the shop's buttons again for what is held now.
+TEST_F(SummonTest, TheShopOpensTheDrawAndTheCloseRepricesTheShopsButtons)
+{
+    const Cfg::ConsumeValue small = Common().ShopGetGemBtn1;
+    Hold(PropsType::PetTicket, 0);
+    Hold(PropsType::Gem, small.Consume);
+    UIShop* shop = Open<UIShop>();
+    ASSERT_NE(shop, nullptr);
+    ItemShopGreenBtn& card = shop->Comps.mShopGetCompsItemList[1].mItemShopGreenBtnGet11;
+    ASSERT_TRUE(card.IsAllowConsume());
+    card.mGameObject->OnClick().Invoke();
+    FramesUntil([&] { return Opened() != nullptr; });
+    UIShopGet* window = Opened();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Type(), 1);
+    EXPECT_EQ(window->Count(), small.Count);
+    EXPECT_EQ(Held(PropsType::Gem), Platform::BigInteger(0));
+    EXPECT_FALSE(card.IsAllowConsume());
+    ASSERT_TRUE(RevealEnds(*window));
+
+    Hold(PropsType::Gem, small.Consume);
+    EXPECT_FALSE(card.IsAllowConsume()) << "priced before the gems came";
+    Press(window->Comps.mBtnClose);
+    EXPECT_TRUE(card.IsAllowConsume());
+    EXPECT_EQ(m_Closed, std::vector<int>{1});
+}
+
+// A watched video books the machine's ad, refreshes that card of the shop it came from and opens
+// the draw with the ad level's count; without a shop it still draws.
+TEST_F(SummonTest, TheAdSummonRefreshesItsShopCardAndOpensTheDraw)
+{
+    UIShop* shop = Open<UIShop>();
+    ASSERT_NE(shop, nullptr);
+    Platform::Text& label = *shop->Comps.mShopGetCompsItemList[1].mTmpAdGetNum;
+    const auto countText = [](int n) { return Platform::Format::Composite(Game::L10nHelper::GetLanguage(512001), n); };
+    EXPECT_EQ(label.GetText(), countText(5));
+    for (bool withShop : {true, false})
+    {
+        SCOPED_TRACE(withShop);
+        Platform::UserData data = withShop ? Platform::UserData{1, static_cast<Platform::UIWindow*>(shop)} : Platform::UserData{1};
+        UIShopGetAd* ad = Open<UIShopGetAd>(std::move(data));
+        ASSERT_NE(ad, nullptr);
+        const int count = ad->RewardCount();
+        ad->OnAdSimulateComplete();
+        FramesUntil([&] { return Opened() != nullptr; });
+        EXPECT_EQ(Stack().GetWindow<UIShopGetAd>(), nullptr);
+        UIShopGet* window = Opened();
+        ASSERT_NE(window, nullptr);
+        m_OpensSeen = window->Opens();
+        EXPECT_EQ(window->Type(), 1);
+        EXPECT_EQ(window->Count(), count);
+        ASSERT_TRUE(RevealEnds(*window));
+        Press(window->Comps.mBtnClose);
+    }
+    EXPECT_EQ(label.GetText(), countText(10)) << "the second ad of the day gives the second reward";
 }
 
 // Data a draw cannot work with ends the draw after a bounded number of tries: no weight at all, or a
