@@ -379,10 +379,8 @@ void UITurntable::OnBtnadturnClicked()
     {
         return;
     }
-    const BigInteger before = data->GetPropsNum(price.Id);
     // Booked with the wheel's drop reason, as the spending records have always seen it.
-    data->HandlePropsDelta(price.Id, -price.Num, false, Game::PropsDeltaType::Drop_Turntable);
-    if (data->GetPropsNum(price.Id) == before && price.Num > BigInteger(0))
+    if (!data->HandlePropsDelta(price.Id, -price.Num, false, Game::PropsDeltaType::Drop_Turntable))
     {
         Log::Warning("UITurntable: the price of the spin was refused, the wheel does not spin");
         return;
