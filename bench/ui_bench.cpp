@@ -541,6 +541,8 @@ namespace
 struct MainRig
 {
     static constexpr double Frame = 1.0 / 60;
+    // The ad configurations of the three battle buffs and the speed-up in the default data.
+    static constexpr int RunningAdIds[] = {4, 5, 6, 9};
 
     Ostrand::Bench::GameFixture fixture{"ui-main", Ostrand::Bench::DefaultSources()};
     Scene scene{"Bench"};
@@ -560,6 +562,20 @@ struct MainRig
         data->Login(1001, "");
         data->Data()->SkillData->UnlockedSkillSiteCount = 8;
         data->Data()->SettingData->Power = 1;
+        // Past the stage that opens the speed-up and the ad buffs, all four running for hours.
+        data->Data()->MaxMainStageId = data->Data()->MainStageId = 10;
+        if (!data->Data()->AdData)
+        {
+            data->Data()->AdData.emplace();
+        }
+        if (!data->Data()->AdData->SeeTimes)
+        {
+            data->Data()->AdData->SeeTimes.emplace();
+        }
+        for (int adId : RunningAdIds)
+        {
+            (*data->Data()->AdData->SeeTimes)[adId] = 1 << 20;
+        }
         // The idle count runs all along without reaching the power-saving screen.
         const_cast<::Cfg::Global::CfgCommon&>(::Cfg::Global::TbCommon::Instance()->Data()).PowerIdleTime = 1 << 30;
         std::filesystem::remove_all(dir);
@@ -635,6 +651,8 @@ void MainStackFrame(benchmark::State& state, bool withMain)
     state.counters["allocs/frame"] = double(Ostrand::Bench::Allocations() - before) / double(state.iterations());
     if (withMain && !(rig.main->_idlePowerTime > idleBefore))
         state.SkipWithError("the idle check did not count");
+    if (withMain && !rig.main->Comps.mTglAdBufferGoldIcon->IsOn())
+        state.SkipWithError("the buff countdowns do not run");
     state.counters["nodes"] = double(rig.scene.ObjectCount());
 }
 

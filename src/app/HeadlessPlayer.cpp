@@ -89,6 +89,7 @@ bool HeadlessPlayer::TryEntry(Entry& entry, const UIWindow* window)
     MoveTarget& target = entry.Target;
     target.Node = nullptr;
     target.Press = nullptr;
+    target.OnTapped = nullptr;
     target.SayPrefix = nullptr;
     target.Text.clear();
     target.IsDialog = false;
@@ -296,6 +297,10 @@ void HeadlessPlayer::Look(double now)
         if (m_Current != nullptr && TakenByTarget(m_DownHit.Get()))
         {
             ++m_Current->Played;
+            if (m_Current->Target.OnTapped)
+            {
+                m_Current->Target.OnTapped();
+            }
             Forget();
             m_RestUntil = now + m_Timing.Pause;
         }
@@ -353,6 +358,10 @@ void HeadlessPlayer::Look(double now)
     {
         const std::function<void()> press = target.Press;
         ++entry->Played;
+        if (target.OnTapped)
+        {
+            target.OnTapped();
+        }
         Forget();
         m_RestUntil = now + m_Timing.Pause;
         press();

@@ -16,6 +16,7 @@
 #include "core/patch/PatchWindow.h"
 #include "core/startup/Boot.h"
 #include "platform/GameObject.h"
+#include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/RectTransform.h"
 #include "platform/ui/Button.h"
@@ -271,6 +272,16 @@ bool TaskGoLeadsSomewhere(const Cfg::Output::CfgAssignment& row)
 }
 
 // A task in progress is followed to where it is done, when its go leads somewhere.
+// The task whose go was last followed on a main screen. A person follows a task's go once: where it
+// leads they either do the task or come back and let the battle bring it on; going there again and
+// again changes nothing.
+struct TaskGone
+{
+    ObjectRef<GameObject> Panel;  // the screen's: a later screen, even at the same address, starts anew
+    int TaskId = 0;
+};
+TaskGone LastTaskGone;
+
 bool FindTaskGo(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
 {
     if (window == nullptr || !window->Visible() || FindShownNode(*window, "mTransComplete", nodes[0]) != nullptr)
@@ -289,11 +300,13 @@ bool FindTaskGo(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
     bool complete = false;
     int progress = 0;
     if (data == nullptr || !data->GetAssignment(row, complete, progress) || row == nullptr || complete ||
-        !TaskGoLeadsSomewhere(*row))
+        !TaskGoLeadsSomewhere(*row) ||
+        (LastTaskGone.Panel.Get() == window->Panel() && LastTaskGone.TaskId == row->Id))
     {
         return false;
     }
     target.Node = FindShownNode(*window, "mBtnAssignment", nodes[1]);
+    target.OnTapped = [panel = window->Panel(), id = row->Id] { LastTaskGone = TaskGone{ObjectRef<GameObject>(panel), id}; };
     return target.Node != nullptr;
 }
 

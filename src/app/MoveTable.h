@@ -41,6 +41,9 @@ struct MoveTarget
     int DragMoves = 6;
     // A hold instead of a tap: down, then frames for this much game time, then up.
     double HoldSeconds = 0;
+    // Run once the tap (or press) has landed and been counted: a move that is played once per thing
+    // shown remembers it here, not when it first finds it.
+    std::function<void()> OnTapped;
 };
 
 // A node found by name under a window's panel, kept until the panel or the node goes.

@@ -21,6 +21,7 @@
 #include "ui/shell/UICommAdTip.h"
 #include "ui/shell/UICommGet.h"
 #include "core/events/GuideTaskEvents.h"
+#include "ui/shell/UniWindowHelper.h"
 #include "ui/shop/UIShop.h"
 #include "config/global/CfgCommon.h"
 #include "core/data/LocalDataMgr.h"
@@ -385,6 +386,12 @@ TEST_F(HeadlessPlayerTest, TheMainTaskIsClaimedWhenCompleteAndFollowedOnlyWhereI
     Game::AssignmentChange::SendEventMessage();
     PlaySeconds(6);
     EXPECT_TRUE(Stack().HasWindow<UIShop>());
+    EXPECT_EQ(m_Player->Played(), "claim_task:1,task_go:1");
+
+    // Back on the battle with the task still open: its go is not followed a second time.
+    UniWindowHelper::CloseWindow<UIShop>();
+    PlaySeconds(10);
+    EXPECT_FALSE(Stack().HasWindow<UIShop>());
     EXPECT_EQ(m_Player->Played(), "claim_task:1,task_go:1");
 }
 

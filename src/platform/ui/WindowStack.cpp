@@ -432,10 +432,17 @@ void WindowStack::Post(bool opened, const std::string& name)
 
 void WindowStack::Update()
 {
-    const std::vector<std::shared_ptr<UIWindow>> windows = m_Open;
+    // The windows open at the start of the frame (a hook may open or close others), in a list kept
+    // between frames so that a frame allocates nothing.
+    // Taken out while in use: a hook that runs the stack's frame again gets a list of its own.
+    std::vector<std::shared_ptr<UIWindow>> windows;
+    windows.swap(m_Updating);
+    windows.assign(m_Open.begin(), m_Open.end());
     for (const auto& w : windows)
         if (w->m_Prepared && w->m_Open && std::find(m_Open.begin(), m_Open.end(), w) != m_Open.end())
             Guarded(*w, "frame hook", [&] { w->OnUpdate(); });
+    windows.clear();
+    m_Updating.swap(windows);
 }
 
 void WindowStack::DeliverNotifications()

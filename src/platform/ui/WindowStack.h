@@ -174,6 +174,7 @@ private:
     LocationRule m_LocationRule;
     std::map<std::string, WindowType> m_Types;
     std::vector<std::shared_ptr<UIWindow>> m_Open;  // bottom first, ordered by layer
+    std::vector<std::shared_ptr<UIWindow>> m_Updating;  // the frame hooks' list, kept for its room
     std::map<std::string, std::shared_ptr<UIWindow>> m_Cached;
     std::map<std::string, std::shared_ptr<OpenWindowOperation>> m_Loading;
     std::map<std::string, UserData> m_LoadingData;
