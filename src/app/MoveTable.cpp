@@ -37,6 +37,8 @@
 #include "ui/shell/UITips.h"
 #include "ui/shell/UniWindowHelper.h"
 #include "ui/shop/UIShop.h"
+#include "config/global/CfgCommon.h"
+#include "core/unlock/SystemUnLockMgr.h"
 #include "ui/shop/UIShopGet.h"
 #include "ui/shop/UITurntable.h"
 
@@ -730,6 +732,46 @@ const UI::UIShop* ShopWindow()
 }
 
 // Something is left to do in the shop: a tab not seen, the free daily offer, the first gem pack.
+bool MachineUnlocked(size_t i)
+{
+    const Game::SystemUnLockMgr* unlocks = Game::SystemUnLockMgr::Instance();
+    return unlocks != nullptr && !unlocks->CheckSystemIsLocked(UI::UIShop::UnlockTypes[i]);
+}
+
+// An unlocked machine whose small draw this run has not pressed yet and that can be paid now: the
+// machines unlock with the stages, after the first visit.
+bool SmallDrawLeft(const ShopVisit& visit)
+{
+    const Game::DataMgrCore* data = Game::DataMgrCore::Instance();
+    const auto* common = Cfg::Global::TbCommon::Instance();
+    if (data == nullptr || data->Data() == nullptr || common == nullptr)
+    {
+        return false;
+    }
+    for (size_t i = 0; i < UI::UIShop::UnlockTypes.size(); ++i)
+    {
+        if ((visit.Draws & (1u << i)) == 0 && MachineUnlocked(i) &&
+            (data->GetPropsNum(UI::ItemShopGreenBtn::TicketTypes[i], 0).Sign() > 0 ||
+             data->UIGemNum >= BigInteger(common->Data().ShopGetGemBtn1.Consume)))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AnyMachineUnlocked()
+{
+    for (size_t i = 0; i < UI::UIShop::UnlockTypes.size(); ++i)
+    {
+        if (MachineUnlocked(i))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ShopHasWork()
 {
     // The visit of this run's shop window, also while it is closed.
@@ -738,7 +780,8 @@ bool ShopHasWork()
     {
         return true;
     }
-    return visit.Tabs != 0xFu || FreeDailyOpen() || GemPackBonusShows() || !visit.Ruled;
+    return visit.Tabs != 0xFu || FreeDailyOpen() || GemPackBonusShows() || (!visit.Ruled && AnyMachineUnlocked()) ||
+           SmallDrawLeft(visit);
 }
 
 // The tab bar's shop tab, while the shop is closed and has something to do.
@@ -860,7 +903,7 @@ bool FindSmallDraw(const UIWindow* window, MoveNodes&, MoveTarget& target)
         }
         if (card.mItemShopGreenBtnGet11.IsAllowConsume() && Shown(card.mItemShopGreenBtnGet11.mGameObject))
         {
-            visit.Draws |= 1u << i;
+            target.OnTapped = [&visit, i] { visit.Draws |= 1u << i; };
             target.Node = &card.mItemShopGreenBtnGet11.mGameObject->GetGameObject();
             return true;
         }
@@ -875,9 +918,18 @@ bool FindOpenRule(const UIWindow* window, MoveNodes&, MoveTarget& target)
     {
         return false;
     }
-    Visit(shop).Ruled = true;
-    target.Node = &shop->Comps.mShopGetCompsItemList[0].mBtnrule->GetGameObject();
-    return true;
+    // The rule of the first unlocked machine: a locked card's cover takes the tap.
+    for (const auto& card : shop->Comps.mShopGetCompsItemList)
+    {
+        if (!Shown(card.mImglock) && Shown(card.mBtnrule))
+        {
+            ShopVisit& visit = Visit(shop);
+            target.OnTapped = [&visit] { visit.Ruled = true; };
+            target.Node = &card.mBtnrule->GetGameObject();
+            return true;
+        }
+    }
+    return false;
 }
 
 // Done in the shop: back to the main page.
