@@ -347,6 +347,17 @@ Bench::Sources BattleSources(const std::vector<StageShape>& stages, bool keepPat
     put("battle_tbmainstage", mainStages);
     put("gear_tbweapon", Json::array({{{"Id", 1}, {"SkillId", 201}}}));
     put("gear_tbarmor", Json::array({{{"Id", 1}, {"SkillId", 101}}}));
+    // The bench's skills and pets take the game's ids without their rarities: the summon levels
+    // draw only the one rarity left (all of a million), so that the table set still passes its checks.
+    Json levels = Json::parse(sources.at("output_tbshopsummon")).at("rows");
+    for (Json& level : levels)
+    {
+        for (Json& weight : level.at("SummonPossibilities"))
+        {
+            weight["Possibility"] = weight.at("Rarity") == "Common" ? 1000000 : 0;
+        }
+    }
+    sources["output_tbshopsummon"] = Text(levels);
     return sources;
 }
 

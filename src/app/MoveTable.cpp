@@ -37,6 +37,10 @@
 #include "ui/shell/UITips.h"
 #include "ui/shell/UniWindowHelper.h"
 #include "ui/shop/UIShop.h"
+#include "config/global/CfgCommon.h"
+#include "core/unlock/SystemUnLockMgr.h"
+#include "ui/shop/UIShopGet.h"
+#include "ui/shop/UITurntable.h"
 
 namespace Ostrand::App
 {
@@ -728,6 +732,46 @@ const UI::UIShop* ShopWindow()
 }
 
 // Something is left to do in the shop: a tab not seen, the free daily offer, the first gem pack.
+bool MachineUnlocked(size_t i)
+{
+    const Game::SystemUnLockMgr* unlocks = Game::SystemUnLockMgr::Instance();
+    return unlocks != nullptr && !unlocks->CheckSystemIsLocked(UI::UIShop::UnlockTypes[i]);
+}
+
+// An unlocked machine whose small draw this run has not pressed yet and that can be paid now: the
+// machines unlock with the stages, after the first visit.
+bool SmallDrawLeft(const ShopVisit& visit)
+{
+    const Game::DataMgrCore* data = Game::DataMgrCore::Instance();
+    const auto* common = Cfg::Global::TbCommon::Instance();
+    if (data == nullptr || data->Data() == nullptr || common == nullptr)
+    {
+        return false;
+    }
+    for (size_t i = 0; i < UI::UIShop::UnlockTypes.size(); ++i)
+    {
+        if ((visit.Draws & (1u << i)) == 0 && MachineUnlocked(i) &&
+            (data->GetPropsNum(UI::ItemShopGreenBtn::TicketTypes[i], 0).Sign() > 0 ||
+             data->UIGemNum >= BigInteger(common->Data().ShopGetGemBtn1.Consume)))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AnyMachineUnlocked()
+{
+    for (size_t i = 0; i < UI::UIShop::UnlockTypes.size(); ++i)
+    {
+        if (MachineUnlocked(i))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool ShopHasWork()
 {
     // The visit of this run's shop window, also while it is closed.
@@ -736,7 +780,8 @@ bool ShopHasWork()
     {
         return true;
     }
-    return visit.Tabs != 0xFu || FreeDailyOpen() || GemPackBonusShows() || !visit.Ruled;
+    return visit.Tabs != 0xFu || FreeDailyOpen() || GemPackBonusShows() || (!visit.Ruled && AnyMachineUnlocked()) ||
+           SmallDrawLeft(visit);
 }
 
 // The tab bar's shop tab, while the shop is closed and has something to do.
@@ -858,7 +903,7 @@ bool FindSmallDraw(const UIWindow* window, MoveNodes&, MoveTarget& target)
         }
         if (card.mItemShopGreenBtnGet11.IsAllowConsume() && Shown(card.mItemShopGreenBtnGet11.mGameObject))
         {
-            visit.Draws |= 1u << i;
+            target.OnTapped = [&visit, i] { visit.Draws |= 1u << i; };
             target.Node = &card.mItemShopGreenBtnGet11.mGameObject->GetGameObject();
             return true;
         }
@@ -873,9 +918,18 @@ bool FindOpenRule(const UIWindow* window, MoveNodes&, MoveTarget& target)
     {
         return false;
     }
-    Visit(shop).Ruled = true;
-    target.Node = &shop->Comps.mShopGetCompsItemList[0].mBtnrule->GetGameObject();
-    return true;
+    // The rule of the first unlocked machine: a locked card's cover takes the tap.
+    for (const auto& card : shop->Comps.mShopGetCompsItemList)
+    {
+        if (!Shown(card.mImglock) && Shown(card.mBtnrule))
+        {
+            ShopVisit& visit = Visit(shop);
+            target.OnTapped = [&visit] { visit.Ruled = true; };
+            target.Node = &card.mBtnrule->GetGameObject();
+            return true;
+        }
+    }
+    return false;
 }
 
 // Done in the shop: back to the main page.
@@ -907,6 +961,99 @@ bool FindRulePage(const UIWindow* window, MoveNodes&, MoveTarget& target)
 constexpr char RuleCloseButton[] = "mBtnClose";
 
 
+// The summon result window: once a reveal is over, one draw again with the smaller button, then one
+// auto cycle (stopped while its first reveal runs), then close. Each step is skipped when it cannot
+// be paid. The steps are counted per opening of the window.
+struct SummonSteps
+{
+    int Open = -1;
+    int DrawsAtOpen = 0;
+    bool AutoSeen = false;
+};
+SummonSteps& StepsOf(const UI::UIShopGet& window)
+{
+    static SummonSteps steps;
+    if (steps.Open != window.Opens())
+    {
+        steps = {window.Opens(), window.Draws(), false};
+    }
+    steps.AutoSeen = steps.AutoSeen || window.IsLoop();
+    return steps;
+}
+const UI::UIShopGet* SummonWindow(const UIWindow* window)
+{
+    return dynamic_cast<const UI::UIShopGet*>(window);
+}
+GameObject* ShownButton(const Component* button)
+{
+    return button != nullptr && button->GetGameObject().ActiveInHierarchy() ? &button->GetGameObject() : nullptr;
+}
+
+bool FindSummonAgain(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UI::UIShopGet* summon = SummonWindow(window);
+    if (summon == nullptr || !summon->IsComplete() || summon->IsLoop())
+    {
+        return false;
+    }
+    const SummonSteps& steps = StepsOf(*summon);
+    const auto& button = summon->Comps.mItemShopGreenBtnGet11;
+    if (summon->Draws() != steps.DrawsAtOpen || !button.IsAllowConsume())
+    {
+        return false;
+    }
+    target.Node = ShownButton(button.mGameObject);
+    return target.Node != nullptr;
+}
+
+bool FindSummonAuto(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UI::UIShopGet* summon = SummonWindow(window);
+    if (summon == nullptr || !summon->IsComplete() || summon->IsLoop() || StepsOf(*summon).AutoSeen ||
+        !summon->Comps.mItemShopGreenBtnGet35.IsAllowConsume())
+    {
+        return false;
+    }
+    target.Node = ShownButton(summon->Comps.mBtnGet35Auto);
+    return target.Node != nullptr;
+}
+
+bool FindSummonStop(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UI::UIShopGet* summon = SummonWindow(window);
+    if (summon == nullptr || !summon->IsLoop())
+    {
+        return false;
+    }
+    StepsOf(*summon);
+    target.Node = ShownButton(summon->Comps.mBtnStop);
+    return target.Node != nullptr;
+}
+
+bool FindSummonClose(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UI::UIShopGet* summon = SummonWindow(window);
+    if (summon == nullptr || !summon->IsComplete() || summon->IsLoop())
+    {
+        return false;
+    }
+    target.Node = ShownButton(summon->Comps.mBtnClose);
+    return target.Node != nullptr;
+}
+
+// The wheel is spun while a free spin is ready: its button takes taps and no spin runs.
+bool FindFreeSpin(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const auto* wheel = dynamic_cast<const UI::UITurntable*>(window);
+    if (wheel == nullptr || wheel->Comps.mOBtnFull->GetGameObject().ActiveSelf() ||
+        !wheel->Comps.mBtnturn->Interactable() || wheel->Comps.mTransturnFreeGray->GetGameObject().ActiveSelf())
+    {
+        return false;
+    }
+    target.Node = ShownButton(wheel->Comps.mBtnturn);
+    return target.Node != nullptr;
+}
+
 constexpr PlayerMove Moves[] = {
     {PatchWindowMoves, "message_box", &FindMessageBox},
     {"UITips", "confirm", &FindConfirm},
@@ -926,6 +1073,11 @@ constexpr PlayerMove Moves[] = {
     {"UIShop", "close_shop", &FindCloseShop},
     {"UIShopRule", "rule_page", &FindRulePage},
     {"UIShopRule", "rule_close", &TapShown<RuleCloseButton>},
+    {"UIShopGet", "summon_again", &FindSummonAgain},
+    {"UIShopGet", "summon_auto_cycle", &FindSummonAuto},
+    {"UIShopGet", "summon_stop", &FindSummonStop},
+    {"UIShopGet", "summon_close", &FindSummonClose},
+    {"UITurntable", "wheel_free_spin", &FindFreeSpin},
     {"UIMain", "claim_task", &FindTaskClaim},
     {"UIMain", "task_go", &FindTaskGo},
     {"UIMain", "cast_skill", &FindReadySkill},

@@ -17,6 +17,8 @@
 #include "config/output/CfgAssignmentBoom.h"
 #include "config/output/CfgOfflineReward.h"
 #include "config/output/CfgShopSummon.h"
+#include "config/battle/CfgSkill.h"
+#include "config/gear/CfgWeapon.h"
 #include "config/pet/CfgPet.h"
 #include "config/pet/CfgShardsUpgrade.h"
 #include "config/purchase/CfgFirstChargeGift.h"
@@ -44,7 +46,7 @@ using CheckedTables =
              Equipment::TbEquipmentCombineGridUnlock, Equipment::TbEquipment, Relic::TbRelicClass,
              Relic::TbRelic, Relic::TbRelicEnhance, Market::TbMarketBase, Market::TbMarketWorkbench,
              Market::TbMarketAbility, Market::TbMarketQuest, Battle::TbUnitStyle, Battle::TbLeader,
-             Pet::TbShardsUpgrade>;
+             Pet::TbShardsUpgrade, Battle::TbSkill, Gear::TbWeapon>;
 
 const json none = json::array();
 const char* const types[] = {"Weapon", "Shield", "Necklace", "Ring"};
@@ -89,9 +91,42 @@ json Idle(int goldCollectTime)
             {"AdRewardTime", 3600}};
 }
 
-json Summon(int level, int exp)
+// A level weighing the seven rarities in parts per million: all on Rare unless given.
+json Summon(int level, int exp, std::vector<int> weights = {0, 0, 1000000, 0, 0, 0, 0})
 {
-    return {{"Level", level}, {"Exp", exp}, {"SummonPossibilities", none}, {"ShowRarity", "Epic"}};
+    const char* rarities[] = {"Common", "Uncommon", "Rare", "Epic", "Legendary", "Mythic", "Exotic"};
+    json list = json::array();
+    for (size_t i = 0; i < weights.size(); ++i)
+        list.push_back({{"Rarity", rarities[i % 7]}, {"Possibility", weights[i]}});
+    return {{"Level", level}, {"Exp", exp}, {"SummonPossibilities", list}, {"ShowRarity", "Epic"}};
+}
+
+json SkillRow(int id)
+{
+    json grade = {{"Base", 1}, {"Delta", 1}, {"Grade", 1}};
+    return {{"Id", id},           {"Valid", true},       {"Type", "Battlesphere"},
+            {"Rarity", "Rare"},   {"LockCfg", {{"FrontId", 0}, {"LockType", "None"}, {"LockParams", none}}},
+            {"OwnedEffect", grade}, {"EffectValue", grade}, {"CoolDown", 1.0},
+            {"Duration", 1.0},    {"EffectSpeed", 1.0},  {"EffectRange", 1},
+            {"EffectDelay", 0.0}, {"EffectFade", 0.0},   {"EffectType", 0},
+            {"EffectBullets", {0}}, {"ExtraParams", {0, 0, 0}}, {"Name", 0},
+            {"Des", 0},           {"IconPath", ""},      {"GrayIconPath", ""},
+            {"ResPath", ""},      {"SubResPath", none}};
+}
+
+json WeaponRow(int id)
+{
+    json grade = {{"Base", 1}, {"Delta", 1}, {"Grade", 1}};
+    return {{"Id", id},
+            {"Valid", true},
+            {"Rarity", "Rare"},
+            {"LockCfg", {{"FrontId", 0}, {"LockType", "None"}, {"LockParams", none}}},
+            {"OwnedEffect", grade},
+            {"MaxOwnedEffect", 1},
+            {"EquippedEffect", grade},
+            {"SkillId", 0},
+            {"Name", 0},
+            {"IconPath", ""}};
 }
 
 json Boom(int stages, int rewards, int icons)
@@ -321,7 +356,7 @@ json Quest(int id, int frontId, const char* type, int target)
 // Gold, a pet, and index 0 of every other kind the rules address by kind alone.
 std::vector<json> Props()
 {
-    std::vector<json> rows = {Prop(1, "Gold", 0), Prop(2, "Pet", 3)};
+    std::vector<json> rows = {Prop(1, "Gold", 0), Prop(2, "Pet", 3), Prop(3, "Skill", 5), Prop(4, "Weapon", 6)};
     int id = 100;
     for (const char* type : {"Gem",          "OreCube",      "Crystal",         "CP",
                              "PP",           "RelicCoin",    "TraitCoin",       "StarAsh",
@@ -339,6 +374,8 @@ std::map<std::string, std::vector<json>> GoodSet()
     return {
         {"global_tbprops", Props()},
         {"pet_tbpet", {PetRow(3)}},
+        {"battle_tbskill", {SkillRow(5)}},
+        {"gear_tbweapon", {WeaponRow(6)}},
         {"output_tbshopsummon", {Summon(1, 10), Summon(2, 0)}},
         {"output_tbadconfig", {AdRow({{{"Level", 1}, {"Exp", 0}, {"RewardNum", 1}}})}},
         {"output_tbofflinereward", {Idle(60)}},
@@ -419,6 +456,22 @@ TEST(SourceChecks, RefuseWhatTheRulesCannotWorkWith)
         {"output_tbshopsummon",
          {},
          {"output_tbshopsummon.json: the last summon level must be the top level, with Exp 0"}},
+        {"output_tbshopsummon",
+         {Summon(1, 0), Summon(2, 10, {0, 0, 1000000, 0, 0}), Summon(3, 0, {0, 0, 999999, 0, 0, 0, 0})},
+         {"output_tbshopsummon.json: row 1: field Exp: only the last summon level may have Exp 0: the levels after "
+          "it are never reached",
+          "output_tbshopsummon.json: row 2: field SummonPossibilities: a level weighs the seven rarities, Common to "
+          "Exotic, in order",
+          "output_tbshopsummon.json: row 3: field SummonPossibilities: the weights sum to 999999, not 1000000 (parts "
+          "per million)"}},
+        {"output_tbshopsummon",
+         {Summon(1, 0, {0, 0, 999000, 1000, 0, 0, 0})},
+         {"output_tbshopsummon.json: row 1: field SummonPossibilities[3]: the skill summon has no valid, unlocked "
+          "Epic item for this weight",
+          "output_tbshopsummon.json: row 1: field SummonPossibilities[3]: the pet summon has no valid, unlocked Epic "
+          "item for this weight",
+          "output_tbshopsummon.json: row 1: field SummonPossibilities[3]: the gear summon has no valid, unlocked "
+          "Epic item for this weight"}},
         {"output_tbassignmentboom",
          {Boom(3, 3, 2)},
          {"output_tbassignmentboom.json: row 1: field TaskStageId: TaskStageId, Rewards and IconPath need "
