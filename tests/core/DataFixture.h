@@ -52,7 +52,7 @@ protected:
         m_Data = singletons.CreateSingleton<DataMgr>(0, DataMgr::Setup{m_RegionUrl});
         NetMgr::Setup net;
         net.Settings = {"http://127.0.0.1:9/game", 5.0, "1.0.0"};
-        net.Services.Transport = m_NetTransport != nullptr ? m_NetTransport : &m_Transport;
+        net.Services.Transport = NetTransport();
         net.Services.Presenter = &m_Presenter;
         net.Services.Realtime = [this] { return m_Clock.Realtime(); };
         net.Services.DeviceUId = [] { return std::string("device-1"); };
@@ -82,6 +82,9 @@ protected:
         }
     }
 
+    // What NetMgr talks through: the scripted transport unless a test brings its own.
+    virtual INetTransport* NetTransport() { return &m_Transport; }
+
     // The record text the device store holds for a player, empty when none.
     std::string StoredRecord(int uid) const { return m_Local->GetString(DataMgr::RecordKey(uid), "", true); }
 
@@ -104,8 +107,6 @@ protected:
     std::string m_RegionUrl;
     Platform::FakeClock m_Clock;
     FakeTransport m_Transport;
-    // When set before SetUp, NetMgr talks through it instead of the scripted transport.
-    INetTransport* m_NetTransport = nullptr;
     FakePresenter m_Presenter;
     std::unique_ptr<Platform::DeviceStore> m_Store;
     std::unique_ptr<Platform::Engine> m_Engine;

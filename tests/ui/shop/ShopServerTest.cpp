@@ -86,8 +86,6 @@ public:
 class ShopServerTest : public WindowTest
 {
 protected:
-    ShopServerTest() { m_NetTransport = &m_Recorder; }
-
     void SetUp() override
     {
         m_Server = std::make_unique<Game::Testing::ServerProcess>(
@@ -110,6 +108,7 @@ protected:
         WindowTest::TearDown();
         m_Server.reset();
     }
+    Game::INetTransport* NetTransport() override { return &m_Recorder; }
 
     // Frames until `done`; while an exchange is in flight a frame waits for it (at most its own
     // length of real time), so the fake clock never runs ahead of the server.
