@@ -52,7 +52,7 @@ protected:
         m_Data = singletons.CreateSingleton<DataMgr>(0, DataMgr::Setup{m_RegionUrl});
         NetMgr::Setup net;
         net.Settings = {"http://127.0.0.1:9/game", 5.0, "1.0.0"};
-        net.Services.Transport = &m_Transport;
+        net.Services.Transport = NetTransport();
         net.Services.Presenter = &m_Presenter;
         net.Services.Realtime = [this] { return m_Clock.Realtime(); };
         net.Services.DeviceUId = [] { return std::string("device-1"); };
@@ -81,6 +81,9 @@ protected:
             Step(seconds);
         }
     }
+
+    // What NetMgr talks through: the scripted transport unless a test brings its own.
+    virtual INetTransport* NetTransport() { return &m_Transport; }
 
     // The record text the device store holds for a player, empty when none.
     std::string StoredRecord(int uid) const { return m_Local->GetString(DataMgr::RecordKey(uid), "", true); }

@@ -11,6 +11,7 @@
 #include "ui/shell/ItemFlyChestComps.h"
 #include "ui/shell/UIMain.h"
 #include "ui/shell/UIMainTab.h"
+#include "ui/shop/UIPassCardLeaderInfo.h"
 #include "ui/shop/UIShop.h"
 
 #include <string_view>
@@ -107,6 +108,8 @@ std::set<std::string> NamedAssetPaths(Cfg::Tables& tables)
     paths.insert(UI::UIMain::SkillFramePaths.begin(), UI::UIMain::SkillFramePaths.end());
     paths.insert(UI::UIShop::GemPackIcons.begin(), UI::UIShop::GemPackIcons.end());
     paths.insert(UI::UIShop::StarAshCellPath);
+    for (const auto& member : Cfg::EnumTraits<Cfg::Quality>::Members)
+        paths.insert(UI::UIPassCardLeaderInfo::QualityPath(member.Value));
     paths.insert(Game::BattlePrefabPath);
     for (const std::string& path : SkillViewSpritePaths())
         paths.insert(path);

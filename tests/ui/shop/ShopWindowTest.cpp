@@ -4,10 +4,13 @@
 
 #include "../WindowFixture.h"
 #include "config/global/CfgProps.h"
+#include "config/output/CfgAdConfig.h"
 #include "config/output/CfgShopSummon.h"
 #include "config/purchase/CfgShopItem.h"
 #include "core/events/UIControlEvents.h"
 #include "core/l10n/L10nHelper.h"
+#include "core/util/TimeHelper.h"
+#include "liveops/DataMgrShop.h"
 #include "liveops/GoodsMgr.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
@@ -274,6 +277,133 @@ TEST_F(ShopWindowTest, TheRulePagesFromTheFirstToTheLastLevel)
     EXPECT_EQ(rule->Level(), last);
     EXPECT_FALSE(rule->Comps.mBtnRight->GetGameObject().ActiveSelf());
     EXPECT_EQ(rule->Comps.mBtnLeft->GetGameObject().ActiveSelf(), last != first);
+}
+
+TEST_F(ShopWindowTest, EachMachineCardShowsTheLevelOfItsOwnExp)
+{
+    const auto& rows = Cfg::Output::TbShopSummon::Instance()->DataList();
+    ASSERT_GE(rows.size(), 3u);
+    const int first = rows[0]->Exp;
+    const int second = rows[1]->Exp;
+    int total = 0;  // the exp that reaches the last level
+    for (const auto* row : rows)
+    {
+        total += row->Exp;
+    }
+    const std::string max = Game::L10nHelper::GetLanguage(ShopGetCompsExt::MaxTextId);
+    struct Case
+    {
+        int machine;  // 0 skills, 1 pets, 2 gear
+        int exp;
+        int lv;
+        std::string progress;
+        float bar;  // share of the full bar
+    };
+    const Case cases[] = {
+        {0, 0, rows[0]->Level, "0/" + std::to_string(first), 0},
+        {1, first - 1, rows[0]->Level, std::to_string(first - 1) + "/" + std::to_string(first),
+         float(first - 1) / float(first)},
+        {2, first, rows[1]->Level, "0/" + std::to_string(second), 0},
+        {0, first + second / 2, rows[1]->Level, std::to_string(second / 2) + "/" + std::to_string(second),
+         float(second / 2) / float(second)},
+        {1, total, rows.back()->Level, max, 1},
+        {2, total + 12345, rows.back()->Level, max, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.machine) + " at " + std::to_string(c.exp));
+        const int exps[3] = {c.machine == 0 ? c.exp : 0, c.machine == 1 ? c.exp : 0, c.machine == 2 ? c.exp : 0};
+        Record().SkillData->ShopSkillExp = exps[0];
+        Record().PetData->ShopPetExp = exps[1];
+        Record().EquipData->EquipShopExp = exps[2];
+        UIShop* shop = Open<UIShop>(Platform::UserData{10, std::any()});
+        ASSERT_NE(shop, nullptr);
+        Frames(2);
+        for (int m = 0; m < 3; ++m)
+        {
+            SCOPED_TRACE(m);
+            const ShopGetComps& card = shop->Comps.mShopGetCompsItemList[size_t(m)];
+            const bool mine = m == c.machine;
+            const std::string lv = Game::L10nHelper::GetLanguage(ShopGetCompsExt::LevelTextId) +
+                                   std::to_string(mine ? c.lv : rows[0]->Level);
+            EXPECT_EQ(card.mTmpLv->GetText(), lv);
+            EXPECT_EQ(card.mTmpLvProgress->GetText(), mine ? c.progress : "0/" + std::to_string(first));
+            EXPECT_NEAR(card.mRectlvbar->SizeDelta().x, (mine ? c.bar : 0.0f) * ShopGetComps::BarWidth, 0.01f);
+        }
+        Stack().CloseWindow(Platform::TypeName<UIShop>());
+        Frames(2);
+    }
+}
+
+TEST_F(ShopWindowTest, TheAdDrawShowsItsStateAndCountsDownToReady)
+{
+    const Cfg::Output::CfgAdConfig* ad = Cfg::Output::TbAdConfig::Instance()->GetByAdType(Cfg::AdType::ShopSkill);
+    ASSERT_NE(ad, nullptr);
+    const std::string exhausted = "次数耗尽";
+    struct Case
+    {
+        const char* name;
+        bool weekCard;
+        int seen;      // ads seen today
+        int cooldown;  // seconds left
+        bool gray, normal, free, time, interactable;
+    };
+    const Case cases[] = {
+        {"no week card", false, 0, 0, true, true, false, false, true},
+        {"ready", true, 0, 0, false, true, true, false, true},
+        {"second of the day", true, 1, 0, false, true, true, false, true},
+        {"at the day's limit", true, ad->AdTimesLimit, 0, false, true, false, false, false},
+        {"cooling down", true, 1, 90, false, false, false, true, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto& times = Record().ShopData->ShopTimes;
+        if (!times)
+        {
+            times.emplace();
+        }
+        times->erase(Game::DataMgrShop::WeekCardId);
+        if (c.weekCard)
+        {
+            (*times)[Game::DataMgrShop::WeekCardId] = int(Game::TimeHelper::GetTimeStamp()) + 7 * 86400;
+        }
+        Game::AdData& seen = *Record().AdData;
+        seen.SeeDays.emplace();
+        seen.SeeTimes.emplace();
+        (*seen.SeeDays)[ad->Id] = c.seen;
+        if (c.cooldown > 0)
+        {
+            (*seen.SeeTimes)[ad->Id] = int(Game::TimeHelper::GetTimeStamp()) + c.cooldown;
+        }
+        UIShop* shop = Open<UIShop>(Platform::UserData{10, std::any()});
+        ASSERT_NE(shop, nullptr);
+        Frames(2);
+        const ShopGetComps& card = shop->Comps.mShopGetCompsItemList[0];
+        EXPECT_EQ(card.mTransAdGray->GetGameObject().ActiveSelf(), c.gray);
+        EXPECT_EQ(card.mTransAdNormal->GetGameObject().ActiveSelf(), c.normal);
+        EXPECT_EQ(card.mTmpAdGetFree->GetGameObject().ActiveSelf(), c.free);
+        EXPECT_EQ(card.mTmpAdTime->GetGameObject().ActiveSelf(), c.time);
+        EXPECT_EQ(card.mBtnAdGet11->IsInteractable(), c.interactable);
+        const size_t reward = std::min<size_t>(c.seen == 0 ? 0 : 1, ad->AdRewards.size() - 1);
+        EXPECT_EQ(card.mTmpAdGetNum->GetText(),
+                  c.seen >= ad->AdTimesLimit && c.weekCard
+                      ? exhausted
+                      : Platform::Format::Composite(Game::L10nHelper::GetLanguage(UIShop::CountTextId),
+                                                    ad->AdRewards[reward].RewardNum));
+        if (c.cooldown > 0)
+        {
+            const std::string start = card.mTmpAdTime->GetText();
+            EXPECT_EQ(start, Game::TimeHelper::Seconds2ClockTime(c.cooldown));
+            Seconds(30);
+            EXPECT_NE(card.mTmpAdTime->GetText(), start);
+            Seconds(c.cooldown - 30 + 1);
+            EXPECT_TRUE(card.mTmpAdGetFree->GetGameObject().ActiveSelf());
+            EXPECT_FALSE(card.mTmpAdTime->GetGameObject().ActiveSelf());
+        }
+        Stack().CloseWindow(Platform::TypeName<UIShop>());
+        Frames(2);
+    }
 }
 
 }  // namespace
