@@ -45,6 +45,8 @@ namespace
 constexpr int SkillSiteCount = 6;
 constexpr int WeaponSite = 6;
 constexpr int ArmorSite = 7;
+// The bar's last cell is the armor's.
+static_assert(ArmorSite == UIMainComps::SiteCount - 1);
 constexpr int AdLockedTipId = 423006;
 constexpr float MaskAlpha = 0.7f;
 
