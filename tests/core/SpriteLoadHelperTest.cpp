@@ -19,13 +19,14 @@ namespace
 const std::string Icon = "Assets/Res/Textures/UI/icon_gold.png";
 const std::string Other = "Assets/Res/Textures/UI/icon_gem.png";
 const std::string Common = "Assets/Res/Textures/UI/Common/box_item_common.png";
+const std::string Late = "Assets/Res/Textures/UI/icon_crystal.png";
 
 class SpriteLoadHelperTest : public AssetTest
 {
 protected:
     void SetUp() override
     {
-        UsePackage({{Icon, PngHeader(64, 32)}, {Other, PngHeader(10, 10)}, {Common, PngHeader(8, 8)}});
+        UsePackage({{Icon, PngHeader(64, 32)}, {Other, PngHeader(10, 10)}, {Common, PngHeader(8, 8)}, {Late, PngHeader(64, 32)}});
     }
 
     Image& MakeImage() { return GameObject::CreateUI("Icon").AddComponent<Image>(); }
@@ -96,14 +97,23 @@ TEST_F(SpriteLoadHelperTest, AnOverrideSpriteLoadThatCompletesAfterANewerRequest
 {
     auto operation = Assets().PreCacheAsset<SpriteAsset>(Other);
     ASSERT_TRUE(StepUntil([&] { return operation->IsFinished(); }));
-    for (const auto& [guarded, expected] : {std::pair{true, Other}, std::pair{false, Icon}})
+    // Each case loads a path of its own first: a sprite loaded once is remembered and comes at once.
+    struct Case
     {
+        bool guarded;
+        std::string first;
+        std::string expected;
+    };
+    for (const Case& c : {Case{true, Icon, Other}, Case{false, Late, Late}})
+    {
+        const bool guarded = c.guarded;
+        const std::string& expected = c.expected;
         Image& image = MakeImage();
         if (guarded)
         {
             image.GetGameObject().AddComponent<ImageLocation>();
         }
-        SpriteLoadHelper::LoadOverrideSprite(image, Icon, false);
+        SpriteLoadHelper::LoadOverrideSprite(image, c.first, false);
         EXPECT_FALSE(image.Enabled());
         SpriteLoadHelper::LoadOverrideSprite(image, Other, true);
         EXPECT_EQ(image.OverrideSprite()->Path, Other);
@@ -116,6 +126,22 @@ TEST_F(SpriteLoadHelperTest, AnOverrideSpriteLoadThatCompletesAfterANewerRequest
             EXPECT_EQ(image.GetGameObject().GetComponent<ImageLocation>()->LocationUrl, Other);
         }
     }
+}
+
+// A cell drawn again with the sprite it showed before takes it at once: no second load, no frame
+// without it.
+TEST_F(SpriteLoadHelperTest, ASpriteLoadedOnceIsShownAtOnceByTheNextRequest)
+{
+    Assets();  // the asset cache remembers the loads, as it does in a run
+    Image& first = MakeImage();
+    SpriteLoadHelper::LoadSprite(first, Late, false);
+    EXPECT_EQ(first.GetSprite(), nullptr);
+    Step(60);
+    ASSERT_NE(first.GetSprite(), nullptr);
+    Image& again = MakeImage();
+    SpriteLoadHelper::LoadSprite(again, Late, false);
+    EXPECT_EQ(again.GetSprite(), first.GetSprite());
+    EXPECT_TRUE(again.Enabled());
 }
 
 TEST_F(SpriteLoadHelperTest, ARendererIsScaledToThePixelSizeAsked)

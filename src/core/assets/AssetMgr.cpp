@@ -422,3 +422,39 @@ GameObject* AssetMgr::CreateUIEffect(const std::string& path, Transform* parent,
 }
 
 }  // namespace Ostrand::Game
+
+namespace Ostrand::Game
+{
+
+Platform::SpritePtr AssetMgr::RecentSprite(const std::string& path) const
+{
+    for (const auto& [recent, sprite] : m_RecentSprites)
+    {
+        if (recent == path)
+        {
+            return sprite;
+        }
+    }
+    return nullptr;
+}
+
+void AssetMgr::RememberSprite(const std::string& path, Platform::SpritePtr sprite)
+{
+    if (!sprite || path.empty())
+    {
+        return;
+    }
+    auto it = std::find_if(m_RecentSprites.begin(), m_RecentSprites.end(),
+                           [&path](const auto& recent) { return recent.first == path; });
+    if (it != m_RecentSprites.end())
+    {
+        m_RecentSprites.erase(it);
+    }
+    else if (m_RecentSprites.size() >= RecentSpriteCount)
+    {
+        m_RecentSprites.erase(m_RecentSprites.begin());
+    }
+    m_RecentSprites.emplace_back(path, std::move(sprite));
+}
+
+}  // namespace Ostrand::Game

@@ -7,6 +7,7 @@
 #include "platform/AssetHandle.h"
 #include "platform/Object.h"
 #include "platform/ObjectPool.h"
+#include "platform/Sprite.h"
 #include "platform/Routine.h"
 #include "platform/SingletonRegistry.h"
 #include "platform/Vector.h"
@@ -83,6 +84,12 @@ public:
         return it == m_CacheAssetHandles.end() ? nullptr : it->second->GetAsset<T>();
     }
     bool IsCached(const std::string& path) const { return m_CacheAssetHandles.contains(path); }
+
+    // The sprites of the latest loads by path, a few dozen: a screen that draws a cell again with a
+    // sprite it showed before takes it at once instead of reading its file again.
+    static constexpr std::size_t RecentSpriteCount = 64;
+    Platform::SpritePtr RecentSprite(const std::string& path) const;
+    void RememberSprite(const std::string& path, Platform::SpritePtr sprite);
     bool IsCaching(const std::string& path) const { return m_CachingAssets.contains(path); }
 
     // Loads one path into the cache unless it is empty, cached or loading (then the operation ends at
@@ -178,6 +185,8 @@ private:
     std::unordered_map<std::string, std::unique_ptr<SceneObjectPool>> m_SceneObjectPools;
     std::unordered_set<std::string> m_CachingAssets;
     std::unordered_map<std::string, std::shared_ptr<Platform::AssetHandle>> m_CacheAssetHandles;
+    // Oldest first; a remembered path moves to the end.
+    std::vector<std::pair<std::string, Platform::SpritePtr>> m_RecentSprites;
     // Batch loads may finish after the cache is gone; they check this first.
     std::shared_ptr<bool> m_Lifetime = std::make_shared<bool>(true);
 };

@@ -64,10 +64,15 @@ void LoadAsync(const std::string& location, std::function<void(SpritePtr)> apply
         return;
     }
     handle->AddCompleted(
-        [apply = std::move(apply)](AsyncOperationBase& operation)
+        [apply = std::move(apply), location](AsyncOperationBase& operation)
         {
             auto& done = static_cast<AssetHandle&>(operation);
-            apply(MakeSprite(done.AssetObject()));
+            SpritePtr sprite = MakeSprite(done.AssetObject());
+            if (AssetMgr* assets = AssetMgr::Instance())
+            {
+                assets->RememberSprite(location, sprite);
+            }
+            apply(std::move(sprite));
             done.Release();
         });
 }
@@ -114,6 +119,11 @@ void SpriteLoadHelper::LoadSprite(Image& image, const std::string& location, boo
             Show(image, MakeSprite(*cached), setNativeSize);
             return;
         }
+        if (SpritePtr recent = assets->RecentSprite(location))
+        {
+            Show(image, std::move(recent), setNativeSize);
+            return;
+        }
     }
     ObjectRef<Image> target(&image);
     LoadAsync(location,
@@ -138,6 +148,11 @@ void SpriteLoadHelper::LoadOverrideSprite(Image& image, const std::string& locat
         if (auto cached = assets->LoadCacheAsset<SpriteAsset>(location))
         {
             ShowOverride(image, MakeSprite(*cached), setNativeSize);
+            return;
+        }
+        if (SpritePtr recent = assets->RecentSprite(location))
+        {
+            ShowOverride(image, std::move(recent), setNativeSize);
             return;
         }
     }
