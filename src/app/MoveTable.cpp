@@ -69,6 +69,12 @@ GameObject* FindByName(Transform& root, std::string_view name)
     return nullptr;
 }
 
+// Whether a control shows on screen (it and every parent active).
+bool Shows(const Component* node)
+{
+    return node != nullptr && node->GetGameObject().ActiveInHierarchy();
+}
+
 const Text* ShownText(const UIWindow& window, std::string_view name, NodeCache& cache)
 {
     GameObject* node = FindShownNode(window, name, cache);
@@ -312,11 +318,6 @@ bool FindTaskGo(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
     return target.Node != nullptr;
 }
 
-bool Shows(const Component* node)
-{
-    return node != nullptr && node->GetGameObject().ActiveInHierarchy();
-}
-
 // A ready skill site while casting is by hand: one that shows its equipped look with no cooldown
 // over it, and whose skill the battle holds ready with a leader to cast it (a tap it would refuse
 // changes nothing on screen and would be tried again and again).
@@ -443,19 +444,14 @@ const UIMainCombine* Of(const UIWindow* window)
     return dynamic_cast<const UIMainCombine*>(window);
 }
 
-bool Shown(const Component* c)
-{
-    return c != nullptr && c->GetGameObject().ActiveInHierarchy();
-}
-
 // The level a grid cell shows: 0 for an empty cell, -1 for a locked one.
 int ShownLevel(const CombineGridComps& cell)
 {
-    if (Shown(cell.mImgLock) || Shown(cell.mTransCost))
+    if (Shows(cell.mImgLock) || Shows(cell.mTransCost))
     {
         return -1;
     }
-    if (!Shown(cell.mImgRarity))
+    if (!Shows(cell.mImgRarity))
     {
         return 0;
     }
@@ -519,7 +515,7 @@ bool FindUnlock(const UIWindow* window, MoveNodes&, MoveTarget& target)
     }
     for (const CombineGridComps& cell : board->Comps.mCombineGridCompsGridList)
     {
-        if (Shown(cell.mTransCost) && cell.mTmpCost->GetColor().g > 0.5f)
+        if (Shows(cell.mTransCost) && cell.mTmpCost->GetColor().g > 0.5f)
         {
             target.Node = &NodeOf(cell);
             return true;
@@ -532,7 +528,7 @@ bool FindHoldBuy(const UIWindow* window, MoveNodes&, MoveTarget& target)
 {
     const UIMainCombine* board = Of(window);
     if (board == nullptr || ChestsAffordable(*board) < HoldChests || EmptyCells(*board) < HoldChests / 2 ||
-        !Shown(board->Comps.mBtnOpen))
+        !Shows(board->Comps.mBtnOpen))
     {
         return false;
     }
@@ -549,7 +545,7 @@ bool FindHoldBuy(const UIWindow* window, MoveNodes&, MoveTarget& target)
 bool FindBuy(const UIWindow* window, MoveNodes&, MoveTarget& target)
 {
     const UIMainCombine* board = Of(window);
-    if (board == nullptr || ChestsAffordable(*board) < 1 || EmptyCells(*board) < 1 || !Shown(board->Comps.mBtnOpen))
+    if (board == nullptr || ChestsAffordable(*board) < 1 || EmptyCells(*board) < 1 || !Shows(board->Comps.mBtnOpen))
     {
         return false;
     }
@@ -580,7 +576,7 @@ bool FindMerge(const UIWindow* window, MoveNodes&, MoveTarget& target)
         {
             if (ShownLevel(cells[j]) == level)
             {
-                const bool iUsing = Shown(cells[i].mTransUsing);
+                const bool iUsing = Shows(cells[i].mTransUsing);
                 from = iUsing ? &cells[j] : &cells[i];
                 to = iUsing ? &cells[i] : &cells[j];
                 best = level;
@@ -600,11 +596,11 @@ bool FindEquip(const UIWindow* window, MoveNodes&, MoveTarget& target)
     }
     const auto& slots = board->Comps.mEquipmentGridCompsEquipmentsList;
     const size_t type = size_t(board->SelectingType);
-    if (type >= slots.size() || !Shown(slots[type].mBtnBg) || Shown(slots[type].mTransLock))
+    if (type >= slots.size() || !Shows(slots[type].mBtnBg) || Shows(slots[type].mTransLock))
     {
         return false;
     }
-    const int equipped = Shown(slots[type].mTmpLevel) ? std::atoi(slots[type].mTmpLevel->GetText().c_str()) : 0;
+    const int equipped = Shows(slots[type].mTmpLevel) ? std::atoi(slots[type].mTmpLevel->GetText().c_str()) : 0;
     // A level the new-level popup offered once is not dropped again: the popup equips it or it was
     // declined there.
     int offeredLevel = 0;
@@ -632,7 +628,7 @@ bool FindEquip(const UIWindow* window, MoveNodes&, MoveTarget& target)
 bool FindAutoOn(const UIWindow* window, MoveNodes&, MoveTarget& target)
 {
     const UIMainCombine* board = Of(window);
-    if (board == nullptr || Shown(board->Comps.mTransAutoLock) || !Shown(board->Comps.mBtnAuto) ||
+    if (board == nullptr || Shows(board->Comps.mTransAutoLock) || !Shows(board->Comps.mBtnAuto) ||
         board->Comps.mRectAutoBarHand->AnchoredPosition().x > 0)
     {
         return false;
@@ -664,8 +660,6 @@ ShopVisit& Visit(const UIWindow* window)
     }
     return visit;
 }
-
-bool Shown(const Component* c) { return c != nullptr && c->GetGameObject().ActiveInHierarchy(); }
 
 std::vector<const Cfg::Purchase::CfgShopItem*> ShopOffers(Cfg::ShopItemPage page)
 {
@@ -797,19 +791,19 @@ bool FindOpenShop(const UIWindow* window, MoveNodes&, MoveTarget& target)
         return false;
     }
     const auto& cells = bar->Comps.mMainTabTogCompsItemList;
-    if (cells.size() <= size_t(UI::UIMainTab::Tab_Shop) || Shown(cells[UI::UIMainTab::Tab_Shop].mTransLock))
+    if (cells.size() <= size_t(UI::UIMainTab::Tab_Shop) || Shows(cells[UI::UIMainTab::Tab_Shop].mTransLock))
     {
         return false;
     }
     UI::UIButtonSuper* tab = cells[UI::UIMainTab::Tab_Shop].mBtnTab;
-    target.Node = Shown(tab) ? &tab->GetGameObject() : nullptr;
+    target.Node = Shows(tab) ? &tab->GetGameObject() : nullptr;
     return target.Node != nullptr;
 }
 
 const UI::UIShop* ShownShop(const UIWindow* window)
 {
     const auto* shop = dynamic_cast<const UI::UIShop*>(window);
-    return shop != nullptr && Shown(shop->Comps.mBtnClose) ? shop : nullptr;
+    return shop != nullptr && Shows(shop->Comps.mBtnClose) ? shop : nullptr;
 }
 
 // Each tab once, gift first.
@@ -841,7 +835,7 @@ bool FindClaimFreeDaily(const UIWindow* window, MoveNodes&, MoveTarget& target)
         return false;
     }
     const auto& cell = shop->Comps.mUISubShopGiftCompsShopPageGift.mItemShopDayFreeCompsDayFree;
-    target.Node = Shown(cell.mBtnBuy) && !Shown(cell.mTransBuyGray) ? &cell.mBtnBuy->GetGameObject() : nullptr;
+    target.Node = Shows(cell.mBtnBuy) && !Shows(cell.mTransBuyGray) ? &cell.mBtnBuy->GetGameObject() : nullptr;
     return target.Node != nullptr;
 }
 
@@ -860,8 +854,8 @@ bool FindBuyPropsOffer(const UIWindow* window, MoveNodes&, MoveTarget& target)
     {
         const auto& offer = *days[i + 1];
         if (offer.BuyType == Cfg::ShopBuyType::Prop && !offer.PropPrice.empty() &&
-            data->GetPropsNum(offer.PropPrice[0].Id) >= offer.PropPrice[0].Num && Shown(cells[i].mBtnBuy) &&
-            !Shown(cells[i].mTransBuyGray))
+            data->GetPropsNum(offer.PropPrice[0].Id) >= offer.PropPrice[0].Num && Shows(cells[i].mBtnBuy) &&
+            !Shows(cells[i].mTransBuyGray))
         {
             Visit(shop).PropsBought = true;
             target.Node = &cells[i].mBtnBuy->GetGameObject();
@@ -881,7 +875,7 @@ bool FindBuyGemPack(const UIWindow* window, MoveNodes&, MoveTarget& target)
     }
     const auto& cell = shop->Comps.mUISubShopPageDayWeekCompsShopPageDayWeek
                            .mItemShopWeekGemPackageCompsGemItemList[size_t(CheapestGemPack())];
-    target.Node = Shown(cell.mTransDisCountBg) && Shown(cell.mBtnBuy) ? &cell.mBtnBuy->GetGameObject() : nullptr;
+    target.Node = Shows(cell.mTransDisCountBg) && Shows(cell.mBtnBuy) ? &cell.mBtnBuy->GetGameObject() : nullptr;
     return target.Node != nullptr;
 }
 
@@ -897,11 +891,11 @@ bool FindSmallDraw(const UIWindow* window, MoveNodes&, MoveTarget& target)
     for (size_t i = 0; i < shop->Comps.mShopGetCompsItemList.size(); ++i)
     {
         const auto& card = shop->Comps.mShopGetCompsItemList[i];
-        if ((visit.Draws & (1u << i)) != 0 || Shown(card.mImglock))
+        if ((visit.Draws & (1u << i)) != 0 || Shows(card.mImglock))
         {
             continue;
         }
-        if (card.mItemShopGreenBtnGet11.IsAllowConsume() && Shown(card.mItemShopGreenBtnGet11.mGameObject))
+        if (card.mItemShopGreenBtnGet11.IsAllowConsume() && Shows(card.mItemShopGreenBtnGet11.mGameObject))
         {
             target.OnTapped = [&visit, i] { visit.Draws |= 1u << i; };
             target.Node = &card.mItemShopGreenBtnGet11.mGameObject->GetGameObject();
@@ -921,7 +915,7 @@ bool FindOpenRule(const UIWindow* window, MoveNodes&, MoveTarget& target)
     // The rule of the first unlocked machine: a locked card's cover takes the tap.
     for (const auto& card : shop->Comps.mShopGetCompsItemList)
     {
-        if (!Shown(card.mImglock) && Shown(card.mBtnrule))
+        if (!Shows(card.mImglock) && Shows(card.mBtnrule))
         {
             ShopVisit& visit = Visit(shop);
             target.OnTapped = [&visit] { visit.Ruled = true; };
@@ -949,7 +943,7 @@ bool FindRulePage(const UIWindow* window, MoveNodes&, MoveTarget& target)
 {
     const auto* rule = dynamic_cast<const UI::UIShopRule*>(window);
     static const UIWindow* paged = nullptr;
-    if (rule == nullptr || paged == window || !Shown(rule->Comps.mBtnRight))
+    if (rule == nullptr || paged == window || !Shows(rule->Comps.mBtnRight))
     {
         return false;
     }
