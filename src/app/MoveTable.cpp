@@ -1,4 +1,5 @@
 #include "MoveTable.h"
+#include "MoveHelpers.h"
 #include <cstdlib>
 #include <optional>
 
@@ -52,34 +53,6 @@ namespace
 
 // The popup layers of the top-window order; below them are the main pages, which are not closed.
 constexpr int LowestPopupLayer = 5000;
-
-GameObject* FindByName(Transform& root, std::string_view name)
-{
-    if (root.GetGameObject().Name() == name)
-    {
-        return &root.GetGameObject();
-    }
-    for (Transform* child : root.Children())
-    {
-        if (GameObject* found = FindByName(*child, name))
-        {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-// Whether a control shows on screen (it and every parent active).
-bool Shows(const Component* node)
-{
-    return node != nullptr && node->GetGameObject().ActiveInHierarchy();
-}
-
-const Text* ShownText(const UIWindow& window, std::string_view name, NodeCache& cache)
-{
-    GameObject* node = FindShownNode(window, name, cache);
-    return node != nullptr ? node->GetComponent<Text>() : nullptr;
-}
 
 // The hot update's failure boxes: the newest lies on top; its only button goes on (or quits).
 bool FindMessageBox(const UIWindow*, MoveNodes&, MoveTarget& target)
@@ -148,14 +121,6 @@ bool FindConfirm(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
         return true;
     }
     return false;
-}
-
-// A move that taps one node of its window, found by name, while it shows.
-template <const char* Node>
-bool TapShown(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
-{
-    target.Node = window != nullptr ? FindShownNode(*window, Node, nodes[0]) : nullptr;
-    return target.Node != nullptr;
 }
 
 // The prop tooltip closes on its full-window backdrop.
@@ -1100,6 +1065,28 @@ constexpr PlayerMove Moves[] = {
 std::span<const PlayerMove> MoveTable()
 {
     return Moves;
+}
+
+GameObject* FindByName(Transform& root, std::string_view name)
+{
+    if (root.GetGameObject().Name() == name)
+    {
+        return &root.GetGameObject();
+    }
+    for (Transform* child : root.Children())
+    {
+        if (GameObject* found = FindByName(*child, name))
+        {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+const Text* ShownText(const UIWindow& window, std::string_view name, NodeCache& cache)
+{
+    GameObject* node = FindShownNode(window, name, cache);
+    return node != nullptr ? node->GetComponent<Text>() : nullptr;
 }
 
 GameObject* FindShownNode(const UIWindow& window, std::string_view name, NodeCache& cache)

@@ -158,10 +158,14 @@ std::string RunSummary(const Platform::Engine& engine, const std::string& played
         battle != nullptr ? Battle::BattleStateHash::Of(*battle, recordDigest) : recordDigest;
     char digestText[24];
     std::snprintf(digestText, sizeof digestText, "%016" PRIx64, digest);
-    return std::string(head) + " props=" + props + " milestones=" + milestones + " stage=" + std::to_string(stage) +
-           " wave=" + std::to_string(wave) + " kills=" + std::to_string(kills) + " power=" + power +
-           " main_task=" + std::to_string(mainTask) + " uploads=" + std::to_string(uploads) +
-            " unit_views=" + std::to_string(unitViews) + " effects=" + effects + " board=" + board + " played=" + played + " bought=" + bought + " digest=" + digestText;
+    std::string line = std::string(head) + " props=" + props + " milestones=" + milestones +
+                       " stage=" + std::to_string(stage) + " wave=" + std::to_string(wave) +
+                       " kills=" + std::to_string(kills) + " power=" + power + " main_task=" +
+                       std::to_string(mainTask) + " uploads=" + std::to_string(uploads) +
+                       " unit_views=" + std::to_string(unitViews) + " effects=" + effects + " board=" + board;
+    // The screens' own fields, one statement each.
+    line += " played=" + played + " bought=" + bought + " digest=" + digestText;
+    return line;
 }
 
 }  // namespace Ostrand::App
