@@ -517,28 +517,29 @@ void UIMainCombine::PlayCombineEffect(CombineGridComps& cell, Cfg::RarityType ra
     blink.SetColor({color.r, color.g, color.b, 0.7f});
     SetScale(blink, 1);
     SetShown(&blink, true);
+    // The edge light and the flare start with the blink's fade. Their tweens are made here, on the
+    // landing frame, and only shown when the fade starts, so that frame allocates nothing.
+    edge.SetColor(color);
+    flare.SetColor(color);
+    SetScale(flare, 1);
+    flare.GetTransform().SetLocalEulerAngles({0, 0, 0});
     auto fade = Tweens::Fade(blink, 0, 0.1);
     fade->SetEase(Ease::Linear);
     fade->OnComplete([&blink] { SetShown(&blink, false); });
     fade->OnStart(
-        [&edge, &flare, color]
+        [&edge, &flare]
         {
-            edge.SetColor(color);
             SetShown(&edge, true);
-            auto light = Tweens::Fade(edge, 0.5f, 0.15);
-            light->SetEase(Ease::Linear).SetLoops(3, LoopType::Yoyo);
-            light->OnComplete([&edge] { SetShown(&edge, false); });
-
-            flare.SetColor(color);
-            SetScale(flare, 1);
-            flare.GetTransform().SetLocalEulerAngles({0, 0, 0});
             SetShown(&flare, true);
-            Tweens::LocalRotate(flare.GetTransform(), -60, 0.4)->SetEase(Ease::Linear);
-            Tweens::Fade(flare, 0, 0.3)->SetDelay(0.15).SetEase(Ease::Linear);
-            auto shrink = Tweens::Scale(flare.GetTransform(), 0.0f, 0.3);
-            shrink->SetDelay(0.15).SetEase(Ease::Linear);
-            shrink->OnComplete([&flare] { SetShown(&flare, false); });
         });
+    auto light = Tweens::Fade(edge, 0.5f, 0.15);
+    light->SetEase(Ease::Linear).SetLoops(3, LoopType::Yoyo);
+    light->OnComplete([&edge] { SetShown(&edge, false); });
+    Tweens::LocalRotate(flare.GetTransform(), -60, 0.4)->SetEase(Ease::Linear);
+    Tweens::Fade(flare, 0, 0.3)->SetDelay(0.15).SetEase(Ease::Linear);
+    auto shrink = Tweens::Scale(flare.GetTransform(), 0.0f, 0.3);
+    shrink->SetDelay(0.15).SetEase(Ease::Linear);
+    shrink->OnComplete([&flare] { SetShown(&flare, false); });
 }
 
 void UIMainCombine::OnCombineGridUpdate(Game::CombineGridUpdateEvent& message)
