@@ -199,16 +199,41 @@ HeadlessPlayer::Entry* HeadlessPlayer::Choose()
     {
         return nullptr;
     }
-    for (Entry* entry : m_TopEntries)
+    // The main page's two panels lie side by side: after a move in one, the other's moves come
+    // first, so that a board that always has a chest to buy leaves the screen above it its turns.
+    for (const bool lastPanelToo : {false, true})
     {
-        const UIWindow* window =
-            entry->WindowName.empty() || entry->WindowName == m_TopWindow ? top : stack->GetWindow(entry->WindowName);
-        if (shown(window) && TryEntry(*entry, window))
+        for (Entry* entry : m_TopEntries)
         {
-            return entry;
+            if (!lastPanelToo && !m_LastPagePanel.empty() && entry->WindowName == m_LastPagePanel)
+            {
+                continue;
+            }
+            const UIWindow* window = entry->WindowName.empty() || entry->WindowName == m_TopWindow
+                                         ? top
+                                         : stack->GetWindow(entry->WindowName);
+            if (shown(window) && TryEntry(*entry, window))
+            {
+                return entry;
+            }
+        }
+        if (m_LastPagePanel.empty())
+        {
+            break;
         }
     }
     return nullptr;
+}
+
+void HeadlessPlayer::Counted(Entry& entry)
+{
+    ++entry.Played;
+    static const std::string panels[] = {std::string(FullNamePrefix) + "UIMain",
+                                         std::string(FullNamePrefix) + "UIMainCombine"};
+    if (std::find(std::begin(panels), std::end(panels), entry.WindowName) != std::end(panels))
+    {
+        m_LastPagePanel = entry.WindowName;
+    }
 }
 
 std::optional<Vector2> HeadlessPlayer::TapPoint(GameObject& node) const
@@ -296,7 +321,7 @@ void HeadlessPlayer::Look(double now)
         m_DragMoves = 0;
         if (m_Current != nullptr && TakenByTarget(m_DownHit.Get()))
         {
-            ++m_Current->Played;
+            Counted(*m_Current);
             if (m_Current->Target.OnTapped)
             {
                 m_Current->Target.OnTapped();
@@ -357,7 +382,7 @@ void HeadlessPlayer::Look(double now)
     if (pressOnly)
     {
         const std::function<void()> press = target.Press;
-        ++entry->Played;
+        Counted(*entry);
         if (target.OnTapped)
         {
             target.OnTapped();

@@ -71,6 +71,8 @@ private:
     };
 
     Entry* Choose();
+    // A move played: counted, and the page panel it was played in remembered.
+    void Counted(Entry& entry);
     bool TryEntry(Entry& entry, const Platform::UIWindow* window);
     void FindTopWindow();
     std::optional<Platform::Vector2> TapPoint(Platform::GameObject& node) const;
@@ -107,6 +109,8 @@ private:
     double m_HoldUntil = -1;
     // The main page's windows (layer 0) under the tab bar, topmost first, while the bar is on top.
     std::vector<std::pair<int, Entry*>> m_PageEntries;
+    // The page panel (main screen or board) of the last move played there; empty before one.
+    std::string m_LastPagePanel;
 };
 
 }  // namespace Ostrand::App

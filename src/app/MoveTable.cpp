@@ -389,6 +389,30 @@ bool FindSpeedUp(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
     return true;
 }
 
+// The lucky wheel is visited now and then once unlocked; its own move spins a free spin there and
+// the popup is closed otherwise.
+constexpr double WheelVisitSeconds = 900;
+
+bool FindOpenWheel(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    static double nextVisit = 0;
+    const auto* main = dynamic_cast<const UI::UIMain*>(window);
+    const Game::SystemUnLockMgr* unlocks = Game::SystemUnLockMgr::Instance();
+    const double now = Time::UnscaledTime();
+    if (now + WheelVisitSeconds < nextVisit)
+    {
+        nextVisit = 0;  // another run in this process started its clock again
+    }
+    if (now < nextVisit || main == nullptr || unlocks == nullptr || !Shows(main->Comps.mBtnTurntable) ||
+        unlocks->CheckSystemIsLocked(Cfg::SystemUnLockType::Turntable))
+    {
+        return false;
+    }
+    target.Node = &main->Comps.mBtnTurntable->GetGameObject();
+    target.OnTapped = [now] { nextVisit = now + WheelVisitSeconds; };
+    return true;
+}
+
 // The flying chest is caught while it crosses the screen.
 constexpr char FlyingChest[] = "mItemFlyChestCompsItemFlyChest";
 
@@ -599,6 +623,28 @@ bool FindAutoOn(const UIWindow* window, MoveNodes&, MoveTarget& target)
         return false;
     }
     target.Node = &board->Comps.mBtnAuto->GetGameObject();
+    return true;
+}
+
+// The weapon enhancement is looked at now and then once unlocked: the enhancement window's own
+// moves then hold its button while the cost is covered, or close it.
+constexpr double EnhanceVisitSeconds = 600;
+
+bool FindOpenEnhance(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    static double nextVisit = 0;
+    const UIMainCombine* board = Of(window);
+    const double now = Time::UnscaledTime();
+    if (now + EnhanceVisitSeconds < nextVisit)
+    {
+        nextVisit = 0;  // another run in this process started its clock again
+    }
+    if (now < nextVisit || board == nullptr || !Shows(board->Comps.mBtnEnhance) || !Shows(board->Comps.mTransEnhanceBg))
+    {
+        return false;
+    }
+    target.Node = &board->Comps.mBtnEnhance->GetGameObject();
+    target.OnTapped = [now] { nextVisit = now + EnhanceVisitSeconds; };
     return true;
 }
 
@@ -1013,6 +1059,19 @@ bool FindFreeSpin(const UIWindow* window, MoveNodes&, MoveTarget& target)
     return target.Node != nullptr;
 }
 
+// Without a free spin ready and no spin running, the wheel is left by its close button.
+bool FindWheelClose(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
+{
+    const auto* wheel = dynamic_cast<const UI::UITurntable*>(window);
+    if (wheel == nullptr || wheel->Comps.mOBtnFull->GetGameObject().ActiveSelf() ||
+        FindFreeSpin(window, nodes, target))
+    {
+        return false;
+    }
+    target.Node = ShownButton(wheel->Comps.mBtnclose);
+    return target.Node != nullptr;
+}
+
 constexpr PlayerMove Moves[] = {
     {PatchWindowMoves, "message_box", &FindMessageBox},
     {"UITips", "confirm", &FindConfirm},
@@ -1037,6 +1096,7 @@ constexpr PlayerMove Moves[] = {
     {"UIShopGet", "summon_stop", &FindSummonStop},
     {"UIShopGet", "summon_close", &FindSummonClose},
     {"UITurntable", "wheel_free_spin", &FindFreeSpin},
+    {"UITurntable", "wheel_close", &FindWheelClose},
     {"UIMain", "claim_task", &FindTaskClaim},
     {"UIMain", "task_go", &FindTaskGo},
     {"UIMain", "cast_skill", &FindReadySkill},
@@ -1045,6 +1105,7 @@ constexpr PlayerMove Moves[] = {
     {"UIMain", "speed_up", &FindSpeedUp},
     {"UIMain", "fly_chest", &TapShown<FlyingChest>},
     {"UIMain", "challenge_boss", &TapShown<BossButton>},
+    {"UIMain", "open_wheel", &FindOpenWheel},
     {"UINewLevelEquipments", "use_new_equipment", &TapShown<NewLevelUseButton>},
     {"UIEquipmentEnhance", "hold_enhance", &FindEnhanceHold},
     {"UIEquipmentEnhance", "close_enhance", &TapShown<PopupCloseButton>},
@@ -1053,6 +1114,7 @@ constexpr PlayerMove Moves[] = {
     {"UIPropUpGradle", "close_upgrade_result", &TapShown<PopupCloseButton>},
     {"UIMainCombine", "board_auto_on", &Board::FindAutoOn},
     {"UIMainCombine", "board_unlock", &Board::FindUnlock},
+    {"UIMainCombine", "board_open_enhance", &Board::FindOpenEnhance},
     {"UIMainCombine", "board_hold_buy", &Board::FindHoldBuy},
     {"UIMainCombine", "board_buy", &Board::FindBuy},
     {"UIMainCombine", "board_equip", &Board::FindEquip},
