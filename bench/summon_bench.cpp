@@ -5,6 +5,7 @@
 #include "GameFixture.h"
 #include "config/global/CfgCommon.h"
 #include "core/assets/AssetMgr.h"
+#include "core/data/PropsDeltaRecordMgr.h"
 #include "core/data/PropsDeltaType.h"
 #include "game/DataMgr.h"
 #include "game/GameComposition.h"
@@ -77,6 +78,21 @@ struct SummonRig
     std::unique_ptr<WindowStack> stack;
     Ostrand::Game::DataMgr* data = nullptr;
     UIShopGet* window = nullptr;
+    int costsUploaded = 0;
+
+    // The rig has no server: the spent costs are taken as its upload every two seconds would have
+    // them accepted, so that only what the draws themselves keep counts as growth.
+    void AcceptCosts()
+    {
+        auto* costs = Ostrand::Game::PropsDeltaRecordMgr::Instance();
+        if (costs != nullptr && !costs->DeltaRecordEvents.empty())
+        {
+            costsUploaded += int(costs->DeltaRecordEvents.size());
+            costs->DeltaRecordEvents.clear();
+            costs->updatingReacordGuids.clear();
+            costs->SaveRecord2Local();
+        }
+    }
 
     SummonRig()
     {
@@ -168,14 +184,14 @@ void BM_LargerSummonAgainstSingleGrants(benchmark::State& state)
 }
 BENCHMARK(BM_LargerSummonAgainstSingleGrants)->Unit(benchmark::kMicrosecond);
 
-// The heap in use after 100 auto cycles of the gear machine against after the first few.
+// The heap in use over 100 auto cycles of the gear machine, after 100 that warm up.
 void BM_AutoDrawHeap(benchmark::State& state)
 {
     for (auto _ : state)
     {
         SummonRig rig;
         const auto& common = ::Cfg::Global::TbCommon::Instance()->Data();
-        rig.data->HandlePropsDelta(::Cfg::PropsType::Gem, BigInteger(common.ShopGetGemBtn2.Consume) * 200, 0, false,
+        rig.data->HandlePropsDelta(::Cfg::PropsType::Gem, BigInteger(common.ShopGetGemBtn2.Consume) * 400, 0, false,
                                    Ostrand::Game::PropsDeltaType::None);
         rig.data->UIGemNum = rig.data->GetPropsNum(::Cfg::PropsType::Gem, 0);
         rig.stack->OpenWindowAsync<UIShopGet>(UserData{2, 1});
@@ -190,13 +206,28 @@ void BM_AutoDrawHeap(benchmark::State& state)
                     rig.window->Comps.mBtnGet35Auto->OnClick().Invoke();
                 }
                 rig.Step();
+                if (i % 120 == 0)
+                {
+                    rig.AcceptCosts();
+                }
             }
         };
-        cyclesAfter(5);
-        const std::size_t warm = mallinfo2().uordblks;
+        // Saves still queued for the writer thread are held until written: each reading waits for
+        // them. The first hundred cycles warm up (first-owned items grow the record, the store's
+        // page cache fills); the hundred after them must not grow the heap.
+        auto heapInUse = [&rig]
+        {
+            rig.fixture.Store().WaitForWrites();
+            return double(mallinfo2().uordblks);
+        };
+        const double start = heapInUse();
+        cyclesAfter(100);
+        const double warm = heapInUse();
         const auto allocations = Ostrand::Bench::Allocations();
         cyclesAfter(100);
-        state.counters["heap_growth_bytes"] = double(mallinfo2().uordblks) - double(warm);
+        state.counters["warmup_growth_bytes"] = warm - start;
+        state.counters["heap_growth_bytes"] = heapInUse() - warm;
+        state.counters["costs_uploaded"] = double(rig.costsUploaded);
         state.counters["allocs_per_cycle"] = double(Ostrand::Bench::Allocations() - allocations) / 100;
     }
 }
