@@ -658,6 +658,7 @@ struct ShopVisit
     const UIWindow* Window = nullptr;
     unsigned Tabs = 0;     // tabs shown, a bit each
     unsigned Draws = 0;    // machines whose small draw was pressed
+    unsigned AdDraws = 0;  // machines whose free (week card) ad draw was pressed
     bool PropsBought = false;
     bool Ruled = false;
     int RulePages = 0;
@@ -891,6 +892,31 @@ bool FindBuyGemPack(const UIWindow* window, MoveNodes&, MoveTarget& target)
 }
 
 // Each unlocked machine's small draw, once, when it can be paid.
+// With the week card the ad draw of a machine is free: it is pressed once a visit while it offers
+// itself free.
+bool FindFreeAdDraw(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UI::UIShop* shop = ShownShop(window);
+    if (shop == nullptr || shop->SelectIndex() != 0)
+    {
+        return false;
+    }
+    ShopVisit& visit = Visit(shop);
+    for (size_t i = 0; i < shop->Comps.mShopGetCompsItemList.size(); ++i)
+    {
+        const auto& card = shop->Comps.mShopGetCompsItemList[i];
+        if ((visit.AdDraws & (1u << i)) != 0 || Shows(card.mImglock) || !Shows(card.mTmpAdGetFree) ||
+            !Shows(card.mBtnAdGet11) || !card.mBtnAdGet11->Interactable())
+        {
+            continue;
+        }
+        target.OnTapped = [&visit, i] { visit.AdDraws |= 1u << i; };
+        target.Node = &card.mBtnAdGet11->GetGameObject();
+        return true;
+    }
+    return false;
+}
+
 bool FindSmallDraw(const UIWindow* window, MoveNodes&, MoveTarget& target)
 {
     const UI::UIShop* shop = ShownShop(window);
@@ -964,6 +990,11 @@ bool FindRulePage(const UIWindow* window, MoveNodes&, MoveTarget& target)
 }
 
 constexpr char RuleCloseButton[] = "mBtnClose";
+// After the tickets ran out the summon asks before it takes gems: the player agrees (the button
+// shows only with its question).
+constexpr char SummonGemsConfirmButton[] = "mBtnConfirmTipsConfirm";
+// Vouchers that cover a price are used when the store asks whether to.
+constexpr char VoucherUseButton[] = "mBtnuse";
 
 
 // The summon result window: once a reveal is over, one draw again with the smaller button, then one
@@ -1059,15 +1090,33 @@ bool FindFreeSpin(const UIWindow* window, MoveNodes&, MoveTarget& target)
     return target.Node != nullptr;
 }
 
+// Once the free spins are used, the wheel is spun once a visit for its price while the price is
+// covered (its label white).
+bool FindPaidSpin(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
+{
+    static const UIWindow* spun = nullptr;
+    const auto* wheel = dynamic_cast<const UI::UITurntable*>(window);
+    if (wheel == nullptr || spun == window || wheel->Comps.mOBtnFull->GetGameObject().ActiveSelf() ||
+        FindFreeSpin(window, nodes, target) || !Shows(wheel->Comps.mTmpPropNum) ||
+        wheel->Comps.mTmpPropNum->GetColor() != Color::White())
+    {
+        return false;
+    }
+    target.Node = ShownButton(wheel->Comps.mBtnadturn);
+    target.OnTapped = [window] { spun = window; };
+    return target.Node != nullptr;
+}
+
 // Without a free spin ready and no spin running, the wheel is left by its close button.
 bool FindWheelClose(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
 {
     const auto* wheel = dynamic_cast<const UI::UITurntable*>(window);
     if (wheel == nullptr || wheel->Comps.mOBtnFull->GetGameObject().ActiveSelf() ||
-        FindFreeSpin(window, nodes, target))
+        FindFreeSpin(window, nodes, target) || FindPaidSpin(window, nodes, target))
     {
         return false;
     }
+    target.OnTapped = nullptr;
     target.Node = ShownButton(wheel->Comps.mBtnclose);
     return target.Node != nullptr;
 }
@@ -1086,16 +1135,20 @@ constexpr PlayerMove Moves[] = {
     {"UIShop", "buy_props_offer", &FindBuyPropsOffer},
     {"UIShop", "buy_gem_pack", &FindBuyGemPack},
     {"UIShop", "shop_small_draw", &FindSmallDraw},
+    {"UIShop", "shop_free_ad_draw", &FindFreeAdDraw},
     {"UIShop", "shop_rule", &FindOpenRule},
     {"UIShop", "shop_tab", &FindShopTab},
     {"UIShop", "close_shop", &FindCloseShop},
+    {"UIShopTicketTip", "pay_by_voucher", &TapShown<VoucherUseButton>},
     {"UIShopRule", "rule_page", &FindRulePage},
     {"UIShopRule", "rule_close", &TapShown<RuleCloseButton>},
+    {"UIShopGet", "summon_confirm_gems", &TapShown<SummonGemsConfirmButton>},
     {"UIShopGet", "summon_again", &FindSummonAgain},
     {"UIShopGet", "summon_auto_cycle", &FindSummonAuto},
     {"UIShopGet", "summon_stop", &FindSummonStop},
     {"UIShopGet", "summon_close", &FindSummonClose},
     {"UITurntable", "wheel_free_spin", &FindFreeSpin},
+    {"UITurntable", "wheel_paid_spin", &FindPaidSpin},
     {"UITurntable", "wheel_close", &FindWheelClose},
     {"UIMain", "claim_task", &FindTaskClaim},
     {"UIMain", "task_go", &FindTaskGo},

@@ -417,8 +417,8 @@ TEST_F(HeadlessPlayerTest, OnTheMainScreenAutoCastingIsTurnedOnAndTheAdSkillSite
     ASSERT_NE(Open<UIMainTab>(), nullptr);
     PlaySeconds(12);
     // The speed-up is open at this stage too: its first use is free. So is the wheel: it is visited
-    // once, spun for free, its reward claimed and left.
-    EXPECT_EQ(m_Player->Played(), "claim_reward:1,get_ad:1,wheel_free_spin:1,wheel_close:1,auto_skill:1,"
+    // once and spun for free, its reward claimed, then spun once for gems.
+    EXPECT_EQ(m_Player->Played(), "claim_reward:1,get_ad:1,wheel_free_spin:1,wheel_paid_spin:1,auto_skill:1,"
                                   "buy_skill_site:1,speed_up:1,open_wheel:1");
     EXPECT_EQ(Game::LocalDataMgr::Instance()->GetInt(UIMain::AutoSkillKey, 0, false), 1);
     ASSERT_TRUE(Record().AdData && Record().AdData->SeeTotals);
