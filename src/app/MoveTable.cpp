@@ -984,8 +984,8 @@ bool FindRulePage(const UIWindow* window, MoveNodes&, MoveTarget& target)
     {
         return false;
     }
-    paged = window;
     target.Node = &rule->Comps.mBtnRight->GetGameObject();
+    target.OnTapped = [window] { paged = window; };
     return true;
 }
 
