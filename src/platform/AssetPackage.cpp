@@ -290,6 +290,8 @@ std::shared_ptr<Asset> AssetPackage::ReadAsset(const std::string& path, AssetKin
     }
     auto asset = MakeAsset(kind, path, std::move(bytes));
     m_Loaded[{path, kind}] = asset;
+    m_Recent[m_RecentNext] = asset;
+    m_RecentNext = (m_RecentNext + 1) % RecentAssets;
     return asset;
 }
 
@@ -313,6 +315,7 @@ bool AssetPackage::AdoptManifest(const std::string& text, const std::string& ver
     }
     m_Active.emplace(std::move(*manifest));
     m_Loaded.clear();
+    m_Recent.fill(nullptr);
     return true;
 }
 
@@ -436,6 +439,7 @@ std::string AssetPackage::RemoteUrl(const std::string& fileName, bool fallback) 
 
 int AssetPackage::UnloadUnusedAssets()
 {
+    m_Recent.fill(nullptr);
     return static_cast<int>(std::erase_if(m_Loaded, [](const auto& entry) { return entry.second.expired(); }));
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -132,6 +133,11 @@ private:
         }
     };
     std::map<std::pair<std::string, AssetKind>, std::weak_ptr<Asset>, LoadedOrder> m_Loaded;
+    // The latest assets read, held a while after their handles go: a view let go and made again
+    // for the next wave reads nothing from disk.
+    static constexpr std::size_t RecentAssets = 32;
+    std::array<std::shared_ptr<Asset>, RecentAssets> m_Recent;
+    std::size_t m_RecentNext = 0;
 };
 
 }  // namespace Ostrand::Platform
