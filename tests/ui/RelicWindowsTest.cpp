@@ -227,6 +227,7 @@ TEST_F(RelicWindowsTest, PanelCellsOpenTheClassDetailOrTipALockedClass)
 TEST_F(RelicWindowsTest, TheDrawTakesTheNextFreeRelicAndShortCoinsOnlyTip)
 {
     EditRelic(2).LockCfg.LockType = Cfg::LockType::Ad;  // never drawn, nor counted by the draw
+    EditRelic(2).LockCfg.LockParams = {32};
     Own(1);
     SetCoins(DrawCost(3).TryToInt32().value() - 1);
     UIRelic* page = Open<UIRelic>({true});
@@ -332,20 +333,23 @@ TEST_F(RelicWindowsTest, EnhanceBuysALevelPerTapAndRepeatsWhileHeldUpToTheTop)
     EXPECT_EQ(c.mTmpEnhanceCost->GetColor(), Color(1, 0, 0, 1));
     EXPECT_TRUE(Shown(c.mTransEnhanceGray));
 
-    // Short: the not-enough tip and no change.
+    // Short: the not-enough tip and no change. A button with a long press delivers its tap after
+    // its double-tap interval.
     Tap(c.mBtnEnhance->GetGameObject());
-    Frame();
+    Frames(10);
     EXPECT_EQ(Level(1), top - 4);
     EXPECT_EQ(m_Tips.size(), 1u);
 
+    // Coins that come while the detail is open leave the cost's colour until the next level.
     SetCoins(1000000);
-    EXPECT_EQ(c.mTmpEnhanceCost->GetColor(), Color(1, 1, 1, 1));
-    EXPECT_FALSE(Shown(c.mTransEnhanceGray));
+    EXPECT_EQ(c.mTmpEnhanceCost->GetColor(), Color(1, 0, 0, 1));
     Tap(c.mBtnEnhance->GetGameObject());
-    Frame();
+    Frames(10);
     EXPECT_EQ(Level(1), top - 3);
     EXPECT_EQ(c.mTmpCurLevel->GetText(), LevelText(top - 3));
     EXPECT_EQ(Coins(), BigInteger(1000000) - EnhanceCost(RelicClass::Stone, top - 3));
+    EXPECT_EQ(c.mTmpEnhanceCost->GetColor(), Color(1, 1, 1, 1));
+    EXPECT_FALSE(Shown(c.mTransEnhanceGray));
 
     // A long hold climbs to the top, where the button goes and the repeats end.
     Pointer().Hold(c.mBtnEnhance->GetGameObject(), 5.0);
