@@ -1061,9 +1061,9 @@ constexpr PlayerMove Moves[] = {
     {"UIRelic", "draw_relic", &Relics::FindDraw},
     {"UINewRelic", "close_new_relic", &Relics::FindCloseNewRelic},
     {"UIRelic", "open_relic_class", &Relics::FindOpenClass},
-    {"UIRelicSelect", "pick_relic", &Relics::FindPick},
     {"UIRelicSelect", "equip_relic", &Relics::FindEquip},
     {"UIRelicSelect", "hold_enhance_relic", &Relics::FindHoldEnhance},
+    {"UIRelicSelect", "pick_relic", &Relics::FindPick},
     {"UIRelicSelect", "close_relic_select", &Relics::FindCloseSelect},
     {AnyPopup, "close", &FindClose},
 };

@@ -76,6 +76,7 @@ TEST(RelicAccountEndToEnd, ThePlayerDrawsEquipsAndEnhancesARelicOfAFixtureAccoun
     }
     EXPECT_GE(std::stoi(run["relics"].empty() ? "0" : run["relics"]), 1) << run.Output;
     EXPECT_FALSE(run.Says("GetLanguage Cfg Failed!"));
+    EXPECT_FALSE(run.Says("[error]")) << run.Output;
 
     // The saved record holds the relic equipped above level 1.
     const nlohmann::json saved = DeviceRecord(client, uid);

@@ -1,6 +1,8 @@
 #include "app/moves/RelicMoves.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/MoveHelpers.h"
 #include "core/util/BigIntegerFormatter.h"
@@ -47,6 +49,10 @@ struct ClassSeen
     std::string Coins;
 };
 ClassSeen LastClass;
+
+// The relics picked in the class detail since it was last closed: each is picked once, so two
+// badges the detail cannot act on are not tapped in turn for ever.
+std::vector<int> Picked;
 
 }  // namespace
 
@@ -124,7 +130,8 @@ bool FindOpenClass(const UIWindow* window, MoveNodes&, MoveTarget& target)
     return false;
 }
 
-// A relic cell whose badge shows and which is not the one shown.
+// A relic cell whose badge shows and which is not the one shown, once the shown one has nothing
+// left to do (the equip and enhance moves come first).
 bool FindPick(const UIWindow* window, MoveNodes&, MoveTarget& target)
 {
     const auto* detail = dynamic_cast<const UI::UIRelicSelect*>(window);
@@ -134,9 +141,11 @@ bool FindPick(const UIWindow* window, MoveNodes&, MoveTarget& target)
     }
     for (const UI::RelicGridComps& cell : detail->Comps.mRelicGridCompsRelicList)
     {
-        if (Shows(cell.mBtnBg) && Shows(cell.mRedPointCompsRedPoint.mTransRed) && !Shows(cell.mTransBgSelect))
+        if (Shows(cell.mBtnBg) && Shows(cell.mRedPointCompsRedPoint.mTransRed) && !Shows(cell.mTransBgSelect) &&
+            std::find(Picked.begin(), Picked.end(), cell.relicId) == Picked.end())
         {
             target.Node = &cell.mBtnBg->GetGameObject();
+            target.OnTapped = [id = cell.relicId] { Picked.push_back(id); };
             return true;
         }
     }
@@ -188,6 +197,7 @@ bool FindCloseSelect(const UIWindow* window, MoveNodes&, MoveTarget& target)
         return false;
     }
     target.Node = &detail->Comps.mBtnClose->GetGameObject();
+    target.OnTapped = [] { Picked.clear(); };
     return true;
 }
 
