@@ -40,9 +40,13 @@ TEST(RelicAccountEndToEnd, ThePlayerDrawsEquipsAndEnhancesARelicOfAFixtureAccoun
     {
         Server server(serverDir, BuildPath("content"));
         ASSERT_NE(server.Port(), 0);
-        const GameResult first = RunGame(client, {"--server", server.GameUrl(), "--seconds", "6"});
+        // A new account's relics page: every class locked, nothing to draw with, every text there.
+        const GameResult first =
+            RunGame(client, {"--server", server.GameUrl(), "--seconds", "6", "--open-page", "UIRelic"});
         ASSERT_EQ(first["state"], "FsmMainPage") << first.Output;
         EXPECT_EQ(first["relics"], "0") << first.Output;
+        EXPECT_FALSE(first.Says("GetLanguage Cfg Failed!"));
+        EXPECT_FALSE(first.Says("[error]")) << first.Output;
         uid = first["uid"];
     }
     const std::string credential = DeviceCredential(client);
