@@ -52,7 +52,12 @@ ClassSeen LastClass;
 
 // The relics picked in the class detail since it was last closed: each is picked once, so two
 // badges the detail cannot act on are not tapped in turn for ever.
-std::vector<int> Picked;
+struct PickedSeen
+{
+    ObjectRef<GameObject> Panel;
+    std::vector<int> Ids;
+};
+PickedSeen Picked;
 
 }  // namespace
 
@@ -139,13 +144,18 @@ bool FindPick(const UIWindow* window, MoveNodes&, MoveTarget& target)
     {
         return false;
     }
+    if (Picked.Panel.Get() != detail->Panel())
+    {
+        Picked = PickedSeen{ObjectRef<GameObject>(detail->Panel()), {}};
+    }
+    const std::vector<int>& picked = Picked.Ids;
     for (const UI::RelicGridComps& cell : detail->Comps.mRelicGridCompsRelicList)
     {
         if (Shows(cell.mBtnBg) && Shows(cell.mRedPointCompsRedPoint.mTransRed) && !Shows(cell.mTransBgSelect) &&
-            std::find(Picked.begin(), Picked.end(), cell.relicId) == Picked.end())
+            std::find(picked.begin(), picked.end(), cell.relicId) == picked.end())
         {
             target.Node = &cell.mBtnBg->GetGameObject();
-            target.OnTapped = [id = cell.relicId] { Picked.push_back(id); };
+            target.OnTapped = [id = cell.relicId] { Picked.Ids.push_back(id); };
             return true;
         }
     }
@@ -197,7 +207,7 @@ bool FindCloseSelect(const UIWindow* window, MoveNodes&, MoveTarget& target)
         return false;
     }
     target.Node = &detail->Comps.mBtnClose->GetGameObject();
-    target.OnTapped = [] { Picked.clear(); };
+    target.OnTapped = [] { Picked.Ids.clear(); };
     return true;
 }
 
