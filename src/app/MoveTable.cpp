@@ -1,5 +1,6 @@
 #include "MoveTable.h"
 #include "MoveHelpers.h"
+#include "moves/RelicMoves.h"
 #include <cstdlib>
 #include <optional>
 
@@ -1172,6 +1173,13 @@ constexpr PlayerMove Moves[] = {
     {"UIMainCombine", "board_buy", &Board::FindBuy},
     {"UIMainCombine", "board_equip", &Board::FindEquip},
     {"UIMainCombine", "board_merge", &Board::FindMerge},
+    {"UIRelic", "draw_relic", &Relics::FindDraw},
+    {"UINewRelic", "close_new_relic", &Relics::FindCloseNewRelic},
+    {"UIRelic", "open_relic_class", &Relics::FindOpenClass},
+    {"UIRelicSelect", "equip_relic", &Relics::FindEquip},
+    {"UIRelicSelect", "hold_enhance_relic", &Relics::FindHoldEnhance},
+    {"UIRelicSelect", "pick_relic", &Relics::FindPick},
+    {"UIRelicSelect", "close_relic_select", &Relics::FindCloseSelect},
     {AnyPopup, "close", &FindClose},
 };
 

@@ -165,6 +165,9 @@ std::string RunSummary(const Platform::Engine& engine, const std::string& played
                        " unit_views=" + std::to_string(unitViews) + " effects=" + effects + " board=" + board;
     // The screens' own fields, one statement each.
     line += " played=" + played + " bought=" + bought + " digest=" + digestText;
+    line += " relics=" + std::to_string(Game::DataMgr::Instance() && Game::DataMgr::Instance()->Data()
+                                            ? Game::DataMgr::Instance()->GetOwnedRelicCount(true)
+                                            : 0);
     return line;
 }
 

@@ -32,6 +32,8 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/EventSystem.h"
+#include "ui/shell/UniWindowHelper.h"
+#include "ui/shell/WindowTable.h"
 
 namespace
 {
@@ -140,6 +142,23 @@ int main(int argc, char** argv)
                                                                         : "no window named " + name;
                 },
                 "WINDOW", "window name"));
+    std::string openPage;
+    app.add_option("--open-page", openPage,
+                   "A page (short class name) opened with the user data [true] once the main page is up, as "
+                   "the screen that leads to it would; for runs of pages whose way in is not there yet")
+        ->check(CLI::Validator(
+            [](std::string& name)
+            {
+                for (const UI::WindowRow& row : UI::WindowRows)
+                {
+                    if (row.Name == name)
+                    {
+                        return std::string();
+                    }
+                }
+                return "no window named " + name;
+            },
+            "WINDOW", "window name"));
     // A flag given twice takes its last value, so a wrapper's defaults can be overridden.
     for (CLI::Option* option : app.get_options())
     {
@@ -267,6 +286,11 @@ int main(int argc, char** argv)
                 engine.Tick(FrameSeconds);
             }
             player.Look(engine.GetTime().UnscaledTime());
+            if (!openPage.empty() && UI::UniWindowHelper::CheckTopWindowName(UI::UniWindowHelper::MainTabName))
+            {
+                UI::UniWindowHelper::OpenWindowAsync("Ostrand.UI." + openPage, Platform::UserData{true});
+                openPage.clear();
+            }
             now = clock.Realtime();
             wall.Frames += now - frameStart;
             if (!realtime && storeWrites.Pending() > 0)

@@ -30,6 +30,10 @@
 #include "ui/shell/UIPowerModel.h"
 #include "ui/shell/UIStageFailedTips.h"
 #include "ui/shell/UITips.h"
+#include "config/relic/CfgRelic.h"
+#include "config/relic/CfgRelicEnhance.h"
+#include "ui/growth/UIRelic.h"
+#include "ui/growth/UIRelicSelect.h"
 
 namespace Ostrand::UI::Testing
 {
@@ -463,6 +467,28 @@ TEST_F(HeadlessPlayerTest, MainPagePopupsUnderTheTabBarAreUsedTopmostFirstAndThe
     EXPECT_GE(longest, 3.0 - 1e-9) << "one hold of three seconds";
     const auto* enhance = dynamic_cast<Game::DataMgrEquipmentEnhance*>(m_Data);
     EXPECT_EQ(enhance->GetEquipmentEnhanceStatsLevel(Cfg::StatsType::ATK), 6);
+}
+
+// The relics page under the tab bar: coins for the first relic and one level of it. The relic is
+// drawn, its popup closed, its class opened, the relic equipped and held up a level, the detail
+// closed; then nothing is left to do.
+TEST_F(HeadlessPlayerTest, TheRelicIsDrawnEquippedAndHeldUpALevelWhileTheCoinsCoverIt)
+{
+    Stack().Register<UIMainTab>();
+    ASSERT_NE(Open<UIMainTab>(), nullptr);
+    const Cfg::Relic::CfgRelic& first = *Cfg::Relic::TbRelic::Instance()->DataList().front();
+    const Platform::BigInteger coins =
+        first.Cost + Cfg::Relic::TbRelicEnhance::Instance()->GetOrDefault(first.Class, 2)->Cost;
+    m_Data->HandlePropsDelta(Cfg::PropsType::RelicCoin, coins, 0, false, Game::PropsDeltaType::None);
+    ASSERT_NE(Open<UIRelic>({true}), nullptr);
+
+    PlaySeconds(40);
+    EXPECT_EQ(m_Player->Played(), "draw_relic:1,close_new_relic:1,open_relic_class:1,equip_relic:1,"
+                                  "hold_enhance_relic:1,close_relic_select:1");
+    EXPECT_FALSE(Stack().HasWindow<UIRelicSelect>());
+    EXPECT_EQ(Record().RelicData->UsingRelicIds[std::size_t(first.Class)], first.Id);
+    EXPECT_EQ(Record().RelicData->RelicLevel.at(first.Id), 2);
+    EXPECT_EQ(m_Data->GetPropsNum(Cfg::PropsType::RelicCoin, 0), Platform::BigInteger(0));
 }
 
 }  // namespace Ostrand::UI::Testing

@@ -4,6 +4,7 @@
 #include "config/MapTable.h"
 #include "config/enums/RelicClass.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,10 @@ struct TbRelicClass final : MapTable<TbRelicClass, CfgRelicClass, &CfgRelicClass
 {
     using MapTable::MapTable;
 
-    // Ids name relics, and every class a relic names has its row.
+    // The relics a class lists at most.
+    static constexpr std::size_t MaxRelics = 4;
+
+    // Ids name relics, a class lists at most MaxRelics of them, and every class a relic names has its row.
     static void Check(TableChecks& checks);
 };
 

@@ -11,9 +11,15 @@ namespace Cfg::Relic
 
 void TbRelicClass::Check(TableChecks& checks)
 {
+    const auto& rows = checks.Rows<TbRelicClass>();
+    // The class detail and the collection have four relic cells per class.
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].Ids.size() > MaxRelics)
+            checks.Problem<TbRelicClass>(i, "Ids",
+                                         "lists " + std::to_string(rows[i].Ids.size()) + " relics; a class has at most " +
+                                             std::to_string(MaxRelics));
     if (!checks.FullSet())
         return;
-    const auto& rows = checks.Rows<TbRelicClass>();
     const auto& relics = checks.Rows<TbRelic>();
     std::set<std::int32_t> relicIds;
     for (const auto& relic : relics)
