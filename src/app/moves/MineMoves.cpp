@@ -103,6 +103,20 @@ const UI::MainTabTogComps* MineTabCell(const UIWindow* window)
     return Shows(cell.mTransLock) ? nullptr : &cell;
 }
 
+// Another tab's window is open: the player finishes there before the mine tab takes its place.
+bool OtherTabOpen()
+{
+    for (const char* name :
+         {"Ostrand.UI.UIShop", "Ostrand.UI.UIPet", "Ostrand.UI.UISlimeTab", "Ostrand.UI.UIDungeons"})
+    {
+        if (UI::UniWindowHelper::HasWindow(name))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool MineWindowShown()
 {
     const UI::UIMineGame* screen = UI::UniWindowHelper::GetWindow<UI::UIMineGame>();
@@ -115,7 +129,8 @@ bool FindOpenMineTab(const UIWindow* window, MoveNodes&, MoveTarget& target)
 {
     const UI::MainTabTogComps* cell = MineTabCell(window);
     if (cell == nullptr || !UI::UniWindowHelper::HasWindow("Ostrand.UI.UIMain") ||
-        UI::UniWindowHelper::HasWindow<UI::UIMine>() || (HasBoard() && Held(PropsType::Pickaxe) < ReturnPickaxes))
+        UI::UniWindowHelper::HasWindow<UI::UIMine>() || OtherTabOpen() ||
+        (HasBoard() && Held(PropsType::Pickaxe) < ReturnPickaxes))
     {
         return false;
     }

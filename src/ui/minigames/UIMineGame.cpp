@@ -99,6 +99,15 @@ void UIMineGame::OnUpdate()
 void UIMineGame::OnSceneLoaded()
 {
     GameObject* scene = m_MineGo.Get();
+    if (Camera::Main() == nullptr)
+    {
+        // Without a main camera (a headless run draws nothing) the mine brings its own, under its
+        // scene, so the board still meets the screen's touches; it goes with the scene.
+        GameObject& own = GameObject::Create("Main Camera", &scene->GetTransform());
+        own.SetTag("MainCamera");
+        own.AddComponent<Camera>();
+        Log::Info("UIMineGame: no main camera; the mine scene brings its own");
+    }
     m_MineMgr = scene->GetComponentInChildren<Mine::MineMgr>();
     if (Camera* camera = Camera::Main())
     {
