@@ -95,8 +95,11 @@ void UIMine::Arrange()
         }
         BuiltLayout::Stretch(node, entry->GetTransform());
         node.SetAsLastSibling();
-        Image& cover = overlay->mGameObject->GetOrAddComponent<Image>();
-        cover.SetRaycastTarget(true);
+        if (overlay->mGameObject->GetComponent<Image>() == nullptr)
+        {
+            overlay->mGameObject->AddComponent<Image>().SetColor(Color{0, 0, 0, 0.5f});
+        }
+        overlay->mGameObject->GetComponent<Image>()->SetRaycastTarget(true);
     }
 }
 
