@@ -41,7 +41,8 @@ std::vector<std::string> Complaints(const std::string& output)
     while (std::getline(in, line))
     {
         std::string lower = line;
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
         if (lower.find("[error]") != std::string::npos || lower.find("missing") != std::string::npos ||
             line.find("GetLanguage Cfg Failed") != std::string::npos)
         {
@@ -75,9 +76,9 @@ TEST(MineRunEndToEnd, AnAccountPastTheMinesStageDigsTheMineByTapsAndLeavesIt)
     record["MainStageWaveIndex"] = 0;
     const auto fixture = dir / "stage14.json";
     std::ofstream(fixture, std::ios::binary) << record.dump();
-    ChildProcess store(BuildPath("tools/ostrand-server/ostrand-server").string(),
-                       {"--test-admin", "--data-dir", serverDir.string(), "--uid", uid, "--record-file",
-                        fixture.string()});
+    ChildProcess store(
+        BuildPath("tools/ostrand-server/ostrand-server").string(),
+        {"--test-admin", "--data-dir", serverDir.string(), "--uid", uid, "--record-file", fixture.string()});
     ASSERT_EQ(store.Wait(60), 0) << store.Output();
     StoreWithOnlyCredential(client, credential);
 

@@ -48,7 +48,8 @@ protected:
         m_Camera = &camera.AddComponent<Platform::Camera>();
         m_Camera->OrthographicSize = 9.6f;
         camera.GetTransform().SetLocalPosition({0.5f, 1.5f, -10});
-        listeners.Add<Game::ShowCommonTipsEvent>([this](Game::ShowCommonTipsEvent& e) { tips.push_back(e.Tips); });
+        listeners.Add<Game::ShowCommonTipsEvent>([this](Game::ShowCommonTipsEvent& e)
+                                                 { tips.push_back(e.Tips); });
         listeners.Add<Game::MineVipEvent>([this](Game::MineVipEvent& e) { vips.push_back(e); });
         Reach(MineStage + 1);
     }
@@ -91,7 +92,9 @@ protected:
         UIMineGame* screen = Open<UIMineGame>();
         if (screen == nullptr)
             return nullptr;
-        FramesUntil([&] { return screen->MineController() != nullptr && screen->MineController()->Board() != nullptr; });
+        FramesUntil(
+            [&]
+            { return screen->MineController() != nullptr && screen->MineController()->Board() != nullptr; });
         Frames(2);
         return screen;
     }
@@ -122,7 +125,8 @@ TEST_F(MineWindowsTest, TheHubLocksEachEntryUntilItsStageAndOpensWhatItsEntryLea
         bool mineLocked;
         bool researchLocked;
     };
-    const Case cases[] = {{MineStage - 3, true, true}, {MineStage + 1, false, true}, {ResearchStage + 1, false, false}};
+    const Case cases[] = {
+        {MineStage - 3, true, true}, {MineStage + 1, false, true}, {ResearchStage + 1, false, false}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.stage);
@@ -320,7 +324,7 @@ TEST_F(MineWindowsTest, ThePickerOffersTheRowsTheHeldToolsPayForAndStepsWithinTh
     struct Step
     {
         const char* name;
-        UIButtonSuper* UIMineVipComps::* button;
+        UIButtonSuper* UIMineVipComps::*button;
         const char* field;
         const char* amount;
     };
@@ -334,14 +338,22 @@ TEST_F(MineWindowsTest, ThePickerOffersTheRowsTheHeldToolsPayForAndStepsWithinTh
         const char* startTip;  // null: the run starts
     };
     const Case cases[] = {
-        {PropsType::Drill, 0, "3/3", "x6",
+        {PropsType::Drill,
+         0,
+         "3/3",
+         "x6",
          {{"sub1", &UIMineVipComps::mBtnSub1, "2/3", "x4"},
           {"add10", &UIMineVipComps::mBtnAdd10, "3/3", "x6"},
           {"add1", &UIMineVipComps::mBtnAdd1, "3/3", "x6"},
           {"sub10", &UIMineVipComps::mBtnSub10, "0/3", "x0"},
           {"sub1", &UIMineVipComps::mBtnSub1, "0/3", "x0"}},
          UIMineVip::NoDepthTip},
-        {PropsType::Bomb, 2, "0/0", "x0", {{"add1", &UIMineVipComps::mBtnAdd1, "0/0", "x0"}}, UIMineVip::NoPropsTip},
+        {PropsType::Bomb,
+         2,
+         "0/0",
+         "x0",
+         {{"add1", &UIMineVipComps::mBtnAdd1, "0/0", "x0"}},
+         UIMineVip::NoPropsTip},
         {PropsType::Gold, 1, "3/3", "x9", {{"sub1", &UIMineVipComps::mBtnSub1, "2/3", "x6"}}, nullptr},
     };
     for (const Case& c : cases)
@@ -353,15 +365,18 @@ TEST_F(MineWindowsTest, ThePickerOffersTheRowsTheHeldToolsPayForAndStepsWithinTh
         ASSERT_NE(picker, nullptr);
         UIMineVipComps& v = picker->Comps;
         EXPECT_EQ(picker->SelectIndex(), c.tab);
-        const std::vector<Platform::Text*> amounts = {v.mTmpBtnDrillText, v.mTmpBtnPickMaxText, v.mTmpBtnBmobText};
-        const std::vector<Platform::RectTransform*> marks = {v.mTransdrillSelect, v.mTranspickaxSelect, v.mTransbmobSelect};
+        const std::vector<Platform::Text*> amounts = {v.mTmpBtnDrillText, v.mTmpBtnPickMaxText,
+                                                      v.mTmpBtnBmobText};
+        const std::vector<Platform::RectTransform*> marks = {v.mTransdrillSelect, v.mTranspickaxSelect,
+                                                             v.mTransbmobSelect};
         for (int i = 0; i < 3; ++i)
         {
             EXPECT_EQ(marks[size_t(i)]->GetGameObject().ActiveSelf(), i == c.tab) << i;
             EXPECT_EQ(amounts[size_t(i)]->GetText(), i == c.tab ? c.amount : "") << i;
         }
         EXPECT_EQ(v.mInputNum->GetText(), c.field);
-        EXPECT_EQ(v.mTmptip->GetText(), Game::L10nHelper::ToLaunguageTxt(UIMineVip::Tabs()[size_t(c.tab)].HintTextId));
+        EXPECT_EQ(v.mTmptip->GetText(),
+                  Game::L10nHelper::ToLaunguageTxt(UIMineVip::Tabs()[size_t(c.tab)].HintTextId));
         for (const Step& s : c.steps)
         {
             SCOPED_TRACE(s.name);
@@ -402,12 +417,13 @@ TEST_F(MineWindowsTest, ThePickerSwitchesTabsAndWithoutTheVipCardLeadsToTheSecre
     // Another tab recomputes the rows and chooses them all again.
     struct Tab
     {
-        Platform::Button* UIMineVipComps::* button;
+        Platform::Button* UIMineVipComps::*button;
         int index;
         const char* field;
     };
-    for (const Tab& t : {Tab{&UIMineVipComps::mOBtndrill, 0, "4/4"}, Tab{&UIMineVipComps::mOBtnbmob, 2, "2/2"},
-                         Tab{&UIMineVipComps::mOBtnpickax, 1, "30/30"}})
+    for (const Tab& t :
+         {Tab{&UIMineVipComps::mOBtndrill, 0, "4/4"}, Tab{&UIMineVipComps::mOBtnbmob, 2, "2/2"},
+          Tab{&UIMineVipComps::mOBtnpickax, 1, "30/30"}})
     {
         Tap((picker->Comps.*t.button)->GetGameObject());
         EXPECT_EQ(picker->SelectIndex(), t.index);

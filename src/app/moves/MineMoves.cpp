@@ -89,7 +89,8 @@ bool Pending(const MineMgr& mine, Vector3Int cell)
         return true;
     }
     const auto& hits = mine.DamagePos();
-    return std::any_of(hits.begin(), hits.end(), [cell](const ::Mine::BoomTile& hit) { return hit.Cell == cell; });
+    return std::any_of(hits.begin(), hits.end(),
+                       [cell](const ::Mine::BoomTile& hit) { return hit.Cell == cell; });
 }
 
 const UI::MainTabTogComps* MineTabCell(const UIWindow* window)
@@ -235,7 +236,8 @@ bool FindMineDig(const UIWindow* window, MoveNodes&, MoveTarget& target)
             target.DragTo = target.DragFrom;
             target.DragMoves = 1;
             ObjectRef<MineMgr> scene(mine);
-            target.OnTapped = [scene, tool] {
+            target.OnTapped = [scene, tool]
+            {
                 if (MineMgr* shown = scene.Get())
                 {
                     Tried& done = TriedFor(*shown);
@@ -259,8 +261,8 @@ bool FindMineAuto(const UIWindow* window, MoveNodes&, MoveTarget& target)
     }
     const Tried& tried = TriedFor(*mine);
     const int cost = table->Data().MineAutoCostPickaxe;
-    if (tried.Auto || (!tried.Drill && Held(PropsType::Drill) > 0) || (!tried.Bomb && Held(PropsType::Bomb) > 0) ||
-        cost <= 0 || Held(PropsType::Pickaxe) < cost)
+    if (tried.Auto || (!tried.Drill && Held(PropsType::Drill) > 0) ||
+        (!tried.Bomb && Held(PropsType::Bomb) > 0) || cost <= 0 || Held(PropsType::Pickaxe) < cost)
     {
         return false;
     }
@@ -271,7 +273,8 @@ bool FindMineAuto(const UIWindow* window, MoveNodes&, MoveTarget& target)
     }
     target.Node = &button->GetGameObject();
     ObjectRef<MineMgr> scene(mine);
-    target.OnTapped = [scene] {
+    target.OnTapped = [scene]
+    {
         if (MineMgr* shown = scene.Get())
         {
             TriedFor(*shown).Auto = true;
@@ -283,7 +286,8 @@ bool FindMineAuto(const UIWindow* window, MoveNodes&, MoveTarget& target)
 bool FindMineLeave(const UIWindow* window, MoveNodes&, MoveTarget& target)
 {
     MineMgr* mine = ReadyMine(window);
-    UI::UIButtonSuper* exit = mine != nullptr ? static_cast<const UI::UIMineGame*>(window)->Comps.mBtnexit : nullptr;
+    UI::UIButtonSuper* exit =
+        mine != nullptr ? static_cast<const UI::UIMineGame*>(window)->Comps.mBtnexit : nullptr;
     if (exit == nullptr || !Shows(exit) || Held(PropsType::Pickaxe) > 0)
     {
         return false;

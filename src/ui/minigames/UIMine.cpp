@@ -52,18 +52,23 @@ bool HasBoard()
 void UIMine::OnCreate()
 {
     m_Events.Add<Game::UnloadMineSceneInvoke>([this](Game::UnloadMineSceneInvoke&) { UnloadScene(); });
-    m_Events.Add<Game::ReSearchStartEvent>([this](Game::ReSearchStartEvent&) {
-        RefreshResearchPicture();
-        RefreshCounts();
-    });
-    m_Events.Add<Game::ReSearchUpgradeEvent>([this](Game::ReSearchUpgradeEvent&) {
-        RefreshResearchPicture();
-        RefreshCounts();
-    });
+    m_Events.Add<Game::ReSearchStartEvent>(
+        [this](Game::ReSearchStartEvent&)
+        {
+            RefreshResearchPicture();
+            RefreshCounts();
+        });
+    m_Events.Add<Game::ReSearchUpgradeEvent>(
+        [this](Game::ReSearchUpgradeEvent&)
+        {
+            RefreshResearchPicture();
+            RefreshCounts();
+        });
     m_Events.Add<Game::PropsNumUpdateEvent>([this](Game::PropsNumUpdateEvent&) { RefreshCounts(); });
     Arrange();
     if (Comps.mItemMineCompsMine.mBtnGo)
-        Comps.mItemMineCompsMine.mBtnGo->OnClick().AddListener([] { UniWindowHelper::OpenWindowAsync<UIMineGame>(); });
+        Comps.mItemMineCompsMine.mBtnGo->OnClick().AddListener(
+            [] { UniWindowHelper::OpenWindowAsync<UIMineGame>(); });
     if (Comps.mItemMineReSearchReSearch.mBtnGo)
         Comps.mItemMineReSearchReSearch.mBtnGo->OnClick().AddListener(
             [] { UniWindowHelper::OpenWindowAsync<UIReSearch>(); });
@@ -71,7 +76,8 @@ void UIMine::OnCreate()
     {
         redDots->AddRedDotNodeView(Game::RedDotMgr::ReSearch,
                                    Comps.mItemMineReSearchReSearch.mRedPointCompsRedPoint.mGameObject);
-        redDots->AddRedDotNodeView(Game::RedDotMgr::MineGame, Comps.mItemMineCompsMine.mRedPointCompsRedPoint.mGameObject);
+        redDots->AddRedDotNodeView(Game::RedDotMgr::MineGame,
+                                   Comps.mItemMineCompsMine.mRedPointCompsRedPoint.mGameObject);
     }
 }
 
@@ -80,7 +86,8 @@ void UIMine::OnCreate()
 void UIMine::Arrange()
 {
     for (auto [entry, overlay] :
-         {std::pair{Comps.mItemMineCompsMine.mGameObject, &Comps.mItemMineCompsMine.mItemMineFrameLockCompsItemMineFrameLock},
+         {std::pair{Comps.mItemMineCompsMine.mGameObject,
+                    &Comps.mItemMineCompsMine.mItemMineFrameLockCompsItemMineFrameLock},
           std::pair{Comps.mItemMineReSearchReSearch.mGameObject,
                     &Comps.mItemMineReSearchReSearch.mItemMineFrameLockCompsItemMineFrameLock}})
     {
@@ -112,7 +119,8 @@ void UIMine::OnOpen()
         TweenEngine::Current().Kill(TweenId(static_cast<const void*>(scroll)));
         TweenEngine::Current()
             .Value(1.0f, 0.5f, ScrollSeconds,
-                   [ref](float value) {
+                   [ref](float value)
+                   {
                        if (ScrollRect* shown = ref.Get())
                            shown->SetVerticalNormalizedPosition(value);
                    })

@@ -7,8 +7,8 @@
 #include "core/reddot/RedPointComps.h"
 #include "core/widgets/UIButtonSuper.h"
 #include "platform/EventBus.h"
-#include "platform/Routine.h"
 #include "platform/RectTransform.h"
+#include "platform/Routine.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIWindow.h"
@@ -79,7 +79,7 @@ struct ItemMineReSearch
 {
     Platform::GameObject* mGameObject = nullptr;
     Platform::RectTransform* mTransbgResearch = nullptr;
-    Platform::RectTransform* mAnimResearch = nullptr;  // shown while a research runs
+    Platform::RectTransform* mAnimResearch = nullptr;         // shown while a research runs
     Platform::RectTransform* mTransResearchDanzhu = nullptr;  // the still picture otherwise
     Platform::Text* mTmpNum = nullptr;
     UIButtonSuper* mBtnGo = nullptr;

@@ -47,9 +47,12 @@ int UIMineVip::CostPerRow(int index)
     const Cfg::Global::CfgCommon& common = table->Data();
     switch (Tabs()[static_cast<std::size_t>(index)].Kind)
     {
-        case PropsType::Drill: return common.MineAutoCostDrill;
-        case PropsType::Bomb: return common.MineAutoCostBomb;
-        default: return common.MineAutoCostPickaxe;
+        case PropsType::Drill:
+            return common.MineAutoCostDrill;
+        case PropsType::Bomb:
+            return common.MineAutoCostBomb;
+        default:
+            return common.MineAutoCostPickaxe;
     }
 }
 
@@ -67,12 +70,15 @@ void UIMineVip::OnCreate()
         Comps.mBtnclose->OnClick().AddListener([this] { UniWindowHelper::CloseWindow(WindowName()); });
     if (Comps.mBtnresearch)
         Comps.mBtnresearch->OnClick().AddListener([this] { OnStart(); });
-    auto step = [this](UIButtonSuper* button, auto change) {
+    auto step = [this](UIButtonSuper* button, auto change)
+    {
         if (button)
-            button->OnClick().AddListener([this, change] {
-                currLine = change(currLine, maxLine);
-                RefreshLine();
-            });
+            button->OnClick().AddListener(
+                [this, change]
+                {
+                    currLine = change(currLine, maxLine);
+                    RefreshLine();
+                });
     };
     step(Comps.mBtnSub1, [](int line, int) { return std::max(line - 1, 0); });
     step(Comps.mBtnSub10, [](int, int) { return 0; });
@@ -115,7 +121,8 @@ void UIMineVip::Refresh()
     const int held = Held();
     if (Comps.mTmptip)
         Comps.mTmptip->SetText(Format::Composite(
-            Game::L10nHelper::ToLaunguageTxt(Tabs()[static_cast<std::size_t>(selectIndex)].HintTextId), miCnt));
+            Game::L10nHelper::ToLaunguageTxt(Tabs()[static_cast<std::size_t>(selectIndex)].HintTextId),
+            miCnt));
     if (held < miCnt)
     {
         maxLine = 0;
