@@ -33,6 +33,7 @@
 #include "ui/growth/UIDungeons.h"
 #include "ui/hero/UIEquipmentEnhance.h"
 #include "ui/minigames/UIMine.h"
+#include "moves/MineMoves.h"
 #include "battle/BattleMgr.h"
 #include "ui/shell/UIMain.h"
 #include "ui/shell/UIMainTab.h"
@@ -1180,6 +1181,15 @@ constexpr PlayerMove Moves[] = {
     {"UIRelicSelect", "hold_enhance_relic", &Relics::FindHoldEnhance},
     {"UIRelicSelect", "pick_relic", &Relics::FindPick},
     {"UIRelicSelect", "close_relic_select", &Relics::FindCloseSelect},
+    {"UIMainTab", "open_mine_tab", &Mine::FindOpenMineTab},
+    {"UIMainTab", "leave_mine_tab", &Mine::FindLeaveMineTab},
+    {"UIMine", "open_mine", &Mine::FindOpenMine},
+    {"UIMineGame", "mine_tool", &Mine::FindMineTool},
+    {"UIMineGame", "mine_auto", &Mine::FindMineAuto},
+    {"UIMineGame", "mine_dig", &Mine::FindMineDig},
+    {"UIMineGame", "mine_leave", &Mine::FindMineLeave},
+    {"UIMineVip", "auto_dig_start", &Mine::FindAutoDigStart},
+    {"UIMineVip", "auto_dig_close", &Mine::FindAutoDigClose},
     {AnyPopup, "close", &FindClose},
 };
 

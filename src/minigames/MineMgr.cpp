@@ -713,7 +713,9 @@ void MineMgr::MoveLine(int)
 
     m_NewCameraY -= 1;
     tweens.Kill(TweenId(CameraTweenId), true);
-    if (Camera* camera = m_Camera.Get())
+    // The camera is the mine's only while its scene shows: a roll that ends a run after the screen
+    // closed leaves the main camera where the screen gave it back, and the next open fits it anew.
+    if (Camera* camera = m_Camera.Get(); camera && GetGameObject().ActiveInHierarchy())
     {
         Tweens::LocalMoveY(camera->GetTransform(), m_NewCameraY, rollTime)->SetId(CameraTweenId).SetLink(*this);
     }

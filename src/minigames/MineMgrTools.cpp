@@ -284,7 +284,7 @@ Transform* MineMgr::ToolIcon(Tool tool) const
     {
         return nullptr;
     }
-    Transform* icon = button->Find("icon");
+    Transform* icon = button->Find("Image");
     return icon ? icon : button;
 }
 

@@ -34,6 +34,9 @@
 #include "config/relic/CfgRelicEnhance.h"
 #include "ui/growth/UIRelic.h"
 #include "ui/growth/UIRelicSelect.h"
+#include "liveops/DataMgrShop.h"
+#include "minigames/MineMgr.h"
+#include "ui/minigames/UIMineGame.h"
 
 namespace Ostrand::UI::Testing
 {
@@ -489,6 +492,40 @@ TEST_F(HeadlessPlayerTest, TheRelicIsDrawnEquippedAndHeldUpALevelWhileTheCoinsCo
     EXPECT_EQ(Record().RelicData->UsingRelicIds[std::size_t(first.Class)], first.Id);
     EXPECT_EQ(Record().RelicData->RelicLevel.at(first.Id), 2);
     EXPECT_EQ(m_Data->GetPropsNum(Cfg::PropsType::RelicCoin, 0), Platform::BigInteger(0));
+}
+
+TEST_F(HeadlessPlayerTest, InTheMineTheDrillAndBombAreTappedOnceThenAutoDigSpendsThePickaxesAndThePlayerLeaves)
+{
+    Record().MaxMainStageId = 14;
+    Record().ShopData.emplace().Shops.emplace()[Game::DataMgrShop::VipCardId] = 1;
+    UIMineGame* screen = Open<UIMineGame>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return screen->MineController() && screen->MineController()->Board(); }));
+    Mine::MineMgr* mine = screen->MineController();
+    const int depth = mine->Board()->Row;
+    for (int frame = 0; frame < 120 * 60 && Stack().HasWindow<UIMineGame>(); ++frame)
+    {
+        Play();
+    }
+    EXPECT_FALSE(Stack().HasWindow<UIMineGame>());
+    const auto count = [this](const std::string& move) {
+        const std::string played = "," + m_Player->Played() + ",";
+        const auto at = played.find("," + move + ":");
+        return at == std::string::npos ? 0 : std::stoi(played.substr(at + move.size() + 2));
+    };
+    // Drill, bomb, then the pickaxe again; a dig with each of the first two; the pickaxes go by
+    // auto-dig (and by hand, those it digs up).
+    EXPECT_EQ(count("mine_tool"), 3) << m_Player->Played();
+    EXPECT_GE(count("mine_dig"), 2) << m_Player->Played();
+    EXPECT_EQ(count("mine_auto"), 1) << m_Player->Played();
+    EXPECT_EQ(count("auto_dig_start"), 1) << m_Player->Played();
+    EXPECT_EQ(count("mine_leave"), 1) << m_Player->Played();
+    EXPECT_EQ(m_Data->GetPropsNum(Cfg::PropsType::Pickaxe, 0).ToInt32(), 0);
+    EXPECT_GE(mine->Board()->Row, depth + 30);
+    EXPECT_TRUE(m_Warnings.empty());
+    // The scene lies beside the windows: it goes while the engine runs.
+    Platform::GameObject::Destroy(screen->MineScene());
+    Frames(2);
 }
 
 }  // namespace Ostrand::UI::Testing

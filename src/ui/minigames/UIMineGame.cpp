@@ -11,7 +11,14 @@
 #include "platform/Format.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/StandIn.h"
+#include "core/reddot/RedDotMgr.h"
+#include "minigames/MineInfoUI.h"
+#include "platform/render/SortingGroup.h"
+#include "platform/tween/TweenEngine.h"
+#include "platform/ui/Button.h"
+#include "ui/events/UITaskDayMine.h"
+#include "ui/minigames/UIMineVip.h"
+#include "ui/shell/UniWindowHelper.h"
 #include "platform/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/WindowStack.h"
@@ -22,16 +29,31 @@ namespace Ostrand::UI
 using namespace Platform;
 using Cfg::PropsType;
 
+UIMineGame::~UIMineGame()
+{
+    if (s_Inst == this)
+    {
+        s_Inst = nullptr;
+        SetInst(nullptr);
+    }
+}
+
 void UIMineGame::OnCreate()
 {
-    StandIn("UIMineGame");
     s_Inst = this;
     SetInst(this);
     m_Loading = Game::LoadFromDefaultPackage(Mine::MineMgr::ScenePath, AssetKind::ObjectTemplate);
     if (Comps.mBtnexit)
         Comps.mBtnexit->OnClick().AddListener([this] { OnExit(); });
+    if (Comps.mBtnvip)
+        Comps.mBtnvip->OnClick().AddListener(
+            [] { UniWindowHelper::OpenWindowAsync<UIMineVip>({PropsType::Pickaxe}); });
+    if (Comps.mBtnQuest)
+        Comps.mBtnQuest->OnClick().AddListener([] { UniWindowHelper::OpenWindowAsync<UITaskDayMine>(); });
+    // The rules button has no action of its own: the controller attaches the rules panel to it.
     if (Comps.mBtnvipStop)
         Comps.mBtnvipStop->OnClick().AddListener([this] { StopAuto(); });
+    WireRulePages();
     if (Comps.mEventTMineArea)
     {
         auto press = [this](Vector2 at) {
@@ -77,12 +99,23 @@ void UIMineGame::OnUpdate()
 void UIMineGame::OnSceneLoaded()
 {
     GameObject* scene = m_MineGo.Get();
+    if (Camera::Main() == nullptr)
+    {
+        // Without a main camera (a headless run draws nothing) the mine brings its own, under its
+        // scene, so the board still meets the screen's touches; it goes with the scene.
+        GameObject& own = GameObject::Create("Main Camera", &scene->GetTransform());
+        own.SetTag("MainCamera");
+        own.AddComponent<Camera>();
+        Log::Info("UIMineGame: no main camera; the mine scene brings its own");
+    }
     m_MineMgr = scene->GetComponentInChildren<Mine::MineMgr>();
     if (Camera* camera = Camera::Main())
     {
         m_MainOrthographicSize = camera->OrthographicSize;
         m_TransformLocalPosition = camera->GetTransform().LocalPosition();
     }
+    // The controller takes the SDK's rewarded notice itself when it starts and lets it go when it
+    // goes, so the notice is held once and never outlives the scene.
     m_Events.Add<Game::FloatItemArriveEvent>([this](Game::FloatItemArriveEvent& m) { OnFloatItemArriveEvent(m); });
     m_Events.Add<Game::MineVipEvent>([this](Game::MineVipEvent& m) {
         if (m.Line > 0)
@@ -90,13 +123,51 @@ void UIMineGame::OnSceneLoaded()
                 mine->AutoWork(m.Line, m.PropsType);
     });
     RefreshPropsNum();
+    SortScene();
+}
+
+// The scene draws just below the effect canvas, so flying rewards pass over the board.
+void UIMineGame::SortScene()
+{
+    GameObject* scene = m_MineGo.Get();
+    if (scene == nullptr || Comps.mCanvasCanvasEffect == nullptr)
+        return;
+    scene->GetOrAddComponent<SortingGroup>().SortingOrder = Comps.mCanvasCanvasEffect->EffectiveSortingOrder() - 1;
+}
+
+// The rules panel's pages turn on a tap: the first shows the second, the second closes the panel.
+void UIMineGame::WireRulePages()
+{
+    if (Comps.mTransInfo == nullptr)
+        return;
+    ObjectRef<RectTransform> panel(Comps.mTransInfo);
+    auto page = [panel](RectTransform* node, bool first) {
+        Button* button = node ? node->GetGameObject().GetComponent<Button>() : nullptr;
+        if (button == nullptr)
+            return;
+        button->OnClick().AddListener([panel, first] {
+            RectTransform* shown = panel.Get();
+            Mine::MineInfoUI* info = shown ? shown->GetGameObject().GetComponent<Mine::MineInfoUI>() : nullptr;
+            if (info == nullptr)
+                return;
+            if (first)
+                info->OnPage1Click();
+            else
+                info->OnPage2Click();
+        });
+    };
+    page(Comps.mTransnode1, true);
+    page(Comps.mTransnode2, false);
 }
 
 void UIMineGame::OnOpen()
 {
+    if (Game::RedDotMgr* redDots = Game::RedDotMgr::Instance())
+        redDots->AddRedDotNodeView(Game::RedDotMgr::MineTaskDay, Comps.mRedPointCompsQuest.mGameObject);
     if (Comps.mTransvipGray)
         Comps.mTransvipGray->GetGameObject().SetActive(false);
     GameObject* scene = m_MineGo.Get();
+    SortScene();
     if (scene && !scene->ActiveSelf())
     {
         scene->SetActive(true);
@@ -111,9 +182,13 @@ void UIMineGame::OnOpen()
 
 void UIMineGame::OnClose()
 {
+    if (Game::RedDotMgr* redDots = Game::RedDotMgr::Instance())
+        redDots->RemoveRedDotView(Game::RedDotMgr::MineTaskDay);
     StopAuto();
     if (Camera* camera = Camera::Main(); camera && m_MineGo.Get())
     {
+        // A roll under way would carry the camera on past its return.
+        TweenEngine::Current().Kill(TweenId(Mine::MineMgr::CameraTweenId));
         camera->OrthographicSize = m_MainOrthographicSize;
         camera->GetTransform().SetLocalPosition(m_TransformLocalPosition);
     }
@@ -175,7 +250,7 @@ void UIMineGame::OnFloatItemArriveEvent(Game::FloatItemArriveEvent& message)
     Mine::MineMgr* mine = m_MineMgr.Get();
     auto show = [](Text* text, const BigInteger& value) {
         if (text)
-            text->SetText("X" + value.ToString());
+            text->SetText(Format::Composite(CountText, value.ToString()));
     };
     switch (message.Type)
     {

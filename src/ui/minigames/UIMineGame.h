@@ -1,8 +1,9 @@
 #pragma once
 
-// Stand-in until the mining screen is built: it loads the mine scene under itself, hands the touch
-// area and auto-dig requests to the scene's controller and keeps the displayed tool and ore
-// counters; its own HUD is the synthesized layout of its controls.
+// The mining screen: a HUD laid over the mine's 2D scene, which the screen loads and makes itself.
+// The scene's controller plays the game and writes the HUD; the screen hands it the touches and
+// auto-dig requests, keeps its own displayed tool and ore counters (they follow the flying rewards)
+// and gives the main camera back when it closes. Closing keeps the scene, hidden, for the next open.
 
 #include <memory>
 
@@ -27,6 +28,9 @@ class UIMineGame final : public Platform::UIWindowOf<UIMineGameComps>, public UI
 public:
     OSTRAND_WINDOW_ROW(UIMineGame)
 
+    // A window dropped without its destroy hook (the stack going down) must not stay reachable.
+    ~UIMineGame() override;
+
     static UIMineGame* Inst() { return s_Inst; }
 
     UIMineGameComps& HudComps() override { return Comps; }
@@ -42,6 +46,8 @@ public:
     Platform::BigInteger BmobCnt;
     Platform::BigInteger MineCnt;
 
+    static constexpr const char* CountText = "X{0}";
+
 protected:
     void OnCreate() override;
     void OnOpen() override;
@@ -53,6 +59,8 @@ private:
     void OnSceneLoaded();
     void OnExit();
     void StopAuto();
+    void SortScene();
+    void WireRulePages();
 
     inline static UIMineGame* s_Inst = nullptr;
     Platform::ListenerGroup m_Events;
