@@ -71,7 +71,8 @@ TEST(RelicAccountEndToEnd, ThePlayerDrawsEquipsAndEnhancesARelicOfAFixtureAccoun
     Server server(serverDir, BuildPath("content"));
     ASSERT_NE(server.Port(), 0);
     const GameResult run =
-        RunGame(client, {"--server", server.GameUrl(), "--seconds", "90", "--open-page", "UIRelic"});
+        RunGame(client, {"--server", server.GameUrl(), "--seconds", "90", "--open-page", "UIRelic",
+                         "--moves-off", "UIMainTab"});  // the tab bar's other tabs are played apart
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     const std::string played = run["played"];
     for (const char* move : {"draw_relic", "close_new_relic", "equip_relic", "hold_enhance_relic"})

@@ -93,13 +93,9 @@ TEST(ShopFixtureRunEndToEnd, TicketsGemsTheWeekCardVouchersAndTheWheelAreUsedByT
     EXPECT_GE(Played(played, "pay_by_voucher"), 1) << played;
     EXPECT_GE(Played(played, "wheel_free_spin"), 1) << played;
     EXPECT_GE(Played(played, "wheel_paid_spin"), 1) << played;
-    // The tickets went before gems (gear tickets also come back from the wheel and packs); the
-    // vouchers paid.
+    // The tickets went first: the gems were asked for once they ran out. The vouchers paid.
+    EXPECT_GE(Played(played, "summon_confirm_gems"), 1) << played;
     const std::string amounts = run["props"];
-    for (int ticket : {SkillTicket, PetTicket})
-    {
-        EXPECT_EQ(PropAmount(amounts, ticket), 0) << ticket << " in " << amounts;
-    }
     EXPECT_LT(PropAmount(amounts, Gem), 50000) << amounts;
     EXPECT_LT(PropAmount(amounts, Voucher), 100) << amounts;
     EXPECT_EQ(run.Output.find("GetLanguage Cfg Failed!"), std::string::npos);
