@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "config/shared/LockCfg.h"
+#include "core/assets/AssetMgr.h"
 #include "core/reddot/RedPointComps.h"
 #include "core/widgets/UIButtonSuper.h"
 #include "platform/EventBus.h"
@@ -101,8 +102,8 @@ class UIPet final : public Platform::UIWindowOf<UIPetComps>, public IAdAction
 public:
     OSTRAND_WINDOW_ROW(UIPet)
 
-    static constexpr const char* SlotFramePath = "Assets/Res/Textures/UI/Grow_Pet/box_Pet_bottom_{0}.png";
-    static constexpr const char* EmptySlotFramePath = "Assets/Res/Textures/UI/Grow_Pet/box_Pet_epic_Ash.png";
+    static constexpr const char* SlotFramePath = Game::AssetMgr::PetSlotFramePath;
+    static constexpr const char* EmptySlotFramePath = Game::AssetMgr::PetEmptySlotFramePath;
     static constexpr int UpgradeSoundPriority = 256;
 
     // What a slot is for the current record: open (holding a pet or not), ad-locked or stage-locked.
