@@ -1,5 +1,6 @@
 #include "MoveTable.h"
 #include "MoveHelpers.h"
+#include "moves/PetMoves.h"
 #include <cstdlib>
 #include <optional>
 
@@ -1057,6 +1058,18 @@ constexpr PlayerMove Moves[] = {
     {"UIMainCombine", "board_buy", &Board::FindBuy},
     {"UIMainCombine", "board_equip", &Board::FindEquip},
     {"UIMainCombine", "board_merge", &Board::FindMerge},
+    {"UIMainTab", "open_pets", &Pets::FindOpenPets},
+    {"UIPet", "place_pet", &Pets::FindPlacePet},
+    {"UIPet", "open_pet_info", &Pets::FindOpenPetInfo},
+    {"UIPet", "upgrade_all_pets", &Pets::FindUpgradeAllPets},
+    {"UIPet", "close_pets", &Pets::FindClosePets},
+    {"UIPetInfo", "level_pet", &Pets::FindLevelPet},
+    {"UIPetInfo", "close_pet_info", &Pets::FindClosePetInfo},
+    {"UIMain", "open_menu_deco", &Pets::FindOpenMenuForDeco},
+    {"UIMenu", "open_decorations", &Pets::FindOpenDecorations},
+    {"UIPlayerDeco", "pick_head", &Pets::FindPickHead},
+    {"UIPlayerDeco", "wear_head", &Pets::FindWearHead},
+    {"UIPlayerDeco", "close_decorations", &Pets::FindCloseDecorations},
     {AnyPopup, "close", &FindClose},
 };
 
