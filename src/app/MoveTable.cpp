@@ -1051,7 +1051,7 @@ constexpr PlayerMove Moves[] = {
     {"UIEquipmentEnhance", "close_enhance", &TapShown<PopupCloseButton>},
     {"UICombineEquipmentInfo", "close_equipment_info", &TapShown<PopupCloseButton>},
     {"UIPropChest", "close_chest_reveal", &TapShown<PopupCloseButton>},
-    {"UIPropUpGradle", "close_upgrade_result", &TapShown<PopupCloseButton>},
+    {"UIPropUpGradle", "close_upgrade_result", &Pets::FindCloseUpgradeResult},
     {"UIMainCombine", "board_auto_on", &Board::FindAutoOn},
     {"UIMainCombine", "board_unlock", &Board::FindUnlock},
     {"UIMainCombine", "board_hold_buy", &Board::FindHoldBuy},

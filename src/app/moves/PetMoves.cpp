@@ -15,6 +15,7 @@
 #include "ui/hero/UIPet.h"
 #include "ui/hero/UIPetInfo.h"
 #include "ui/hero/UIPlayerDeco.h"
+#include "ui/hero/UIPropUpGradle.h"
 #include "ui/shell/UIMain.h"
 #include "ui/shell/UIMainTab.h"
 #include "ui/shell/UIMenu.h"
@@ -383,6 +384,17 @@ bool FindCloseDecorations(const UIWindow* window, MoveNodes&, MoveTarget& target
         return false;
     }
     target.Node = &deco->Comps.mBtnClose->GetGameObject();
+    return true;
+}
+
+bool FindCloseUpgradeResult(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const auto* result = dynamic_cast<const UI::UIPropUpGradle*>(window);
+    if (result == nullptr || !Shows(result->Comps.mBtnClose))
+    {
+        return false;
+    }
+    target.Node = &result->Comps.mBtnClose->GetGameObject();
     return true;
 }
 

@@ -30,6 +30,10 @@ bool FindPickHead(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget
 bool FindWearHead(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
 bool FindCloseDecorations(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
 
+// The upgrade-all result closed once its close button shows. Its layout file names the button
+// "Close", so it is taken from the window's bindings, not found by name.
+bool FindCloseUpgradeResult(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
+
 // The summary's "<placed>/<level sum>": pets in slots and the levels of every owned pet.
 std::string PlacedAndLevels();
 
