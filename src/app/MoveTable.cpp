@@ -1065,7 +1065,7 @@ constexpr PlayerMove Moves[] = {
     {"UIPet", "close_pets", &Pets::FindClosePets},
     {"UIPetInfo", "level_pet", &Pets::FindLevelPet},
     {"UIPetInfo", "close_pet_info", &Pets::FindClosePetInfo},
-    {"UIMain", "open_menu_deco", &Pets::FindOpenMenuForDeco},
+    {"UIMainTab", "open_menu_deco", &Pets::FindOpenMenuForDeco},
     {"UIMenu", "open_decorations", &Pets::FindOpenDecorations},
     {"UIPlayerDeco", "pick_head", &Pets::FindPickHead},
     {"UIPlayerDeco", "wear_head", &Pets::FindWearHead},

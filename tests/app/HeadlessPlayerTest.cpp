@@ -32,6 +32,8 @@
 #include "ui/shell/UITips.h"
 #include "progression/DataMgrPet.h"
 #include "ui/hero/UIPet.h"
+#include "ui/hero/UIPlayerDeco.h"
+#include "ui/shell/UIMenu.h"
 #include "ui/hero/UIPetInfo.h"
 #include "ui/hero/UIPropUpGradle.h"
 
@@ -497,6 +499,18 @@ TEST_F(HeadlessPlayerTest, OnThePetTabOwnedPetsArePlacedOneIsLevelledInItsInform
     EXPECT_EQ(pets.GetPetLevel(1), 4);
     EXPECT_EQ(pets.GetPetLevel(2), 2);
     EXPECT_EQ(pets.GetPetLevel(3), 1);
+}
+
+// A second head owned: the side menu's decorations open, the head is picked and worn once, and the
+// window is closed; the first head is not worn back.
+TEST_F(HeadlessPlayerTest, AnOwnedHeadIsWornOnceFromTheSideMenusDecorations)
+{
+    m_Data->HandlePropsDelta(5302, Platform::BigInteger(1), false, Game::PropsDeltaType::None);
+    ASSERT_NE(Open<UIMenu>(), nullptr);
+    PlaySeconds(20);
+    EXPECT_EQ(m_Player->Played(), "open_decorations:1,pick_head:1,wear_head:1,close_decorations:1");
+    EXPECT_EQ(Record().PlayerDecoData->UsingHeadId, 5302);
+    EXPECT_FALSE(Stack().HasWindow<UIPlayerDeco>());
 }
 
 }  // namespace Ostrand::UI::Testing

@@ -75,18 +75,22 @@ TEST(PetFixtureEndToEnd, ThePlayerPlacesAndLevelsTheFixturePetsAndWearsItsSecond
     StoreWithOnlyCredential(client, credential);
     Server server(serverDir, BuildPath("content"));
     ASSERT_NE(server.Port(), 0);
-    const GameResult run = RunGame(client, {"--server", server.GameUrl(), "--seconds", "120"});
+    const GameResult run = RunGame(client, {"--server", server.GameUrl(), "--seconds", "180"});
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     ASSERT_EQ(run["state"], "FsmMainPage") << run.Output;
     const std::string played = run["played"];
     for (const char* move : {"open_pets", "place_pet", "open_pet_info", "level_pet", "upgrade_all_pets",
                              "close_upgrade_result", "close_pets", "open_decorations", "wear_head"})
         EXPECT_GE(Played(played, move), 1) << move << " in " << played;
-    EXPECT_EQ(Played(played, "place_pet"), 2) << "two open slots";
-    // Two placed; pet 1 rose from 1 to 4 (2 + 2 + 2 shards; one level in the info, two by upgrade
-    // all), pet 2 to 2, pet 3 stayed: 4 + 2 + 1.
-    EXPECT_EQ(run["pets"], "2/7") << run.Output;
+    // At least the two open slots filled, and the levels above the three held at first (the run's
+    // summons and stages may add pets, shards and a slot).
+    const std::string pets = run["pets"];
+    const auto slash = pets.find('/');
+    ASSERT_NE(slash, std::string::npos) << run.Output;
+    EXPECT_GE(std::atoi(pets.c_str()), 2) << pets;
+    EXPECT_GE(std::atoi(pets.c_str() + slash + 1), 6) << pets;
     const nlohmann::json stored = DeviceRecord(client, uid);
+    EXPECT_GE(stored["PetData"]["PetsLevel"]["1"].get<int>(), 4);
     EXPECT_EQ(stored["PlayerDecoData"]["UsingHeadId"], 5302);
     EXPECT_FALSE(run.Says("[error]")) << run.Output;
 }

@@ -303,8 +303,10 @@ bool FindClosePetInfo(const UIWindow* window, MoveNodes&, MoveTarget& target)
 
 bool FindOpenMenuForDeco(const UIWindow* window, MoveNodes&, MoveTarget& target)
 {
-    const auto* main = dynamic_cast<const UI::UIMain*>(window);
-    if (main == nullptr || !main->Visible() || HeadToWear() == 0 || !Shows(main->Comps.mBtnMenu))
+    // From the tab bar, as the pet tab is: the main screen's moves give way to the board's.
+    const UI::UIMain* main = UI::UniWindowHelper::GetWindow<UI::UIMain>();
+    if (dynamic_cast<const UI::UIMainTab*>(window) == nullptr || main == nullptr || !main->Visible() ||
+        HeadToWear() == 0 || !Shows(main->Comps.mBtnMenu))
     {
         return false;
     }

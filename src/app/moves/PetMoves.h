@@ -22,7 +22,8 @@ bool FindClosePets(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarge
 bool FindLevelPet(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
 bool FindClosePetInfo(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
 
-// The side menu opened, then its decorations, while an owned head is not worn.
+// The side menu opened (from the tab bar, over the main screen), then its decorations, while an
+// owned head is not worn.
 bool FindOpenMenuForDeco(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
 bool FindOpenDecorations(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
 // An owned head that is not worn picked, then worn; the window closed once none is left.
