@@ -1,6 +1,7 @@
 #include "MoveTable.h"
 #include "MoveHelpers.h"
 #include "moves/RelicMoves.h"
+#include "moves/PetMoves.h"
 #include <cstdlib>
 #include <optional>
 
@@ -1166,7 +1167,7 @@ constexpr PlayerMove Moves[] = {
     {"UIEquipmentEnhance", "close_enhance", &TapShown<PopupCloseButton>},
     {"UICombineEquipmentInfo", "close_equipment_info", &TapShown<PopupCloseButton>},
     {"UIPropChest", "close_chest_reveal", &TapShown<PopupCloseButton>},
-    {"UIPropUpGradle", "close_upgrade_result", &TapShown<PopupCloseButton>},
+    {"UIPropUpGradle", "close_upgrade_result", &Pets::FindCloseUpgradeResult},
     {"UIMainCombine", "board_auto_on", &Board::FindAutoOn},
     {"UIMainCombine", "board_unlock", &Board::FindUnlock},
     {"UIMainCombine", "board_open_enhance", &Board::FindOpenEnhance},
@@ -1190,6 +1191,18 @@ constexpr PlayerMove Moves[] = {
     {"UIMineGame", "mine_leave", &Mine::FindMineLeave},
     {"UIMineVip", "auto_dig_start", &Mine::FindAutoDigStart},
     {"UIMineVip", "auto_dig_close", &Mine::FindAutoDigClose},
+    {"UIMainTab", "open_pets", &Pets::FindOpenPets},
+    {"UIPet", "place_pet", &Pets::FindPlacePet},
+    {"UIPet", "open_pet_info", &Pets::FindOpenPetInfo},
+    {"UIPet", "upgrade_all_pets", &Pets::FindUpgradeAllPets},
+    {"UIPet", "close_pets", &Pets::FindClosePets},
+    {"UIPetInfo", "level_pet", &Pets::FindLevelPet},
+    {"UIPetInfo", "close_pet_info", &Pets::FindClosePetInfo},
+    {"UIMainTab", "open_menu_deco", &Pets::FindOpenMenuForDeco},
+    {"UIMenu", "open_decorations", &Pets::FindOpenDecorations},
+    {"UIPlayerDeco", "pick_head", &Pets::FindPickHead},
+    {"UIPlayerDeco", "wear_head", &Pets::FindWearHead},
+    {"UIPlayerDeco", "close_decorations", &Pets::FindCloseDecorations},
     {AnyPopup, "close", &FindClose},
 };
 

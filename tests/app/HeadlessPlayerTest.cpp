@@ -37,6 +37,12 @@
 #include "liveops/DataMgrShop.h"
 #include "minigames/MineMgr.h"
 #include "ui/minigames/UIMineGame.h"
+#include "progression/DataMgrPet.h"
+#include "ui/hero/UIPet.h"
+#include "ui/hero/UIPlayerDeco.h"
+#include "ui/shell/UIMenu.h"
+#include "ui/hero/UIPetInfo.h"
+#include "ui/hero/UIPropUpGradle.h"
 
 namespace Ostrand::UI::Testing
 {
@@ -526,6 +532,50 @@ TEST_F(HeadlessPlayerTest, InTheMineTheDrillAndBombAreTappedOnceThenAutoDigSpend
     // The scene lies beside the windows: it goes while the engine runs.
     Platform::GameObject::Destroy(screen->MineScene());
     Frames(2);
+}
+
+TEST_F(HeadlessPlayerTest, OnThePetTabOwnedPetsArePlacedOneIsLevelledInItsInformationThenAllAndTheTabIsLeft)
+{
+    Record().MaxMainStageId = 20;
+    Record().PetData.emplace();
+    Record().PetData->UnlockedPetSiteCount = 2;
+    for (int pet : {1, 2, 3})
+    {
+        m_Data->HandlePropsDelta(Cfg::PropsType::Pet, Platform::BigInteger(pet == 1 ? 7 : pet == 2 ? 3 : 1), pet, false,
+                                 Game::PropsDeltaType::None);
+    }
+    Stack().Register<UIMainTab>();
+    ASSERT_NE(Open<UIMainTab>(), nullptr);
+    // The tab bar opens the page, as its pet tab does.
+    Game::OpenMainTabUIEvent::SendEventMessage(UIMainTab::Tab_Pet, 0, std::any{});
+    ASSERT_TRUE(FramesUntil([&] { return Stack().HasWindow<UIPet>(); }));
+    for (int frame = 0; frame < 30 * 60 && m_Player->Played().find("close_pets") == std::string::npos; ++frame)
+    {
+        Play();
+    }
+    Frames(2);
+    EXPECT_FALSE(Stack().HasWindow<UIPropUpGradle>());
+    EXPECT_FALSE(Stack().HasWindow<UIPet>());
+    // Listed in the table's order.
+    EXPECT_EQ(m_Player->Played(), "close_upgrade_result:1,place_pet:2,open_pet_info:1,upgrade_all_pets:1,close_pets:1,"
+                                  "level_pet:1,close_pet_info:1");
+    EXPECT_EQ(Record().PetData->UsingPetIds, (std::vector<int>{1, 2, 0, 0, 0}));
+    const auto& pets = *dynamic_cast<Game::DataMgrPet*>(m_Data);
+    EXPECT_EQ(pets.GetPetLevel(1), 4);
+    EXPECT_EQ(pets.GetPetLevel(2), 2);
+    EXPECT_EQ(pets.GetPetLevel(3), 1);
+}
+
+// A second head owned: the side menu's decorations open, the head is picked and worn once, and the
+// window is closed; the first head is not worn back.
+TEST_F(HeadlessPlayerTest, AnOwnedHeadIsWornOnceFromTheSideMenusDecorations)
+{
+    m_Data->HandlePropsDelta(5302, Platform::BigInteger(1), false, Game::PropsDeltaType::None);
+    ASSERT_NE(Open<UIMenu>(), nullptr);
+    PlaySeconds(20);
+    EXPECT_EQ(m_Player->Played(), "open_decorations:1,pick_head:1,wear_head:1,close_decorations:1");
+    EXPECT_EQ(Record().PlayerDecoData->UsingHeadId, 5302);
+    EXPECT_FALSE(Stack().HasWindow<UIPlayerDeco>());
 }
 
 }  // namespace Ostrand::UI::Testing

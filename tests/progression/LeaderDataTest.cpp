@@ -44,7 +44,7 @@ TEST(LeaderData, TheBuilderRefusesHeroDataTheRulesCannotServe)
          [](auto& t) { t["global_tbcommon"][0]["SkillSiteUnlockStageIds"][4] = 100000; },
          "global_tbcommon.json: row 1: field SkillSiteUnlockStageIds[4]: no row 100000 in battle_tbmainstage"},
         {"a pet site without an offset", [](auto& t) { t["global_tbcommon"][0]["PetDeltaPos"].erase(4); t["global_tbcommon"][0]["PetDeltaPos"].erase(3); },
-         "global_tbcommon.json: row 1: field PetDeltaPos: needs an offset for each of the 4 pet sites, found 3"},
+         "global_tbcommon.json: row 1: field PetDeltaPos: needs an offset for each of the 5 pet sites, found 3"},
         {"a front node the tree lacks", [](auto& t) { t["mastery_tbmastery"][1]["FrontIds"] = {99}; },
          "mastery_tbmastery.json: row 2: field FrontIds[0]: no row 99 in mastery_tbmastery"},
     };

@@ -58,6 +58,10 @@ public:
     static constexpr const char* EquipmentTypeIconPath =
         "Assets/Res/Textures/UI/Grow_Equip_weapon/icon_equipment_{0}.png";
     static std::vector<std::string> MergePopupAssetPaths();
+    // The pet tab's slot frames: by the placed pet's rarity number ({0}), and of an empty or locked slot.
+    static constexpr const char* PetSlotFramePath = "Assets/Res/Textures/UI/Grow_Pet/box_Pet_bottom_{0}.png";
+    static constexpr const char* PetEmptySlotFramePath = "Assets/Res/Textures/UI/Grow_Pet/box_Pet_epic_Ash.png";
+    static std::vector<std::string> PetSlotFramePaths();
     // The UI sprites the loading phase caches before the task icons: rarity frames, equipment icons.
     static std::vector<std::string> FixedUITexturePaths();
 

@@ -77,6 +77,19 @@ std::vector<std::string> AssetMgr::MergePopupAssetPaths()
     return paths;
 }
 
+std::vector<std::string> AssetMgr::PetSlotFramePaths()
+{
+    std::vector<std::string> paths{PetEmptySlotFramePath};
+    for (Cfg::RarityType rarity : Cfg::EnumValues<Cfg::RarityType>)
+    {
+        if (rarity != Cfg::RarityType::None)
+        {
+            paths.push_back(Platform::Format::Composite(PetSlotFramePath, {static_cast<int>(rarity)}));
+        }
+    }
+    return paths;
+}
+
 std::shared_ptr<AssetCacheOperation> AssetMgr::PrecacheGameMarketAssets()
 {
     return PreCacheAsset<Platform::TemplateAsset>(GameMarketAssetPaths);
