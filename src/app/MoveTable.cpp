@@ -1,5 +1,6 @@
 #include "MoveTable.h"
 #include "MoveHelpers.h"
+#include "moves/SkillMoves.h"
 #include <cstdlib>
 #include <optional>
 
@@ -1057,6 +1058,17 @@ constexpr PlayerMove Moves[] = {
     {"UIMainCombine", "board_buy", &Board::FindBuy},
     {"UIMainCombine", "board_equip", &Board::FindEquip},
     {"UIMainCombine", "board_merge", &Board::FindMerge},
+    {"UIMainTab", "open_hero", &Skills::FindOpenHero},
+    {"UISlimeTab", "hub_page", &Skills::FindHubPage},
+    {"UISkills", "equip_skill", &Skills::FindEquipSkill},
+    {"UISkills", "skill_detail", &Skills::FindSkillDetail},
+    {"UISkills", "upgrade_all_skills", &Skills::FindUpgradeAllSkills},
+    {"UISkills", "leave_skills", &Skills::FindLeaveSkills},
+    {"UISkillInfo", "enhance_skill", &Skills::FindEnhanceSkill},
+    {"UIEquipment", "select_badged_gear", &Skills::FindSelectBadgedGear},
+    {"UIEquipment", "equip_gear", &Skills::FindEquipGear},
+    {"UIEquipment", "level_gear", &Skills::FindLevelGear},
+    {"UIEquipment", "upgrade_all_gear", &Skills::FindUpgradeAllGear},
     {AnyPopup, "close", &FindClose},
 };
 

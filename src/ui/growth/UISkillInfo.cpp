@@ -152,6 +152,11 @@ std::string UISkillInfo::GetSkillDesc(const CfgSkill& row, int textId)
 void UISkillInfo::OnCreate()
 {
     UISkillInfoComps& c = Comps;
+    // A layout built from the holder gives the equip label no text of its own.
+    if (c.mL10nSwitchSet->GetGameObject().GetComponent<Text>() == nullptr)
+    {
+        c.mL10nSwitchSet->GetGameObject().AddComponent<Text>();
+    }
     c.mBtnSwitchSet->OnClick().AddListener([this] { OnBtnSwitchSetClicked(); });
     c.mBtnEnhance->OnClick().AddListener([this] { OnBtnEnhanceClicked(); });
     c.mBtnAd->OnClick().AddListener([this] { OnBtnAdClicked(); });
