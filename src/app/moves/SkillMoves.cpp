@@ -13,9 +13,11 @@
 #include "ui/growth/UISkillInfo.h"
 #include "ui/growth/UISkills.h"
 #include "ui/hero/UIEquipment.h"
+#include "ui/hero/UIPropUpGradle.h"
 #include "ui/hero/UISlimeTab.h"
 #include "ui/shell/UIMainTab.h"
 #include "ui/shell/UniWindowHelper.h"
+#include "ui/shop/UIShop.h"
 
 namespace Ostrand::App::Skills
 {
@@ -169,7 +171,8 @@ bool FindOpenHero(const UIWindow* window, MoveNodes&, MoveTarget& target)
     const auto* bar = dynamic_cast<const UI::UIMainTab*>(window);
     if (bar == nullptr || !UI::UniWindowHelper::HasWindow("Ostrand.UI.UIMain") ||
         UI::UniWindowHelper::HasWindow<UI::UISlimeTab>() || UI::UniWindowHelper::HasWindow<UI::UISkills>() ||
-        UI::UniWindowHelper::HasWindow<UI::UIEquipment>() || !(SkillWork() || GearWork(true) || GearWork(false)))
+        UI::UniWindowHelper::HasWindow<UI::UIEquipment>() || UI::UniWindowHelper::HasWindow<UI::UIShop>() ||
+        !(SkillWork() || GearWork(true) || GearWork(false)))
     {
         return false;
     }
@@ -180,6 +183,18 @@ bool FindOpenHero(const UIWindow* window, MoveNodes&, MoveTarget& target)
     }
     target.Node = ShownNode(cells[UI::UIMainTab::Tab_Slime].mBtnTab);
     return target.Node != nullptr;
+}
+
+bool FindCoveredSkills(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const UI::UISkills* page = UI::UniWindowHelper::GetWindow<UI::UISkills>();
+    if (dynamic_cast<const UI::UIMainTab*>(window) == nullptr || page == nullptr || !page->IsPrepared() ||
+        page->Visible())
+    {
+        return false;
+    }
+    target.Press = [] { UI::UniWindowHelper::CloseWindow<UI::UISkills>(); };
+    return true;
 }
 
 bool FindHubPage(const UIWindow* window, MoveNodes&, MoveTarget& target)
@@ -305,6 +320,27 @@ bool FindUpgradeAllGear(const UIWindow* window, MoveNodes&, MoveTarget& target)
     UI::UIEquipment* gear = ShownGear(window);
     target.Node =
         gear != nullptr && !Shows(gear->Comps.mTransBtnAllAddLvGray) ? ShownNode(gear->Comps.mBtnAllAddLv) : nullptr;
+    return target.Node != nullptr;
+}
+
+bool FindCloseSkillDetail(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const auto* detail = dynamic_cast<const UI::UISkillInfo*>(window);
+    target.Node = detail != nullptr ? ShownNode(detail->Comps.mBtnClose) : nullptr;
+    return target.Node != nullptr;
+}
+
+bool FindCloseGear(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    UI::UIEquipment* gear = ShownGear(window);
+    target.Node = gear != nullptr ? ShownNode(gear->Comps.mBtnClose) : nullptr;
+    return target.Node != nullptr;
+}
+
+bool FindCloseUpgradeResult(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const auto* result = dynamic_cast<const UI::UIPropUpGradle*>(window);
+    target.Node = result != nullptr ? ShownNode(result->Comps.mBtnClose) : nullptr;
     return target.Node != nullptr;
 }
 

@@ -11,6 +11,9 @@ namespace Ostrand::App::Skills
 
 // The tab bar's hero tab, from the main screen, while a skill or gear page has something to do.
 bool FindOpenHero(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
+// The tab bar gone to another page (the shop) over the skills page: the page goes, as it goes with
+// the hub when the bar switches away.
+bool FindCoveredSkills(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
 // On the hub: opens the page with something to do, as the hub's tabs do (the hub closes first).
 bool FindHubPage(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
 
@@ -28,6 +31,12 @@ bool FindSelectBadgedGear(const Platform::UIWindow* window, MoveNodes& nodes, Mo
 bool FindEquipGear(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
 bool FindLevelGear(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
 bool FindUpgradeAllGear(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
+
+// The detail's and the collection's close buttons, once nothing else is left there; the upgrade-all
+// result's, by its binding (its layout file names the node otherwise).
+bool FindCloseSkillDetail(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
+bool FindCloseGear(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
+bool FindCloseUpgradeResult(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
 
 // Summary fields: "<equipped skills>/<sum of skill levels>" and "<equipped weapon's level>/<armor's>".
 std::string SkillsField();

@@ -55,10 +55,12 @@ constexpr KindReads kindReads[] = {
 // A valid skill is one the skills page lists, the player owns, levels and draws: the props entry
 // of kind Skill whose Index is its id, without which no account can ever hold it, and a type the
 // skill detail describes. The skills of leaders, weapons and armors come with their carrier and are
-// not valid. Fixtures without props rows have nothing to check the entries against.
+// not valid. Fixtures without props rows are no full data set: they have nothing to check against.
 void CheckValidSkills(TableChecks& checks)
 {
     const auto& props = checks.Rows<Global::TbProps>();
+    if (props.empty())
+        return;
     std::set<std::int32_t> entries;
     for (const auto& prop : props)
         if (prop.Type == PropsType::Skill)
@@ -69,7 +71,7 @@ void CheckValidSkills(TableChecks& checks)
         const CfgSkill& skill = rows[i];
         if (!skill.Valid)
             continue;
-        if (!props.empty() && !entries.contains(skill.Id))
+        if (!entries.contains(skill.Id))
             checks.Problem<TbSkill>(i, "Id",
                                     "skill " + std::to_string(skill.Id) + " (" + EnumToString(skill.Type) +
                                         ") has no row of kind Skill with Index " + std::to_string(skill.Id) +
