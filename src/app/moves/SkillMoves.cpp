@@ -9,6 +9,7 @@
 #include "core/record/AccountData.h"
 #include "core/unlock/SystemUnLockMgr.h"
 #include "game/DataMgr.h"
+#include "platform/Time.h"
 #include "progression/ShardLevels.h"
 #include "ui/growth/UISkillInfo.h"
 #include "ui/growth/UISkills.h"
@@ -40,9 +41,12 @@ bool FeatureOpen(Cfg::SystemUnLockType type)
     return unlocks != nullptr && !unlocks->CheckSystemIsLocked(type);
 }
 
-std::vector<const CfgSkill*> ValidSkills()
+// The valid skills in table order, listed anew on each look into one kept list (rows may be
+// reloaded; the list allocates nothing once warm).
+const std::vector<const CfgSkill*>& ValidSkills()
 {
-    std::vector<const CfgSkill*> list;
+    static std::vector<const CfgSkill*> list;
+    list.clear();
     if (auto* table = Cfg::Battle::TbSkill::Instance())
     {
         for (const CfgSkill* row : table->DataList())
@@ -75,7 +79,7 @@ const UI::PropComps* SkillToEquip(UI::UISkills& page)
     {
         return nullptr;
     }
-    const auto valid = ValidSkills();
+    const auto& valid = ValidSkills();
     for (size_t k = 0; k < valid.size() && k < page.Comps.mPropCompsskillList.size(); ++k)
     {
         if (data->CheckSkillIsOwned(valid[k]->Id) && !data->CheckSkillIsUsing(valid[k]->Id))
@@ -93,7 +97,7 @@ bool AnySkillCanLevel()
     {
         return false;
     }
-    const auto valid = ValidSkills();
+    const auto& valid = ValidSkills();
     return std::any_of(valid.begin(), valid.end(), [data](const CfgSkill* row) { return data->CheckSkillCanUpgrade(row->Id); });
 }
 
@@ -114,7 +118,7 @@ bool SkillWork()
     const bool emptySlot = std::any_of(skills.UsingSkillIds.begin(),
                                        skills.UsingSkillIds.begin() + std::min<std::ptrdiff_t>(open, std::ssize(skills.UsingSkillIds)),
                                        [](int id) { return id == 0; });
-    const auto valid = ValidSkills();
+    const auto& valid = ValidSkills();
     return emptySlot && std::any_of(valid.begin(), valid.end(), [data](const CfgSkill* row)
                                     { return data->CheckSkillIsOwned(row->Id) && !data->CheckSkillIsUsing(row->Id); });
 }
@@ -146,6 +150,22 @@ bool GearWork(bool weapon)
     return false;
 }
 
+// The tab bar is looked at every frame: whether the pages have work is read again at most twice a
+// second of game time, as a person glances at the hero tab.
+bool AnyPageWork()
+{
+    constexpr double GlanceSeconds = 0.5;
+    static double readAt = -1;
+    static bool work = false;
+    const double now = Platform::Time::UnscaledTime();
+    if (readAt < 0 || now < readAt || now - readAt >= GlanceSeconds)
+    {
+        readAt = now;
+        work = SkillWork() || GearWork(true) || GearWork(false);
+    }
+    return work;
+}
+
 GameObject* ShownNode(const Component* node)
 {
     return Shows(node) ? &node->GetGameObject() : nullptr;
@@ -172,7 +192,7 @@ bool FindOpenHero(const UIWindow* window, MoveNodes&, MoveTarget& target)
     if (bar == nullptr || !UI::UniWindowHelper::HasWindow("Ostrand.UI.UIMain") ||
         UI::UniWindowHelper::HasWindow<UI::UISlimeTab>() || UI::UniWindowHelper::HasWindow<UI::UISkills>() ||
         UI::UniWindowHelper::HasWindow<UI::UIEquipment>() || UI::UniWindowHelper::HasWindow<UI::UIShop>() ||
-        !(SkillWork() || GearWork(true) || GearWork(false)))
+        !AnyPageWork())
     {
         return false;
     }
@@ -240,7 +260,7 @@ bool FindSkillDetail(const UIWindow* window, MoveNodes&, MoveTarget& target)
     {
         return false;
     }
-    const auto valid = ValidSkills();
+    const auto& valid = ValidSkills();
     for (size_t k = 0; k < valid.size() && k < page->Comps.mPropCompsskillList.size(); ++k)
     {
         const int id = valid[k]->Id;
