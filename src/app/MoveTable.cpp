@@ -2,6 +2,7 @@
 #include "MoveHelpers.h"
 #include "moves/RelicMoves.h"
 #include "moves/PetMoves.h"
+#include "moves/SkillMoves.h"
 #include <cstdlib>
 #include <optional>
 
@@ -1203,6 +1204,20 @@ constexpr PlayerMove Moves[] = {
     {"UIPlayerDeco", "pick_head", &Pets::FindPickHead},
     {"UIPlayerDeco", "wear_head", &Pets::FindWearHead},
     {"UIPlayerDeco", "close_decorations", &Pets::FindCloseDecorations},
+    {"UIMainTab", "open_hero", &Skills::FindOpenHero},
+    {"UIMainTab", "skills_page_covered", &Skills::FindCoveredSkills},
+    {"UISlimeTab", "hub_page", &Skills::FindHubPage},
+    {"UISkills", "equip_skill", &Skills::FindEquipSkill},
+    {"UISkills", "skill_detail", &Skills::FindSkillDetail},
+    {"UISkills", "upgrade_all_skills", &Skills::FindUpgradeAllSkills},
+    {"UISkills", "leave_skills", &Skills::FindLeaveSkills},
+    {"UISkillInfo", "enhance_skill", &Skills::FindEnhanceSkill},
+    {"UISkillInfo", "close_skill_detail", &Skills::FindCloseSkillDetail},
+    {"UIEquipment", "select_badged_gear", &Skills::FindSelectBadgedGear},
+    {"UIEquipment", "equip_gear", &Skills::FindEquipGear},
+    {"UIEquipment", "level_gear", &Skills::FindLevelGear},
+    {"UIEquipment", "upgrade_all_gear", &Skills::FindUpgradeAllGear},
+    {"UIEquipment", "close_gear", &Skills::FindCloseGear},
     {AnyPopup, "close", &FindClose},
 };
 

@@ -1,5 +1,6 @@
 #include "RunSummary.h"
 #include "moves/PetMoves.h"
+#include "moves/SkillMoves.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -166,6 +167,8 @@ std::string RunSummary(const Platform::Engine& engine, const std::string& played
                        " unit_views=" + std::to_string(unitViews) + " effects=" + effects + " board=" + board;
     // The screens' own fields, one statement each.
     line += " pets=" + Pets::PlacedAndLevels();
+    line += " skills=" + Skills::SkillsField();
+    line += " gear=" + Skills::GearField();
     line += " played=" + played + " bought=" + bought + " digest=" + digestText;
     line += " relics=" + std::to_string(Game::DataMgr::Instance() && Game::DataMgr::Instance()->Data()
                                             ? Game::DataMgr::Instance()->GetOwnedRelicCount(true)

@@ -12,7 +12,8 @@ namespace Ostrand::App
 
 // The run's one summary line: "summary: state=<game state> uid=<account id> frames=<n> time=<game
 // seconds> props=<id>:<amount>,... milestones=<id>,... power=<fight power text> ... board=<equipped
-// level of Weapon/Shield/Necklace/Ring> played=<move>:<count>,... bought=<shop id>:<count>,...
+// level of Weapon/Shield/Necklace/Ring> skills=<equipped skills>/<sum of skill levels>
+// gear=<equipped weapon's level>/<equipped armor's level> played=<move>:<count>,... bought=<shop id>:<count>,...
 // digest=<hex>" (played: the headless player's moves, as HeadlessPlayer::Played gives them; bought:
 // the offers granted in this run). The screens' own fields follow: relics=<owned relics>. The
 // state is the game state machine's (or, before the game started, the hot update's as

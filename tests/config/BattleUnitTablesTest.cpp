@@ -235,22 +235,33 @@ TEST(BattleUnitTables, TheBuilderRefusesAValidSkillWithoutItsPropsRow)
          {{"global_tbprops", {gold}},
           {"battle_tbskill", {Row("battle_tbskill", {{"Id", 7}, {"Valid", false}})}}},
          ""},
-        // The skills of leaders, weapons and armors come with them.
+        // The skills of leaders, weapons and armors come with them and are not valid: a valid one
+        // would take a cell of the skills page that no account can fill.
         {"a leader's skill",
          {{"global_tbprops", {gold}},
           {"battle_tbskill", {reaper}},
           {"battle_tbleader", {Row("battle_tbleader", {{"Skill", 7}})}}},
-         ""},
+         missing},
         {"a weapon's skill",
          {{"global_tbprops", {gold}},
           {"battle_tbskill", {reaper}},
           {"gear_tbweapon", {Row("gear_tbweapon", {{"SkillId", 7}})}}},
-         ""},
+         missing},
         {"an armor's skill",
          {{"global_tbprops", {gold}},
           {"battle_tbskill", {reaper}},
           {"gear_tbarmor", {Row("gear_tbarmor", {{"SkillId", 7}})}}},
+         missing},
+        {"a carried skill out of play",
+         {{"global_tbprops", {gold}},
+          {"battle_tbskill", {Row("battle_tbskill", {{"Id", 7}, {"Valid", false}})}},
+          {"gear_tbweapon", {Row("gear_tbweapon", {{"SkillId", 7}})}}},
          ""},
+        {"a valid skill of a type without a description",
+         {{"global_tbprops", {gold, skillProps}},
+          {"battle_tbskill", {Row("battle_tbskill", {{"Id", 7}, {"Type", "Shield"}, {"ExtraParams", Json::array({1, 2, 3})}})}}},
+         "battle_tbskill.json: row 1: field Type: skill 7 is valid but the skill detail has no description for "
+         "type Shield\n"},
         // A fixture without props rows has nothing to check against.
         {"no props table", {{"battle_tbskill", {reaper}}}, ""},
     };

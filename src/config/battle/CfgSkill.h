@@ -40,6 +40,15 @@ struct CfgSkill : ConfigRecord<CfgSkill, "Battle.CfgSkill">
     std::string ResPath;
     std::vector<std::string> SubResPath;
 
+    // Whether the skill detail can describe a skill of this type: the active kinds 1 to 21, and the
+    // four gear kinds the active skills 18 to 21 use, whose texts take no values.
+    static constexpr bool HasDescription(SkillType type)
+    {
+        const int value = static_cast<int>(type);
+        return (value >= 1 && value <= 21) || type == SkillType::ThunderstormClouds ||
+               type == SkillType::DragonBreath || type == SkillType::MeteorShower || type == SkillType::HellSoldier;
+    }
+
     template <class V>
     void Visit(V& v)
     {

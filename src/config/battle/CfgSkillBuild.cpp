@@ -3,9 +3,6 @@
 #include "config/TableChecks.h"
 #include "config/TableCompiler.h"
 #include "config/battle/CfgBullet.h"
-#include "config/battle/CfgLeader.h"
-#include "config/gear/CfgArmor.h"
-#include "config/gear/CfgWeapon.h"
 #include "config/global/CfgProps.h"
 
 #include <algorithm>
@@ -55,10 +52,11 @@ constexpr KindReads kindReads[] = {
     {SkillType::HellSoldier, 1, 8},
 };
 
-// A skill the player owns, levels and draws is the props entry of kind Skill whose Index is its id;
-// without one no account can ever hold it. The skills of leaders, weapons and armors come with
-// their carrier instead. Fixtures without props rows have nothing to check against.
-void CheckPropsEntries(TableChecks& checks)
+// A valid skill is one the skills page lists, the player owns, levels and draws: the props entry
+// of kind Skill whose Index is its id, without which no account can ever hold it, and a type the
+// skill detail describes. The skills of leaders, weapons and armors come with their carrier and are
+// not valid. Fixtures without props rows are no full data set: they have nothing to check against.
+void CheckValidSkills(TableChecks& checks)
 {
     const auto& props = checks.Rows<Global::TbProps>();
     if (props.empty())
@@ -67,22 +65,21 @@ void CheckPropsEntries(TableChecks& checks)
     for (const auto& prop : props)
         if (prop.Type == PropsType::Skill)
             entries.insert(prop.Index);
-    std::set<std::int32_t> carried;
-    for (const auto& leader : checks.Rows<TbLeader>())
-        carried.insert(leader.Skill);
-    for (const auto& weapon : checks.Rows<Gear::TbWeapon>())
-        carried.insert(weapon.SkillId);
-    for (const auto& armor : checks.Rows<Gear::TbArmor>())
-        carried.insert(armor.SkillId);
     const auto& rows = checks.Rows<TbSkill>();
     for (std::size_t i = 0; i < rows.size(); ++i)
     {
         const CfgSkill& skill = rows[i];
-        if (skill.Valid && !carried.contains(skill.Id) && !entries.contains(skill.Id))
+        if (!skill.Valid)
+            continue;
+        if (!entries.contains(skill.Id))
             checks.Problem<TbSkill>(i, "Id",
                                     "skill " + std::to_string(skill.Id) + " (" + EnumToString(skill.Type) +
                                         ") has no row of kind Skill with Index " + std::to_string(skill.Id) +
                                         " in " + Global::TbProps::FileName() + ", so no account can own it");
+        if (!CfgSkill::HasDescription(skill.Type))
+            checks.Problem<TbSkill>(i, "Type",
+                                    "skill " + std::to_string(skill.Id) + " is valid but the skill detail has no "
+                                    "description for type " + EnumToString(skill.Type));
     }
 }
 
@@ -90,7 +87,7 @@ void CheckPropsEntries(TableChecks& checks)
 
 void TbSkill::Check(TableChecks& checks)
 {
-    CheckPropsEntries(checks);
+    CheckValidSkills(checks);
     const auto& rows = checks.Rows<TbSkill>();
     for (std::size_t i = 0; i < rows.size(); ++i)
     {

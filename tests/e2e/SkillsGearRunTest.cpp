@@ -1,0 +1,98 @@
+// A fixture account past the skill unlock, holding skills, weapons, armors and their shards: the
+// headless player opens the hub's pages (through the hub stand-in's page move), equips and levels
+// them, and the summary shows it.
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "GameRun.h"
+#include "StoreFiles.h"
+
+namespace Ostrand::EndToEnd
+{
+namespace
+{
+
+// "<move>:<count>,..." as a map.
+std::map<std::string, int> Played(const std::string& played)
+{
+    std::map<std::string, int> moves;
+    std::stringstream in(played);
+    std::string item;
+    while (std::getline(in, item, ','))
+    {
+        const auto colon = item.rfind(':');
+        if (colon != std::string::npos)
+            moves[item.substr(0, colon)] = std::stoi(item.substr(colon + 1));
+    }
+    return moves;
+}
+
+TEST(SkillsGearEndToEnd, AFixtureAccountEquipsAndLevelsSkillsWeaponsAndArmorsThroughThePlayer)
+{
+    const std::filesystem::path dir = FreshDir("SkillsGearEndToEnd");
+    const auto serverDir = dir / "server";
+    const auto client = dir / "client";
+    std::string uid;
+    {
+        Server server(serverDir, BuildPath("content"));
+        ASSERT_NE(server.Port(), 0);
+        const GameResult first = RunGame(client, {"--server", server.GameUrl(), "--seconds", "6"});
+        ASSERT_EQ(first["state"], "FsmMainPage") << first.Output;
+        uid = first["uid"];
+        // A new account has nothing for these pages: the hero tab is left alone.
+        EXPECT_EQ(Played(first["played"]).count("open_hero"), 0u) << first["played"];
+        EXPECT_EQ(first["skills"], "0/0") << first.Output;
+        EXPECT_EQ(first["gear"], "0/0") << first.Output;
+    }
+    const std::string credential = DeviceCredential(client);
+    ASSERT_FALSE(credential.empty());
+
+    // Past stage 4 (the skill unlock) with two open skill slots, three skills (skill 1 with shards
+    // for three levels), weapons 1 (equipped, shards for two levels) and 5 (better), armors 1 and 3.
+    auto record = nlohmann::ordered_json::parse(DeviceRecordText(client, uid), nullptr, false);
+    ASSERT_TRUE(record.is_object());
+    record["MainStageId"] = 5;
+    record["MaxMainStageId"] = 5;
+    record["MainStageWaveIndex"] = 0;
+    record["SkillData"] = {{"UnlockedSkillSiteCount", 2},
+                           {"SkillsLevel", {{"1", 1}, {"2", 1}, {"3", 1}}},
+                           {"ShopSkillExp", 0},
+                           {"UsingSkillIds", {0, 0, 0, 0, 0, 0}}};
+    record["EquipData"] = {{"WeaponsLevel", {{"1", 1}, {"5", 1}}},
+                           {"ArmorsLevel", {{"1", 1}, {"3", 1}}},
+                           {"UsingWeaponId", 1},
+                           {"UsingArmorId", 0},
+                           {"EquipShopExp", 0}};
+    for (const auto& [props, amount] : std::map<std::string, std::string>{
+             {"4601", "7"}, {"4602", "1"}, {"4603", "1"}, {"4401", "5"}, {"4405", "1"}, {"4501", "1"}, {"4503", "3"}})
+        record["PropsPackage"][props] = amount;
+    const auto fixture = dir / "skills.json";
+    std::ofstream(fixture, std::ios::binary) << record.dump();
+    ChildProcess store(BuildPath("tools/ostrand-server/ostrand-server").string(),
+                       {"--test-admin", "--data-dir", serverDir.string(), "--uid", uid, "--record-file", fixture.string()});
+    ASSERT_EQ(store.Wait(60), 0) << store.Output();
+
+    StoreWithOnlyCredential(client, credential);
+    Server server(serverDir, BuildPath("content"));
+    ASSERT_NE(server.Port(), 0);
+    const GameResult run = RunGame(client, {"--server", server.GameUrl(), "--seconds", "240"});
+    ASSERT_EQ(run.ExitCode, 0) << run.Output;
+    const auto played = Played(run["played"]);
+    for (const char* move : {"open_hero", "hub_page", "equip_skill", "skill_detail", "enhance_skill",
+                             "select_badged_gear", "equip_gear", "level_gear", "upgrade_all_gear"})
+        EXPECT_GE(played.count(move) ? played.at(move) : 0, 1) << move << " in " << run["played"];
+    // Both open slots filled; skill 1 at level 4 at least (summons of the shop may add skills).
+    const std::string skills = run["skills"];
+    ASSERT_EQ(skills.substr(0, 2), "2/") << run.Output;
+    EXPECT_GE(std::stoi(skills.substr(2)), 6) << run.Output;
+    // Weapon 5 and armor 3 equipped; armor 3 levelled once with its shards.
+    EXPECT_EQ(run["gear"], "1/2") << run.Output;
+    EXPECT_EQ(run.Output.find("missing"), std::string::npos) << run.Output;
+}
+
+}  // namespace
+}  // namespace Ostrand::EndToEnd
