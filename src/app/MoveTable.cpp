@@ -1,5 +1,6 @@
 #include "MoveTable.h"
 #include "MoveHelpers.h"
+#include "app/moves/MarketMoves.h"
 #include <cstdlib>
 #include <optional>
 
@@ -1057,6 +1058,17 @@ constexpr PlayerMove Moves[] = {
     {"UIMainCombine", "board_buy", &Board::FindBuy},
     {"UIMainCombine", "board_equip", &Board::FindEquip},
     {"UIMainCombine", "board_merge", &Board::FindMerge},
+    {"UIMarketOffline", "market_collect_offline", &Market::FindCollectOffline},
+    {"UIMarketOffline", "market_leave_offline_bonus", &Market::FindLeaveOfflineBonus},
+    {"UIGameMarketMain", "market_unlock_workbench", &Market::FindUnlockWorkbench},
+    {"UIGameMarketMain", "market_hold_upgrade", &Market::FindHoldUpgrade},
+    {"UIGameMarketMain", "market_close_frame", &Market::FindCloseFrame},
+    {"UIGameMarketMain", "market_ability_tab", &Market::FindAbilityTab},
+    {"UIGameMarketMain", "market_buy_ability", &Market::FindBuyAbility},
+    {"UIGameMarketMain", "market_quest_tab", &Market::FindQuestTab},
+    {"UIGameMarketMain", "market_claim_quest", &Market::FindClaimQuest},
+    {"UIGameMarketMain", "market_tap_workbench", &Market::FindTapWorkbench},
+    {"UIGameMarketMain", "market_leave", &Market::FindLeave},
     {AnyPopup, "close", &FindClose},
 };
 

@@ -30,6 +30,12 @@
 #include "ui/shell/UIPowerModel.h"
 #include "ui/shell/UIStageFailedTips.h"
 #include "ui/shell/UITips.h"
+#include "core/record/MarketRecords.h"
+#include "core/util/TimeHelper.h"
+#include "minigames/DataMgrGameMarket.h"
+#include "minigames/GameMarketMgr.h"
+#include "minigames/MarketLayoutKinds.h"
+#include "ui/market/UIGameMarketMain.h"
 
 namespace Ostrand::UI::Testing
 {
@@ -461,6 +467,52 @@ TEST_F(HeadlessPlayerTest, MainPagePopupsUnderTheTabBarAreUsedTopmostFirstAndThe
     EXPECT_GE(longest, 3.0 - 1e-9) << "one hold of three seconds";
     const auto* enhance = dynamic_cast<Game::DataMgrEquipmentEnhance*>(m_Data);
     EXPECT_EQ(enhance->GetEquipmentEnhanceStatsLevel(Cfg::StatsType::ATK), 6);
+}
+
+}  // namespace Ostrand::UI::Testing
+
+namespace Ostrand::UI::Testing
+{
+
+// The market, entered the game's way on a record past its stage: the player collects the offline
+// coins, buys the affordable abilities, claims the complete quest, upgrades a workbench by holding
+// in its frame and leaves by the leave tab, every step a tap (the workbench through the market
+// camera).
+TEST_F(HeadlessPlayerTest, InTheMarketThePlayerBuysClaimsUpgradesCollectsAndLeaves)
+{
+    GameMarket::RegisterMarketLayoutKinds();
+    auto* market = m_Engine->Singletons().CreateSingleton<GameMarket::GameMarketMgr>();
+    Record().MaxMainStageId = 25;
+    m_Unlocks->CheckSystemNewUnlock();
+    Frame();
+    ASSERT_TRUE(Record().GameMarketData);
+    Game::GameMarketData& saved = *Record().GameMarketData;
+    saved.WorkbenchDatas[0] = {3, 1};  // quest 1 done
+    saved.OfflineStartTime = Game::TimeHelper::GetTimeStamp() - 3600;
+    m_Data->HandlePropsDelta(Cfg::PropsType::MarketCoin, Platform::BigInteger(10000), 0, false, Game::PropsDeltaType::None);
+    const auto* rules = dynamic_cast<Game::DataMgrGameMarket*>(m_Data);
+    const Platform::BigInteger before = m_Data->GetPropsNum(Cfg::PropsType::MarketCoin, 0);
+
+    market->Enter();
+    ASSERT_TRUE(FramesUntil([&] { return Stack().HasWindow<UIGameMarketMain>() && market->LogicUpdating(); }));
+    for (int frame = 0; frame < 180 * 60 && Stack().HasWindow<UIGameMarketMain>(); ++frame)
+    {
+        Play();
+    }
+    EXPECT_FALSE(Stack().HasWindow<UIGameMarketMain>());
+    EXPECT_FALSE(market->LogicUpdating()) << "left by the leave tab";
+    const std::string played = m_Player->Played();
+    for (const char* move : {"market_collect_offline:1", "market_buy_ability:", "market_quest_tab:", "market_claim_quest:",
+                             "market_tap_workbench:", "market_hold_upgrade:", "market_leave:1"})
+    {
+        EXPECT_NE(played.find(move), std::string::npos) << move << " in " << played;
+    }
+    EXPECT_TRUE(rules->OwnedMarketAbility(1));
+    EXPECT_TRUE(rules->HasGotMarketQuestRewards(1));
+    EXPECT_GT(rules->GetWorkbenchLevel(0), 3);
+    EXPECT_GT(saved.OfflineStartTime, Game::TimeHelper::GetTimeStamp() - 3600) << "the offline coins were taken";
+    EXPECT_NE(m_Data->GetPropsNum(Cfg::PropsType::MarketCoin, 0), before);
+    EXPECT_TRUE(m_Warnings.empty()) << m_Warnings.front();
 }
 
 }  // namespace Ostrand::UI::Testing
