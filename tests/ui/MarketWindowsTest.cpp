@@ -2,6 +2,7 @@
 // the market's stage, the market entered the game's way (GameMarketMgr.Enter) and running headless;
 // every control is tapped through the raycasters (workbenches through the market camera's).
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "config/market/CfgMarketQuest.h"
 #include "config/market/CfgMarketWorkbench.h"
 #include "core/events/UIControlEvents.h"
+#include "core/startup/GlobalSetting.h"
+#include "platform/Log.h"
 #include "core/record/AccountData.h"
 #include "core/record/MarketRecords.h"
 #include "core/util/TimeHelper.h"
@@ -405,6 +408,88 @@ TEST_F(MarketWindowsTest, ShopRefreshesByGemsAndMarksBoughtOffers)
     EXPECT_TRUE(Market().ShopItems[0].Item4);
     EXPECT_TRUE(Shows("Shop/Product0/Bought"));
     EXPECT_FALSE(Shows("Shop/Product1/Bought"));
+}
+
+// A developer build's keys: K zeroes bought double time, stops its countdown (so the zero holds) and
+// saves; A logs the real amounts.
+TEST_F(MarketWindowsTest, DeveloperKeysActInADeveloperBuildOnly)
+{
+    Platform::GameObject& settings = Platform::GameObject::Create("Settings");
+    settings.AddComponent<Base::GlobalSetting>().IsDevMode = true;
+    std::vector<std::string> logs;
+    const int hook = Platform::Log::AddHook([&](std::string_view text, std::string_view, Platform::LogType)
+                                            { logs.emplace_back(text); });
+    Market().DoubleRewardsTime = 100;
+    ASSERT_NE(Enter(), nullptr);
+    EXPECT_TRUE(Hud()->DoubleTimeRunning());
+    for (Platform::KeyCode key : {Platform::KeyCode::K, Platform::KeyCode::A})
+    {
+        Platform::Input::PressKey(key);
+        Frame();
+        Platform::Input::ReleaseKey(key);
+        Frame();
+    }
+    EXPECT_EQ(Market().DoubleRewardsTime, 0);
+    EXPECT_FALSE(Hud()->DoubleTimeRunning());
+    Seconds(3);
+    EXPECT_EQ(Market().DoubleRewardsTime, 0) << "the stopped countdown writes nothing back";
+    EXPECT_TRUE(Shows("BtnDoubleReward/Gray"));
+    EXPECT_NE(std::find(logs.begin(), logs.end(), "UIMarketCoin=100 UIMarketPoint=0"), logs.end());
+    Platform::Log::RemoveHook(hook);
+    Platform::GameObject::DestroyImmediate(&settings);
+}
+
+// Broken design data never indexes out of range nor divides by zero: an empty StarLevel shows a
+// full bar, an empty RefreshShopCost refuses the gem refresh, a quest target of 0 reads complete,
+// and an offer of a prop without a row hides its cell; each is logged.
+TEST_F(MarketWindowsTest, BrokenDesignDataIsLoggedAndShownSafely)
+{
+    std::vector<std::string> warnings;
+    const int hook = Platform::Log::AddHook(
+        [&](std::string_view text, std::string_view, Platform::LogType type)
+        {
+            if (type == Platform::LogType::Warning)
+            {
+                warnings.emplace_back(text);
+            }
+        });
+    auto& bench = const_cast<Cfg::Market::CfgMarketWorkbench&>(*Cfg::Market::TbMarketWorkbench::Instance()->GetOrDefault(0));
+    bench.StarLevel.clear();
+    auto& base = const_cast<Cfg::Market::CfgMarketBase&>(Cfg::Market::TbMarketBase::Instance()->Data());
+    base.RefreshShopCost.clear();
+    auto& quest = const_cast<Cfg::Market::CfgMarketQuest&>(*Cfg::Market::TbMarketQuest::Instance()->GetOrDefault(1));
+    quest.TargetValue = 0;
+    Market().WorkbenchDatas[0] = {1, 1};
+    Market().ShopItems[0].Item1 = 999999;
+    ASSERT_NE(Enter(), nullptr);
+
+    TapWorkbench(0);
+    ASSERT_TRUE(Frame("SubWorkbenchUpgrade").ActiveSelf());
+    EXPECT_FLOAT_EQ(HudNode("SubWorkbenchUpgrade/Frame/ProgressBar").GetComponent<Platform::Slider>()->Value(), 1.0f);
+    EXPECT_FALSE(Shows("SubWorkbenchUpgrade/Frame/StarBg0"));
+    TapHud("SubWorkbenchUpgrade/Mask");
+    Seconds(0.5);
+
+    TapTab(1);
+    Platform::GameObject* cell = Cell("TaskList", 1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->GetTransform().Find("Light")->GetGameObject().ActiveSelf()) << "a target of 0 is reached";
+    EXPECT_FLOAT_EQ(cell->GetTransform().Find("Bar/Fill")->GetGameObject().GetRectTransform()->SizeDelta().x, 404.0f);
+
+    Seconds(0.3);
+    TapTab(2);
+    EXPECT_FALSE(Shows("Shop/Product0")) << "its prop has no row";
+    EXPECT_TRUE(Shows("Shop/Product1"));
+    const int count = Market().RefreshShopCount;
+    TapHud("Shop/BtnRefreshGem");
+    EXPECT_EQ(Market().RefreshShopCount, count);
+    Platform::Log::RemoveHook(hook);
+    for (const char* expected : {"has no StarLevel", "has the target 0", "that TbProps lacks", "has no RefreshShopCost"})
+    {
+        EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(),
+                                [&](const std::string& w) { return w.find(expected) != std::string::npos; }))
+            << expected;
+    }
 }
 
 }  // namespace
