@@ -328,6 +328,7 @@ void BM_MarketSaleEveryFrameWithHud(benchmark::State& state)
     state.counters["record_writes_per_frame"] = frames ? static_cast<double>(writes) / static_cast<double>(frames) : 0.0;
     state.counters["durable_writes"] = static_cast<double>(busy.writes - durableBefore);
     state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["quest_cells"] = hud.Hud() ? static_cast<double>(hud.Hud()->Comps.mLVSRectTask->Cells().size()) : 0.0;
 }
 BENCHMARK(BM_MarketSaleEveryFrameWithHud);
 

@@ -119,9 +119,22 @@ TweenHandle Countdown(int seconds, const void* target, std::function<void(int)> 
 // ---------------------------------------------------------------------------------------------
 // Hooks.
 
+UIGameMarketMain::~UIGameMarketMain()
+{
+    // Dropped with its stack while open: no clock may step into the freed texts.
+    if (_playTimeTween)
+    {
+        _playTimeTween->Kill();
+    }
+    KillTimers();
+}
+
 void UIGameMarketMain::OnCreate()
 {
     UIGameMarketMainComps& c = Comps;
+    m_RootKey = Panel();
+    m_EndTimeKey = c.mTmpEndTime;
+    m_BarKey = c.mWorkbenchUpgradeCompsSubWorkbenchUpgrade.mSliderProgressBar;
     c.mLVSRectAbility->SetPrefabSource(this);
     c.mLVSRectAbility->SetDataSource(this);
     c.mLVSRectTask->SetPrefabSource(this);
@@ -222,7 +235,6 @@ void UIGameMarketMain::OnUpdate()
 
 void UIGameMarketMain::OnClose()
 {
-    TweenEngine& tweens = TweenEngine::Current();
     if (_playTimeTween)
     {
         _playTimeTween->Kill();
@@ -252,8 +264,31 @@ void UIGameMarketMain::OnClose()
         flyChestWaitTween = nullptr;
     }
     eventGroup.RemoveAll();
-    tweens.Kill(TweenId(static_cast<const void*>(Comps.mTmpEndTime)));
-    tweens.Kill(TweenId(static_cast<const void*>(Panel())));
+    KillTimers();
+}
+
+void UIGameMarketMain::OnDestroy()
+{
+    // A screen dropped while open (the stack going away) leaves no timer writing into its texts.
+    eventGroup.RemoveAll();
+    if (_playTimeTween)
+    {
+        _playTimeTween->Kill();
+        _playTimeTween = nullptr;
+    }
+    KillTimers();
+}
+
+void UIGameMarketMain::KillTimers()
+{
+    TweenEngine& tweens = TweenEngine::Current();
+    for (const void* key : {m_EndTimeKey, m_RootKey, m_BarKey})
+    {
+        if (key != nullptr)
+        {
+            tweens.Kill(TweenId(key));
+        }
+    }
     doubleRewardsTween = nullptr;
 }
 

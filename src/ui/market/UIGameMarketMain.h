@@ -205,6 +205,8 @@ class UIGameMarketMain final : public Platform::UIWindowOf<UIGameMarketMainComps
 public:
     OSTRAND_WINDOW_ROW(UIGameMarketMain)
 
+    ~UIGameMarketMain() override;
+
     static constexpr const char* ADPOS_REWARD_KEY = "UIGameMarketMainX2";
     static constexpr const char* AbilityCellPath = "Assets/Res/Prefabs/UI/UIGameMarketMain/ItemMarketAbility_Ability_0.prefab";
     static constexpr const char* QuestCellPath = "Assets/Res/Prefabs/UI/UIGameMarketMain/ItemMarketQuest_Quest_0.prefab";
@@ -251,9 +253,12 @@ protected:
     void OnOpen() override;
     void OnUpdate() override;
     void OnClose() override;
+    void OnDestroy() override;
 
 private:
     void AddEvent();
+    // Stops every timer of the screen: its clocks write into its own texts.
+    void KillTimers();
     // The messages the screen follows, told apart by kind; `isCoin`, `num` and `index` as they carry.
     enum class Message
     {
@@ -307,6 +312,10 @@ private:
     Platform::TweenHandle flyChestWaitTween;
     Platform::ListenerGroup eventGroup;
     int sdkListener = 0;
+    // The keys of the screen's timers (its root and clock label), kept past the panel's end.
+    const void* m_RootKey = nullptr;
+    const void* m_EndTimeKey = nullptr;
+    const void* m_BarKey = nullptr;
 };
 
 }  // namespace Ostrand::UI
