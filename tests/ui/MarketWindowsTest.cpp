@@ -356,6 +356,7 @@ TEST_F(MarketWindowsTest, DoubleTimeCountsDownWhileOpenAndTheLeaveTabExits)
     EXPECT_EQ(Props(PropsType::Gem), BigInteger(base.DoubleRewardsTimeCost)) << "the second press spends nothing";
     Seconds(10);
     EXPECT_NEAR(Market().DoubleRewardsTime, base.AdDoubleRewardsTime - 10, 1);
+    EXPECT_NEAR(Hud()->PlayTime(), 10, 1) << "the seconds open, reported on close";
     const int kept = Market().DoubleRewardsTime;
 
     // A normal build ignores the developer keys.
