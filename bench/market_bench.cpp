@@ -1,17 +1,33 @@
 // The market's per-frame hook at 60 frames per second on a busy market: four workbenches at their
 // top level with every site, all abilities, the most workers and customers, views attached. Reports
 // steps per second, heap allocations per step in steps without a spawn or a sale, and record writes
-// per frame.
+// per frame. A last run repeats the sales with the market HUD open on its quest tab.
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <regex>
 #include <string>
 
 #include "AllocationCounter.h"
 #include "GameFixture.h"
+#include "core/assets/AssetMgr.h"
+#include "game/GameComposition.h"
+#include "platform/AssetPackage.h"
+#include "platform/AssetPackageSystem.h"
+#include "platform/HttpClient.h"
+#include "platform/Scene.h"
+#include "platform/SceneLoop.h"
+#include "platform/Screen.h"
+#include "platform/ui/BaseRaycaster.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/WindowStack.h"
+#include "ui/market/UIGameMarketMain.h"
 #include "MarketSceneLayout.h"
 #include "config/market/CfgMarketWorkbench.h"
 #include "core/data/LocalDataMgr.h"
@@ -193,5 +209,127 @@ void BM_MarketSaleEveryFrame(benchmark::State& state)
     state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MarketSaleEveryFrame);
+
+// The market HUD over the busy market, from the build's package: its window stack, canvas and
+// asset cache (the market's layouts cached as the entry does), open on the quest tab.
+class HudOverMarket
+{
+public:
+    explicit HudOverMarket(BusyMarket& busy) : m_Busy(busy)
+    {
+        using namespace Platform;
+        Screen::SetResolution(1080, 1920);
+        std::filesystem::remove_all(m_Dir);
+        m_Loop = std::make_unique<SceneLoop>(busy.Engine(), m_Scene, &m_Events);
+        m_Http = std::make_unique<HttpClient>(busy.Engine().Operations());
+        m_System = std::make_unique<AssetPackageSystem>(busy.Engine().Operations(), *m_Http, busy.Clock(),
+                                                        AssetSystemSettings{m_Dir, m_Dir, m_Dir});
+        m_System->SetInstantiateHook([](const TemplateAsset& asset, Transform* parent)
+                                     { return LayoutJson::Instantiate(asset.Bytes(), parent); });
+        AssetPackage& package = m_System->CreatePackage("DefaultPackage");
+        InitializeParameters parameters;
+        parameters.Mode = PlayMode::Offline;
+        parameters.BuiltinDirectory = std::filesystem::path(OSTRAND_BINARY_DIR) / "package";
+        std::string error;
+        if (!package.Initialize(parameters, &error))
+        {
+            std::fprintf(stderr, "the package: %s\n", error.c_str());
+            std::exit(1);
+        }
+        m_System->SetDefaultPackage(package);
+        Game::AssetMgr& assets = *busy.Engine().Singletons().CreateSingleton<Game::AssetMgr>();
+        auto caching = assets.PrecacheGameMarketAssets();
+        m_Canvas = &GameObject::CreateUI("MainCanvas");
+        m_Canvas->AddComponent<Canvas>();
+        m_Canvas->AddComponent<GraphicRaycaster>();
+        GameObject::CreateUI("Desktop", &m_Canvas->GetTransform()).GetRectTransform()->StretchToParent();
+        GameObject::CreateUI("DesktopCache", &m_Canvas->GetTransform()).SetActive(false);
+        m_Stack = std::make_unique<WindowStack>(busy.Engine());
+        m_Stack->Initialize(*m_Canvas);
+        Game::RegisterShellWindows();
+        m_Stack->OpenWindowAsync<UI::UIGameMarketMain>();
+        for (int i = 0; i < 240 && (Hud() == nullptr || !caching->IsDone()); ++i)
+        {
+            busy.Frames(1);
+        }
+        if (Hud() == nullptr)
+        {
+            std::fprintf(stderr, "the market HUD did not open\n");
+            std::exit(1);
+        }
+        busy.Frames(30);
+        Hud()->PlaySwitchAnim(1);
+        busy.Frames(30);
+        if (Hud()->CurIndex() != 1 || Hud()->ListedQuests().empty())
+        {
+            std::fprintf(stderr, "the HUD is not on its quest tab\n");
+            std::exit(1);
+        }
+    }
+    ~HudOverMarket()
+    {
+        // The window and the cached layouts go while the package system they came from still exists.
+        m_Stack.reset();
+        m_Busy.Engine().Singletons().DestroySingleton<Game::AssetMgr>();
+        if (m_Canvas != nullptr)
+        {
+            Platform::GameObject::DestroyImmediate(m_Canvas);
+        }
+        std::error_code ec;
+        std::filesystem::remove_all(m_Dir, ec);
+    }
+    UI::UIGameMarketMain* Hud() const { return m_Stack->GetWindow<UI::UIGameMarketMain>(); }
+
+private:
+    BusyMarket& m_Busy;
+    std::filesystem::path m_Dir = std::filesystem::path(OSTRAND_BINARY_DIR) / "bench-tmp" / "market-hud";
+    Platform::Scene m_Scene{"Bench"};
+    Platform::EventSystem m_Events;
+    std::unique_ptr<Platform::SceneLoop> m_Loop;
+    std::unique_ptr<Platform::HttpClient> m_Http;
+    std::unique_ptr<Platform::AssetPackageSystem> m_System;
+    Platform::GameObject* m_Canvas = nullptr;
+    std::unique_ptr<Platform::WindowStack> m_Stack;
+};
+
+// The sale of every frame with the HUD open on its quest tab: each sale's completion event rebuilds
+// the quest list (sorted rows, a new binder filling every cell in view).
+void BM_MarketSaleEveryFrameWithHud(benchmark::State& state)
+{
+    BusyMarket busy;
+    HudOverMarket hud(busy);
+    Game::LocalDataMgr& local = *Game::LocalDataMgr::Instance();
+    const std::string key = Game::DataMgr::RecordKey(1001);
+    std::string last = local.GetString(key, "", true);
+    long long frames = 0;
+    long long writes = 0;
+    const long long durableBefore = busy.writes;
+    for (auto _ : state)
+    {
+        const Platform::BigInteger price(10);
+        busy.data->HandlePropsDelta(::Cfg::PropsType::MarketCoin, price, 0, false, Game::PropsDeltaType::None);
+        busy.data->SetMarketUIResNum(true, price);
+        Game::MarketConsumerTaskCompleteEvent::SendEventMessage(0);
+        busy.Frames(1);
+        ++frames;
+        state.PauseTiming();
+        std::string now = local.GetString(key, "", true);
+        if (now != last)
+        {
+            ++writes;
+            last = std::move(now);
+        }
+        state.ResumeTiming();
+    }
+    if (hud.Hud() == nullptr || hud.Hud()->CurIndex() != 1)
+    {
+        state.SkipWithError("the HUD left its quest tab");
+    }
+    state.counters["record_writes_per_frame"] = frames ? static_cast<double>(writes) / static_cast<double>(frames) : 0.0;
+    state.counters["durable_writes"] = static_cast<double>(busy.writes - durableBefore);
+    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["quest_cells"] = hud.Hud() ? static_cast<double>(hud.Hud()->Comps.mLVSRectTask->Cells().size()) : 0.0;
+}
+BENCHMARK(BM_MarketSaleEveryFrameWithHud);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "moves/RelicMoves.h"
 #include "moves/PetMoves.h"
 #include "moves/SkillMoves.h"
+#include "app/moves/MarketMoves.h"
 #include <cstdlib>
 #include <optional>
 
@@ -1218,6 +1219,17 @@ constexpr PlayerMove Moves[] = {
     {"UIEquipment", "level_gear", &Skills::FindLevelGear},
     {"UIEquipment", "upgrade_all_gear", &Skills::FindUpgradeAllGear},
     {"UIEquipment", "close_gear", &Skills::FindCloseGear},
+    {"UIMarketOffline", "market_collect_offline", &Market::FindCollectOffline},
+    {"UIMarketOffline", "market_leave_offline_bonus", &Market::FindLeaveOfflineBonus},
+    {"UIGameMarketMain", "market_unlock_workbench", &Market::FindUnlockWorkbench},
+    {"UIGameMarketMain", "market_hold_upgrade", &Market::FindHoldUpgrade},
+    {"UIGameMarketMain", "market_close_frame", &Market::FindCloseFrame},
+    {"UIGameMarketMain", "market_ability_tab", &Market::FindAbilityTab},
+    {"UIGameMarketMain", "market_buy_ability", &Market::FindBuyAbility},
+    {"UIGameMarketMain", "market_quest_tab", &Market::FindQuestTab},
+    {"UIGameMarketMain", "market_claim_quest", &Market::FindClaimQuest},
+    {"UIGameMarketMain", "market_tap_workbench", &Market::FindTapWorkbench},
+    {"UIGameMarketMain", "market_leave", &Market::FindLeave},
     {AnyPopup, "close", &FindClose},
 };
 

@@ -29,6 +29,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Physics2DRaycaster.h"
 
 namespace Ostrand::GameMarket
 {
@@ -186,6 +187,11 @@ void GameMarketMgr::Init()
     {
         Platform::Log::Error("GameMarketMgr.Init: no player record or no market scene");
         return;
+    }
+    // Taps on the scene (workbenches, worker boxes) reach their listeners through the market camera.
+    if (Platform::Camera* camera = m_Scene->Camera.Get())
+    {
+        camera->GetGameObject().GetOrAddComponent<Platform::Physics2DRaycaster>().SetCamera(camera);
     }
     m_MarketDesk = std::make_unique<MarketDesk>(m_Scene->MarketDeskView.Get());
     m_Workbenches.clear();

@@ -43,6 +43,12 @@
 #include "ui/shell/UIMenu.h"
 #include "ui/hero/UIPetInfo.h"
 #include "ui/hero/UIPropUpGradle.h"
+#include "core/record/MarketRecords.h"
+#include "core/util/TimeHelper.h"
+#include "minigames/DataMgrGameMarket.h"
+#include "minigames/GameMarketMgr.h"
+#include "minigames/MarketLayoutKinds.h"
+#include "ui/market/UIGameMarketMain.h"
 
 namespace Ostrand::UI::Testing
 {
@@ -576,6 +582,52 @@ TEST_F(HeadlessPlayerTest, AnOwnedHeadIsWornOnceFromTheSideMenusDecorations)
     EXPECT_EQ(m_Player->Played(), "open_decorations:1,pick_head:1,wear_head:1,close_decorations:1");
     EXPECT_EQ(Record().PlayerDecoData->UsingHeadId, 5302);
     EXPECT_FALSE(Stack().HasWindow<UIPlayerDeco>());
+}
+
+}  // namespace Ostrand::UI::Testing
+
+namespace Ostrand::UI::Testing
+{
+
+// The market, entered the game's way on a record past its stage: the player collects the offline
+// coins, buys the affordable abilities, claims the complete quest, upgrades a workbench by holding
+// in its frame and leaves by the leave tab, every step a tap (the workbench through the market
+// camera).
+TEST_F(HeadlessPlayerTest, InTheMarketThePlayerBuysClaimsUpgradesCollectsAndLeaves)
+{
+    GameMarket::RegisterMarketLayoutKinds();
+    auto* market = m_Engine->Singletons().CreateSingleton<GameMarket::GameMarketMgr>();
+    Record().MaxMainStageId = 25;
+    m_Unlocks->CheckSystemNewUnlock();
+    Frame();
+    ASSERT_TRUE(Record().GameMarketData);
+    Game::GameMarketData& saved = *Record().GameMarketData;
+    saved.WorkbenchDatas[0] = {3, 1};  // quest 1 done
+    saved.OfflineStartTime = Game::TimeHelper::GetTimeStamp() - 3600;
+    m_Data->HandlePropsDelta(Cfg::PropsType::MarketCoin, Platform::BigInteger(10000), 0, false, Game::PropsDeltaType::None);
+    const auto* rules = dynamic_cast<Game::DataMgrGameMarket*>(m_Data);
+    const Platform::BigInteger before = m_Data->GetPropsNum(Cfg::PropsType::MarketCoin, 0);
+
+    market->Enter();
+    ASSERT_TRUE(FramesUntil([&] { return Stack().HasWindow<UIGameMarketMain>() && market->LogicUpdating(); }));
+    for (int frame = 0; frame < 180 * 60 && Stack().HasWindow<UIGameMarketMain>(); ++frame)
+    {
+        Play();
+    }
+    EXPECT_FALSE(Stack().HasWindow<UIGameMarketMain>());
+    EXPECT_FALSE(market->LogicUpdating()) << "left by the leave tab";
+    const std::string played = m_Player->Played();
+    for (const char* move : {"market_collect_offline:1", "market_buy_ability:", "market_quest_tab:", "market_claim_quest:",
+                             "market_tap_workbench:", "market_hold_upgrade:", "market_leave:1"})
+    {
+        EXPECT_NE(played.find(move), std::string::npos) << move << " in " << played;
+    }
+    EXPECT_TRUE(rules->OwnedMarketAbility(1));
+    EXPECT_TRUE(rules->HasGotMarketQuestRewards(1));
+    EXPECT_GT(rules->GetWorkbenchLevel(0), 3);
+    EXPECT_GT(saved.OfflineStartTime, Game::TimeHelper::GetTimeStamp() - 3600) << "the offline coins were taken";
+    EXPECT_NE(m_Data->GetPropsNum(Cfg::PropsType::MarketCoin, 0), before);
+    EXPECT_TRUE(m_Warnings.empty()) << m_Warnings.front();
 }
 
 }  // namespace Ostrand::UI::Testing

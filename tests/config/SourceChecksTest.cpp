@@ -333,7 +333,7 @@ json Workbench(int type, int levels, int sites, int unlockFrontLevel = -1)
     return {{"Type", type},
             {"UnlockFrontLevel", unlockFrontLevel >= 0 ? unlockFrontLevel : (type == 0 ? 0 : 1)},
             {"UnlockCost", "0"},
-            {"StarLevel", none},
+            {"StarLevel", std::vector<int>{levels > 0 ? levels : 1}},
             {"Name", 0},
             {"SiteCount", std::vector<int>(sites, 1)},
             {"CreateTime", std::vector<int>(levels, 1)},
@@ -571,6 +571,17 @@ TEST(SourceChecks, RefuseWhatTheRulesCannotWorkWith)
          {},
          {"pet_tbshardsupgrade.json: no row prices levels 2 to 100: weapons and armors rise by shards to level "
           "100"}},
+        {"market_tbmarketworkbench",
+         {Workbench(0, 1, 1), Workbench(1, 1, 1), Workbench(2, 1, 1), [] {
+              json row = Workbench(3, 1, 1);
+              row["StarLevel"] = none;
+              return row;
+          }()},
+         {"market_tbmarketworkbench.json: row 4: field StarLevel: needs at least one star level"}},
+        {"market_tbmarketquest",
+         {Quest(1, 0, "WorkbenchLevel", 0), Quest(2, 1, "ItemsSaleNum", -3), Quest(3, 2, "AbilityCompleted", 1)},
+         {"market_tbmarketquest.json: row 1: field TargetValue: must be 1 or more",
+          "market_tbmarketquest.json: row 2: field TargetValue: must be 1 or more"}},
         {"market_tbmarketquest",
          {Quest(1, 4, "WorkbenchLevel", 2), Quest(2, 0, "AbilityCompleted", 5)},
          {"market_tbmarketquest.json: row 1: field FrontId: no quest 4",

@@ -24,6 +24,9 @@ void TbMarketQuest::Check(TableChecks& checks)
         const auto& row = rows[i];
         if (row.FrontId != 0 && !quests.contains(row.FrontId))
             checks.Problem<TbMarketQuest>(i, "FrontId", "no quest " + std::to_string(row.FrontId));
+        // A target of nothing would be done before it is offered.
+        if (row.Type != MarketQuest::AbilityCompleted && row.TargetValue <= 0)
+            checks.Problem<TbMarketQuest>(i, "TargetValue", "must be 1 or more");
         if (row.Type == MarketQuest::AbilityCompleted && !abilities.contains(row.TargetValue))
             checks.Problem<TbMarketQuest>(
                 i, "TargetValue",

@@ -19,6 +19,9 @@ void TbMarketWorkbench::Check(TableChecks& checks)
         const std::size_t levels = row.UpgradeCost.size();
         if (levels == 0)
             checks.Problem<TbMarketWorkbench>(i, "UpgradeCost", "a workbench needs at least one level");
+        // The upgrade frame's stars and bar read the star levels.
+        if (row.StarLevel.empty())
+            checks.Problem<TbMarketWorkbench>(i, "StarLevel", "needs at least one star level");
         auto cover = [&](const char* field, std::size_t size)
         {
             if (size < levels)

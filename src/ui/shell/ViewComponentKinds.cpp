@@ -1,6 +1,8 @@
 #include "ui/shell/ViewComponentKinds.h"
 
 #include "core/util/TrailAutoClear.h"
+#include "platform/tween/TweenAnimation.h"
+#include "platform/ui/LayoutJson.h"
 #include "platform/ui/LayoutParts.h"
 #include "platform/ui/UILineRenderer.h"
 #include "ui/shell/RoundRawImage.h"
@@ -115,6 +117,8 @@ bool ScaleMode(const Json& json, CanvasScaler& scaler, std::string& error)
 
 void RegisterViewComponentKinds()
 {
+    // A layout's own tween (a fade-in), restarted by its window; its settings are the defaults.
+    LayoutJson::Register<TweenAnimation>("TweenAnimation");
     RegisterLayoutKind<UIEventPasser>(
         "UIEventPasser",
         [](UIEventPasser& c, GameObject& node, const Json& json, Links& links, std::string& error)
