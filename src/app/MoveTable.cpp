@@ -42,6 +42,7 @@
 #include "core/unlock/SystemUnLockMgr.h"
 #include "ui/shop/UIShopGet.h"
 #include "ui/shop/UITurntable.h"
+#include "moves/SecretShopMoves.h"
 
 namespace Ostrand::App
 {
@@ -1057,6 +1058,15 @@ constexpr PlayerMove Moves[] = {
     {"UIMainCombine", "board_buy", &Board::FindBuy},
     {"UIMainCombine", "board_equip", &Board::FindEquip},
     {"UIMainCombine", "board_merge", &Board::FindMerge},
+    {"UIMain", "open_secret_shop", &SecretShop::FindOpenSecretShop},
+    {"UISecretShop", "secret_free_gift", &SecretShop::FindFreeGift},
+    {"UISecretShop", "secret_buy_seven_day_pack", &SecretShop::FindBuySevenDayPack},
+    {"UISecretShop", "secret_claim_day_pack", &SecretShop::FindClaimDayPack},
+    {"UISecretShop", "secret_buy_week_card", &SecretShop::FindBuyWeekCard},
+    {"UISecretShop", "secret_week_card_reward", &SecretShop::FindWeekCardReward},
+    {"UISecretShop", "secret_paying_day", &SecretShop::FindPayingDayStep},
+    {"UISecretShop", "secret_tab", &SecretShop::FindSecretTab},
+    {"UIFirstCharge", "buy_first_charge", &SecretShop::FindBuyFirstCharge},
     {AnyPopup, "close", &FindClose},
 };
 
