@@ -84,7 +84,7 @@ TEST_F(DefaultShopData, TheSecretShopHoldsThePacksThreeGiftsAndFreeRowsOnEachPag
     }
 }
 
-TEST_F(DefaultShopData, OffersCoverChestsIdleGoldAMonthLimitAndTwoFirstChargeGifts)
+TEST_F(DefaultShopData, OffersCoverChestsIdleGoldAMonthLimitAndThreeFirstChargeGifts)
 {
     bool chest = false;
     bool idleGold = false;
@@ -100,7 +100,7 @@ TEST_F(DefaultShopData, OffersCoverChestsIdleGoldAMonthLimitAndTwoFirstChargeGif
     EXPECT_TRUE(month);
 
     const auto& gifts = TbFirstChargeGift::Instance()->DataList();
-    ASSERT_EQ(gifts.size(), 2u);
+    ASSERT_EQ(gifts.size(), 3u);
     for (const CfgFirstChargeGift* gift : gifts)
     {
         const auto* props = Cfg::Global::TbProps::Instance()->GetOrDefault(gift->Id);

@@ -233,7 +233,7 @@ void UIFirstCharge::OnBtnBuyClicked()
 
 void UIFirstCharge::OnBtnInfoClicked()
 {
-    UniWindowHelper::OpenWindowAsync<UIPassCardLeaderInfo>(UserData{packRoleId});
+    UniWindowHelper::OpenWindowAsync<UIPassCardLeaderInfo>(Platform::UserData{packRoleId});
 }
 
 void UIFirstCharge::OnBtnCloseClicked()

@@ -277,15 +277,39 @@ void UISecretShop::OnCreate()
     Comps.mBtntab3->OnClick().AddListener([this] { OnBtntab3Clicked(); });
 }
 
-// A layout built from the holder lays the blocks out flat; each goes into its page root, so that a
-// page hides with its blocks.
+// A layout built from the holder lays every control out flat in small tiles. The pages get the
+// screen below a strip of tabs, and each block goes into its page root, so that a page hides with
+// its blocks and its controls keep room enough to be pressed.
 void UISecretShop::Arrange()
 {
-    if (!BuiltLayout::IsFlat(*Comps.mSecretShopDayStyle2CompsItemSecretShopDayStyle2.mGameObject,
-                             *Comps.mTransPageDay->GetTransform().Parent()->GetGameObject().GetRectTransform()))
+    if (!BuiltLayout::IsFlat(*Comps.mSecretShopDayStyle2CompsItemSecretShopDayStyle2.mGameObject, *Comps.mTransPanel))
     {
         return;
     }
+    RectTransform& panel = *Comps.mTransPanel;
+    constexpr float Strip = 0.9f;
+    for (RectTransform* page : {Comps.mTransPageDay, Comps.mTransPageTotalIap, Comps.mTransPageWelfare,
+                                Comps.mTransPagePrivilege})
+    {
+        BuiltLayout::Nest(*page, panel, {0, 0}, {1, Strip});
+    }
+    for (int i = 0; i < 4; ++i)
+    {
+        const float left = 0.15f * float(i);
+        BuiltLayout::Nest(*Comps.Tab(i), panel, {left, Strip}, {left + 0.15f, 1});
+    }
+    const std::array<Game::RedPointComps*, 4> reds = {&Comps.mRedPointCompstab0, &Comps.mRedPointCompstab1,
+                                                      &Comps.mRedPointCompstab2, &Comps.mRedPointCompstab3};
+    for (int i = 0; i < 4; ++i)
+    {
+        if (RectTransform* red = reds[size_t(i)]->mGameObject->GetRectTransform())
+        {
+            BuiltLayout::Nest(*red, *Comps.Tab(i), {0.8f, 0.8f}, {1, 1});
+        }
+    }
+    BuiltLayout::Nest(*Comps.mTransTabSelect, panel, {0.6f, Strip}, {0.7f, 1});
+    BuiltLayout::Nest(*Comps.mTmpTabSelect, panel, {0.7f, Strip}, {0.85f, 1});
+    BuiltLayout::Nest(*Comps.mBtnClose, panel, {0.85f, Strip}, {1, 1});
     BuiltLayout::Nest(*Comps.mSecretShopDayGiftStyle1CompsItemSecretShopDayGiftStyle1.mGameObject,
                       *Comps.mTransPageDay, {0, 0.75f}, {1, 1});
     BuiltLayout::Nest(*Comps.mSecretShopDayStyle2CompsItemSecretShopDayStyle2.mGameObject, *Comps.mTransPageDay,

@@ -215,8 +215,10 @@ struct SecretShopPrivilegeStyle2Comps
     }
 };
 
+// The window's root comes first, then the layout's children in their binding order.
 struct UISecretShopComps
 {
+    Platform::RectTransform* mTransPanel = nullptr;
     Platform::RectTransform* mTransPageDay = nullptr;
     SecretShopDayGiftStyle1Comps mSecretShopDayGiftStyle1CompsItemSecretShopDayGiftStyle1;
     SecretShopDayStyle2Comps mSecretShopDayStyle2CompsItemSecretShopDayStyle2;
@@ -245,6 +247,7 @@ struct UISecretShopComps
     template <class V>
     void Visit(V& v)
     {
+        v.Field("mTransPanel", mTransPanel);
         v.Field("mTransPageDay", mTransPageDay);
         v.Field("mSecretShopDayGiftStyle1CompsItemSecretShopDayGiftStyle1",
                 mSecretShopDayGiftStyle1CompsItemSecretShopDayGiftStyle1);
@@ -338,6 +341,8 @@ public:
     ~UISecretShop() override;
 
     int SelectIndex() const { return _selectIndex; }
+    // The opening still waits for the list cells' templates.
+    bool IsOpening() const { return _openRoutine.IsValid(); }
     bool HasDayTimer() const { return daySecondTimer != nullptr; }
     // The day packs the list shows.
     const std::vector<const Cfg::Purchase::CfgShopItem*>& DayPacks() const { return shopCfgLists; }
