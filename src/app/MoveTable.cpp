@@ -1058,7 +1058,7 @@ constexpr PlayerMove Moves[] = {
     {"UIMainCombine", "board_buy", &Board::FindBuy},
     {"UIMainCombine", "board_equip", &Board::FindEquip},
     {"UIMainCombine", "board_merge", &Board::FindMerge},
-    {"UIMain", "open_secret_shop", &SecretShop::FindOpenSecretShop},
+    {"UIMainTab", "open_secret_shop", &SecretShop::FindOpenSecretShop},
     {"UISecretShop", "secret_free_gift", &SecretShop::FindFreeGift},
     {"UISecretShop", "secret_buy_seven_day_pack", &SecretShop::FindBuySevenDayPack},
     {"UISecretShop", "secret_claim_day_pack", &SecretShop::FindClaimDayPack},

@@ -9,6 +9,7 @@
 #include "platform/ui/LoopScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "ui/shell/UIMain.h"
+#include "ui/shell/UniWindowHelper.h"
 #include "ui/shop/UIFirstCharge.h"
 #include "ui/shop/UISecretShop.h"
 
@@ -42,6 +43,7 @@ Game::DataMgrSecretShop* Secret()
 // Paid offers are tried once a session: a refused or failed order is not pressed again and again.
 bool g_SevenTried = false;
 bool g_WeekTried = false;
+bool g_FirstChargeTried = false;
 
 // A control that shows and takes taps.
 template <class C>
@@ -131,16 +133,17 @@ bool WeekCardWork()
 
 }  // namespace
 
-bool FindOpenSecretShop(const UIWindow* window, MoveNodes&, MoveTarget& target)
+// Played while the tab bar is on top, ahead of the board's endless work.
+bool FindOpenSecretShop(const UIWindow*, MoveNodes&, MoveTarget& target)
 {
-    static const UIWindow* openedFrom = nullptr;
-    const auto* main = dynamic_cast<const UI::UIMain*>(window);
-    if (main == nullptr || openedFrom == window || !Shows(main->Comps.mBtnBlackShop) || PayRunning())
+    static bool opened = false;
+    const UI::UIMain* main = UI::UniWindowHelper::GetWindow<UI::UIMain>();
+    if (main == nullptr || opened || !main->Visible() || !Shows(main->Comps.mBtnBlackShop) || PayRunning())
     {
         return false;
     }
     target.Node = &main->Comps.mBtnBlackShop->GetGameObject();
-    target.OnTapped = [window] { openedFrom = window; };
+    target.OnTapped = [] { opened = true; };
     return true;
 }
 
@@ -284,12 +287,14 @@ bool FindSecretTab(const UIWindow* window, MoveNodes&, MoveTarget& target)
 bool FindBuyFirstCharge(const UIWindow* window, MoveNodes&, MoveTarget& target)
 {
     const auto* gift = dynamic_cast<const UI::UIFirstCharge*>(window);
-    if (gift == nullptr || gift->PackIndex() != 0 || PayRunning())
+    const Cfg::Purchase::CfgShopItem* offer = gift != nullptr ? gift->Offer(0) : nullptr;
+    if (offer == nullptr || gift->PackIndex() != 0 || PayRunning() || g_FirstChargeTried || !Allow(*offer))
     {
         return false;
     }
     const auto* button = gift->Comps.mBtnBuy;
     target.Node = Pressable(button) ? &button->GetGameObject() : nullptr;
+    target.OnTapped = [] { g_FirstChargeTried = true; };
     return target.Node != nullptr;
 }
 

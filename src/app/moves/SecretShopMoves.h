@@ -7,7 +7,8 @@
 namespace Ostrand::App::SecretShop
 {
 
-// Main screen: the secret-shop button once a session, once it shows.
+// Main screen (played while the tab bar is on top): the secret-shop button once a session, once it
+// shows.
 bool FindOpenSecretShop(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
 // Day page: the free daily gift, the seven-day pack once, a free day pack.
 bool FindFreeGift(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);

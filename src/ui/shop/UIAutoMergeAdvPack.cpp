@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "ui/shell/UniWindowHelper.h"
+#include "ui/shop/BuiltRarityFrames.h"
 #include "ui/shop/ShopItemExt.h"
 
 namespace Ostrand::UI
@@ -31,6 +32,10 @@ const CfgShopItem* Pack(int id)
 
 void UIAutoMergeAdvPack::OnCreate()
 {
+    for (ItemPropNumComps& cell : Comps.mItemPropNumCompsItemsList)
+    {
+        EnsureRarityFrames(cell);
+    }
     Comps.mBtnBuy->OnClick().AddListener([this] { OnBtnBuyClicked(); });
     Comps.mBtnClose->OnClick().AddListener([this] { OnBtnCloseClicked(); });
 }

@@ -16,6 +16,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "ui/shell/UniWindowHelper.h"
+#include "ui/shop/BuiltRarityFrames.h"
 #include "ui/shop/ShopItemExt.h"
 #include "ui/shop/UIPassCardLeaderInfo.h"
 
@@ -80,6 +81,13 @@ void UIFirstCharge::OnCreate()
 // A built layout's banner has no pictures: it gets one empty child per tier.
 void UIFirstCharge::Arrange()
 {
+    for (FirstChargeRewardsComps& row : Comps.mFirstChargeRewardsCompsRewardsList)
+    {
+        for (ItemPropNumComps& cell : row.mItemPropNumCompsRewardsList)
+        {
+            EnsureRarityFrames(cell);
+        }
+    }
     Transform& banner = Comps.mTransBanner->GetTransform();
     if (banner.ChildCount() != 0)
     {

@@ -20,6 +20,7 @@
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/Button.h"
 #include "ui/shell/UniWindowHelper.h"
+#include "ui/shop/BuiltRarityFrames.h"
 #include "ui/shop/UIPassCardLeaderInfo.h"
 
 namespace Ostrand::UI
@@ -67,6 +68,14 @@ const Cfg::Global::CfgProps* PropOf(int id)
 
 void UITotalRechargeRewards::OnCreate()
 {
+    EnsureRarityFrames(Comps.mItemPropNumCompsFreeGem);
+    for (RechargeRewardComps& row : Comps.mRechargeRewardCompsRewardsList)
+    {
+        for (ItemPropNumComps& cell : row.mItemPropNumCompsRewardsList)
+        {
+            EnsureRarityFrames(cell);
+        }
+    }
     Comps.mBtnInfo->OnClick().AddListener([this] { Show(Comps.mTransTips, true); });
     Comps.mBtnTipsClose->OnClick().AddListener([this] { Show(Comps.mTransTips, false); });
     Comps.mBtnClose->OnClick().AddListener([this] { UniWindowHelper::CloseWindow(WindowName()); });
