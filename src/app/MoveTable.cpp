@@ -1067,6 +1067,8 @@ constexpr PlayerMove Moves[] = {
     {"UISecretShop", "secret_paying_day", &SecretShop::FindPayingDayStep},
     {"UISecretShop", "secret_tab", &SecretShop::FindSecretTab},
     {"UIFirstCharge", "buy_first_charge", &SecretShop::FindBuyFirstCharge},
+    {"UIMainTab", "open_chapter_gift", &SecretShop::FindOpenChapterGift},
+    {"UIChapterGift", "chapter_milestone", &SecretShop::FindChapterMilestone},
     {AnyPopup, "close", &FindClose},
 };
 

@@ -1,7 +1,10 @@
 #include "SecretShopMoves.h"
 
 #include "app/MoveHelpers.h"
+#include "config/output/CfgDogAdvGuide.h"
 #include "config/purchase/CfgShopItem.h"
+#include "core/data/DataMgrCore.h"
+#include "liveops/DataMgrChapterGift.h"
 #include "liveops/DataMgrIap.h"
 #include "liveops/DataMgrSecretShop.h"
 #include "liveops/DataMgrShop.h"
@@ -10,6 +13,7 @@
 #include "platform/ui/Selectable.h"
 #include "ui/shell/UIMain.h"
 #include "ui/shell/UniWindowHelper.h"
+#include "ui/shop/UIChapterGift.h"
 #include "ui/shop/UIFirstCharge.h"
 #include "ui/shop/UISecretShop.h"
 
@@ -131,7 +135,75 @@ bool WeekCardWork()
            (shop->IsBuyWeekCard() ? secret->IsAllowRecWeekCardDayReward() : !g_WeekTried);
 }
 
+// A reached milestone not claimed yet.
+bool MilestoneWaits()
+{
+    static Game::FamilyRef<Game::DataMgrChapterGift> ref;
+    const Game::DataMgrChapterGift* gifts = ref.WithRecord();
+    const Game::DataMgrCore* core = Game::DataMgrCore::Instance();
+    auto* table = Cfg::Output::TbDogAdvGuide::Instance();
+    if (gifts == nullptr || core == nullptr || core->Data() == nullptr || table == nullptr)
+    {
+        return false;
+    }
+    for (const auto* row : table->DataList())
+    {
+        if (row->StageId <= core->Data()->MaxMainStageId && !gifts->IsRecChapterGiftData(row->StageId))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+bool FindOpenChapterGift(const UIWindow*, MoveNodes&, MoveTarget& target)
+{
+    // A few visits a session: a milestone whose chapter tab lies out of view is left for later.
+    static int opened = 0;
+    constexpr int MaxOpens = 3;
+    const UI::UIMain* main = UI::UniWindowHelper::GetWindow<UI::UIMain>();
+    if (main == nullptr || opened >= MaxOpens || !main->Visible() || !Shows(main->Comps.mBtnChapterGift) ||
+        PayRunning() || !MilestoneWaits())
+    {
+        return false;
+    }
+    target.Node = &main->Comps.mBtnChapterGift->GetGameObject();
+    target.OnTapped = [] { ++opened; };
+    return true;
+}
+
+bool FindChapterMilestone(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const auto* gifts = dynamic_cast<const UI::UIChapterGift*>(window);
+    if (gifts == nullptr || gifts->IsOpening() || !Shows(gifts->Comps.mBtnClose))
+    {
+        return false;
+    }
+    for (Transform* cell : gifts->Comps.mLVSRectReward->Cells())
+    {
+        GameObject* dot = cell != nullptr ? FindByName(*cell, "mRedPointCompsRedPoint") : nullptr;
+        GameObject* button = cell != nullptr ? FindByName(*cell, "mBtnProp") : nullptr;
+        if (dot != nullptr && dot->ActiveInHierarchy() && button != nullptr && button->ActiveInHierarchy())
+        {
+            target.Node = button;
+            return true;
+        }
+    }
+    // Nothing left in this chapter: another chapter's tab with its red dot.
+    for (Transform* cell : gifts->Comps.mLHSRectTab->Cells())
+    {
+        GameObject* dot = cell != nullptr ? FindByName(*cell, "mRedPointCompsItemRedPoint") : nullptr;
+        GameObject* tab = cell != nullptr ? FindByName(*cell, "mBtnChapter") : nullptr;
+        if (dot != nullptr && dot->ActiveInHierarchy() && tab != nullptr && tab->ActiveInHierarchy())
+        {
+            target.Node = tab;
+            return true;
+        }
+    }
+    return false;
+}
 
 // Played while the tab bar is on top, ahead of the board's endless work.
 bool FindOpenSecretShop(const UIWindow*, MoveNodes&, MoveTarget& target)

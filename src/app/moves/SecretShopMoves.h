@@ -21,6 +21,10 @@ bool FindWeekCardReward(const Platform::UIWindow* window, MoveNodes& nodes, Move
 bool FindPayingDayStep(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
 // Each page once an opening: cards, then paying days, then back to the day page.
 bool FindSecretTab(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
+// Main screen (tab bar on top): the chapter-gift button while a reached milestone waits.
+bool FindOpenChapterGift(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
+// Chapter gifts: each reached milestone of the shown chapter claimed.
+bool FindChapterMilestone(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
 // First-charge gift: tier 0 bought once.
 bool FindBuyFirstCharge(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
 

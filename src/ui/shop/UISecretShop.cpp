@@ -28,6 +28,7 @@
 #include "platform/ui/LayoutBuilder.h"
 #include "ui/shell/BuiltLayout.h"
 #include "ui/shell/UniWindowHelper.h"
+#include "ui/shop/PooledCells.h"
 #include "ui/shop/ShopItemExt.h"
 #include "ui/shop/UISecretShopInfo.h"
 #include "ui/shop/UISecretShopInfo2.h"
@@ -45,8 +46,6 @@ constexpr const char* LimitFormat = "限购   ({0}/{1})";
 constexpr const char* ClaimText = "领取";
 constexpr const char* ClaimedText = "已领取";
 constexpr const char* BoughtText = "已购买";
-// Cells built for a placeholder template: so many fit into the list's view.
-constexpr float BuiltCellsInView = 4;
 
 void Show(Component* c, bool shown)
 {
@@ -151,84 +150,19 @@ void SetDropCells(std::vector<RewardPropComps>& cells, const std::vector<Cfg::Dr
     }
 }
 
-// A pooled cell's binding root: the instance itself when its template carries the holder's
-// bindings; a placeholder template's instance gets the holder's tree built inside it once.
-template <class H>
-GameObject* CellRoot(GameObject& cell, const char* name, bool build)
-{
-    if (cell.GetComponent<LayoutBindings>() != nullptr)
-    {
-        return &cell;
-    }
-    Transform& tf = cell.GetTransform();
-    for (std::size_t i = 0; i < tf.ChildCount(); ++i)
-    {
-        GameObject& child = tf.GetChild(i).GetGameObject();
-        if (child.GetComponent<LayoutBindings>() != nullptr)
-        {
-            return &child;
-        }
-    }
-    if (!build)
-    {
-        return nullptr;
-    }
-    return &LayoutBuilder::Build<H>(name, &tf);
-}
-
-template <class H>
-Transform* TakeCell(const char* path, int max, const char* name, LoopScrollRect* list)
-{
-    Game::AssetMgr* assets = Game::AssetMgr::Instance();
-    GameObject* go = assets != nullptr ? assets->GetSceneObject(path, max) : nullptr;
-    if (go == nullptr)
-    {
-        return nullptr;
-    }
-    go->GetTransform().SetLocalScale(Vector3::One());
-    const bool built = go->GetComponent<LayoutBindings>() == nullptr && CellRoot<H>(*go, name, false) == nullptr;
-    CellRoot<H>(*go, name, true);
-    RectTransform* rect = go->GetRectTransform();
-    const RectTransform* view = list != nullptr ? list->GetGameObject().GetRectTransform() : nullptr;
-    if (built && rect != nullptr && view != nullptr)
-    {
-        const Vector2 size = view->Size();
-        rect->SetAnchorMin({0, 1});
-        rect->SetAnchorMax({0, 1});
-        rect->SetSizeDelta({size.x, size.y / BuiltCellsInView});
-    }
-    return &go->GetTransform();
-}
-
-template <class H>
-bool BindCell(H& comps, Transform& cell, const char* name)
-{
-    GameObject* root = CellRoot<H>(cell.GetGameObject(), name, false);
-    const std::string error = root != nullptr ? BindHolder(comps, *root, name) : std::string("no binding list");
-    if (!error.empty())
-    {
-        Log::Error(std::string("UISecretShop: cell ") + name + ": " + error);
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 // --- list sources ---------------------------------------------------------------------------
 
 Transform* UISecretShop::DayLoopRectSource::GetObject(int)
 {
-    return TakeCell<SecretShopDayStyle3Comps>(ITEM_REWARD_DAY_PATH, DayPoolMax, "ItemSecretShopDayStyle3",
-                                              mUISecretShop.Comps.mLVSRectDays);
+    return PooledCells::Take<SecretShopDayStyle3Comps>(ITEM_REWARD_DAY_PATH, DayPoolMax, "ItemSecretShopDayStyle3",
+                                                       mUISecretShop.Comps.mLVSRectDays);
 }
 
 void UISecretShop::DayLoopRectSource::ReturnObject(Transform& cell)
 {
-    if (Game::AssetMgr* assets = Game::AssetMgr::Instance())
-    {
-        assets->ReturnSceneObject(ITEM_REWARD_DAY_PATH, &cell.GetGameObject());
-    }
+    PooledCells::Return(ITEM_REWARD_DAY_PATH, cell);
 }
 
 void UISecretShop::DayLoopRectSource::ProvideData(Transform& cell, int idx)
@@ -238,16 +172,14 @@ void UISecretShop::DayLoopRectSource::ProvideData(Transform& cell, int idx)
 
 Transform* UISecretShop::TotalLoopRectSource::GetObject(int)
 {
-    return TakeCell<SecretShopTotalIapStyle2Comps>(ITEM_TOTAL_DAY_PATH, TotalPoolMax, "ItemSecretShopTotalIapStyle2",
-                                                   mUISecretShop.Comps.mLVSRectTotalIap);
+    return PooledCells::Take<SecretShopTotalIapStyle2Comps>(ITEM_TOTAL_DAY_PATH, TotalPoolMax,
+                                                            "ItemSecretShopTotalIapStyle2",
+                                                            mUISecretShop.Comps.mLVSRectTotalIap);
 }
 
 void UISecretShop::TotalLoopRectSource::ReturnObject(Transform& cell)
 {
-    if (Game::AssetMgr* assets = Game::AssetMgr::Instance())
-    {
-        assets->ReturnSceneObject(ITEM_TOTAL_DAY_PATH, &cell.GetGameObject());
-    }
+    PooledCells::Return(ITEM_TOTAL_DAY_PATH, cell);
 }
 
 void UISecretShop::TotalLoopRectSource::ProvideData(Transform& cell, int idx)
@@ -563,7 +495,7 @@ void UISecretShop::StartDayCountdown()
 void UISecretShop::FillDayCell(Transform& transform, int idx)
 {
     SecretShopDayStyle3Comps cell;
-    if (idx < 0 || idx >= int(shopCfgLists.size()) || !BindCell(cell, transform, "ItemSecretShopDayStyle3"))
+    if (idx < 0 || idx >= int(shopCfgLists.size()) || !PooledCells::Bind(cell, transform, "ItemSecretShopDayStyle3"))
     {
         return;
     }
@@ -663,7 +595,7 @@ void UISecretShop::FillTotalCell(Transform& transform, int idx)
     auto* steps = Cfg::Purchase::TbIapTotal::Instance();
     SecretShopTotalIapStyle2Comps cell;
     if (steps == nullptr || idx < 0 || idx >= int(steps->DataList().size()) ||
-        !BindCell(cell, transform, "ItemSecretShopTotalIapStyle2"))
+        !PooledCells::Bind(cell, transform, "ItemSecretShopTotalIapStyle2"))
     {
         return;
     }
