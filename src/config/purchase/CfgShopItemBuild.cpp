@@ -2,6 +2,7 @@
 
 #include "config/TableChecks.h"
 #include "config/TableCompiler.h"
+#include "config/global/CfgProps.h"
 #include "config/purchase/CfgFirstChargeGift.h"
 
 #include <iterator>
@@ -16,6 +17,7 @@ namespace
 {
 
 constexpr std::int32_t SevenDayPackId = 90102;
+constexpr std::int32_t AutoMergePackId = 30010;
 constexpr std::int32_t CardIds[] = {90302, 90303, 90304};
 // The secret shop has free-claim counters for three day packs.
 constexpr std::size_t DayPackCounters = 3;
@@ -158,6 +160,23 @@ void TbShopItem::Check(TableChecks& checks)
     }
     CheckSecretShop(checks);
     CheckFirstCharge(checks);
+    // The auto-merge pack's window shows what the pack gives besides the auto-merge itself.
+    for (std::size_t i = 0; i < rows.size(); ++i)
+    {
+        if (rows[i].Id != AutoMergePackId)
+            continue;
+        bool other = false;
+        for (const auto& entry : rows[i].ShopItems)
+        {
+            const Global::CfgProps* props = nullptr;
+            for (const auto& p : checks.Rows<Global::TbProps>())
+                if (p.Id == entry.Index)
+                    props = &p;
+            other = other || (props != nullptr && props->Type != PropsType::AutoMergeAdv);
+        }
+        if (!other)
+            checks.Problem<TbShopItem>(i, "ShopItems", "the auto-merge pack shows goods besides the auto-merge");
+    }
     for (std::size_t i = 0; i < rows.size(); ++i)
     {
         if (rows[i].Page == ShopItemPage::Daily)
