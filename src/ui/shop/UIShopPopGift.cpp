@@ -84,16 +84,17 @@ void UIShopPopGift::OnOpen()
                                                   { OnShopItemBuySuccess(m.CfgId); });
     auto* common = Cfg::Global::TbCommon::Instance();
     _shopGift = common != nullptr && !common->Data().ShopGifts.empty() ? &common->Data().ShopGifts[0] : nullptr;
+    // The cards of an earlier opening stay and count toward the three.
     std::vector<const CfgShopItem*> candidates;
     if (_shopGift != nullptr)
     {
         for (const CfgShopItem* row : _shopGift->Items_Ref)
         {
-            if (row == nullptr || !AllowBuy(*row))
+            if (row == nullptr || _dictItem.contains(row->Id) || !AllowBuy(*row))
             {
                 continue;
             }
-            if (candidates.size() == MaxCards)
+            if (candidates.size() + _dictItem.size() >= MaxCards)
             {
                 break;
             }
@@ -102,7 +103,10 @@ void UIShopPopGift::OnOpen()
     }
     if (candidates.empty())
     {
-        OnBtnCloseClicked();
+        if (_dictItem.empty())
+        {
+            OnBtnCloseClicked();
+        }
         return;
     }
     if (Engine* engine = Engine::Current())

@@ -205,6 +205,14 @@ TEST_F(ShopPopupsTest, PopGiftCardsFollowPurchasesAndIgnoreOffersWithoutACard)
     ASSERT_NE(gift, nullptr);
     ASSERT_TRUE(FramesUntil([gift] { return !gift->IsAdding() && gift->Cards().size() == 3; }, 120));
     EXPECT_TRUE(FramesUntil([gift] { return Shown(gift->Comps.mBtnClose); }, 60)) << "after the last card";
+    // The cards stay between openings, none twice.
+    Stack().CloseWindow(gift->WindowName());
+    Frames(2);
+    gift = Open<UIShopPopGift>();
+    ASSERT_NE(gift, nullptr);
+    Frames(30);
+    EXPECT_EQ(gift->Cards().size(), 3u);
+    EXPECT_EQ(gift->Comps.mTransContent->GetTransform().ChildCount(), 3u);
     // Another offer's purchase (no card of it here) changes nothing.
     Buy(2001);
     gift->OnShopItemBuySuccess(987654);
