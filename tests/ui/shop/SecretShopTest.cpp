@@ -1,6 +1,7 @@
 // The secret shop and the first-charge gift over a fixture record: which page an opening shows,
 // the day pack cells by limit and free-claim counter, the card blocks by kind, ownership and claim,
 // the paying-day steps, and the first-charge tiers by lock, ownership and paid days.
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -278,6 +279,30 @@ TEST_F(SecretShopTest, TheSevenDayPackSellsOnceAndItsFreeGiftIsTakenOnceADay)
     EXPECT_EQ(Delivered(90101), 1) << "a second press opens the tooltip only";
     EXPECT_FALSE(gift.mTmpDayTime->GetText().empty());
     EXPECT_NE(gift.mTmpDayTime->GetText(), "00:00");
+}
+
+TEST_F(SecretShopTest, TheDayCountdownHoldsItsLastSecondAndNeverShowsZero)
+{
+    // Three seconds before the day boundary.
+    m_Clock.Advance(double(Game::TimeHelper::GetDayInterval() - 3));
+    ASSERT_EQ(Game::TimeHelper::GetDayInterval(), 3);
+    UISecretShop* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    const Platform::Text* label = shop->Comps.mSecretShopDayGiftStyle1CompsItemSecretShopDayGiftStyle1.mTmpDayTime;
+    std::vector<std::string> shown{label->GetText()};
+    for (int i = 0; i < 6; ++i)
+    {
+        Frames(60);  // one second of unscaled time
+        shown.push_back(label->GetText());
+    }
+    for (const std::string& text : shown)
+    {
+        EXPECT_NE(text, "00:00");
+    }
+    const std::string one = Game::TimeHelper::Seconds2ClockTime(1);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), one), 2) << "the last second is held one tick longer";
+    EXPECT_EQ(Game::TimeHelper::Seconds2ClockTime(86400 - 2).substr(0, 2), shown.back().substr(0, 2))
+        << "then the new day's length";
 }
 
 TEST_F(SecretShopTest, CardBlocksFollowKindOwnershipAndTheDayClaim)
