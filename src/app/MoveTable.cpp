@@ -47,6 +47,7 @@
 #include "core/unlock/SystemUnLockMgr.h"
 #include "ui/shop/UIShopGet.h"
 #include "ui/shop/UITurntable.h"
+#include "moves/SecretShopMoves.h"
 
 namespace Ostrand::App
 {
@@ -1230,6 +1231,17 @@ constexpr PlayerMove Moves[] = {
     {"UIGameMarketMain", "market_claim_quest", &Market::FindClaimQuest},
     {"UIGameMarketMain", "market_tap_workbench", &Market::FindTapWorkbench},
     {"UIGameMarketMain", "market_leave", &Market::FindLeave},
+    {"UIMainTab", "open_secret_shop", &SecretShop::FindOpenSecretShop},
+    {"UISecretShop", "secret_free_gift", &SecretShop::FindFreeGift},
+    {"UISecretShop", "secret_buy_seven_day_pack", &SecretShop::FindBuySevenDayPack},
+    {"UISecretShop", "secret_claim_day_pack", &SecretShop::FindClaimDayPack},
+    {"UISecretShop", "secret_buy_week_card", &SecretShop::FindBuyWeekCard},
+    {"UISecretShop", "secret_week_card_reward", &SecretShop::FindWeekCardReward},
+    {"UISecretShop", "secret_paying_day", &SecretShop::FindPayingDayStep},
+    {"UISecretShop", "secret_tab", &SecretShop::FindSecretTab},
+    {"UIFirstCharge", "buy_first_charge", &SecretShop::FindBuyFirstCharge},
+    {"UIMainTab", "open_chapter_gift", &SecretShop::FindOpenChapterGift},
+    {"UIChapterGift", "chapter_milestone", &SecretShop::FindChapterMilestone},
     {AnyPopup, "close", &FindClose},
 };
 

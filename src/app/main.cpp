@@ -92,6 +92,7 @@ int main(int argc, char** argv)
     std::uint64_t seed = 0;
     RunLength length;
     bool realtime = false;
+    double clockShift = 0;
     bool devMode = false;
     app.add_option(
            "--settings", settingsFile,
@@ -119,6 +120,10 @@ int main(int argc, char** argv)
         ->excludes(framesOption);
     app.add_flag("--realtime", realtime,
                  "Pace the frames at 60 a second of real time instead of running them at once");
+    app.add_option("--clock-shift", clockShift,
+                   "Seconds the device clock runs ahead of the system clock (negative: behind), as a user "
+                   "who sets the date; at most a century either way")
+        ->check(CLI::Range(-100.0 * 366 * 86400, 100.0 * 366 * 86400));
     auto* serverOption = app.add_option(
         "--server", server, "Address of the game server (default: the common settings' official address)");
     std::string openIdService;
@@ -216,7 +221,7 @@ int main(int argc, char** argv)
         return UsageExitCode;
     }
 
-    SystemClock clock;
+    SystemClock clock(clockShift);
     // Without a seed the run follows the clock, as the engine's own random source does at start-up.
     const std::uint64_t randomSeed =
         settings.Seed.value_or(static_cast<std::uint64_t>(clock.UtcNow() * 1000.0));

@@ -3,12 +3,12 @@
 namespace Ostrand::Platform
 {
 
-SystemClock::SystemClock() : m_Start(std::chrono::steady_clock::now()) {}
+SystemClock::SystemClock(double utcShift) : m_Start(std::chrono::steady_clock::now()), m_UtcShift(utcShift) {}
 
 double SystemClock::UtcNow() const
 {
     auto since = std::chrono::system_clock::now().time_since_epoch();
-    return std::chrono::duration<double>(since).count();
+    return std::chrono::duration<double>(since).count() + m_UtcShift;
 }
 
 double SystemClock::Realtime() const

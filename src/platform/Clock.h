@@ -21,12 +21,15 @@ public:
 class SystemClock final : public IClock
 {
 public:
-    SystemClock();
+    // A shift moves the device clock that many seconds away from the system's, as a user who sets
+    // the date forward does (runs that cross days).
+    explicit SystemClock(double utcShift = 0.0);
     double UtcNow() const override;
     double Realtime() const override;
 
 private:
     std::chrono::steady_clock::time_point m_Start;
+    double m_UtcShift = 0.0;
 };
 
 // A clock moved only by the test. Atomic so worker threads may read it while the test advances it.

@@ -1,6 +1,9 @@
 // The source checks of the ad, chest, idle, summon, task, market, shop, equipment, pet and relic
 // tables, run as the builder runs them over a whole data set.
 #include "config/TableCompiler.h"
+
+#include <functional>
+#include <stdexcept>
 #include "config/equipment/CfgEquipment.h"
 #include "config/equipment/CfgEquipmentChestCost.h"
 #include "config/equipment/CfgEquipmentChestUpgrade.h"
@@ -171,10 +174,28 @@ json GemPack(int id, const std::string& sku)
     return offer;
 }
 
-json Gift(int id)
+// A row of the secret shop: sub-page, goods of prop 1 and a purchase limit.
+json Secret(int id, int subPage, const char* buyType, const std::string& sku, int limit = 1)
+{
+    json offer = Offer(id, "SecretShop", buyType, sku, none, 1);
+    offer["SubPage"] = subPage;
+    offer["PurchaseLimit"] = limit;
+    return offer;
+}
+
+// The secret shop's rows as its pages read them.
+std::vector<json> SecretShopRows(int dayPackLimit = 1)
+{
+    return {Secret(90101, 1, "Free", ""),        Secret(90102, 1, "Iap", "seven"),
+            Secret(90103, 1, "Free", "", dayPackLimit), Secret(90201, 2, "Free", ""),
+            Secret(90401, 4, "Free", ""),        Secret(90302, 4, "Iap", "vip", 0),
+            Secret(90303, 4, "Iap", "month", 0), Secret(90304, 4, "Iap", "week", 0)};
+}
+
+json Gift(int id, int shopItemId = 0)
 {
     return {{"Id", id},
-            {"ShopItemId", 0},
+            {"ShopItemId", shopItemId},
             {"SystemType", "CatBomb"},
             {"DailyRewards", none},
             {"RewardsTitle", 0}};
@@ -388,9 +409,11 @@ std::map<std::string, std::vector<json>> GoodSet()
           Offer(7, "Daily", "Free", ""), Offer(8, "Daily", "Free", ""), Offer(9, "Weekly", "Free", ""),
           Offer(10, "Weekly", "Free", ""), Offer(11, "Weekly", "Free", ""), Offer(12, "Weekly", "Free", ""),
           GemPack(13, "gem.13"), GemPack(14, "gem.14"), GemPack(15, "gem.15"), GemPack(16, "gem.16"),
-          GemPack(17, "gem.17")}},
+          GemPack(17, "gem.17"), SecretShopRows()[0], SecretShopRows()[1], SecretShopRows()[2],
+          SecretShopRows()[3], SecretShopRows()[4], SecretShopRows()[5], SecretShopRows()[6],
+          SecretShopRows()[7]}},
         {"purchase_tbpasscard", {PassLevel(1), PassLevel(2), PassLevel(3)}},
-        {"purchase_tbfirstchargegift", {Gift(80001)}},
+        {"purchase_tbfirstchargegift", {Gift(80001, 5)}},
         {"equipment_tbequipmentchestupgrade", {ChestLevel(1), ChestLevel(2)}},
         {"equipment_tbequipmentchestcost", LevelsOneAndTwoAndAWeaponAtThree(ChestCost)},
         {"equipment_tbequipmentcombinegridunlock", Grid(15)},
@@ -599,5 +622,59 @@ TEST(SourceChecks, RefuseWhatTheRulesCannotWorkWith)
             EXPECT_NE(std::find(problems.begin(), problems.end(), expected), problems.end())
                 << c.table << ": expected \"" << expected << "\" among:\n"
                 << all;
+    }
+}
+
+TEST(SourceChecks, TheSecretShopAndFirstChargePagesKeepTheirShapes)
+{
+    using Rows = std::map<std::string, std::vector<json>>;
+    auto shopRow = [](Rows& rows, int id) -> json&
+    {
+        for (json& row : rows["purchase_tbshopitem"])
+            if (row["Id"] == id)
+                return row;
+        throw std::runtime_error("no offer " + std::to_string(id));
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void(Rows&)> change;
+        const char* problem;
+    } cases[] = {
+        {"a day pack without a limit", [&](Rows& r) { shopRow(r, 90103)["PurchaseLimit"] = 0; },
+         "purchase_tbshopitem.json: row 20: field PurchaseLimit: a day pack needs a positive purchase limit"},
+        {"no seven-day pack second", [&](Rows& r) { shopRow(r, 90102)["SubPage"] = 3; },
+         "purchase_tbshopitem.json: the secret shop's sub-page 1 needs its free gift, then the seven-day pack "
+         "90102, then its day packs"},
+        {"a card missing", [&](Rows& r) { shopRow(r, 90303)["SubPage"] = 3; },
+         "purchase_tbshopitem.json: the secret shop's sub-page 4 is the free gift, then the VIP, month and week "
+         "cards 90302, 90303 and 90304, each with goods"},
+        {"no free gift on the paying-days page", [&](Rows& r) { shopRow(r, 90201)["SubPage"] = 3; },
+         "purchase_tbshopitem.json: the secret shop's sub-page 2 starts with a free gift that holds goods"},
+        {"a gift row for another offer", [](Rows& r) { r["purchase_tbfirstchargegift"][0]["ShopItemId"] = 4; },
+         "purchase_tbshopitem.json: row 5: field ShopItems: first-charge tier 0 must sell the gift of row 1 of "
+         "purchase_tbfirstchargegift"},
+        {"a gift of four days",
+         [](Rows& r)
+         {
+             r["purchase_tbfirstchargegift"][0]["DailyRewards"] =
+                 json::array({json::array(), json::array(), json::array(), json::array()});
+         },
+         "purchase_tbshopitem.json: row 5: field ShopItems: first-charge gift 80001 pays more than 3 days"},
+        {"a gift row without an offer",
+         [](Rows& r) { r["purchase_tbfirstchargegift"].push_back(Gift(80002)); },
+         "purchase_tbshopitem.json: the FirstCharge offers and the rows of purchase_tbfirstchargegift differ in "
+         "number"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Rows rows = GoodSet();
+        c.change(rows);
+        const auto problems = Problems(rows);
+        std::string all;
+        for (const auto& p : problems)
+            all += p + "\n";
+        EXPECT_NE(std::find(problems.begin(), problems.end(), c.problem), problems.end()) << "among:\n" << all;
     }
 }

@@ -29,3 +29,13 @@ TEST(SystemClock, RealTimeStartsAtZeroAndNeverRunsBackwards)
     EXPECT_GE(second, first);
     EXPECT_GT(clock.UtcNow(), 1'600'000'000.0);  // unix seconds, not milliseconds
 }
+
+TEST(SystemClock, AShiftMovesTheDeviceTimeOnly)
+{
+    SystemClock plain;
+    SystemClock ahead(86400.0);
+    const double difference = ahead.UtcNow() - plain.UtcNow();
+    EXPECT_GT(difference, 86399.0);
+    EXPECT_LT(difference, 86401.0);
+    EXPECT_LT(ahead.Realtime(), 1.0) << "real time starts at zero whatever the shift";
+}

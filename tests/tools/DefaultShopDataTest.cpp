@@ -1,6 +1,7 @@
 // The shop rows the default package ships, as the shop rules read them: a new account can reach
 // every offer kind the goods rules grant.
 #include "PackageDirectorySource.h"
+#include "config/EnumTraits.h"
 #include "config/TableMgr.h"
 #include "config/global/CfgProps.h"
 #include "config/global/CfgSystemUnLock.h"
@@ -84,7 +85,7 @@ TEST_F(DefaultShopData, TheSecretShopHoldsThePacksThreeGiftsAndFreeRowsOnEachPag
     }
 }
 
-TEST_F(DefaultShopData, OffersCoverChestsIdleGoldAMonthLimitAndTwoFirstChargeGifts)
+TEST_F(DefaultShopData, OffersCoverChestsIdleGoldAMonthLimitAndThreeFirstChargeGifts)
 {
     bool chest = false;
     bool idleGold = false;
@@ -100,7 +101,7 @@ TEST_F(DefaultShopData, OffersCoverChestsIdleGoldAMonthLimitAndTwoFirstChargeGif
     EXPECT_TRUE(month);
 
     const auto& gifts = TbFirstChargeGift::Instance()->DataList();
-    ASSERT_EQ(gifts.size(), 2u);
+    ASSERT_EQ(gifts.size(), 3u);
     for (const CfgFirstChargeGift* gift : gifts)
     {
         const auto* props = Cfg::Global::TbProps::Instance()->GetOrDefault(gift->Id);
@@ -128,6 +129,29 @@ TEST_F(DefaultShopData, ChapterGiftsUnlockByStage)
         }
     }
     EXPECT_TRUE(found);
+}
+
+}  // namespace
+
+namespace
+{
+
+// The get-more popup of a mine tool finds a daily and a weekly pack holding one.
+TEST_F(DefaultShopData, ADailyAndAWeeklyPackHoldAMineTool)
+{
+    for (Cfg::ShopItemPage page : {Cfg::ShopItemPage::Daily, Cfg::ShopItemPage::Weekly})
+    {
+        bool tool = false;
+        for (const CfgShopItem* row : TbShopItem::Instance()->DataList())
+        {
+            if (row->Page == page)
+            {
+                tool = tool || HoldsKind(*row, Cfg::PropsType::Pickaxe) || HoldsKind(*row, Cfg::PropsType::Drill) ||
+                       HoldsKind(*row, Cfg::PropsType::Bomb);
+            }
+        }
+        EXPECT_TRUE(tool) << Cfg::EnumToString(page);
+    }
 }
 
 }  // namespace

@@ -250,5 +250,16 @@ TEST_F(ServerRankingTest, AStoreOfTheOrdersLayoutGainsTheRankingTablesAndKeepsIt
     EXPECT_EQ(StoreVersion(), 5);
 }
 
+TEST_F(ServerRankingTest, AStartShiftRunsTheClockAheadAndTheAdminShiftAddsToIt)
+{
+    const std::int64_t now = ShiftClock(0);
+    m_Server.reset();
+    Start({"--package", OSTRAND_PACKAGE_DIR, "--test-admin", "--clock-shift", "86400"});
+    const std::int64_t ahead = ShiftClock(0);
+    EXPECT_GE(ahead, now + 86400);
+    EXPECT_LE(ahead, now + 86400 + 60) << "a day, not more";
+    EXPECT_EQ(ShiftClock(3600), ahead + 3600);
+}
+
 }  // namespace
 }  // namespace Ostrand::Game::Testing

@@ -13,6 +13,8 @@
 #include "ui/shell/UIMainTab.h"
 #include "ui/shop/UIPassCardLeaderInfo.h"
 #include "ui/shop/UIShop.h"
+#include "ui/shop/UIChapterGift.h"
+#include "ui/shop/UISecretShop.h"
 
 #include <string_view>
 
@@ -110,6 +112,10 @@ std::set<std::string> NamedAssetPaths(Cfg::Tables& tables)
     paths.insert(UI::UIMain::SkillFramePaths.begin(), UI::UIMain::SkillFramePaths.end());
     paths.insert(UI::UIShop::GemPackIcons.begin(), UI::UIShop::GemPackIcons.end());
     paths.insert(UI::UIShop::StarAshCellPath);
+    paths.insert(UI::UISecretShop::ITEM_REWARD_DAY_PATH);
+    paths.insert(UI::UISecretShop::ITEM_TOTAL_DAY_PATH);
+    paths.insert(UI::UIChapterGift::ITEM_TAB_PATH);
+    paths.insert(UI::UIChapterGift::ITEM_REWARD_PATH);
     for (const auto& member : Cfg::EnumTraits<Cfg::Quality>::Members)
         paths.insert(UI::UIPassCardLeaderInfo::QualityPath(member.Value));
     paths.insert(Game::BattlePrefabPath);

@@ -78,7 +78,8 @@ bool TooLong(const std::string& text, std::size_t limit)
 GameServer::GameServer(GameServerSettings settings, Clock clock)
     : m_Settings(settings), m_Clock(clock ? std::move(clock) : Clock(SystemNow))
 {
-    // Every reader of the clock sees the test admin's shift.
+    // Every reader of the clock sees the start shift and the test admin's.
+    m_ClockShift = settings.ClockShift;
     m_Clock = [base = std::move(m_Clock), this] { return base() + m_ClockShift; };
     static std::once_flag logHandler;
     std::call_once(logHandler, [] { google::protobuf::SetLogHandler(&OnProtobufLog); });

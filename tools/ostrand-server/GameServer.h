@@ -39,6 +39,9 @@ struct GameServerSettings
     bool TestAdmin = false;
     // Test-only fault: the first request of this message id is applied and its reply dropped.
     std::int32_t DropReplyOnce = 0;
+    // Seconds the server's clock runs ahead of the system's from the start (runs that cross days);
+    // the admin shift adds to it.
+    std::int64_t ClockShift = 0;
 };
 
 // Longest texts a request may carry; anything longer is refused before it reaches the database.

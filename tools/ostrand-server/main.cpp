@@ -92,6 +92,10 @@ int main(int argc, char** argv)
     app.add_option("--uid", recordUid, "the account --record-file stores a record for");
     app.add_option("--drop-reply-once", settings.DropReplyOnce,
                    "apply the first request of this message id and drop its reply (tests)");
+    app.add_option("--clock-shift", settings.ClockShift,
+                   "seconds the server's clock runs ahead of the system clock (negative: behind), at most a "
+                   "century either way; the test admin's shift adds to it")
+        ->check(CLI::Range(-100LL * 366 * 86400, 100LL * 366 * 86400));
     long long rankingSeconds = 7 * 86400;
     std::string codesFile;
     std::string serverList = "1";

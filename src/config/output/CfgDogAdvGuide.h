@@ -39,6 +39,9 @@ struct TbDogAdvGuide final
     : MapTable<TbDogAdvGuide, CfgDogAdvGuide, &CfgDogAdvGuide::StageId, "Output.TbDogAdvGuide">
 {
     using MapTable::MapTable;
+
+    // The chapter-gift window has six chapter colour sets: at most six chapters.
+    static void Check(TableChecks& checks);
 };
 
 }  // namespace Cfg::Output

@@ -2,13 +2,108 @@
 
 #include "config/TableChecks.h"
 #include "config/TableCompiler.h"
+#include "config/global/CfgProps.h"
 #include "config/purchase/CfgFirstChargeGift.h"
 
+#include <iterator>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace Cfg::Purchase
 {
+
+namespace
+{
+
+constexpr std::int32_t SevenDayPackId = 90102;
+constexpr std::int32_t AutoMergePackId = 30010;
+constexpr std::int32_t CardIds[] = {90302, 90303, 90304};
+// The secret shop has free-claim counters for three day packs.
+constexpr std::size_t DayPackCounters = 3;
+// The first-charge window shows three tiers of three days of three items.
+constexpr std::size_t FirstChargeTiers = 3;
+constexpr std::size_t FirstChargeDays = 3;
+constexpr std::size_t FirstChargeItems = 3;
+
+// The secret shop's pages read their rows by position: sub-page 1 is the free gift, the seven-day
+// pack and its day packs; sub-page 2 starts with a free gift; sub-page 4 is the free gift and the
+// VIP, month and week cards.
+void CheckSecretShop(TableChecks& checks)
+{
+    const auto& rows = checks.Rows<TbShopItem>();
+    std::map<int, std::vector<std::size_t>> subPages;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].Page == ShopItemPage::SecretShop)
+            subPages[rows[i].SubPage].push_back(i);
+    const auto& day = subPages[1];
+    if (day.size() < 2 || rows[day[1]].Id != SevenDayPackId)
+        checks.Problem<TbShopItem>("the secret shop's sub-page 1 needs its free gift, then the seven-day pack " +
+                                   std::to_string(SevenDayPackId) + ", then its day packs");
+    if (day.size() > 2 + DayPackCounters)
+        checks.Problem<TbShopItem>(day[2 + DayPackCounters], "SubPage",
+                                   "the seven-day pack has free claims for " + std::to_string(DayPackCounters) +
+                                       " day packs only");
+    for (std::size_t k = 0; k < day.size(); ++k)
+    {
+        const auto& row = rows[day[k]];
+        if (row.ShopItems.empty())
+            checks.Problem<TbShopItem>(day[k], "ShopItems", "a secret-shop offer shows its first goods entry");
+        // A day pack sells while bought fewer times than its limit: a limit of 0 would never sell.
+        if (k >= 2 && row.PurchaseLimit <= 0)
+            checks.Problem<TbShopItem>(day[k], "PurchaseLimit", "a day pack needs a positive purchase limit");
+    }
+    for (int page : {2, 4})
+        if (subPages[page].empty() || rows[subPages[page][0]].BuyType != ShopBuyType::Free ||
+            rows[subPages[page][0]].ShopItems.empty())
+            checks.Problem<TbShopItem>("the secret shop's sub-page " + std::to_string(page) +
+                                       " starts with a free gift that holds goods");
+    const auto& cards = subPages[4];
+    bool cardsInOrder = cards.size() == 1 + std::size(CardIds);
+    for (std::size_t k = 0; cardsInOrder && k < std::size(CardIds); ++k)
+        cardsInOrder = rows[cards[k + 1]].Id == CardIds[k] && !rows[cards[k + 1]].ShopItems.empty();
+    if (!cardsInOrder)
+        checks.Problem<TbShopItem>("the secret shop's sub-page 4 is the free gift, then the VIP, month and week "
+                                   "cards 90302, 90303 and 90304, each with goods");
+}
+
+// The first-charge window takes tier n from the n-th FirstCharge offer and the pop-up queue from
+// the n-th gift row: both lists name the same gifts in the same order.
+void CheckFirstCharge(TableChecks& checks)
+{
+    const auto& rows = checks.Rows<TbShopItem>();
+    const auto& gifts = checks.Rows<TbFirstChargeGift>();
+    std::vector<std::size_t> offers;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].Page == ShopItemPage::FirstCharge)
+            offers.push_back(i);
+    if (offers.size() > FirstChargeTiers)
+        checks.Problem<TbShopItem>(offers[FirstChargeTiers], "Page",
+                                   "the first-charge window shows " + std::to_string(FirstChargeTiers) + " tiers");
+    if (offers.size() != gifts.size())
+        checks.Problem<TbShopItem>("the FirstCharge offers and the rows of " + TbFirstChargeGift::FileName() +
+                                   " differ in number");
+    for (std::size_t k = 0; k < offers.size() && k < gifts.size(); ++k)
+    {
+        const auto& offer = rows[offers[k]];
+        if (offer.ShopItems.empty() || offer.ShopItems[0].Index != gifts[k].Id || gifts[k].ShopItemId != offer.Id)
+            checks.Problem<TbShopItem>(offers[k], "ShopItems",
+                                       "first-charge tier " + std::to_string(k) + " must sell the gift of row " +
+                                           std::to_string(k + 1) + " of " + TbFirstChargeGift::FileName());
+        if (gifts[k].DailyRewards.size() > FirstChargeDays)
+            checks.Problem<TbShopItem>(offers[k], "ShopItems",
+                                       "first-charge gift " + std::to_string(gifts[k].Id) + " pays more than " +
+                                           std::to_string(FirstChargeDays) + " days");
+        for (const auto& items : gifts[k].DailyRewards)
+            if (items.size() > FirstChargeItems)
+                checks.Problem<TbShopItem>(offers[k], "ShopItems",
+                                           "first-charge gift " + std::to_string(gifts[k].Id) +
+                                               " has a day of more than " + std::to_string(FirstChargeItems) +
+                                               " items");
+    }
+}
+
+}  // namespace
 
 void TbShopItem::Check(TableChecks& checks)
 {
@@ -62,6 +157,25 @@ void TbShopItem::Check(TableChecks& checks)
         if (count < need.Count)
             checks.Problem<TbShopItem>(std::string("the shop needs at least ") + std::to_string(need.Count) + " " +
                                        need.Name + " offers, found " + std::to_string(count));
+    }
+    CheckSecretShop(checks);
+    CheckFirstCharge(checks);
+    // The auto-merge pack's window shows what the pack gives besides the auto-merge itself.
+    for (std::size_t i = 0; i < rows.size(); ++i)
+    {
+        if (rows[i].Id != AutoMergePackId)
+            continue;
+        bool other = false;
+        for (const auto& entry : rows[i].ShopItems)
+        {
+            const Global::CfgProps* props = nullptr;
+            for (const auto& p : checks.Rows<Global::TbProps>())
+                if (p.Id == entry.Index)
+                    props = &p;
+            other = other || (props != nullptr && props->Type != PropsType::AutoMergeAdv);
+        }
+        if (!other)
+            checks.Problem<TbShopItem>(i, "ShopItems", "the auto-merge pack shows goods besides the auto-merge");
     }
     for (std::size_t i = 0; i < rows.size(); ++i)
     {

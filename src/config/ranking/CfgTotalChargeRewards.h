@@ -37,7 +37,7 @@ struct TbTotalChargeRewards final
 {
     using OneRowTable::OneRowTable;
 
-    // The props the event shows and gives exist.
+    // The props the event shows and gives exist; at most 7 positive amounts of at most 3 rewards.
     static void Check(TableChecks& checks);
 };
 

@@ -18,6 +18,19 @@ void TbTotalChargeRewards::Check(TableChecks& checks)
     checks.RowExists<Global::TbProps, TbTotalChargeRewards>(0, "FreeItem.Id", event.FreeItem.Id);
     for (const auto& [total, items] : event.Rewards)
         CheckItemProps<TbTotalChargeRewards>(checks, 0, "Rewards[" + std::to_string(total) + "]", items);
+    // The event window has seven amount rows of three reward slots; a bar divides by the amount.
+    if (event.Rewards.size() > 7)
+        checks.Problem<TbTotalChargeRewards>(0, "Rewards", "the event shows at most 7 amounts, found " +
+                                                                std::to_string(event.Rewards.size()));
+    for (const auto& [total, items] : event.Rewards)
+    {
+        if (items.size() > 3)
+            checks.Problem<TbTotalChargeRewards>(0, "Rewards[" + std::to_string(total) + "]",
+                                                 "an amount shows at most 3 rewards");
+        if (total <= 0)
+            checks.Problem<TbTotalChargeRewards>(0, "Rewards[" + std::to_string(total) + "]",
+                                                 "an amount must be positive");
+    }
 }
 
 }  // namespace Cfg::Ranking
