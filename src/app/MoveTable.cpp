@@ -42,6 +42,7 @@
 #include "core/unlock/SystemUnLockMgr.h"
 #include "ui/shop/UIShopGet.h"
 #include "ui/shop/UITurntable.h"
+#include "moves/HeroMoves.h"
 
 namespace Ostrand::App
 {
@@ -1057,6 +1058,16 @@ constexpr PlayerMove Moves[] = {
     {"UIMainCombine", "board_buy", &Board::FindBuy},
     {"UIMainCombine", "board_equip", &Board::FindEquip},
     {"UIMainCombine", "board_merge", &Board::FindMerge},
+    {"UIMainTab", "open_hub", &Hero::FindOpenHub},
+    {"UISlimeTab", "open_leaders", &Hero::FindOpenLeaders},
+    {"UISlimeTab", "leave_hub", &Hero::FindLeaveHub},
+    {"UILeaderSelect", "leader_pick", &Hero::FindPickLeader},
+    {"UILeaderSelect", "leader_buy", &Hero::FindBuyLeader},
+    {"UILeaderSelect", "leader_feed_hold", &Hero::FindFeedHold},
+    {"UILeaderSelect", "leader_crystal_ad", &Hero::FindCrystalAd},
+    {"UILeaderSelect", "leader_close", &Hero::FindCloseLeaders},
+    {"UILeaderNewObtain", "new_leader_close", &Hero::FindCloseNewLeader},
+    {"UILeaderNewEff", "new_leader_effect_close", &Hero::FindCloseNewEffect},
     {AnyPopup, "close", &FindClose},
 };
 

@@ -1,4 +1,5 @@
 #include "RunSummary.h"
+#include "moves/HeroMoves.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -164,6 +165,7 @@ std::string RunSummary(const Platform::Engine& engine, const std::string& played
                        std::to_string(mainTask) + " uploads=" + std::to_string(uploads) +
                        " unit_views=" + std::to_string(unitViews) + " effects=" + effects + " board=" + board;
     // The screens' own fields, one statement each.
+    line += " leader=" + Hero::LeaderField();
     line += " played=" + played + " bought=" + bought + " digest=" + digestText;
     return line;
 }

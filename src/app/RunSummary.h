@@ -19,6 +19,7 @@ namespace Ostrand::App
 // "patch/<state>"; "None" before either runs). The digest folds the battle's state hash and the
 // record's saved text (its times taken relative to the login's server time) into 16 hex digits, so
 // two runs of one seed compare whole.
+// leader=<id>:<level>: the leader in use and its level.
 std::string RunSummary(const Platform::Engine& engine, const std::string& played);
 
 }  // namespace Ostrand::App
