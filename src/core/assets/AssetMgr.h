@@ -58,6 +58,9 @@ public:
     static constexpr const char* EquipmentTypeIconPath =
         "Assets/Res/Textures/UI/Grow_Equip_weapon/icon_equipment_{0}.png";
     static std::vector<std::string> MergePopupAssetPaths();
+    // The leader screens' fixed sprites: the grade badges of every quality (F to SS).
+    static constexpr const char* LeaderGradeIconFormat = "Assets/Res/Textures/UI/Common/icon_grade_{0}.png";
+    static std::vector<std::string> LeaderUIAssetPaths();
     // The UI sprites the loading phase caches before the task icons: rarity frames, equipment icons.
     static std::vector<std::string> FixedUITexturePaths();
 

@@ -5,6 +5,7 @@
 #include "config/battle/CfgSkill.h"
 #include "config/battle/CfgStats.h"
 #include "config/global/CfgCommon.h"
+#include "core/assets/AssetMgr.h"
 #include "core/assets/SpriteLoadHelper.h"
 #include "core/l10n/L10nHelper.h"
 #include "core/util/BigIntegerFormatter.h"
@@ -54,7 +55,7 @@ void SetShown(Platform::RectTransform* node, bool shown)
 
 std::string LeaderQualityPath(Cfg::Quality quality)
 {
-    return "Assets/Res/Textures/UI/Common/icon_grade_" + Cfg::EnumToString(quality) + ".png";
+    return Platform::Format::Composite(Game::AssetMgr::LeaderGradeIconFormat, Cfg::EnumToString(quality));
 }
 
 void LeaderSkillInfoComps::Arrange()
