@@ -452,3 +452,38 @@ TEST_F(LeaderWindowsTest, BuyingUsingAndAdCrystals)
 
 }  // namespace
 }  // namespace Ostrand::UI::Testing
+
+namespace Ostrand::UI::Testing
+{
+namespace
+{
+
+TEST_F(LeaderWindowsTest, ALeaderInUseTheTablesLackDrawsEmptyAndLogs)
+{
+    std::vector<std::string> errors;
+    const int hook = Platform::Log::AddHook(
+        [&](std::string_view text, std::string_view, Platform::LogType type)
+        {
+            if (type == Platform::LogType::Error)
+                errors.emplace_back(text);
+        });
+    Record().LeaderId = 99;
+    UILeaderSelect* window = OpenLeaders();
+    Platform::Log::RemoveHook(hook);
+    ASSERT_NE(window, nullptr);
+    const UILeaderSelectComps& c = window->Comps;
+    EXPECT_EQ(c.mTmpName->GetText(), "");
+    EXPECT_EQ(c.mImgQuality->GetSprite(), nullptr);
+    EXPECT_FALSE(Shown(c.mBtnUse));
+    EXPECT_FALSE(Shown(c.mBtnBuy));
+    for (const SlimeEffectComps& cell : c.mLeaderSkillInfoCompsSkillInfo2.mSlimeEffectCompsEffList)
+    {
+        EXPECT_FALSE(cell.mGameObject->ActiveSelf());
+    }
+    EXPECT_FALSE(errors.empty());
+    // The list still offers the leaders the tables have.
+    EXPECT_TRUE(c.mLeaderInfoCompsLeaderList[0].mGameObject->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace Ostrand::UI::Testing
