@@ -14,6 +14,7 @@
 #include "config/battle/CfgStats.h"
 #include "config/gear/CfgWeapon.h"
 #include "core/events/CombineEvents.h"
+#include "core/events/GrowthEvents.h"
 #include "core/events/UIControlEvents.h"
 #include "core/l10n/L10nHelper.h"
 #include "core/reddot/RedDotMgr.h"
@@ -316,6 +317,10 @@ TEST_F(CharacterPanelTest, ThePanelFollowsTheRecordWhileOpenAndTheToggleResetsOn
     Frame();
     EXPECT_EQ(c.mTmpLeaderName->GetText(), Text(other.Name));
     EXPECT_EQ(c.mTmpLeaderLevel->GetText(), Text(10001) + " 3");
+
+    // A level-up of the leader in use: its level label follows.
+    Game::LeaderUpgradeEvent::SendEventMessage(other.Id, 5);
+    EXPECT_EQ(c.mTmpLeaderLevel->GetText(), Text(10001) + " 5");
 
     // An armor put on while the panel is open.
     const int armorId = 1;

@@ -210,10 +210,16 @@ void UISlime::OnCreate()
             CheckSystemUnLock();
         });
     eventGroup.Add<Game::LeaderUpgradeEvent>(
-        [this](Game::LeaderUpgradeEvent&)
+        [this](Game::LeaderUpgradeEvent& message)
         {
             if (const Game::AccountData* account = Account())
             {
+                // The level label follows the leader in use; the figure needs no reload for a level.
+                if (message.LeaderId == account->LeaderId)
+                {
+                    Comps.mTmpLeaderLevel->SetText(
+                        Format::Composite("{0} {1}", L10nHelper::GetLanguage(LevelTextId), message.NewLevel));
+                }
                 Comps.mLeaderSkillInfoCompsSkillInfo.Refresh(account->LeaderId, false);
             }
             RefreshStatsInfos();
