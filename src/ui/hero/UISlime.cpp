@@ -88,7 +88,7 @@ F* Family()
     return ref.WithRecord();
 }
 
-// The slot of one worn piece: its table row, else an empty slot and an error for an id it lacks.
+// The slot of one worn item: its table row, else an empty slot and an error for an id it lacks.
 template <class Table>
 void DrawWorn(EquipSoltComps& slot, int id, PropsType kind, int level, const char* table)
 {
