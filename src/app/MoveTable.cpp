@@ -48,6 +48,7 @@
 #include "ui/shop/UIShopGet.h"
 #include "ui/shop/UITurntable.h"
 #include "moves/SecretShopMoves.h"
+#include "moves/HeroMoves.h"
 
 namespace Ostrand::App
 {
@@ -1242,6 +1243,16 @@ constexpr PlayerMove Moves[] = {
     {"UIFirstCharge", "buy_first_charge", &SecretShop::FindBuyFirstCharge},
     {"UIMainTab", "open_chapter_gift", &SecretShop::FindOpenChapterGift},
     {"UIChapterGift", "chapter_milestone", &SecretShop::FindChapterMilestone},
+    {"UIMainTab", "open_hub", &Hero::FindOpenHub},
+    {"UISlimeTab", "open_leaders", &Hero::FindOpenLeaders},
+    {"UISlimeTab", "leave_hub", &Hero::FindLeaveHub},
+    {"UILeaderSelect", "leader_pick", &Hero::FindPickLeader},
+    {"UILeaderSelect", "leader_buy", &Hero::FindBuyLeader},
+    {"UILeaderSelect", "leader_feed_hold", &Hero::FindFeedHold},
+    {"UILeaderSelect", "leader_crystal_ad", &Hero::FindCrystalAd},
+    {"UILeaderSelect", "leader_close", &Hero::FindCloseLeaders},
+    {"UILeaderNewObtain", "new_leader_close", &Hero::FindCloseNewLeader},
+    {"UILeaderNewEff", "new_leader_effect_close", &Hero::FindCloseNewEffect},
     {AnyPopup, "close", &FindClose},
 };
 

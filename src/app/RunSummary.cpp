@@ -1,6 +1,7 @@
 #include "RunSummary.h"
 #include "moves/PetMoves.h"
 #include "moves/SkillMoves.h"
+#include "moves/HeroMoves.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -169,6 +170,7 @@ std::string RunSummary(const Platform::Engine& engine, const std::string& played
     line += " pets=" + Pets::PlacedAndLevels();
     line += " skills=" + Skills::SkillsField();
     line += " gear=" + Skills::GearField();
+    line += " leader=" + Hero::LeaderField();
     line += " played=" + played + " bought=" + bought + " digest=" + digestText;
     line += " relics=" + std::to_string(Game::DataMgr::Instance() && Game::DataMgr::Instance()->Data()
                                             ? Game::DataMgr::Instance()->GetOwnedRelicCount(true)

@@ -21,6 +21,7 @@ namespace Ostrand::App
 // record's saved text (its times taken relative to the login's server time) into 16 hex digits, so
 // two runs of one seed compare whole.
 // Screens' fields: pets=<pets in slots>/<level sum of the owned pets>.
+// leader=<id>:<level>: the leader in use and its level.
 std::string RunSummary(const Platform::Engine& engine, const std::string& played);
 
 }  // namespace Ostrand::App

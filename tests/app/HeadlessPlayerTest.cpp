@@ -49,6 +49,7 @@
 #include "minigames/GameMarketMgr.h"
 #include "minigames/MarketLayoutKinds.h"
 #include "ui/market/UIGameMarketMain.h"
+#include "progression/DataMgrAd.h"
 
 namespace Ostrand::UI::Testing
 {
@@ -630,4 +631,40 @@ TEST_F(HeadlessPlayerTest, InTheMarketThePlayerBuysClaimsUpgradesCollectsAndLeav
     EXPECT_TRUE(m_Warnings.empty()) << m_Warnings.front();
 }
 
+}  // namespace Ostrand::UI::Testing
+
+namespace Ostrand::UI::Testing
+{
+namespace
+{
+
+TEST_F(HeadlessPlayerTest, TheHubIsOpenedTheCrystalsFedByAHoldAndTheHubLeftOnceNothingIsLeft)
+{
+    Record().MaxMainStageId = 4;  // the leaders open with the role skill
+    m_Data->HandlePropsDelta(Cfg::PropsType::Crystal, Platform::BigInteger(3), 0, false, Game::PropsDeltaType::None);
+    // No crystal ad left today: once the crystals are fed there is nothing to do in the hub.
+    auto* ads = dynamic_cast<Game::DataMgrAd*>(m_Data);
+    const Cfg::Output::CfgAdConfig* cfg = nullptr;
+    int day = 0, total = 0, next = 0;
+    ASSERT_TRUE(ads->GetAd(Cfg::AdType::LeaderExp, cfg, day, total, next));
+    (*Record().AdData->SeeDays)[cfg->Id] = cfg->AdTimesLimit;
+    const int leader = Record().LeaderId;
+    Stack().Register<UIMainTab>();
+    ASSERT_NE(Open<UIMainTab>(), nullptr);
+    ASSERT_NE(Open<UIMain>(), nullptr);
+
+    PlaySeconds(60);
+    const std::string played = m_Player->Played();
+    for (const char* move : {"open_hub:1", "open_leaders:1", "leader_feed_hold:1", "leader_close:1", "leave_hub:1"})
+    {
+        EXPECT_NE(played.find(move), std::string::npos) << move << " in " << played;
+    }
+    EXPECT_EQ(played.find("leader_crystal_ad"), std::string::npos);
+    EXPECT_EQ(m_Data->GetPropsNum(Cfg::PropsType::Crystal, 0).ToInt32(), 0);
+    EXPECT_EQ(Record().Leaders[leader].Value, 3 * Cfg::Global::TbCommon::Instance()->Data().CrystalExp);
+    EXPECT_FALSE(UniWindowHelper::HasWindow("Ostrand.UI.UISlimeTab"));
+    EXPECT_FALSE(UniWindowHelper::HasWindow("Ostrand.UI.UILeaderSelect"));
+}
+
+}  // namespace
 }  // namespace Ostrand::UI::Testing

@@ -14,6 +14,7 @@
 #include "ui/growth/UISkillInfo.h"
 #include "ui/growth/UISkills.h"
 #include "ui/hero/UIEquipment.h"
+#include "ui/hero/UISlime.h"
 #include "ui/hero/UISlimeTab.h"
 #include "ui/shell/UIMainTab.h"
 #include "ui/shell/UniWindowHelper.h"
@@ -218,29 +219,36 @@ bool FindCoveredSkills(const UIWindow* window, MoveNodes&, MoveTarget& target)
 
 bool FindHubPage(const UIWindow* window, MoveNodes&, MoveTarget& target)
 {
-    if (window == nullptr)
+    const auto* hub = dynamic_cast<const UI::UISlimeTab*>(window);
+    if (hub == nullptr)
     {
         return false;
     }
-    const bool skills = SkillWork();
-    const bool weapons = !skills && GearWork(true);
-    if (!skills && !weapons && !GearWork(false))
+    // The skills page is the hub's second tab; the weapon and armor collection opens from the
+    // panel's slots.
+    if (SkillWork())
+    {
+        if (UI::UniWindowHelper::HasWindow<UI::UISkills>() || Shows(hub->Comps.Lock(1)))
+        {
+            return false;
+        }
+        target.Node = ShownNode(hub->Comps.Tab(1));
+        return target.Node != nullptr;
+    }
+    const UI::UISlime* panel = UI::UniWindowHelper::GetWindow<UI::UISlime>();
+    if (panel == nullptr || !panel->Visible() || UI::UniWindowHelper::HasWindow<UI::UIEquipment>())
     {
         return false;
     }
-    target.Press = [skills, weapons]
+    if (GearWork(true))
     {
-        UI::UniWindowHelper::CloseWindow<UI::UISlimeTab>();
-        if (skills)
-        {
-            UI::UniWindowHelper::OpenWindowAsync<UI::UISkills>({true});
-        }
-        else
-        {
-            UI::UniWindowHelper::OpenWindowAsync<UI::UIEquipment>({weapons ? Cfg::PropsType::Weapon : Cfg::PropsType::Armor});
-        }
-    };
-    return true;
+        target.Node = ShownNode(panel->Comps.mEquipSoltCompsSoltWeapon.mBtnSolt);
+    }
+    else if (GearWork(false))
+    {
+        target.Node = ShownNode(panel->Comps.mEquipSoltCompsSoltArmor.mBtnSolt);
+    }
+    return target.Node != nullptr;
 }
 
 bool FindEquipSkill(const UIWindow* window, MoveNodes&, MoveTarget& target)

@@ -1,5 +1,5 @@
 // The player's moves in the skills page, the skill detail and the weapon and armor collection, and
-// the hub's way to them while the hub is a stand-in.
+// the hub's way to them.
 #pragma once
 
 #include <string>
@@ -14,7 +14,7 @@ bool FindOpenHero(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget
 // The tab bar gone to another page (the shop) over the skills page: the page goes, as it goes with
 // the hub when the bar switches away.
 bool FindCoveredSkills(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
-// On the hub: opens the page with something to do, as the hub's tabs do (the hub closes first).
+// On the hub: the skills tab, or the panel's weapon or armor slot, for the page with something to do.
 bool FindHubPage(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
 
 // Skills page: an owned skill into an open empty slot; a skill's detail (once per skill) while it

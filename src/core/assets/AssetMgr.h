@@ -62,6 +62,9 @@ public:
     static constexpr const char* PetSlotFramePath = "Assets/Res/Textures/UI/Grow_Pet/box_Pet_bottom_{0}.png";
     static constexpr const char* PetEmptySlotFramePath = "Assets/Res/Textures/UI/Grow_Pet/box_Pet_epic_Ash.png";
     static std::vector<std::string> PetSlotFramePaths();
+    // The leader screens' fixed sprites: the grade badges of every quality (F to SS).
+    static constexpr const char* LeaderGradeIconFormat = "Assets/Res/Textures/UI/Common/icon_grade_{0}.png";
+    static std::vector<std::string> LeaderUIAssetPaths();
     // The UI sprites the loading phase caches before the task icons: rarity frames, equipment icons.
     static std::vector<std::string> FixedUITexturePaths();
 

@@ -1,4 +1,5 @@
 #include "config/enums/EquipmentType.h"
+#include "config/enums/Quality.h"
 #include "config/enums/RarityType.h"
 #include "core/assets/AssetMgr.h"
 #include "platform/Format.h"
@@ -86,6 +87,16 @@ std::vector<std::string> AssetMgr::PetSlotFramePaths()
         {
             paths.push_back(Platform::Format::Composite(PetSlotFramePath, {static_cast<int>(rarity)}));
         }
+    }
+    return paths;
+}
+
+std::vector<std::string> AssetMgr::LeaderUIAssetPaths()
+{
+    std::vector<std::string> paths;
+    for (const auto& member : Cfg::EnumTraits<Cfg::Quality>::Members)
+    {
+        paths.push_back(Platform::Format::Composite(LeaderGradeIconFormat, std::string(member.Name)));
     }
     return paths;
 }

@@ -1,9 +1,11 @@
 #include "ui/shell/LeaderSkillInfoComps.h"
 
+#include "config/EnumTraits.h"
 #include "config/battle/CfgLeader.h"
 #include "config/battle/CfgSkill.h"
 #include "config/battle/CfgStats.h"
 #include "config/global/CfgCommon.h"
+#include "core/assets/AssetMgr.h"
 #include "core/assets/SpriteLoadHelper.h"
 #include "core/l10n/L10nHelper.h"
 #include "core/util/BigIntegerFormatter.h"
@@ -12,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/Transform.h"
 #include "progression/DataMgrLeader.h"
+#include "ui/shell/BuiltLayout.h"
 
 namespace Ostrand::UI
 {
@@ -50,6 +53,54 @@ void SetShown(Platform::RectTransform* node, bool shown)
 
 }  // namespace
 
+std::string LeaderQualityPath(Cfg::Quality quality)
+{
+    return Platform::Format::Composite(Game::AssetMgr::LeaderGradeIconFormat, Cfg::EnumToString(quality));
+}
+
+void LeaderSkillInfoComps::Arrange()
+{
+    if (mGameObject == nullptr || mTransTipsArrows == nullptr || mTransTipsArrows->ChildCount() > 0 ||
+        !BuiltLayout::IsFlat(*mTransTipsArrows, mGameObject->GetTransform()))
+    {
+        return;
+    }
+    const float width = 1.0f / float(EffectCount);
+    for (int i = 0; i < EffectCount; ++i)
+    {
+        Platform::GameObject& arrow =
+            Platform::GameObject::CreateUI("Arrow_" + std::to_string(i), &mTransTipsArrows->GetTransform());
+        BuiltLayout::Nest(*arrow.GetRectTransform(), *mTransTipsArrows, {width * float(i), 0}, {width * float(i + 1), 1});
+        arrow.SetActive(false);
+    }
+    BuiltLayout::Nest(*mTmpSkillTipsDesc, *mTransSkillTips, {0, 0.5f}, {1, 1});
+    BuiltLayout::Nest(*mTransSkillTipsUnlockLevel, *mTransSkillTips, {0, 0}, {0.5f, 0.5f});
+    BuiltLayout::Stretch(*mTmpSkillTipslUnlockLevel, *mTransSkillTipsUnlockLevel);
+    BuiltLayout::Nest(*mTmpTipsApplyAll, *mTransSkillTips, {0.5f, 0}, {1, 0.5f});
+    BuiltLayout::Stretch(*mTmpSkillUnlockLevel, *mTransUnlockTips);
+    for (Platform::Text* label : {mTmpSkillTipsDesc, mTmpSkillTipslUnlockLevel, mTmpTipsApplyAll, mTmpSkillUnlockLevel})
+    {
+        label->SetRaycastTarget(false);
+    }
+    mTransSkillTips->GetGameObject().SetActive(false);
+    for (SlimeEffectComps& cell : mSlimeEffectCompsEffList)
+    {
+        if (cell.mGameObject == nullptr)
+        {
+            continue;
+        }
+        // The cell's own picture takes the tap for the whole cell; its parts let it through.
+        Platform::Image& hit = cell.mGameObject->GetOrAddComponent<Platform::Image>();
+        cell.mGameObject->GetOrAddComponent<UIButtonSuper>().SetTargetGraphic(&hit);
+        for (Platform::Graphic* part : {static_cast<Platform::Graphic*>(cell.mImgIcon),
+                                        static_cast<Platform::Graphic*>(cell.mImgGrayIcon),
+                                        static_cast<Platform::Graphic*>(cell.mTmpLevel)})
+        {
+            part->SetRaycastTarget(false);
+        }
+    }
+}
+
 void LeaderSkillInfoComps::Refresh(int leaderId, bool showUnlock)
 {
     SetShown(mTransSkillTips, false);
@@ -57,15 +108,39 @@ void LeaderSkillInfoComps::Refresh(int leaderId, bool showUnlock)
     const Cfg::Battle::CfgLeader* leader = leaders != nullptr ? leaders->GetOrDefault(leaderId) : nullptr;
     if (leader == nullptr)
     {
+        // Nothing of another leader stays drawn: no cells, no skill.
         Platform::Log::Error(Platform::Format::Composite("LeaderSkillInfo: no leader {0}", leaderId));
+        for (SlimeEffectComps& cell : mSlimeEffectCompsEffList)
+        {
+            if (cell.mGameObject != nullptr)
+            {
+                cell.mGameObject->SetActive(false);
+            }
+        }
+        mImgSkillIcon->SetSprite(nullptr);
+        mTmpSkillName->SetText("");
+        mTmpSkillDesc->SetText("");
+        SetShown(mTransUnlockTips, false);
         return;
     }
     const int level = LeaderLevel(leaderId);
     const auto& unlocks = EffectUnlockLevels();
     auto* stats = Cfg::Battle::TbStats::Instance();
+    // A leader with fewer effects than the one shown before must not keep that leader's cells.
+    for (size_t i = leader->Effects.size(); i < mSlimeEffectCompsEffList.size(); ++i)
+    {
+        if (mSlimeEffectCompsEffList[i].mGameObject != nullptr)
+        {
+            mSlimeEffectCompsEffList[i].mGameObject->SetActive(false);
+        }
+    }
     for (size_t i = 0; i < leader->Effects.size() && i < mSlimeEffectCompsEffList.size(); ++i)
     {
         SlimeEffectComps& cell = mSlimeEffectCompsEffList[i];
+        if (cell.mGameObject != nullptr)
+        {
+            cell.mGameObject->SetActive(true);
+        }
         const int unlock = i < unlocks.size() ? unlocks[i] : 0;
         const bool locked = !showUnlock && level < unlock;
         if (const Cfg::Battle::CfgStats* stat = stats != nullptr ? stats->GetByStatsType(leader->Effects[i].Type) : nullptr)

@@ -3,7 +3,10 @@
 // The block that shows what a leader gives: its effects, each unlocked at a leader level, and its
 // skill. Several windows embed it; it reads the record and the tables and writes nothing.
 
+#include <string>
 #include <vector>
+
+#include "config/enums/Quality.h"
 
 #include "core/widgets/UIButtonSuper.h"
 #include "platform/GameObject.h"
@@ -72,10 +75,17 @@ struct LeaderSkillInfoComps
         v.Field("mTransUnlockTips", mTransUnlockTips);
     }
 
-    // Fills the effect cells and the skill of a leader. showUnlock: a preview, every effect shown
+    // A block built from the holder is flat: gives it one pointer arrow per cell under the arrows
+    // node, the tip's rows inside the tip, and a tap target on each cell. A layout file brings its own.
+    void Arrange();
+
+    // Fills the effect cells and the skill of a leader; cells past its effects are hidden. showUnlock: a preview, every effect shown
     // unlocked and the skill's unlock tip shown.
     void Refresh(int leaderId, bool showUnlock);
     void OnClickEffectItem(int leaderId, int index, bool showUnlock);
 };
+
+// "Assets/Res/Textures/UI/Common/icon_grade_<quality member name>.png": the grade badge of a leader.
+std::string LeaderQualityPath(Cfg::Quality quality);
 
 }  // namespace Ostrand::UI

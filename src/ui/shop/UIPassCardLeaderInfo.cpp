@@ -13,12 +13,12 @@ namespace Ostrand::UI
 
 std::string UIPassCardLeaderInfo::QualityPath(Cfg::Quality quality)
 {
-    return "Assets/Res/Textures/UI/Common/icon_grade_" + Cfg::EnumToString(quality) +
-           ".png";
+    return LeaderQualityPath(quality);
 }
 
 void UIPassCardLeaderInfo::OnCreate()
 {
+    Comps.mLeaderSkillInfoCompsSkillInfo.Arrange();
     Comps.mBtnClose->OnClick().AddListener([this] { UniWindowHelper::CloseWindow(WindowName()); });
 }
 
