@@ -42,6 +42,7 @@
 #include "core/unlock/SystemUnLockMgr.h"
 #include "ui/shop/UIShopGet.h"
 #include "ui/shop/UITurntable.h"
+#include "moves/GuideMoves.h"
 
 namespace Ostrand::App
 {
@@ -1057,6 +1058,10 @@ constexpr PlayerMove Moves[] = {
     {"UIMainCombine", "board_buy", &Board::FindBuy},
     {"UIMainCombine", "board_equip", &Board::FindEquip},
     {"UIMainCombine", "board_merge", &Board::FindMerge},
+    {"UIGuide", "guide_dialog", &Guide::FindDialog},
+    {"UIGuide", "guide_hole", &Guide::FindHole},
+    {"UIGuide", "guide_drag", &Guide::FindDrag},
+    {"UIGuide", "guide_hint", &Guide::FindWeakHand},
     {AnyPopup, "close", &FindClose},
 };
 
