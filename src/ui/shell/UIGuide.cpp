@@ -21,6 +21,7 @@
 #include "platform/Transform.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutBindings.h"
 #include "platform/ui/WindowStack.h"
 #include "ui/shell/SkeletonDataSource.h"
 #include "ui/shell/UniWindowHelper.h"
@@ -133,6 +134,19 @@ const char* BestItemWindow(int kind)
 
 }  // namespace
 
+GameObject* GuideWeakComps::Root() const
+{
+    if (mTransGuideDrag == nullptr)
+    {
+        return nullptr;
+    }
+    // A layout file nests the hands under the hint's node; a layout built from the holder makes the
+    // first hand the node itself (it carries the binding list).
+    GameObject& node = mTransGuideDrag->GetGameObject();
+    Transform* parent = node.GetTransform().Parent();
+    return node.GetComponent<LayoutBindings>() != nullptr || parent == nullptr ? &node : &parent->GetGameObject();
+}
+
 void UIGuideWeak::Init(const GuideWeakComps& hintComps, const CfgGuideStep& step, GuideStepOver over)
 {
     comps = hintComps;
@@ -144,9 +158,9 @@ void UIGuideWeak::SwitchVisible(bool visible)
 {
     if (comps.mTransGuideDrag != nullptr)
     {
-        if (Transform* root = comps.mTransGuideDrag->Parent())
+        if (GameObject* root = comps.Root())
         {
-            root->GetGameObject().SetActive(visible);
+            root->SetActive(visible);
         }
     }
 }
@@ -157,9 +171,9 @@ void UIGuide::OnCreate()
     c.mOBtnDialogMask->OnClick().RemoveAllListeners();
     c.mOBtnDialogMask->OnClick().AddListener([] {});
     // The template only serves copies.
-    if (Transform* weakTemplate = c.mGuideWeakCompsItemGuideWeak.mTransGuideDrag->Parent())
+    if (GameObject* weakTemplate = c.mGuideWeakCompsItemGuideWeak.Root())
     {
-        weakTemplate->GetGameObject().SetActive(false);
+        weakTemplate->SetActive(false);
     }
     c.mTransWaitStepMask->GetGameObject().SetActive(false);
     c.mTransDialog->GetGameObject().SetActive(false);
@@ -227,9 +241,9 @@ void UIGuide::OnClose()
     }
     for (auto& [step, hint] : weakCompsDict)
     {
-        if (Transform* root = hint.mTransGuideDrag ? hint.mTransGuideDrag->Parent() : nullptr)
+        if (GameObject* root = hint.Root())
         {
-            GameObject::Destroy(&root->GetGameObject());
+            GameObject::Destroy(root);
         }
     }
     weakGuideDict.clear();
@@ -334,6 +348,13 @@ void UIGuide::SetDialog(const CfgGuideStep& step, bool withButton)
 
     // Shown once the guider's data is there; a guider that cannot come shows the dialog without it.
     c.mTransDialog->GetGameObject().SetActive(false);
+    if (skeleton.empty())
+    {
+        // A speech without a guider.
+        c.mRectGuider->GetGameObject().SetActive(false);
+        c.mTransDialog->GetGameObject().SetActive(true);
+        return;
+    }
     GameObject& guider = c.mSpineGuider->GetGameObject();
     SkeletonDataSource* source = guider.GetComponent<SkeletonDataSource>();
     if (source == nullptr)
@@ -433,7 +454,7 @@ void UIGuide::SetMaskShow(const CfgGuideStep& step, std::size_t first, bool dark
                     GameObject* target = nullptr;
                     try
                     {
-                        target = &GetTargetTransform(0, path, s->ActionParams);
+                        target = &GetTargetTransform(0, path, s->ActionParams, m_WaitingTarget.Of == s);
                     }
                     catch (const std::exception& e)
                     {
@@ -507,7 +528,7 @@ void UIGuide::SetMaskClick(const CfgGuideStep& step, std::size_t first, int targ
                     GameObject* target = nullptr;
                     try
                     {
-                        target = &GetTargetTransform(targetKind, path, s->ActionParams);
+                        target = &GetTargetTransform(targetKind, path, s->ActionParams, m_WaitingTarget.Of == s);
                     }
                     catch (const std::exception& e)
                     {
@@ -610,7 +631,7 @@ void UIGuide::ShowMaskDrag(const CfgGuideStep& step)
         GameObject* source = nullptr;
         try
         {
-            source = &GetTargetTransform(0, path, s->ActionParams);
+            source = &GetTargetTransform(0, path, s->ActionParams, m_WaitingTarget.Of == s);
         }
         catch (const std::exception& e)
         {
@@ -685,7 +706,7 @@ void UIGuide::KillStepTimers(const CfgGuideStep& step)
 }
 
 GameObject& UIGuide::GetTargetTransform(int targetKind, const std::string& path,
-                                        const std::vector<std::string>& params) const
+                                        const std::vector<std::string>& params, bool quiet) const
 {
     GameObject* found = nullptr;
     std::string why;
@@ -718,7 +739,10 @@ GameObject& UIGuide::GetTargetTransform(int targetKind, const std::string& path,
     }
     if (found == nullptr)
     {
-        Log::Error(std::to_string(targetKind) + " " + ParamsJson(params));
+        if (!quiet)
+        {
+            Log::Error(std::to_string(targetKind) + " " + ParamsJson(params));
+        }
         throw std::runtime_error("UIGuide: target " + std::to_string(targetKind) + ": " + why);
     }
     return *found;
@@ -727,12 +751,12 @@ GameObject& UIGuide::GetTargetTransform(int targetKind, const std::string& path,
 void UIGuide::CreateWeak(const CfgGuideStep& step)
 {
     UIGuideComps& c = Comps;
-    Transform* weakTemplate = c.mGuideWeakCompsItemGuideWeak.mTransGuideDrag->Parent();
+    GameObject* weakTemplate = c.mGuideWeakCompsItemGuideWeak.Root();
     if (weakTemplate == nullptr)
     {
         throw std::runtime_error("UIGuide: the weak-hint template has no root");
     }
-    GameObject& copy = GameObject::Instantiate(weakTemplate->GetGameObject(), c.mTransWeak);
+    GameObject& copy = GameObject::Instantiate(*weakTemplate, c.mTransWeak);
     GuideWeakComps hint;
     if (std::string error = BindHolder(hint, copy, WindowName() + "/mGuideWeakCompsItemGuideWeak"); !error.empty())
     {
@@ -775,9 +799,9 @@ void UIGuide::OnGuideStepOver(const CfgGuideStep& step)
         }
         if (auto hint = weakCompsDict.find(&step); hint != weakCompsDict.end())
         {
-            if (Transform* root = hint->second.mTransGuideDrag ? hint->second.mTransGuideDrag->Parent() : nullptr)
+            if (GameObject* root = hint->second.Root())
             {
-                GameObject::Destroy(&root->GetGameObject());
+                GameObject::Destroy(root);
             }
             weakCompsDict.erase(hint);
         }

@@ -40,6 +40,9 @@ struct GuideWeakComps
     Platform::RectTransform* mTransGuideHand2 = nullptr;  // claim-task hint
     Platform::RectTransform* mTransGuideHand3 = nullptr;  // shop hint
 
+    // The hint's own node (the template's, or a copy's).
+    Platform::GameObject* Root() const;
+
     template <class V>
     void Visit(V& v)
     {
@@ -200,8 +203,9 @@ public:
     // The object a mask aims at: kind 0 by its object path from the desktop, 1-4 the equip button of
     // the best owned weapon, armor, skill or pet. Throws when there is none (logged first with the
     // step's parameters).
+    // `quiet`: a look again after a failed one, which was logged.
     Platform::GameObject& GetTargetTransform(int targetKind, const std::string& path,
-                                             const std::vector<std::string>& params) const;
+                                             const std::vector<std::string>& params, bool quiet = false) const;
 
 protected:
     void OnCreate() override;
