@@ -164,6 +164,15 @@ std::string RunSummary(const Platform::Engine& engine, const std::string& played
                        std::to_string(mainTask) + " uploads=" + std::to_string(uploads) +
                        " unit_views=" + std::to_string(unitViews) + " effects=" + effects + " board=" + board;
     // The screens' own fields, one statement each.
+    line += " guides_done=" + [] {
+        std::string done;
+        const Game::DataMgr* data = Game::DataMgr::Instance();
+        for (int id : data != nullptr && data->Data() ? data->Data()->DoneGuides : std::vector<int>{})
+        {
+            AppendItem(done, std::to_string(id));
+        }
+        return done;
+    }();
     line += " played=" + played + " bought=" + bought + " digest=" + digestText;
     return line;
 }
