@@ -100,14 +100,14 @@ TEST_F(DefaultGuidesTest, ANewAccountsFirstGuideRunsToItsEndAndIsRecordedDone)
     EXPECT_EQ(m_Guides->currentMainGuide, m_InitialGuide);
 
     ASSERT_TRUE(PlayGuides());
-    // Its end queues the hint that points at the first task's claim.
-    EXPECT_EQ(Record().DoneGuides, (Ints{m_InitialGuide, 8}));
+    // Its end queues the hints that point at the first task's claim and at the board's merges.
+    EXPECT_EQ(Record().DoneGuides, (Ints{m_InitialGuide, 8, 5}));
     EXPECT_TRUE(Record().DoingGuides.empty());
     ASSERT_GE(m_Analytics.size(), 4u);
     EXPECT_EQ(m_Analytics.front(), "guide_start " + std::to_string(m_InitialGuide) + "/0");
-    EXPECT_EQ(m_Analytics.back(), "guide_over 8/0");
+    EXPECT_EQ(m_Analytics.back(), "guide_over 5/0");
     Step();  // the save asked for goes out
-    EXPECT_NE(StoredRecord(Uid).find("\"DoneGuides\":[1,8]"), std::string::npos);
+    EXPECT_NE(StoredRecord(Uid).find("\"DoneGuides\":[1,8,5]"), std::string::npos);
 }
 
 TEST_F(DefaultGuidesTest, EveryTriggerKindQueuesItsGuide)
@@ -135,7 +135,7 @@ TEST_F(DefaultGuidesTest, EveryTriggerKindQueuesItsGuide)
         Ints weak;
     };
     const Case cases[] = {
-        {"guide 1 ends", [this] { m_Guides->TryTriggerGuide(GuideMgr::GuideFinished, 1); }, {}, {8}},
+        {"guide 1 ends", [this] { m_Guides->TryTriggerGuide(GuideMgr::GuideFinished, 1); }, {}, {5, 8}},
         {"step 201 ends", [this] { m_Guides->TryTriggerGuide(GuideMgr::GuideStepOver, 201); }, {11}, {}},
         {"the dungeons open", [this] { Opened("Ostrand.UI.UIDungeons"); }, {6}, {}},
         {"the dungeon rewards close", [this] { Closed("Ostrand.UI.UIDungeonRewards"); }, {7}, {}},
