@@ -250,7 +250,7 @@ void UIGuide::OnClose()
     weakCompsDict.clear();
     steps.clear();
     ClearShowArea();
-    c.mUEPStartMaskDragArea->OnEndDragFunc = nullptr;
+    // The drag check stays set (the close may run from inside it) and answers for listed steps only.
     m_WindowListeners.RemoveAll();
     m_WaitingTarget = {};
     m_GuiderLoading = false;
@@ -651,6 +651,10 @@ void UIGuide::ShowMaskDrag(const CfgGuideStep& step)
         passer.DisableType = UIEventPasser::Click;
         passer.OnEndDragFunc = [this, s](PointerEventData& e)
         {
+            if (std::find(steps.begin(), steps.end(), s) == steps.end())
+            {
+                return true;
+            }
             RectTransform& target = *Comps.mTransTargetMaskDragArea;
             if (!target.ContainsScreenPoint(e.Position, CameraOf(target)))
             {
