@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/WindowStack.h"
+#include "moves/GuideMoves.h"
 #include "ui/shell/WindowTable.h"
 
 namespace Ostrand::App
@@ -190,7 +191,8 @@ HeadlessPlayer::Entry* HeadlessPlayer::Choose()
             }
         }
     }
-    if (m_TopWindow.empty())
+    // A main tutorial step's mask or dialog covers the screen: only its own moves play.
+    if (m_TopWindow.empty() || Guide::HoldsScreen(*stack))
     {
         return nullptr;
     }

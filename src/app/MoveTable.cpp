@@ -49,6 +49,7 @@
 #include "ui/shop/UITurntable.h"
 #include "moves/SecretShopMoves.h"
 #include "moves/HeroMoves.h"
+#include "moves/GuideMoves.h"
 
 namespace Ostrand::App
 {
@@ -1253,6 +1254,10 @@ constexpr PlayerMove Moves[] = {
     {"UILeaderSelect", "leader_close", &Hero::FindCloseLeaders},
     {"UILeaderNewObtain", "new_leader_close", &Hero::FindCloseNewLeader},
     {"UILeaderNewEff", "new_leader_effect_close", &Hero::FindCloseNewEffect},
+    {"UIGuide", "guide_dialog", &Guide::FindDialog},
+    {"UIGuide", "guide_hole", &Guide::FindHole},
+    {"UIGuide", "guide_drag", &Guide::FindDrag},
+    {"UIGuide", "guide_hint", &Guide::FindWeakHand},
     {AnyPopup, "close", &FindClose},
 };
 

@@ -171,6 +171,15 @@ std::string RunSummary(const Platform::Engine& engine, const std::string& played
     line += " skills=" + Skills::SkillsField();
     line += " gear=" + Skills::GearField();
     line += " leader=" + Hero::LeaderField();
+    line += " guides_done=" + [] {
+        std::string done;
+        const Game::DataMgr* data = Game::DataMgr::Instance();
+        for (int id : data != nullptr && data->Data() ? data->Data()->DoneGuides : std::vector<int>{})
+        {
+            AppendItem(done, std::to_string(id));
+        }
+        return done;
+    }();
     line += " played=" + played + " bought=" + bought + " digest=" + digestText;
     line += " relics=" + std::to_string(Game::DataMgr::Instance() && Game::DataMgr::Instance()->Data()
                                             ? Game::DataMgr::Instance()->GetOwnedRelicCount(true)

@@ -16,6 +16,7 @@ namespace Ostrand::App
 // gear=<equipped weapon's level>/<equipped armor's level> played=<move>:<count>,... bought=<shop id>:<count>,...
 // digest=<hex>" (played: the headless player's moves, as HeadlessPlayer::Played gives them; bought:
 // the offers granted in this run). The screens' own fields follow: relics=<owned relics>. The
+// the offers granted in this run). guides_done=<id>,... lists the tutorials the record has finished. The
 // state is the game state machine's (or, before the game started, the hot update's as
 // "patch/<state>"; "None" before either runs). The digest folds the battle's state hash and the
 // record's saved text (its times taken relative to the login's server time) into 16 hex digits, so

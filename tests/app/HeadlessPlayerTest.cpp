@@ -50,6 +50,8 @@
 #include "minigames/MarketLayoutKinds.h"
 #include "ui/market/UIGameMarketMain.h"
 #include "progression/DataMgrAd.h"
+#include "config/global/CfgGuideStep.h"
+#include "ui/shell/UIGuide.h"
 
 namespace Ostrand::UI::Testing
 {
@@ -667,4 +669,53 @@ TEST_F(HeadlessPlayerTest, TheHubIsOpenedTheCrystalsFedByAHoldAndTheHubLeftOnceN
 }
 
 }  // namespace
+}  // namespace Ostrand::UI::Testing
+
+namespace Ostrand::UI::Testing
+{
+
+// A main guide's speech and then its hole over the complete task: the player reads and taps on,
+// taps the hole (which claims the task), and plays nothing else while the step's mask is up.
+TEST_F(HeadlessPlayerTest, AMainGuidesDialogAndHoleAreTappedAndNothingElsePlaysUnderThem)
+{
+    Record().MainStageId = 3;  // task 1 is complete: its claim would be the main screen's move
+    m_Player->TurnOff({"UIMainTab", "UIShop"});
+    ASSERT_NE(Open<UIMainTab>(), nullptr);
+    ASSERT_NE(Open<UIMain>(), nullptr);
+    auto step = [](int id, Cfg::GuideActionType type, std::vector<std::string> params)
+    {
+        Cfg::Global::CfgGuideStep row;
+        row.Id = id;
+        row.GuideId = 1;
+        row.ActionType = type;
+        row.ActionParams = std::move(params);
+        return row;
+    };
+    const Cfg::Global::CfgGuideStep speech =
+        step(101, Cfg::GuideActionType::Dialog, {"1", "0", "0", "", "talk", "1", "95001"});
+    const Cfg::Global::CfgGuideStep hole = step(
+        103, Cfg::GuideActionType::MaskDialogClick,
+        {"1", "0", "0", "", "talk", "1", "95004", "1.5", "0", "1", "UIMain/mBtnAssignment"});
+    std::vector<int> over;
+    Platform::ListenerGroup listeners;
+    listeners.Add<Game::GuideStepOverEvent>([&over](Game::GuideStepOverEvent& e) { over.push_back(e.GuideStepId); });
+
+    std::vector<std::any> first{&speech};
+    ASSERT_NE(Open<UIGuide>(Platform::UserData(std::move(first))), nullptr);
+    PlaySeconds(Timing.AnswerDelay + 1);
+    EXPECT_EQ(over, std::vector<int>{101});
+    EXPECT_EQ(m_Said, std::vector<std::string>{"guide: Welcome to Ostrand! Let me show you around."});
+
+    std::vector<std::any> second{&hole};
+    ASSERT_NE(Open<UIGuide>(Platform::UserData(std::move(second))), nullptr);
+    // During the mask's delay the screen is held: the task is not claimed by the main screen's move.
+    PlaySeconds(1.4);
+    EXPECT_EQ(Record().AssignmentData->Id, 1);
+    PlaySeconds(Timing.AnswerDelay + 1.5);
+    EXPECT_EQ(over, (std::vector<int>{101, 103}));
+    EXPECT_EQ(Record().AssignmentData->Id, 2) << "the hole passed the press on to the task button";
+    EXPECT_EQ(m_Player->Played(), "guide_dialog:1,guide_hole:1");
+    EXPECT_FALSE(Stack().HasWindow<UIGuide>());
+}
+
 }  // namespace Ostrand::UI::Testing

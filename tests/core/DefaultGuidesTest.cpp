@@ -69,7 +69,8 @@ protected:
     // an end.
     bool PlayGuides()
     {
-        auto over = [this] { return m_Guides->IsMainGuidesOver() && m_Guides->WeakGuidesCurrentStep.empty(); };
+        auto over = [this]
+        { return m_Guides->IsMainGuidesOver() && m_Guides->WeakGuides.empty() && m_Guides->WeakGuidesCurrentStep.empty(); };
         for (int frame = 0; frame < 200 && !over(); ++frame)
         {
             Step(0.1);
@@ -91,19 +92,22 @@ TEST_F(DefaultGuidesTest, ANewAccountsFirstGuideRunsToItsEndAndIsRecordedDone)
     EXPECT_EQ(Record().DoingGuides, Ints{m_InitialGuide});
     StartMainPage();
     Step();
-    // Weak until the tutorial gives it steps: it runs beside the main guides and holds nothing back.
+    // A main guide: it waits for the main page's tab bar on top.
     EXPECT_EQ(m_Guides->currentMainGuide, 0);
-    EXPECT_TRUE(m_Guides->WeakGuidesCurrentStep.contains(m_InitialGuide));
+    EXPECT_EQ(m_Guides->MainGuides, Ints{m_InitialGuide});
+    m_Windows.Top = "Ostrand.UI.UIMainTab";
+    Step();
+    EXPECT_EQ(m_Guides->currentMainGuide, m_InitialGuide);
 
     ASSERT_TRUE(PlayGuides());
-    // The first guide's end and its last step queue the guides that follow it.
-    EXPECT_EQ(Record().DoneGuides, (Ints{m_InitialGuide, 2, 11}));
+    // Its end queues the hints that point at the first task's claim and at the board's merges.
+    EXPECT_EQ(Record().DoneGuides, (Ints{m_InitialGuide, 8, 5}));
     EXPECT_TRUE(Record().DoingGuides.empty());
     ASSERT_GE(m_Analytics.size(), 4u);
     EXPECT_EQ(m_Analytics.front(), "guide_start " + std::to_string(m_InitialGuide) + "/0");
-    EXPECT_EQ(m_Analytics.back(), "guide_over 11/0");
+    EXPECT_EQ(m_Analytics.back(), "guide_over 5/0");
     Step();  // the save asked for goes out
-    EXPECT_NE(StoredRecord(Uid).find("\"DoneGuides\":[1,2,11]"), std::string::npos);
+    EXPECT_NE(StoredRecord(Uid).find("\"DoneGuides\":[1,8,5]"), std::string::npos);
 }
 
 TEST_F(DefaultGuidesTest, EveryTriggerKindQueuesItsGuide)
@@ -127,21 +131,26 @@ TEST_F(DefaultGuidesTest, EveryTriggerKindQueuesItsGuide)
     {
         const char* name;
         std::function<void()> send;
-        int guide;
+        Ints main;
+        Ints weak;
     };
     const Case cases[] = {
-        {"guide 1 ends", [this] { m_Guides->TryTriggerGuide(GuideMgr::GuideFinished, 1); }, 2},
-        {"step 201 ends", [this] { m_Guides->TryTriggerGuide(GuideMgr::GuideStepOver, 201); }, 11},
-        {"the dungeons open", [this] { Opened("Ostrand.UI.UIDungeons"); }, 6},
-        {"the dungeon rewards close", [this] { Closed("Ostrand.UI.UIDungeonRewards"); }, 7},
-        {"task 1 completed", [] { AssignmentChange::SendEventMessage(1, true, 1); }, 8},
-        {"task 2 claimed", [] { AssignmentComplete::SendEventMessage(2); }, 9},
-        {"stage 8 passed", [] { Battle::StagePassedEvent::SendEventMessage(Cfg::StageType::Main, 8, 8); }, 4},
-        {"a boss lost", [] { Battle::StageFailedEvent::SendEventMessage(Cfg::StageType::Main, 5, true); }, 5},
+        {"guide 1 ends", [this] { m_Guides->TryTriggerGuide(GuideMgr::GuideFinished, 1); }, {}, {5, 8}},
+        {"step 201 ends", [this] { m_Guides->TryTriggerGuide(GuideMgr::GuideStepOver, 201); }, {11}, {}},
+        {"the dungeons open", [this] { Opened("Ostrand.UI.UIDungeons"); }, {6}, {}},
+        {"the dungeon rewards close", [this] { Closed("Ostrand.UI.UIDungeonRewards"); }, {7}, {}},
+        {"task 1 completed", [] { AssignmentChange::SendEventMessage(1, true, 1); }, {12}, {8}},
+        {"task 2 claimed", [] { AssignmentComplete::SendEventMessage(2); }, {}, {10}},
+        {"stage 8 passed", [] { Battle::StagePassedEvent::SendEventMessage(Cfg::StageType::Main, 8, 8); }, {}, {5}},
+        {"a boss lost", [] { Battle::StageFailedEvent::SendEventMessage(Cfg::StageType::Main, 5, true); }, {}, {5}},
         {"a skill ticket gained",
-         [&skillTicket] { PropsNumUpdateEvent::SendEventMessage(&skillTicket, 1, 1, false); }, 10},
+         [&skillTicket] { PropsNumUpdateEvent::SendEventMessage(&skillTicket, 1, 1, false); }, {}, {10}},
         {"main stage 4 starts",
-         [] { Battle::UpdateStageInfoEvent::SendEventMessage(Cfg::StageType::Main, 4, 0, false, -1); }, 3},
+         [] { Battle::UpdateStageInfoEvent::SendEventMessage(Cfg::StageType::Main, 4, 0, false, -1); }, {}, {5}},
+        // The best-item guides wait for their own windows.
+        {"the weapons open", [this] { Opened("Ostrand.UI.UIEquipment"); }, {2}, {}},
+        {"the skills open", [this] { Opened("Ostrand.UI.UISkills"); }, {3}, {}},
+        {"the pets open", [this] { Opened("Ostrand.UI.UIPet"); }, {4}, {}},
     };
     for (const Case& c : cases)
     {
@@ -149,9 +158,8 @@ TEST_F(DefaultGuidesTest, EveryTriggerKindQueuesItsGuide)
         m_Guides->MainGuides.clear();
         m_Guides->WeakGuides.clear();
         c.send();
-        const bool weak = Cfg::Global::TbGuide::Instance()->GetOrDefault(c.guide)->IsWeak;
-        EXPECT_EQ(weak ? m_Guides->WeakGuides : m_Guides->MainGuides, Ints{c.guide});
-        EXPECT_EQ(weak ? m_Guides->MainGuides : m_Guides->WeakGuides, Ints{});
+        EXPECT_EQ(m_Guides->MainGuides, c.main);
+        EXPECT_EQ(m_Guides->WeakGuides, c.weak);
     }
 }
 

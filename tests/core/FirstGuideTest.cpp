@@ -13,7 +13,11 @@
 #include "core/events/GuideTaskEvents.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
+#include "platform/Screen.h"
+#include "platform/ui/BaseRaycaster.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/TestPointer.h"
 #include "platform/ui/WindowStack.h"
 #include "ui/shell/UIGuide.h"
 #include "ui/shell/UIWaiting.h"
@@ -36,7 +40,11 @@ namespace
 
 using Texts = std::vector<std::string>;
 
-// A new account on the real window stack, with the stand-in guide window playing the player.
+// Two speech steps without a guider; a dialog's text id and positions as the tables write them.
+const std::vector<std::string> Speech = {"1", "0", "0", "", "talk", "1", "10001"};
+
+// A new account on the real window stack and the real guide window; the player taps each step's
+// dialog through the raycaster.
 class FirstGuideTest : public GuideTest
 {
 protected:
@@ -51,17 +59,19 @@ protected:
         return {
             {"global_tbguide", Rows({GuideRow({.Id = 1, .FirstStep = 101})})},
             {"global_tbguidestep",
-             Rows({StepRow({.Id = 101, .GuideId = 1, .NextId = 102, .PauseBattle = true}),
-                   StepRow({.Id = 102, .GuideId = 1, .ActionDelay = 0.5})})},
+             Rows({StepRow({.Id = 101, .GuideId = 1, .NextId = 102, .PauseBattle = true, .ActionParams = Speech}),
+                   StepRow({.Id = 102, .GuideId = 1, .ActionDelay = 0.5, .ActionParams = Speech})})},
             {"global_tbsystemunlock", Rows({UnlockRow(1, {"Pet"}, "Stage", 3)})},
         };
     }
 
     void BeforeServices() override
     {
+        Platform::Screen::SetResolution(1080, 1920);
         m_Scene = std::make_unique<Platform::Scene>("FirstGuide");
         Platform::GameObject& canvas = Platform::GameObject::CreateUI("Canvas");
         canvas.AddComponent<Platform::Canvas>();
+        canvas.AddComponent<Platform::GraphicRaycaster>();
         Platform::GameObject::CreateUI("Desktop", &canvas.GetTransform());
         Platform::GameObject::CreateUI("DesktopCache", &canvas.GetTransform()).SetActive(false);
         m_Stack = std::make_unique<Platform::WindowStack>(*m_Engine);
@@ -79,6 +89,23 @@ protected:
         m_Scene.reset();
     }
 
+    // Frames until the guide window shows its dialog, then a tap on its button; false when none came.
+    bool TapDialog()
+    {
+        for (int frame = 0; frame < 120; ++frame)
+        {
+            const auto* guide = m_Stack->GetWindow<UI::UIGuide>();
+            if (guide != nullptr && guide->IsPrepared() && guide->Comps.mTransDialog->GetGameObject().ActiveSelf() &&
+                guide->Comps.mOBtnDialogMask->GetGameObject().ActiveInHierarchy())
+            {
+                return m_Pointer.Tap(guide->Comps.mOBtnDialogMask->GetGameObject()) ==
+                       &guide->Comps.mOBtnDialogMask->GetGameObject();
+            }
+            Step();
+        }
+        return false;
+    }
+
     std::size_t Position(const std::string& entry) const
     {
         return static_cast<std::size_t>(std::find(m_Journal.begin(), m_Journal.end(), entry) -
@@ -89,6 +116,8 @@ protected:
     std::unique_ptr<Platform::WindowStack> m_Stack;
     Platform::ListenerGroup m_Group;
     Texts m_Journal;
+    Platform::EventSystem m_Events;
+    Platform::TestPointer m_Pointer{m_Events};
 };
 
 TEST_F(FirstGuideTest, ANewAccountsFirstGuideRunsToItsEndBeforeThePopUps)
@@ -102,6 +131,8 @@ TEST_F(FirstGuideTest, ANewAccountsFirstGuideRunsToItsEndBeforeThePopUps)
 
     StartMainPage();
     m_Popups->PushWindow<UI::UITestGift>();
+    ASSERT_TRUE(TapDialog());
+    ASSERT_TRUE(TapDialog());
     Steps(12);
 
     EXPECT_TRUE(Record().DoingGuides.empty());

@@ -146,6 +146,8 @@ struct StepRowSpec
     std::vector<std::string> Conditions;
     std::vector<std::string> Triggers;
     double ActionDelay = 0;
+    std::string ActionType = "Dialog";
+    std::vector<std::string> ActionParams;
 };
 
 inline std::string StepRow(const StepRowSpec& s)
@@ -154,8 +156,8 @@ inline std::string StepRow(const StepRowSpec& s)
            ",\"NextId\":" + std::to_string(s.NextId) +
            ",\"PauseBattle\":" + (s.PauseBattle ? "true" : "false") +
            ",\"Conditions\":" + ConfigList(s.Conditions) + ",\"Triggers\":" + ConfigList(s.Triggers) +
-           ",\"ActionDelay\":" + std::to_string(s.ActionDelay) +
-           ",\"ActionType\":\"Dialog\",\"ActionParams\":[]}";
+           ",\"ActionDelay\":" + std::to_string(s.ActionDelay) + ",\"ActionType\":\"" + s.ActionType +
+           "\",\"ActionParams\":" + nlohmann::json(s.ActionParams).dump() + "}";
 }
 
 inline std::string UnlockRow(int id, const std::vector<std::string>& types, const std::string& condition,

@@ -255,10 +255,10 @@ TEST_F(GameFlowTest, ANewPlayerGoesFromTheLoadingScreenToTheRunningMainPage)
     EXPECT_EQ(Platform::GameObject::Find("PatchWindow"), nullptr) << "the hot-update window is gone";
     ASSERT_NE(Battle::BattleMgr::Instance(), nullptr);
     EXPECT_EQ(Battle::BattleMgr::Instance()->MainStageEntries(), 1);
-    // The first guide (weak until the tutorial gives it steps) waits in the weak queue, so no main
-    // guide holds the pop-up queue back; the guides run as far as the common table lets them.
-    EXPECT_EQ(GuideMgr::Instance()->WeakGuides, std::vector<int>{1});
-    EXPECT_TRUE(GuideMgr::Instance()->MainGuides.empty());
+    // The first guide is a main guide: it runs, or waits for the tab bar on top, before any pop-up;
+    // the guides run as far as the common table lets them.
+    EXPECT_EQ(GuideMgr::Instance()->MainGuides, std::vector<int>{1});
+    EXPECT_TRUE(GuideMgr::Instance()->WeakGuides.empty());
     EXPECT_EQ(GuideMgr::Instance()->IsRunning(), Cfg::Global::TbCommon::Instance()->Data().GuideEnable);
     EXPECT_TRUE(WindowPopupMgr::Instance()->windowQueue.empty())
         << "a new player's run starts with no pop-up";

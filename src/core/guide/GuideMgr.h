@@ -87,6 +87,9 @@ public:
     // No main guide runs and none is queued.
     bool IsMainGuidesOver() const;
 
+    // Whether every condition of a step holds now (a push-task hint ends when they stop holding).
+    bool IsMeetAllConditions(const CfgGuideStep& step) const { return CheckConditions(RulesOf(step)); }
+
     bool TryAddTodoGuide(int id);
     // A trigger event with its first value: an id, or a window's full type name.
     void TryTriggerGuide(int currentType, int value);

@@ -22,6 +22,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/Unmask.h"
 
 #include <functional>
 #include <map>
@@ -489,6 +490,7 @@ void LayoutJson::RegisterBuiltins()
         c.VerticalFit = height ? ContentSizeFitter::FitMode::PreferredSize : ContentSizeFitter::FitMode::Unconstrained;
         return true;
     });
+    With<Unmask>("Unmask", [](Unmask&, Props&, GameObject&, std::vector<Link>&) { return true; });
 }
 
 namespace
