@@ -1,4 +1,5 @@
 #include "HeadlessPlayer.h"
+#include "ui/hero/UISlimeTab.h"
 
 #include <algorithm>
 
@@ -113,6 +114,26 @@ void HeadlessPlayer::FindTopWindow()
         return;
     }
     m_TopWindow = top->WindowName();
+    // The character hub is a strip of tabs over its page window: the page's moves come first, then
+    // the strip's.
+    static const std::string hub = std::string(FullNamePrefix) + "UISlimeTab";
+    if (m_TopWindow == hub)
+    {
+        for (const char* page : UI::UISlimeTab::TabWindows)
+        {
+            if (stack->GetWindow(page) == nullptr)
+            {
+                continue;
+            }
+            for (Entry& entry : m_Entries)
+            {
+                if (entry.WindowName == page)
+                {
+                    m_TopEntries.push_back(&entry);
+                }
+            }
+        }
+    }
     for (Entry& entry : m_Entries)
     {
         if (!entry.WindowName.empty() && entry.WindowName == m_TopWindow)
@@ -174,6 +195,7 @@ HeadlessPlayer::Entry* HeadlessPlayer::Choose()
     {
         // Other windows: what was in the way may have gone, so a given-up tap is tried anew.
         m_StackChanged = false;
+        m_ProgressAt = m_Now;
         m_GaveWay = false;
         m_Taken = 0;
         FindTopWindow();
@@ -224,12 +246,25 @@ HeadlessPlayer::Entry* HeadlessPlayer::Choose()
             break;
         }
     }
+    // A popup whose own moves have found nothing to do for a while is closed, as a person gives up
+    // on a window that offers nothing more.
+    if (m_Now - m_ProgressAt >= IdleGiveUpSeconds)
+    {
+        for (Entry& entry : m_Entries)
+        {
+            if (entry.Move->Window == AnyPopup && TryEntry(entry, top))
+            {
+                return &entry;
+            }
+        }
+    }
     return nullptr;
 }
 
 void HeadlessPlayer::Counted(Entry& entry)
 {
     ++entry.Played;
+    m_ProgressAt = m_Now;
     static const std::string panels[] = {std::string(FullNamePrefix) + "UIMain",
                                          std::string(FullNamePrefix) + "UIMainCombine"};
     if (std::find(std::begin(panels), std::end(panels), entry.WindowName) != std::end(panels))
@@ -302,6 +337,7 @@ void HeadlessPlayer::Forget()
 
 void HeadlessPlayer::Look(double now)
 {
+    m_Now = now;
     if (m_Down && now < m_HoldUntil)
     {
         return;

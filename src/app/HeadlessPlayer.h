@@ -111,6 +111,11 @@ private:
     std::vector<std::pair<int, Entry*>> m_PageEntries;
     // The page panel (main screen or board) of the last move played there; empty before one.
     std::string m_LastPagePanel;
+    // Game time now, and when a move last played or the windows last changed; a popup on top
+    // whose moves find nothing for IdleGiveUpSeconds is closed.
+    static constexpr double IdleGiveUpSeconds = 30;
+    double m_Now = 0;
+    double m_ProgressAt = 0;
 };
 
 }  // namespace Ostrand::App

@@ -710,6 +710,14 @@ bool PayRunning()
     return iap != nullptr && iap->IsIapPayRunning();
 }
 
+// A shop popup whose own moves have nothing left to do is left by its close button, once no
+// purchase runs.
+constexpr char ShopPopupClose[] = "mBtnClose";
+bool FindIdleShopPopupClose(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
+{
+    return !PayRunning() && TapShown<ShopPopupClose>(window, nodes, target);
+}
+
 // The cheapest gem pack, by its position on the gem page; -1 without one.
 int CheapestGemPack()
 {
@@ -1258,6 +1266,9 @@ constexpr PlayerMove Moves[] = {
     {"UIGuide", "guide_hole", &Guide::FindHole},
     {"UIGuide", "guide_drag", &Guide::FindDrag},
     {"UIGuide", "guide_hint", &Guide::FindWeakHand},
+    {"UISecretShop", "close_secret_shop", &FindIdleShopPopupClose},
+    {"UIFirstCharge", "close_first_charge", &FindIdleShopPopupClose},
+    {"UIChapterGift", "close_chapter_gift", &FindIdleShopPopupClose},
     {AnyPopup, "close", &FindClose},
 };
 

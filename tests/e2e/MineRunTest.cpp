@@ -73,6 +73,7 @@ TEST(MineRunEndToEnd, AnAccountPastTheMinesStageDigsTheMineByTapsAndLeavesIt)
     ASSERT_TRUE(record.is_object());
     record["MainStageId"] = 14;
     record["MaxMainStageId"] = 14;
+    MarkGuidesDone(record);
     record["MainStageWaveIndex"] = 0;
     const auto fixture = dir / "stage14.json";
     std::ofstream(fixture, std::ios::binary) << record.dump();

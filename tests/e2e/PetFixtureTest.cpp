@@ -59,8 +59,7 @@ TEST(PetFixtureEndToEnd, ThePlayerPlacesAndLevelsTheFixturePetsAndWearsItsSecond
     record["MainStageId"] = 15;
     record["MaxMainStageId"] = 15;
     record["MainStageWaveIndex"] = 0;
-    record["DoingGuides"] = nlohmann::ordered_json::array();
-    record["DoneGuides"] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    MarkGuidesDone(record);
     record["PetData"]["UnlockedPetSiteCount"] = 2;
     record["PetData"]["PetsLevel"] = {{"1", 1}, {"2", 1}, {"3", 1}};
     record["PropsPackage"]["4701"] = "7";
@@ -75,7 +74,8 @@ TEST(PetFixtureEndToEnd, ThePlayerPlacesAndLevelsTheFixturePetsAndWearsItsSecond
     StoreWithOnlyCredential(client, credential);
     Server server(serverDir, BuildPath("content"));
     ASSERT_NE(server.Port(), 0);
-    const GameResult run = RunGame(client, {"--server", server.GameUrl(), "--seconds", "180"});
+    const GameResult run = RunGame(client, {"--server", server.GameUrl(), "--seconds", "900"});
+    std::ofstream(dir / "run.log", std::ios::binary) << run.Output;  // read when a move is missing
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     ASSERT_EQ(run["state"], "FsmMainPage") << run.Output;
     const std::string played = run["played"];

@@ -56,6 +56,7 @@ TEST(RelicAccountEndToEnd, ThePlayerDrawsEquipsAndEnhancesARelicOfAFixtureAccoun
     ASSERT_TRUE(record.is_object());
     record["MainStageId"] = PastRelicUnlockStage;
     record["MaxMainStageId"] = PastRelicUnlockStage;
+    MarkGuidesDone(record);
     record["MainStageWaveIndex"] = 0;
     record["PropsPackage"][RelicCoinPropsId] = "2000";
     const auto fixture = dir / "relics.json";

@@ -101,4 +101,11 @@ inline void StoreWithOnlyCredential(const std::filesystem::path& clientDir, cons
     sqlite3_close(db);
 }
 
+// A fixture account past the tutorial: every guide of the default data done, none under way.
+inline void MarkGuidesDone(nlohmann::ordered_json& record)
+{
+    record["DoingGuides"] = nlohmann::ordered_json::array();
+    record["DoneGuides"] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+}
+
 }  // namespace Ostrand::EndToEnd

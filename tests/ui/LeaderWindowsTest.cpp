@@ -2,6 +2,8 @@
 // leader window's list, buttons, feeds (taps and holds), buys and ad crystals, and the new-leader
 // and new-effect popups.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +27,7 @@
 #include "progression/DataMgrLeader.h"
 #include "ui/hero/UILeaderNewEff.h"
 #include "ui/hero/UILeaderNewObtain.h"
+#include "platform/ui/WindowStack.h"
 #include "ui/hero/UILeaderSelect.h"
 #include "ui/shell/IAdAction.h"
 #include "ui/shell/UniWindowHelper.h"
@@ -50,6 +53,8 @@ protected:
     {
         WindowTest::SetUp();
         m_Listeners.Add<Game::ShowCommonTipsEvent>([this](Game::ShowCommonTipsEvent& m) { m_Tips.push_back(m.Tips); });
+        // The get-more popup closes itself at once when no pack offers the prop: its opening counts.
+        m_Listeners.Add<Platform::UIWindowOpened>([this](Platform::UIWindowOpened& m) { m_Opened.push_back(m.WindowName); });
         Record().MaxMainStageId = 4;
     }
     void TearDown() override
@@ -78,6 +83,7 @@ protected:
     Game::FamilyRef<Game::DataMgrLeader> m_Leaders;
     Platform::ListenerGroup m_Listeners;
     std::vector<std::string> m_Tips;
+    std::vector<std::string> m_Opened;
 };
 
 TEST_F(LeaderWindowsTest, TheBlockLocksEffectsAboveTheLevelAndPreviewsUnlockEverything)
@@ -281,6 +287,7 @@ TEST_F(LeaderWindowsTest, FeedsByTapAndHoldStopAtTheTopOrTheLastCrystalWithOneTi
         UILeaderSelect* window = OpenLeaders();
         ASSERT_NE(window, nullptr);
         m_Tips.clear();
+        m_Opened.clear();
         if (c.holdSeconds > 0)
         {
             Pointer().Hold(window->Comps.mBtnUpgrade->GetGameObject(), c.holdSeconds);
@@ -294,7 +301,7 @@ TEST_F(LeaderWindowsTest, FeedsByTapAndHoldStopAtTheTopOrTheLastCrystalWithOneTi
         }
         EXPECT_EQ(Held(PropsType::Crystal), c.crystalsLeft);
         EXPECT_EQ(m_Tips.size(), size_t(c.tips));
-        EXPECT_EQ(IsOpen("UIShopResPop"), c.resPop);
+        EXPECT_EQ(std::count(m_Opened.begin(), m_Opened.end(), "Ostrand.UI.UIShopResPop") > 0, c.resPop);
         EXPECT_EQ(window->Comps.mTmpCost->GetText(), std::to_string(c.crystalsLeft) + "/1");
     }
 }

@@ -143,7 +143,10 @@ bool HoldsScreen(const WindowStack& stack)
         return false;
     }
     const UI::UIGuideComps& c = guide->Comps;
-    return Shows(c.mTransMaskClick) || Shows(c.mTransMaskDrag) || Shows(c.mTransDialog);
+    // A dialog holds the screen while it waits for its own tap; one that only speaks over a step
+    // whose target is still looked for leaves the screen to the player.
+    return Shows(c.mTransMaskClick) || Shows(c.mTransMaskDrag) ||
+           (Shows(c.mTransDialog) && Shows(c.mOBtnDialogMask));
 }
 
 }  // namespace Ostrand::App::Guide

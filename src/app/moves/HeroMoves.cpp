@@ -1,4 +1,5 @@
 #include "HeroMoves.h"
+#include "SkillMoves.h"
 
 #include <algorithm>
 
@@ -172,7 +173,14 @@ bool FindOpenLeaders(const UIWindow* window, MoveNodes&, MoveTarget& target)
 bool FindLeaveHub(const UIWindow* window, MoveNodes&, MoveTarget& target)
 {
     const UI::UIMainTab* bar = UI::UniWindowHelper::GetWindow<UI::UIMainTab>();
-    if (dynamic_cast<const UI::UISlimeTab*>(window) == nullptr || bar == nullptr || LeaderWork())
+    if (dynamic_cast<const UI::UISlimeTab*>(window) == nullptr || bar == nullptr)
+    {
+        return false;
+    }
+    // Not while the hub still leads to the leaders or to a page with something to do.
+    MoveNodes otherNodes;
+    MoveTarget other;
+    if (FindOpenLeaders(window, otherNodes, other) || Skills::FindHubPage(window, otherNodes, other))
     {
         return false;
     }

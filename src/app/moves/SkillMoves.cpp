@@ -152,7 +152,7 @@ bool GearWork(bool weapon)
 
 // The tab bar is looked at every frame: whether the pages have work is read again at most twice a
 // second of game time, as a person glances at the hero tab.
-bool AnyPageWork()
+bool PageWork()
 {
     constexpr double GlanceSeconds = 0.5;
     static double readAt = -1;
@@ -188,11 +188,20 @@ std::set<int>& DetailsSeen()
 
 bool FindOpenHero(const UIWindow* window, MoveNodes&, MoveTarget& target)
 {
+    // The hero tab is looked into at most once a minute of game time: work the hub's pages cannot
+    // reach yet (a locked tab, a page still covered) does not pull the player back at once.
+    constexpr double RevisitSeconds = 60;
+    static double nextVisit = 0;
+    const double now = Platform::Time::UnscaledTime();
+    if (now + RevisitSeconds < nextVisit)
+    {
+        nextVisit = 0;  // another run in this process started its clock again
+    }
     const auto* bar = dynamic_cast<const UI::UIMainTab*>(window);
-    if (bar == nullptr || !UI::UniWindowHelper::HasWindow("Ostrand.UI.UIMain") ||
+    if (now < nextVisit || bar == nullptr || !UI::UniWindowHelper::HasWindow("Ostrand.UI.UIMain") ||
         UI::UniWindowHelper::HasWindow<UI::UISlimeTab>() || UI::UniWindowHelper::HasWindow<UI::UISkills>() ||
         UI::UniWindowHelper::HasWindow<UI::UIEquipment>() || UI::UniWindowHelper::HasWindow<UI::UIShop>() ||
-        !AnyPageWork())
+        !PageWork())
     {
         return false;
     }
@@ -202,6 +211,7 @@ bool FindOpenHero(const UIWindow* window, MoveNodes&, MoveTarget& target)
         return false;
     }
     target.Node = ShownNode(cells[UI::UIMainTab::Tab_Slime].mBtnTab);
+    target.OnTapped = [now] { nextVisit = now + RevisitSeconds; };
     return target.Node != nullptr;
 }
 
@@ -236,9 +246,16 @@ bool FindHubPage(const UIWindow* window, MoveNodes&, MoveTarget& target)
         return target.Node != nullptr;
     }
     const UI::UISlime* panel = UI::UniWindowHelper::GetWindow<UI::UISlime>();
-    if (panel == nullptr || !panel->Visible() || UI::UniWindowHelper::HasWindow<UI::UIEquipment>())
+    if (UI::UniWindowHelper::HasWindow<UI::UIEquipment>())
     {
         return false;
+    }
+    if (panel == nullptr || !panel->Visible())
+    {
+        // A page left by its own button leaves the strip over nothing: the panel's tab brings the
+        // panel back.
+        target.Node = ShownNode(hub->Comps.Tab(0));
+        return target.Node != nullptr;
     }
     if (GearWork(true))
     {

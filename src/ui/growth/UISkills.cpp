@@ -535,4 +535,10 @@ void UISkills::OnBtnSummonClicked()
     Game::OpenMainTabUIEvent::SendEventMessage(ShopTab, SummonPage, std::any{});
 }
 
+GameObject* UISkills::GetGuideBestItemButton(Game::GuideBestItem kind)
+{
+    PropComps* cell = kind == Game::GuideBestItem::Skill ? GetBestSkillPropComps() : nullptr;
+    return cell != nullptr && cell->mBtnEquip != nullptr ? &cell->mBtnEquip->GetGameObject() : nullptr;
+}
+
 }  // namespace Ostrand::UI

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/guide/GuideBestItem.h"
 
 // The skills page of the character hub: six equipped-skill slots (normal slots opened by the main
 // stage, ad slots by an ad), a grid of every valid skill with its level, shards and unlock route, a
@@ -103,7 +104,7 @@ struct UISkillsComps
     }
 };
 
-class UISkills final : public Platform::UIWindowOf<UISkillsComps>
+class UISkills final : public Platform::UIWindowOf<UISkillsComps>, public Game::IGuideBestItemSource
 {
 public:
     OSTRAND_WINDOW_ROW(UISkills)
@@ -111,6 +112,8 @@ public:
     // The cell of the owned valid skill with the highest id (the tutorial points at its equip
     // button); null when no valid skill is owned.
     PropComps* GetBestSkillPropComps();
+    // The tutorial's best skill: the equip button of GetBestSkillPropComps's cell.
+    Platform::GameObject* GetGuideBestItemButton(Game::GuideBestItem kind) override;
 
     // The skill waiting for a slot in ready-up mode; null outside it.
     const Cfg::Battle::CfgSkill* ReadyUpSkill() const { return readyUpSkill; }

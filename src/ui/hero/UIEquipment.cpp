@@ -763,4 +763,14 @@ void UIEquipment::OnBtnCloseClicked()
                                     [] { UniWindowHelper::CloseWindow<UIEquipment>(); });
 }
 
+GameObject* UIEquipment::GetGuideBestItemButton(Game::GuideBestItem kind)
+{
+    if (kind != Game::GuideBestItem::Weapon && kind != Game::GuideBestItem::Armor)
+    {
+        return nullptr;
+    }
+    PropComps* cell = GetMaxEquipment(kind == Game::GuideBestItem::Weapon);
+    return cell != nullptr && cell->mBtnEquip != nullptr ? &cell->mBtnEquip->GetGameObject() : nullptr;
+}
+
 }  // namespace Ostrand::UI

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/guide/GuideBestItem.h"
 
 // The collection of one gear kind, weapons or armors: a grid of every item with its level, shards,
 // lock and in-use marks, and the detail of the selected item (effects, skill, comparison with the
@@ -117,7 +118,7 @@ struct UIEquipmentComps
     }
 };
 
-class UIEquipment final : public Platform::UIWindowOf<UIEquipmentComps>, public IAdAction
+class UIEquipment final : public Platform::UIWindowOf<UIEquipmentComps>, public IAdAction, public Game::IGuideBestItemSource
 {
 public:
     OSTRAND_WINDOW_ROW(UIEquipment)
@@ -133,6 +134,8 @@ public:
     // The cell of the owned item of the shown kind with the greatest equipped effect (the tutorial
     // points at its equip button); null for the other kind, no such item or no cell.
     PropComps* GetMaxEquipment(bool isWeapon);
+    // The tutorial's best weapon or armor: the equip button of GetMaxEquipment's cell.
+    Platform::GameObject* GetGuideBestItemButton(Game::GuideBestItem kind) override;
 
     void OnAdReward(Cfg::AdType adType) override;
 

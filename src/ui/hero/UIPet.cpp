@@ -583,4 +583,10 @@ void UIPet::OnBtnUpgradeAllClicked()
     UniWindowHelper::OpenWindowAsync<UIPropUpGradle>({Cfg::PropsType::Pet, std::move(levels)});
 }
 
+GameObject* UIPet::GetGuideBestItemButton(Game::GuideBestItem kind)
+{
+    PropComps* cell = kind == Game::GuideBestItem::Pet ? GetBestPetPropComps() : nullptr;
+    return cell != nullptr && cell->mBtnEquip != nullptr ? &cell->mBtnEquip->GetGameObject() : nullptr;
+}
+
 }  // namespace Ostrand::UI

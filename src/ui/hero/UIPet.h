@@ -1,4 +1,5 @@
 #pragma once
+#include "core/guide/GuideBestItem.h"
 
 // The pet page of the tab bar: five using slots, a grid of every valid pet, the owned-pet effect and
 // upgrade all. Pets go on and off here, a pet replaces another when every open slot is full (ready-up),
@@ -97,7 +98,7 @@ struct UIPetComps
     }
 };
 
-class UIPet final : public Platform::UIWindowOf<UIPetComps>, public IAdAction
+class UIPet final : public Platform::UIWindowOf<UIPetComps>, public IAdAction, public Game::IGuideBestItemSource
 {
 public:
     OSTRAND_WINDOW_ROW(UIPet)
@@ -125,6 +126,8 @@ public:
     // The tutorial's target: shows the grid cells of the valid pets (hiding the rest) and gives the
     // cell of the owned valid pet with the greatest id; null when none is owned.
     PropComps* GetBestPetPropComps();
+    // The tutorial's best pet: the equip button of GetBestPetPropComps's cell.
+    Platform::GameObject* GetGuideBestItemButton(Game::GuideBestItem kind) override;
 
     // The pet waiting for a slot; null outside ready-up.
     const Cfg::Pet::CfgPet* ReadyUpPet() const { return readyUpPet; }
