@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "FixtureAccount.h"
 #include "GameRun.h"
 #include "StoreFiles.h"
 
@@ -57,31 +58,12 @@ TEST(MineRunEndToEnd, AnAccountPastTheMinesStageDigsTheMineByTapsAndLeavesIt)
     const std::filesystem::path dir = FreshDir("MineRunEndToEnd");
     const auto serverDir = dir / "server";
     const auto client = dir / "client";
-    std::string uid;
+    const FixtureAccount account = MakeFixtureAccount(dir, 14, [](nlohmann::ordered_json& record)
     {
-        Server server(serverDir, BuildPath("content"));
-        ASSERT_NE(server.Port(), 0);
-        const GameResult first = RunGame(client, {"--server", server.GameUrl(), "--seconds", "6"});
-        ASSERT_EQ(first["state"], "FsmMainPage") << first.Output;
-        uid = first["uid"];
-    }
-    const std::string credential = DeviceCredential(client);
-    ASSERT_FALSE(credential.empty());
-
-    // The fixture: the new account moved on past stage 13, where the mine opens.
-    auto record = nlohmann::ordered_json::parse(DeviceRecordText(client, uid), nullptr, false);
-    ASSERT_TRUE(record.is_object());
-    record["MainStageId"] = 14;
-    record["MaxMainStageId"] = 14;
-    MarkGuidesDone(record);
-    record["MainStageWaveIndex"] = 0;
-    const auto fixture = dir / "stage14.json";
-    std::ofstream(fixture, std::ios::binary) << record.dump();
-    ChildProcess store(
-        BuildPath("tools/ostrand-server/ostrand-server").string(),
-        {"--test-admin", "--data-dir", serverDir.string(), "--uid", uid, "--record-file", fixture.string()});
-    ASSERT_EQ(store.Wait(60), 0) << store.Output();
-    StoreWithOnlyCredential(client, credential);
+        (void)record;  // the stage alone opens the mine
+    });
+    ASSERT_FALSE(account.Uid.empty());
+    const std::string uid = account.Uid;
 
     Server server(serverDir, BuildPath("content"));
     ASSERT_NE(server.Port(), 0);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "FixtureAccount.h"
 #include "GameRun.h"
 #include "StoreFiles.h"
 
@@ -13,15 +14,6 @@ namespace Ostrand::EndToEnd
 {
 namespace
 {
-
-std::pair<int, std::string> StoreRecord(const std::filesystem::path& serverDir, const std::string& uid,
-                                        const std::filesystem::path& file)
-{
-    ChildProcess store(BuildPath("tools/ostrand-server/ostrand-server").string(),
-                       {"--test-admin", "--data-dir", serverDir.string(), "--uid", uid, "--record-file", file.string()});
-    const int code = store.Wait(60);
-    return {code, store.Output()};
-}
 
 // The count a played=<move>:<count>,... list gives a move; 0 when absent.
 int Played(const std::string& played, const std::string& move)
@@ -42,36 +34,18 @@ TEST(PetFixtureEndToEnd, ThePlayerPlacesAndLevelsTheFixturePetsAndWearsItsSecond
     const std::filesystem::path dir = FreshDir("PetFixtureEndToEnd");
     const auto serverDir = dir / "server";
     const auto client = dir / "client";
-    std::string uid;
+    const FixtureAccount account = MakeFixtureAccount(dir, 15, [](nlohmann::ordered_json& record)
     {
-        Server server(serverDir, BuildPath("content"));
-        ASSERT_NE(server.Port(), 0);
-        const GameResult first = RunGame(client, {"--server", server.GameUrl(), "--seconds", "6"});
-        ASSERT_EQ(first["state"], "FsmMainPage") << first.Output;
-        uid = first["uid"];
-    }
-    const std::string credential = DeviceCredential(client);
-    ASSERT_FALSE(credential.empty());
-
-    // Main stage 15 (two pet slots), three pets with shards for levels, a second head, the guides done.
-    auto record = nlohmann::ordered_json::parse(DeviceRecordText(client, uid), nullptr, false);
-    ASSERT_TRUE(record.is_object());
-    record["MainStageId"] = 15;
-    record["MaxMainStageId"] = 15;
-    record["MainStageWaveIndex"] = 0;
-    MarkGuidesDone(record);
-    record["PetData"]["UnlockedPetSiteCount"] = 2;
-    record["PetData"]["PetsLevel"] = {{"1", 1}, {"2", 1}, {"3", 1}};
-    record["PropsPackage"]["4701"] = "7";
-    record["PropsPackage"]["4702"] = "3";
-    record["PropsPackage"]["4703"] = "1";
-    record["PropsPackage"]["5302"] = "1";
-    const auto fixture = dir / "pets.json";
-    std::ofstream(fixture, std::ios::binary) << record.dump();
-    const auto [code, output] = StoreRecord(serverDir, uid, fixture);
-    ASSERT_EQ(code, 0) << output;
-
-    StoreWithOnlyCredential(client, credential);
+        // Two pet slots at this stage, three pets with shards for levels, a second head.
+        record["PetData"]["UnlockedPetSiteCount"] = 2;
+        record["PetData"]["PetsLevel"] = {{"1", 1}, {"2", 1}, {"3", 1}};
+        record["PropsPackage"]["4701"] = "7";
+        record["PropsPackage"]["4702"] = "3";
+        record["PropsPackage"]["4703"] = "1";
+        record["PropsPackage"]["5302"] = "1";
+    });
+    ASSERT_FALSE(account.Uid.empty());
+    const std::string uid = account.Uid;
     Server server(serverDir, BuildPath("content"));
     ASSERT_NE(server.Port(), 0);
     const GameResult run = RunGame(client, {"--server", server.GameUrl(), "--seconds", "900"});

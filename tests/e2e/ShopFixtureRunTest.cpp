@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "FixtureAccount.h"
 #include "GameRun.h"
 #include "StoreFiles.h"
 
@@ -48,41 +49,20 @@ TEST(ShopFixtureRunEndToEnd, TicketsGemsTheWeekCardAndVouchersAreUsedByThePlayer
     const std::filesystem::path dir = FreshDir("ShopFixtureRunEndToEnd");
     const auto serverDir = dir / "server";
     const auto client = dir / "client";
-    std::string uid;
+    const FixtureAccount account = MakeFixtureAccount(dir, 30, [](nlohmann::ordered_json& record)
     {
-        Server server(serverDir, BuildPath("content"));
-        ASSERT_NE(server.Port(), 0);
-        const GameResult first = RunGame(client, {"--server", server.GameUrl(), "--seconds", "6"});
-        ASSERT_EQ(first["state"], "FsmMainPage") << first.Output;
-        uid = first["uid"];
-    }
-    const std::string credential = DeviceCredential(client);
-    ASSERT_FALSE(credential.empty());
-
-    // Past every machine's and the wheel's unlock, with tickets, gems, vouchers and a week card
-    // that runs for years.
-    auto record = nlohmann::ordered_json::parse(DeviceRecordText(client, uid), nullptr, false);
-    ASSERT_TRUE(record.is_object());
-    record["MainStageId"] = 30;
-    record["MaxMainStageId"] = 30;
-    MarkGuidesDone(record);
-    record["MainStageWaveIndex"] = 0;
-    auto& props = record["PropsPackage"];
-    props[std::to_string(GearTicket)] = "3";
-    props[std::to_string(SkillTicket)] = "3";
-    props[std::to_string(PetTicket)] = "3";
-    props[std::to_string(Gem)] = "50000";
-    props[std::to_string(Voucher)] = "100";
-    record["ShopData"]["ShopTimes"][std::to_string(WeekCard)] = 2000000000;  // 2033
-    const auto fixture = dir / "fixture.json";
-    std::ofstream(fixture, std::ios::binary) << record.dump();
-    {
-        ChildProcess store(BuildPath("tools/ostrand-server/ostrand-server").string(),
-                           {"--test-admin", "--data-dir", serverDir.string(), "--uid", uid, "--record-file",
-                            fixture.string()});
-        ASSERT_EQ(store.Wait(60), 0) << store.Output();
-    }
-    StoreWithOnlyCredential(client, credential);
+        // Past every machine's and the wheel's unlock, with tickets, gems, vouchers and a week card
+        // that runs for years.
+        auto& props = record["PropsPackage"];
+        props[std::to_string(GearTicket)] = "3";
+        props[std::to_string(SkillTicket)] = "3";
+        props[std::to_string(PetTicket)] = "3";
+        props[std::to_string(Gem)] = "50000";
+        props[std::to_string(Voucher)] = "100";
+        record["ShopData"]["ShopTimes"][std::to_string(WeekCard)] = 2000000000;  // 2033
+    });
+    ASSERT_FALSE(account.Uid.empty());
+    const std::string uid = account.Uid;
 
     Server server(serverDir, BuildPath("content"));
     ASSERT_NE(server.Port(), 0);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "FixtureAccount.h"
 #include "GameRun.h"
 #include "StoreFiles.h"
 
@@ -36,48 +37,29 @@ TEST(SkillsGearEndToEnd, AFixtureAccountEquipsAndLevelsSkillsWeaponsAndArmorsThr
     const std::filesystem::path dir = FreshDir("SkillsGearEndToEnd");
     const auto serverDir = dir / "server";
     const auto client = dir / "client";
-    std::string uid;
+    const FixtureAccount account = MakeFixtureAccount(dir, 5, [](nlohmann::ordered_json& record)
     {
-        Server server(serverDir, BuildPath("content"));
-        ASSERT_NE(server.Port(), 0);
-        const GameResult first = RunGame(client, {"--server", server.GameUrl(), "--seconds", "6"});
-        ASSERT_EQ(first["state"], "FsmMainPage") << first.Output;
-        uid = first["uid"];
-        // A new account has nothing for these pages: the hero tab is left alone.
-        EXPECT_EQ(Played(first["played"]).count("open_hero"), 0u) << first["played"];
-        EXPECT_EQ(first["skills"], "0/0") << first.Output;
-        EXPECT_EQ(first["gear"], "0/0") << first.Output;
-    }
-    const std::string credential = DeviceCredential(client);
-    ASSERT_FALSE(credential.empty());
-
-    // Past stage 4 (the skill unlock) with two open skill slots, three skills (skill 1 with shards
-    // for three levels), weapons 1 (equipped, shards for two levels) and 5 (better), armors 1 and 3.
-    auto record = nlohmann::ordered_json::parse(DeviceRecordText(client, uid), nullptr, false);
-    ASSERT_TRUE(record.is_object());
-    record["MainStageId"] = 5;
-    record["MaxMainStageId"] = 5;
-    MarkGuidesDone(record);
-    record["MainStageWaveIndex"] = 0;
-    record["SkillData"] = {{"UnlockedSkillSiteCount", 2},
-                           {"SkillsLevel", {{"1", 1}, {"2", 1}, {"3", 1}}},
-                           {"ShopSkillExp", 0},
-                           {"UsingSkillIds", {0, 0, 0, 0, 0, 0}}};
-    record["EquipData"] = {{"WeaponsLevel", {{"1", 1}, {"5", 1}}},
-                           {"ArmorsLevel", {{"1", 1}, {"3", 1}}},
-                           {"UsingWeaponId", 1},
-                           {"UsingArmorId", 0},
-                           {"EquipShopExp", 0}};
-    for (const auto& [props, amount] : std::map<std::string, std::string>{
-             {"4601", "7"}, {"4602", "1"}, {"4603", "1"}, {"4401", "5"}, {"4405", "1"}, {"4501", "1"}, {"4503", "3"}})
-        record["PropsPackage"][props] = amount;
-    const auto fixture = dir / "skills.json";
-    std::ofstream(fixture, std::ios::binary) << record.dump();
-    ChildProcess store(BuildPath("tools/ostrand-server/ostrand-server").string(),
-                       {"--test-admin", "--data-dir", serverDir.string(), "--uid", uid, "--record-file", fixture.string()});
-    ASSERT_EQ(store.Wait(60), 0) << store.Output();
-
-    StoreWithOnlyCredential(client, credential);
+        // Past the skill unlock with two open skill slots, three skills (skill 1 with shards for
+        // three levels), weapons 1 (equipped, shards for two levels) and 5 (better), armors 1 and 3.
+        record["SkillData"] = {{"UnlockedSkillSiteCount", 2},
+                               {"SkillsLevel", {{"1", 1}, {"2", 1}, {"3", 1}}},
+                               {"ShopSkillExp", 0},
+                               {"UsingSkillIds", {0, 0, 0, 0, 0, 0}}};
+        record["EquipData"] = {{"WeaponsLevel", {{"1", 1}, {"5", 1}}},
+                               {"ArmorsLevel", {{"1", 1}, {"3", 1}}},
+                               {"UsingWeaponId", 1},
+                               {"UsingArmorId", 0},
+                               {"EquipShopExp", 0}};
+        for (const auto& [props, amount] : std::map<std::string, std::string>{
+                 {"4601", "7"}, {"4602", "1"}, {"4603", "1"}, {"4401", "5"}, {"4405", "1"}, {"4501", "1"}, {"4503", "3"}})
+            record["PropsPackage"][props] = amount;
+    });
+    ASSERT_FALSE(account.Uid.empty());
+    const std::string uid = account.Uid;
+    // A new account has nothing for these pages: the hero tab is left alone.
+    EXPECT_EQ(Played(account.First["played"]).count("open_hero"), 0u) << account.First["played"];
+    EXPECT_EQ(account.First["skills"], "0/0") << account.First.Output;
+    EXPECT_EQ(account.First["gear"], "0/0") << account.First.Output;
     Server server(serverDir, BuildPath("content"));
     ASSERT_NE(server.Port(), 0);
     const GameResult run = RunGame(client, {"--server", server.GameUrl(), "--seconds", "900"});

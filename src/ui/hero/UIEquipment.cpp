@@ -157,7 +157,7 @@ void UIEquipment::OnCreate()
     c.mBtnAdUnLock->OnClick().AddListener([this] { OnBtnAdUnLockClicked(); });
     c.mBtnIapUnLock->OnClick().AddListener([this] { OnBtnIapUnLockClicked(); });
     c.mBtnShopUnLock->OnClick().AddListener(
-        [this]
+        []
         {
             UniWindowHelper::CloseWindow<UIEquipment>();
             Game::OpenMainTabUIEvent::SendEventMessage(ShopTab, GiftPage, std::any{});
