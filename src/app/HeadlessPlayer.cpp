@@ -84,7 +84,8 @@ void HeadlessPlayer::TurnOff(const std::vector<std::string>& windows)
 
 bool HeadlessPlayer::TryEntry(Entry& entry, const UIWindow* window)
 {
-    if (entry.Off)
+    // A move given up is not tried again until the windows change; the window's other moves are.
+    if (entry.Off || entry.GaveWay)
     {
         return false;
     }
@@ -198,6 +199,10 @@ HeadlessPlayer::Entry* HeadlessPlayer::Choose()
         m_ProgressAt = m_Now;
         m_GaveWay = false;
         m_Taken = 0;
+        for (Entry& entry : m_Entries)
+        {
+            entry.GaveWay = false;
+        }
         FindTopWindow();
     }
     auto shown = [](const UIWindow* window)
@@ -373,6 +378,7 @@ void HeadlessPlayer::Look(double now)
             if (++m_Taken >= m_Timing.Tries)
             {
                 m_GaveWay = true;
+                m_Current->GaveWay = true;
                 const GameObject* hit = m_DownHit.Get();
                 Log::Warning("Player: " + std::to_string(m_Taken) + " taps of \"" +
                              std::string(m_Current->Move->Name) + "\" in " +
@@ -434,6 +440,7 @@ void HeadlessPlayer::Look(double now)
     if (!at)
     {
         m_GaveWay = true;
+        entry->GaveWay = true;
         Log::Warning("Player: \"" + std::string(entry->Move->Name) + "\" in " + std::string(entry->Move->Window) +
                      " has no place on screen to tap; it gives way");
         return;

@@ -65,6 +65,7 @@ private:
         std::string WindowName;  // the full type name; empty for the patch window and AnyPopup
         bool Overlay = false;    // a layer the top-window order never counts (tips, waiting, toasts)
         bool Off = false;
+        bool GaveWay = false;  // given up since the windows last changed
         int Played = 0;
         MoveNodes Nodes;
         MoveTarget Target;

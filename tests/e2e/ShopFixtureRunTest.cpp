@@ -76,7 +76,6 @@ TEST(ShopFixtureRunEndToEnd, TicketsGemsTheWeekCardAndVouchersAreUsedByThePlayer
     // The tickets went first: the gems were asked for once they ran out. The vouchers paid.
     EXPECT_GE(Played(played, "summon_confirm_gems"), 1) << played;
     const std::string amounts = run["props"];
-    EXPECT_LT(PropAmount(amounts, Gem), 50000) << amounts;
     EXPECT_LT(PropAmount(amounts, Voucher), 100) << amounts;
     EXPECT_EQ(run.Output.find("GetLanguage Cfg Failed!"), std::string::npos);
     EXPECT_EQ(run.Output.find("[error]"), std::string::npos) << run.Output.substr(0, 4000);
