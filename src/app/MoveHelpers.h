@@ -26,6 +26,24 @@ inline bool Shows(const Platform::Component* node)
 // The text of the active node named `name` under the window's panel.
 const Platform::Text* ShownText(const Platform::UIWindow& window, std::string_view name, NodeCache& cache);
 
+// A move a person makes now and then: due again once `Seconds` of game time have passed since it
+// last landed. A clock that went back (another run in the same process) makes it due at once.
+struct Revisit
+{
+    double Seconds;
+    double Next = 0;
+
+    bool Due(double now)
+    {
+        if (now + Seconds < Next)
+        {
+            Next = 0;
+        }
+        return now >= Next;
+    }
+    void Landed(double now) { Next = now + Seconds; }
+};
+
 // A move that taps one node of its window, found by name, while it shows.
 template <const char* Node>
 bool TapShown(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target)

@@ -397,27 +397,21 @@ bool FindSpeedUp(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
     return true;
 }
 
-// The lucky wheel is visited now and then once unlocked; its own move spins a free spin there and
+// The lucky wheel is visited every 15 game minutes once unlocked; its own move spins a free spin there and
 // the popup is closed otherwise.
-constexpr double WheelVisitSeconds = 900;
-
 bool FindOpenWheel(const UIWindow* window, MoveNodes&, MoveTarget& target)
 {
-    static double nextVisit = 0;
+    static Revisit visit{900};
     const auto* main = dynamic_cast<const UI::UIMain*>(window);
     const Game::SystemUnLockMgr* unlocks = Game::SystemUnLockMgr::Instance();
     const double now = Time::UnscaledTime();
-    if (now + WheelVisitSeconds < nextVisit)
-    {
-        nextVisit = 0;  // another run in this process started its clock again
-    }
-    if (now < nextVisit || main == nullptr || unlocks == nullptr || !Shows(main->Comps.mBtnTurntable) ||
+    if (!visit.Due(now) || main == nullptr || unlocks == nullptr || !Shows(main->Comps.mBtnTurntable) ||
         unlocks->CheckSystemIsLocked(Cfg::SystemUnLockType::Turntable))
     {
         return false;
     }
     target.Node = &main->Comps.mBtnTurntable->GetGameObject();
-    target.OnTapped = [now] { nextVisit = now + WheelVisitSeconds; };
+    target.OnTapped = [now] { visit.Landed(now); };
     return true;
 }
 
@@ -634,25 +628,19 @@ bool FindAutoOn(const UIWindow* window, MoveNodes&, MoveTarget& target)
     return true;
 }
 
-// The weapon enhancement is looked at now and then once unlocked: the enhancement window's own
+// The weapon enhancement is looked at every 10 game minutes once unlocked: the enhancement window's own
 // moves then hold its button while the cost is covered, or close it.
-constexpr double EnhanceVisitSeconds = 600;
-
 bool FindOpenEnhance(const UIWindow* window, MoveNodes&, MoveTarget& target)
 {
-    static double nextVisit = 0;
+    static Revisit visit{600};
     const UIMainCombine* board = Of(window);
     const double now = Time::UnscaledTime();
-    if (now + EnhanceVisitSeconds < nextVisit)
-    {
-        nextVisit = 0;  // another run in this process started its clock again
-    }
-    if (now < nextVisit || board == nullptr || !Shows(board->Comps.mBtnEnhance) || !Shows(board->Comps.mTransEnhanceBg))
+    if (!visit.Due(now) || board == nullptr || !Shows(board->Comps.mBtnEnhance) || !Shows(board->Comps.mTransEnhanceBg))
     {
         return false;
     }
     target.Node = &board->Comps.mBtnEnhance->GetGameObject();
-    target.OnTapped = [now] { nextVisit = now + EnhanceVisitSeconds; };
+    target.OnTapped = [now] { visit.Landed(now); };
     return true;
 }
 

@@ -190,15 +190,10 @@ bool FindOpenHero(const UIWindow* window, MoveNodes&, MoveTarget& target)
 {
     // The hero tab is looked into at most once a minute of game time: work the hub's pages cannot
     // reach yet (a locked tab, a page still covered) does not pull the player back at once.
-    constexpr double RevisitSeconds = 60;
-    static double nextVisit = 0;
+    static Revisit visit{60};
     const double now = Platform::Time::UnscaledTime();
-    if (now + RevisitSeconds < nextVisit)
-    {
-        nextVisit = 0;  // another run in this process started its clock again
-    }
     const auto* bar = dynamic_cast<const UI::UIMainTab*>(window);
-    if (now < nextVisit || bar == nullptr || !UI::UniWindowHelper::HasWindow("Ostrand.UI.UIMain") ||
+    if (!visit.Due(now) || bar == nullptr || !UI::UniWindowHelper::HasWindow("Ostrand.UI.UIMain") ||
         UI::UniWindowHelper::HasWindow<UI::UISlimeTab>() || UI::UniWindowHelper::HasWindow<UI::UISkills>() ||
         UI::UniWindowHelper::HasWindow<UI::UIEquipment>() || UI::UniWindowHelper::HasWindow<UI::UIShop>() ||
         !PageWork())
@@ -211,7 +206,7 @@ bool FindOpenHero(const UIWindow* window, MoveNodes&, MoveTarget& target)
         return false;
     }
     target.Node = ShownNode(cells[UI::UIMainTab::Tab_Slime].mBtnTab);
-    target.OnTapped = [now] { nextVisit = now + RevisitSeconds; };
+    target.OnTapped = [now] { visit.Landed(now); };
     return target.Node != nullptr;
 }
 
