@@ -6,6 +6,12 @@ if(OSTRAND_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${OSTRAND_CCACHE})
 endif()
 
+# Thin archives: the libraries point at their objects instead of holding a second copy of them.
+set(CMAKE_C_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_C_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+
 option(OSTRAND_WERROR "Treat warnings as errors (CI builds)" ON)
 
 add_library(ostrand_options INTERFACE)
@@ -28,6 +34,9 @@ endif()
 if(OSTRAND_SANITIZE)
   target_compile_options(ostrand_options INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # Line tables are all a sanitizer report needs; full debug info made every test binary
+  # about a gigabyte and filled the disk of a CI machine.
+  target_compile_options(ostrand_options INTERFACE -g1)
   # Stack-use-after-return is caught only with fake stacks, which the test run switches on.
   target_link_options(ostrand_options INTERFACE -fsanitize=address,undefined)
 endif()
