@@ -61,7 +61,7 @@ void GameObject::Attach(std::unique_ptr<Component> component)
 {
     Component& c = *component;
     m_Components.push_back(std::move(component));
-    m_Lookup.clear();
+    ForgetLookups();
     if (m_ActiveInHierarchy)
     {
         c.m_Awoken = true;
@@ -154,7 +154,7 @@ void GameObject::DestroyComponentNow(Component& component)
     if (it == m_Components.end() || component.m_Destroying)
         return;
     component.m_Destroying = true;
-    m_Lookup.clear();
+    ForgetLookups();
     component.OnHierarchyActiveChanged(false);
     if (component.m_Awoken)
         component.OnDestroy();
@@ -162,7 +162,7 @@ void GameObject::DestroyComponentNow(Component& component)
     it = std::find_if(m_Components.begin(), m_Components.end(), [&](const auto& c) { return c.get() == &component; });
     if (it != m_Components.end())
         m_Components.erase(it);
-    m_Lookup.clear();
+    ForgetLookups();
 }
 
 void GameObject::DestroyImmediate(GameObject* object)
@@ -180,7 +180,7 @@ void GameObject::DestroyImmediate(GameObject* object)
         if (c.m_Destroying)
             continue;
         c.m_Destroying = true;
-        object->m_Lookup.clear();
+        object->ForgetLookups();
         c.OnHierarchyActiveChanged(false);
         if (c.m_Awoken)
             c.OnDestroy();

@@ -3,6 +3,8 @@
 #include "platform/Component.h"
 #include "platform/Object.h"
 
+#include <array>
+#include <cstdint>
 #include <cassert>
 #include <memory>
 #include <string>
@@ -102,9 +104,9 @@ public:
     T* GetComponent() const
     {
         const std::type_info* key = &typeid(T);
-        for (const auto& [type, found] : m_Lookup)
-            if (type == key)
-                return static_cast<T*>(found);
+        for (int i = 0; i < m_LookupCount; ++i)
+            if (m_Lookup[i].first == key)
+                return static_cast<T*>(m_Lookup[i].second);
         T* result = nullptr;
         for (const auto& c : m_Components)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->m_Destroying)
@@ -112,7 +114,7 @@ public:
                 result = t;
                 break;
             }
-        m_Lookup.emplace_back(key, result);
+        Remember(key, result);
         return result;
     }
     template <class T>
@@ -211,7 +213,20 @@ private:
     bool m_Destroying = false;
     Transform* m_Transform = nullptr;
     std::vector<std::unique_ptr<Component>> m_Components;  // [0] is the transform
-    mutable std::vector<std::pair<const std::type_info*, void*>> m_Lookup;  // GetComponent answers
+    // GetComponent answers, a few slots inside the object so that a new object's first questions
+    // allocate nothing; when full, the oldest answer makes room (it is only asked again).
+    static constexpr int LookupSlots = 6;
+    void Remember(const std::type_info* key, void* found) const
+    {
+        const int slot = m_LookupCount < LookupSlots ? m_LookupCount++ : m_LookupNext;
+        m_Lookup[slot] = {key, found};
+        if (m_LookupCount == LookupSlots && slot == m_LookupNext)
+            m_LookupNext = static_cast<std::uint8_t>((m_LookupNext + 1) % LookupSlots);
+    }
+    void ForgetLookups() const { m_LookupCount = m_LookupNext = 0; }
+    mutable std::array<std::pair<const std::type_info*, void*>, LookupSlots> m_Lookup{};
+    mutable std::uint8_t m_LookupCount = 0;
+    mutable std::uint8_t m_LookupNext = 0;
 };
 
 }  // namespace Ostrand::Platform

@@ -21,6 +21,15 @@ class InplaceFunction<R(Args...), Capacity>
     static_assert(Capacity >= sizeof(void*), "the buffer holds at least the heap fallback's pointer");
 
     template <class F>
+    struct IsStdFunction : std::false_type
+    {
+    };
+    template <class S>
+    struct IsStdFunction<std::function<S>> : std::true_type
+    {
+    };
+
+    template <class F>
     static constexpr bool Accepts = !std::is_same_v<std::remove_cvref_t<F>, InplaceFunction> &&
                                     std::is_invocable_r_v<R, std::decay_t<F>&, Args...>;
 
@@ -131,6 +140,13 @@ private:
             if (callable == nullptr)
             {
                 return;  // stays empty, as std::function does
+            }
+        }
+        else if constexpr (IsStdFunction<D>::value)
+        {
+            if (!callable)
+            {
+                return;  // an empty std::function makes an empty function, not one that throws
             }
         }
         if constexpr (sizeof(D) <= Capacity && alignof(D) <= alignof(std::max_align_t) &&

@@ -86,7 +86,8 @@ TEST(InplaceFunctionTest, EmptyFunctionsThrowWhenCalled)
 {
     Function none;
     Function nullPointer = static_cast<int (*)(int)>(nullptr);
-    for (Function* f : {&none, &nullPointer})
+    Function emptyStd = std::function<int(int)>();
+    for (Function* f : {&none, &nullPointer, &emptyStd})
     {
         EXPECT_FALSE(*f);
         EXPECT_THROW((*f)(1), std::bad_function_call);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/InplaceFunction.h"
+
 #include "platform/Vector.h"
 #include "platform/tween/Tween.h"
 
@@ -13,8 +15,8 @@ namespace Ostrand::Platform
 class ShapeTween : public Tween
 {
 public:
-    using Getter = std::function<Vector3()>;
-    using Setter = std::function<void(const Vector3&)>;
+    using Getter = InplaceFunction<Vector3()>;
+    using Setter = InplaceFunction<void(const Vector3&)>;
 
     const Vector3& StartValue() const { return m_Start; }
 

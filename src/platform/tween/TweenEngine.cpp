@@ -105,14 +105,14 @@ public:
 
 TweenHandle TweenEngine::DelayedCall(double delay, Tween::Callback callback, bool ignoreTimeScale)
 {
-    auto tween = std::make_shared<Wait>(delay);
+    auto tween = std::allocate_shared<Wait>(PoolAllocator<Wait>(), delay);
     tween->OnStepComplete(std::move(callback)).SetIgnoreTimeScale(ignoreTimeScale);
     return Add(tween);
 }
 
 SequenceHandle TweenEngine::NewSequence()
 {
-    auto sequence = std::make_shared<Sequence>();
+    auto sequence = std::allocate_shared<Sequence>(PoolAllocator<Sequence>());
     Add(sequence);
     return sequence;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/BlockPool.h"
 #include "platform/Random.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tweener.h"
@@ -36,7 +37,8 @@ public:
     TweenerHandle<T> To(typename Tweener<T>::Getter getter, typename Tweener<T>::Setter setter, const T& end,
                         double duration)
     {
-        auto tween = std::make_shared<Tweener<T>>(std::move(getter), std::move(setter), end, duration);
+        auto tween = std::allocate_shared<Tweener<T>>(PoolAllocator<Tweener<T>>(), std::move(getter), std::move(setter),
+                                                      end, duration);
         Add(tween);
         return tween;
     }

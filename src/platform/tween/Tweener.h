@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Color.h"
+#include "platform/InplaceFunction.h"
 #include "platform/tween/Tween.h"
 
 #include <cmath>
@@ -48,8 +49,10 @@ template <class T>
 class Tweener : public Tween
 {
 public:
-    using Getter = std::function<T()>;
-    using Setter = std::function<void(const T&)>;
+    // Kept inside the tween: a getter and setter bound to a component fit, so making a tween
+    // allocates only its own (pooled) block.
+    using Getter = InplaceFunction<T()>;
+    using Setter = InplaceFunction<void(const T&)>;
 
     Tweener(Getter getter, Setter setter, T end, double duration)
         : Tween(duration),

@@ -16,7 +16,7 @@ std::shared_ptr<Shape> BindShape(C& component, Get get, Set set, Args&&... args)
     return BindWith<Shape, Vector3>(
         component, get, set,
         [&](auto getter, auto setter)
-        { return std::make_shared<Shape>(getter, setter, std::forward<Args>(args)...); });
+        { return std::allocate_shared<Shape>(PoolAllocator<Shape>(), getter, setter, std::forward<Args>(args)...); });
 }
 
 std::shared_ptr<RotateTween> BindRotate(Transform& transform, float angle, double duration, RotateMode mode,
@@ -31,7 +31,7 @@ std::shared_ptr<RotateTween> BindRotate(Transform& transform, float angle, doubl
             world ? t.SetEulerAngles(euler) : t.SetLocalEulerAngles(euler);
         },
         [&](auto getter, auto setter)
-        { return std::make_shared<RotateTween>(getter, setter, angle, duration, mode); });
+        { return std::allocate_shared<RotateTween>(PoolAllocator<RotateTween>(), getter, setter, angle, duration, mode); });
 }
 
 // One axis of the local position; the others stay as they are at each step.

@@ -123,6 +123,41 @@ TEST_F(SceneFixture, ComponentsAreFoundByTypeAndBaseType)
     EXPECT_EQ(go.GetComponentsInChildren<Transform>(true).size(), 2u);
 }
 
+// Kinds enough to overflow the object's remembered answers.
+template <int N>
+class Kind : public Component
+{
+    OSTRAND_COMPONENT(Kind)
+};
+
+TEST_F(SceneFixture, LookupsStayRightPastTheRememberedAnswersAndAcrossChanges)
+{
+    GameObject& go = GameObject::Create("node");
+    go.AddComponent<Kind<0>>();
+    go.AddComponent<Kind<2>>();
+    go.AddComponent<Kind<4>>();
+    go.AddComponent<Kind<6>>();
+    auto ask = [&go]
+    {
+        return std::vector<bool>{go.GetComponent<Kind<0>>() != nullptr, go.GetComponent<Kind<1>>() != nullptr,
+                                 go.GetComponent<Kind<2>>() != nullptr, go.GetComponent<Kind<3>>() != nullptr,
+                                 go.GetComponent<Kind<4>>() != nullptr, go.GetComponent<Kind<5>>() != nullptr,
+                                 go.GetComponent<Kind<6>>() != nullptr, go.GetComponent<Kind<7>>() != nullptr,
+                                 go.GetComponent<Marker>() != nullptr};
+    };
+    const std::vector<bool> first{true, false, true, false, true, false, true, false, false};
+    EXPECT_EQ(ask(), first);
+    EXPECT_EQ(ask(), first);  // answered partly from memory, partly by a new search
+
+    go.AddComponent<Kind<1>>();  // a remembered "none" must not stand
+    EXPECT_TRUE(go.GetComponent<Kind<1>>() != nullptr);
+    GameObject::Destroy(go.GetComponent<Kind<4>>());
+    scene.FlushDestroyed();
+    const std::vector<bool> changed{true, true, true, false, false, false, true, false, false};
+    EXPECT_EQ(ask(), changed);
+    EXPECT_EQ(ask(), changed);
+}
+
 TEST_F(SceneFixture, DestructionWaitsForTheEndOfTheFrame)
 {
     GameObject& parent = GameObject::Create("parent");
