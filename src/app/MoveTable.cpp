@@ -50,6 +50,7 @@
 #include "moves/SecretShopMoves.h"
 #include "moves/HeroMoves.h"
 #include "moves/GuideMoves.h"
+#include "moves/TaskMailMoves.h"
 
 namespace Ostrand::App
 {
@@ -1257,6 +1258,20 @@ constexpr PlayerMove Moves[] = {
     {"UISecretShop", "close_secret_shop", &FindIdleShopPopupClose},
     {"UIFirstCharge", "close_first_charge", &FindIdleShopPopupClose},
     {"UIChapterGift", "close_chapter_gift", &FindIdleShopPopupClose},
+    {"UIMain", "open_daily_tasks", &TaskMail::FindOpenDailyTasks},
+    {"UIPictorialBookTab", "book_hub_tasks", &TaskMail::FindBookHubTasks},
+    {"UITaskDay", "claim_daily_task", &TaskMail::FindClaimTask},
+    {"UITaskDay", "close_daily_tasks", &TaskMail::FindCloseTasks},
+    {"UIMineGame", "open_mine_tasks", &TaskMail::FindOpenMineTasks},
+    {"UITaskDayMine", "claim_mine_task", &TaskMail::FindClaimTask},
+    {"UITaskDayMine", "close_mine_tasks", &TaskMail::FindCloseTasks},
+    {"UIMain", "open_mail", &TaskMail::FindOpenMail},
+    {"UIMail", "read_mail", &TaskMail::FindReadMail},
+    {"UIMailDetail", "claim_mail_detail", &TaskMail::FindDetailClaim},
+    {"UIMail", "take_mail", &TaskMail::FindTakeMail},
+    {"UIMail", "claim_all_mail", &TaskMail::FindClaimAllMail},
+    {"UIMail", "delete_read_mail", &TaskMail::FindDeleteReadMail},
+    {"UIMail", "close_mail", &TaskMail::FindCloseMail},
     {AnyPopup, "close", &FindClose},
 };
 
