@@ -47,6 +47,7 @@
 #include "core/unlock/SystemUnLockMgr.h"
 #include "ui/shop/UIShopGet.h"
 #include "ui/shop/UITurntable.h"
+#include "moves/RankingMoves.h"
 #include "moves/SecretShopMoves.h"
 #include "moves/HeroMoves.h"
 #include "moves/GuideMoves.h"
@@ -1257,6 +1258,13 @@ constexpr PlayerMove Moves[] = {
     {"UISecretShop", "close_secret_shop", &FindIdleShopPopupClose},
     {"UIFirstCharge", "close_first_charge", &FindIdleShopPopupClose},
     {"UIChapterGift", "close_chapter_gift", &FindIdleShopPopupClose},
+    {"UIMainTab", "open_menu_ranking", &Ranking::FindOpenMenuForRanking},
+    {"UIMenu", "open_progress_ranking", &Ranking::FindOpenProgressRanking},
+    {"UIProgressRanking", "progress_ranking_card", &Ranking::FindProgressCard},
+    {"UIProgressRanking", "progress_ranking_kind", &Ranking::FindProgressKind},
+    {"UIProgressRanking", "progress_ranking_close", &Ranking::FindCloseProgressRanking},
+    {"UIMainTab", "open_top_ranking", &Ranking::FindOpenTopRanking},
+    {"UITopRanking", "ranking_score_task", &Ranking::FindScoreTask},
     {AnyPopup, "close", &FindClose},
 };
 
