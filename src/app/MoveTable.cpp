@@ -47,6 +47,7 @@
 #include "core/unlock/SystemUnLockMgr.h"
 #include "ui/shop/UIShopGet.h"
 #include "ui/shop/UITurntable.h"
+#include "moves/RankingMoves.h"
 #include "moves/SecretShopMoves.h"
 #include "moves/HeroMoves.h"
 #include "moves/GuideMoves.h"
@@ -1272,6 +1273,13 @@ constexpr PlayerMove Moves[] = {
     {"UIMail", "claim_all_mail", &TaskMail::FindClaimAllMail},
     {"UIMail", "delete_read_mail", &TaskMail::FindDeleteReadMail},
     {"UIMail", "close_mail", &TaskMail::FindCloseMail},
+    {"UIMainTab", "open_menu_ranking", &Ranking::FindOpenMenuForRanking},
+    {"UIMenu", "open_progress_ranking", &Ranking::FindOpenProgressRanking},
+    {"UIProgressRanking", "progress_ranking_card", &Ranking::FindProgressCard},
+    {"UIProgressRanking", "progress_ranking_kind", &Ranking::FindProgressKind},
+    {"UIProgressRanking", "progress_ranking_close", &Ranking::FindCloseProgressRanking},
+    {"UIMainTab", "open_top_ranking", &Ranking::FindOpenTopRanking},
+    {"UITopRanking", "ranking_score_task", &Ranking::FindScoreTask},
     {AnyPopup, "close", &FindClose},
 };
 

@@ -306,6 +306,12 @@ Platform::Task<void> DataMgrRanking::CheckSettleRankings()
     }
 }
 
+bool DataMgrRanking::IsProgressRanking(int type)
+{
+    return type >= static_cast<int>(RankActivity::ProgressMainStage) &&
+           type <= static_cast<int>(RankActivity::ProgressTraitStage);
+}
+
 bool DataMgrRanking::IsLoopTopRanking(int type) const
 {
     const Cfg::Global::CfgCommon* common = Common();
@@ -342,11 +348,22 @@ void DataMgrRanking::OnRankingMgrHandleMessage(const SystemUnLockChange& message
 
 void DataMgrRanking::OnRankingMgrHandleMessage(const RankingScoreHandleEvent& message)
 {
+    const int type = static_cast<int>(message.Type);
+    // The progress boards stand all the time: their totals go up whether or not an event lists them.
+    if (IsProgressRanking(type) && message.FinalScore != 0 && Unlocked(SystemUnLockType::Ranking))
+    {
+        std::uint64_t& sent = progressRankingScores[type];
+        if (message.FinalScore > sent)
+        {
+            sent = message.FinalScore;
+            std::uint64_t& waiting = updatedRankingScores[type];
+            waiting = std::max(waiting, message.FinalScore);
+        }
+    }
     if (!rankingInfos)
     {
         return;
     }
-    const int type = static_cast<int>(message.Type);
     for (RankingInfo& info : *rankingInfos)
     {
         if (info.Type != type || !IsUnlockedRankingType(type))
@@ -356,12 +373,12 @@ void DataMgrRanking::OnRankingMgrHandleMessage(const RankingScoreHandleEvent& me
         if (message.DeltaScore != 0)
         {
             info.RankScore += message.DeltaScore;
-            updatedRankingScores[type] = info.RankScore;
+            updatedRankingScores[type] = std::max(updatedRankingScores[type], info.RankScore);
         }
         if (message.FinalScore != 0 && info.RankScore < message.FinalScore)
         {
             info.RankScore = message.FinalScore;
-            updatedRankingScores[type] = info.RankScore;
+            updatedRankingScores[type] = std::max(updatedRankingScores[type], info.RankScore);
         }
     }
 }

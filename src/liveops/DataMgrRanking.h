@@ -78,6 +78,8 @@ public:
     Platform::Task<void> CheckSettleRankings();
 
     bool IsUnlockedRankingType(int type) const;
+    // The seven standing boards of player progress (main stage to trait dungeon).
+    static bool IsProgressRanking(int type);
     bool IsLoopTopRanking(int type) const;
     bool IsOnceTopRanking(int type) const;
 
@@ -104,6 +106,8 @@ public:
 
     std::optional<std::vector<RankingInfo>> rankingInfos;
     std::map<int, std::uint64_t> updatedRankingScores;
+    // The highest progress total put into the waiting map this session, by kind.
+    std::map<int, std::uint64_t> progressRankingScores;
     std::optional<Platform::Timer> updateRankingTimer;
     std::optional<Platform::Timer> updateRankingScoreTimer;
 

@@ -3,6 +3,8 @@
 #include "ServerFixture.h"
 
 #include "GameServer.h"
+#include "core/record/AccountData.h"
+#include "core/record/RecordJson.h"
 
 #include <sqlite3.h>
 
@@ -259,6 +261,69 @@ TEST_F(ServerRankingTest, AStartShiftRunsTheClockAheadAndTheAdminShiftAddsToIt)
     EXPECT_GE(ahead, now + 86400);
     EXPECT_LE(ahead, now + 86400 + 60) << "a day, not more";
     EXPECT_EQ(ShiftClock(3600), ahead + 3600);
+}
+
+// The progress kinds no event lists stand: scores are kept and ranked at any time, never settled;
+// every row, the own row and a settlement's row carry the player as the account last uploaded it.
+TEST_F(ServerRankingTest, ProgressBoardsStandAndTheirRowsCarryTheUploadedPlayer)
+{
+    const auto loginA = Login("device-a", "");
+    const auto loginB = Login("device-b", "");
+    ASSERT_TRUE(loginA && loginB);
+    AccountData record;
+    record.UId = loginA->uid();
+    record.NickName = "<color=red>Nia</color>";
+    record.LeaderId = 3;
+    record.Power = "12.5K";
+    record.PlayerDecoData->UsingHeadId = 5301;
+    record.PlayerDecoData->UsingHeadBoxId = 5402;
+    record.PlayerDecoData->UsingPlayerTitleId = 5503;
+    ASSERT_EQ(Exchange(UploadPacket(loginA->token(), RecordJson::ToJson(record))).error(), ProtoBuf::ErrorCode_None);
+    const auto details = [&](const std::string& token, int kind)
+    {
+        ProtoBuf::C2SGetRankingDetails ask;
+        ask.set_type(kind);
+        const auto reply = Exchange(Packet(ProtoBuf::Msg_C2S_GetRankingDetails, ask, token));
+        EXPECT_EQ(reply.error(), ProtoBuf::ErrorCode_None) << kind;
+        ProtoBuf::S2CGetRankingDetails out;
+        out.ParseFromString(reply.data());
+        return out;
+    };
+    for (int kind : {2, 4, 5, 6, 7})
+    {
+        ASSERT_EQ(Upload(loginA->token(), kind, 40), ProtoBuf::ErrorCode_None) << kind;
+        ASSERT_EQ(Upload(loginB->token(), kind, 30), ProtoBuf::ErrorCode_None) << kind;
+        const auto seen = details(loginB->token(), kind);
+        ASSERT_EQ(seen.rankingdatas_size(), 2) << kind;
+        const ProtoBuf::PlayerBaseData& top = seen.rankingdatas(0).basedata();
+        EXPECT_EQ(top.uid(), loginA->uid());
+        EXPECT_EQ(top.nickname(), "Nia") << "markup is taken out";
+        EXPECT_EQ(top.headid(), 5301);
+        EXPECT_EQ(top.headbox(), 5402);
+        EXPECT_EQ(top.playertitle(), 5503);
+        EXPECT_EQ(top.leaderid(), 3);
+        EXPECT_EQ(top.power(), "12.5K");
+        // An account that never uploaded shows by its id only.
+        EXPECT_EQ(seen.rankingdatas(1).basedata().uid(), loginB->uid());
+        EXPECT_TRUE(seen.rankingdatas(1).basedata().nickname().empty());
+        EXPECT_EQ(seen.userrankingdata().ranknum(), 2);
+        EXPECT_EQ(details(loginA->token(), kind).userrankingdata().basedata().nickname(), "Nia");
+        // Never listed among the events and never settled.
+        EXPECT_EQ(Board(Boards(loginA->token()), kind), nullptr);
+        EXPECT_EQ(Settle(loginA->token(), kind).error(), ProtoBuf::ErrorCode_Param_Error);
+    }
+    // Far past every event's end the standing boards still take scores.
+    ShiftClock(100 * Round);
+    EXPECT_EQ(Upload(loginB->token(), 2, 50), ProtoBuf::ErrorCode_None);
+    EXPECT_EQ(details(loginA->token(), 2).rankingdatas(0).basedata().uid(), loginB->uid());
+    // A settlement's own row carries the player too.
+    ASSERT_EQ(Upload(loginA->token(), Loop, 9), ProtoBuf::ErrorCode_None);
+    ShiftClock(Round);
+    const auto settled = Settle(loginA->token(), Loop);
+    ASSERT_EQ(settled.error(), ProtoBuf::ErrorCode_None);
+    ProtoBuf::S2CSettleRanking answer;
+    ASSERT_TRUE(answer.ParseFromString(settled.data()));
+    EXPECT_EQ(answer.userrankingdata().basedata().nickname(), "Nia");
 }
 
 }  // namespace

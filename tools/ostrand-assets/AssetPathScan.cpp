@@ -13,6 +13,8 @@
 #include "ui/shell/UIMainTab.h"
 #include "ui/shop/UIPassCardLeaderInfo.h"
 #include "ui/shop/UIShop.h"
+#include "ui/events/UIProgressRanking.h"
+#include "ui/events/UITopRanking.h"
 #include "ui/shop/UIChapterGift.h"
 #include "ui/shop/UISecretShop.h"
 
@@ -118,6 +120,10 @@ std::set<std::string> NamedAssetPaths(Cfg::Tables& tables)
     paths.insert(UI::UISecretShop::ITEM_TOTAL_DAY_PATH);
     paths.insert(UI::UIChapterGift::ITEM_TAB_PATH);
     paths.insert(UI::UIChapterGift::ITEM_REWARD_PATH);
+    paths.insert(UI::UITopRanking::ITEM_PATH);
+    paths.insert(UI::UIProgressRanking::ITEM_PATH);
+    for (const std::string& path : UI::UIProgressRanking::TopBgPaths())
+        paths.insert(path);
     for (const auto& member : Cfg::EnumTraits<Cfg::Quality>::Members)
         paths.insert(UI::UIPassCardLeaderInfo::QualityPath(member.Value));
     paths.insert(Game::BattlePrefabPath);

@@ -14,11 +14,15 @@ namespace Ostrand::Server
 
 class GameServer;
 
-// The ranking kinds the package's common table lists; a kind in both lists is a loop kind.
+// The ranking kinds the package's common table lists; a kind in both lists is a loop kind. The
+// seven progress kinds that neither list names are standing boards: one round, no end, no
+// settlement (a listed one is the event's board).
 struct RankingKinds
 {
     std::vector<std::int32_t> Once;
     std::vector<std::int32_t> Loop;
+
+    static bool IsProgress(std::int32_t kind);
 
     bool IsLoop(std::int32_t kind) const;
     bool IsOnce(std::int32_t kind) const;

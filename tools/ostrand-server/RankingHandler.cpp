@@ -13,6 +13,7 @@
 #include "LiveOpsHandlers.h"
 #include "ServerLog.h"
 #include "ShopCatalog.h"
+#include "UserInfoHandler.h"
 #include "config/TableMgr.h"
 #include "config/global/CfgCommon.h"
 
@@ -60,7 +61,10 @@ private:
         bool Once = true;
     };
 
-    bool Known(std::int32_t kind) const { return m_Kinds.IsLoop(kind) || m_Kinds.IsOnce(kind); }
+    bool Known(std::int32_t kind) const
+    {
+        return RankingKinds::IsProgress(kind) || m_Kinds.IsLoop(kind) || m_Kinds.IsOnce(kind);
+    }
     std::int64_t RoundAt(std::int64_t now) const
     {
         const std::int64_t open = m_Server.OpenTime();
@@ -73,6 +77,11 @@ private:
         if (m_Kinds.IsLoop(kind))
         {
             return RoundAt(now);
+        }
+        // A progress kind no event lists is a standing board: one round that never ends.
+        if (!m_Kinds.IsOnce(kind) && RankingKinds::IsProgress(kind))
+        {
+            return 0;
         }
         return now < EndOf(0) ? std::optional<std::int64_t>(0) : std::nullopt;
     }
@@ -125,9 +134,10 @@ private:
             }
         }
     }
-    static void FillRow(const ServerStore::RankingRow& row, ProtoBuf::RankingData& data)
+    // A row with the player as the account last uploaded itself; only the id without a record.
+    void FillRow(const ServerStore::RankingRow& row, ProtoBuf::RankingData& data)
     {
-        data.mutable_basedata()->set_uid(row.UId);
+        FillPlayerBaseData(m_Server.Store(), row.UId, *data.mutable_basedata());
         data.set_ranknum(row.Rank);
         data.set_rankscore(row.Score);
     }
@@ -245,6 +255,12 @@ void Rankings::OnSettle(const ProtoBuf::C2SPacket& request, Account& account, Pr
 }
 
 }  // namespace
+
+bool RankingKinds::IsProgress(std::int32_t kind)
+{
+    return kind >= static_cast<std::int32_t>(Cfg::RankActivity::ProgressMainStage) &&
+           kind <= static_cast<std::int32_t>(Cfg::RankActivity::ProgressTraitStage);
+}
 
 bool RankingKinds::IsLoop(std::int32_t kind) const
 {

@@ -58,9 +58,8 @@ std::string CleanText(std::string_view text, std::size_t limit)
     return out;
 }
 
-void Fill(const Game::AccountData& record, std::int32_t uid, ProtoBuf::S2CGetUserInfo& card)
+void FillBase(const Game::AccountData& record, std::int32_t uid, ProtoBuf::PlayerBaseData& base)
 {
-    ProtoBuf::PlayerBaseData& base = *card.mutable_basedata();
     base.set_uid(uid);
     base.set_nickname(CleanText(record.NickName, MaxNameCharacters));
     if (record.PlayerDecoData)
@@ -72,6 +71,11 @@ void Fill(const Game::AccountData& record, std::int32_t uid, ProtoBuf::S2CGetUse
     base.set_leaderid(record.LeaderId);
     base.set_power(CleanText(record.Power, MaxValueCharacters));
     base.set_region(CleanText(record.Region, MaxRegionCharacters));
+}
+
+void Fill(const Game::AccountData& record, std::int32_t uid, ProtoBuf::S2CGetUserInfo& card)
+{
+    FillBase(record, uid, *card.mutable_basedata());
     auto& stats = *card.mutable_stats();
     for (const auto& [type, text] : record.StatsStrs)
     {
@@ -149,6 +153,25 @@ void OnGetUserInfo(GameServer& server, const ProtoBuf::C2SPacket& request, Proto
 }
 
 }  // namespace
+
+bool FillPlayerBaseData(ServerStore& store, std::int32_t uid, ProtoBuf::PlayerBaseData& base)
+{
+    base.set_uid(uid);
+    const std::optional<Account> account = uid > 0 ? store.FindByUid(uid) : std::nullopt;
+    if (!account || account->Record.empty())
+    {
+        return false;
+    }
+    Game::AccountData record;
+    std::string error;
+    if (!Game::RecordJson::TryFromJson(account->Record, record, &error))
+    {
+        LogLine("player data of account " + std::to_string(uid) + ": its record does not read: " + error.substr(0, 200));
+        return false;
+    }
+    FillBase(record, uid, base);
+    return true;
+}
 
 void AddUserInfoHandler(GameServer& server)
 {
