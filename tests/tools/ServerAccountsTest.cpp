@@ -287,7 +287,7 @@ TEST_F(ServerAccountsTest, ACredentialOfTheDevicesCharacterOpensItsCharacterOnAn
     };
     // Server 2: a character of its own, made once and found again.
     const auto second = onServer("device-a", first->auth(), 2);
-    ASSERT_TRUE(second);
+    ASSERT_TRUE(second) << m_Server->Output();
     EXPECT_NE(second->uid(), first->uid());
     EXPECT_EQ(second->serverid(), 2);
     const auto again = onServer("device-a", first->auth(), 2);

@@ -307,7 +307,8 @@ void GameServer::OnLogin(const ProtoBuf::C2SPacket& request, ProtoBuf::S2CPacket
         {
             for (const Account& mine : m_Store.AccountsOfDevice(login.deviceuid()))
             {
-                deviceProven = deviceProven || (!mine.Auth.empty() && mine.Auth == login.auth());
+                const std::optional<Account> owner = m_Store.FindByAuth(login.auth(), mine.ServerId);
+                deviceProven = deviceProven || (owner && owner->UId == mine.UId);
             }
             if (deviceProven)
             {
