@@ -84,8 +84,7 @@ bool FindOpenMenu(const UIWindow* window, MoveNodes&, MoveTarget& target)
 {
     const UI::UIMain* main = UI::UniWindowHelper::GetWindow<UI::UIMain>();
     if (g_Step != Step::OpenMenu || dynamic_cast<const UI::UIMainTab*>(window) == nullptr || main == nullptr ||
-        !main->Visible() || Time::UnscaledTime() < StartAfterSeconds ||
-        UI::UniWindowHelper::HasWindow("Ostrand.UI.UIGuide") || !Shows(main->Comps.mBtnMenu))
+        !main->Visible() || Time::UnscaledTime() < StartAfterSeconds || !Shows(main->Comps.mBtnMenu))
     {
         return false;
     }
