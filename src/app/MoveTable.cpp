@@ -49,6 +49,7 @@
 #include "ui/shop/UITurntable.h"
 #include "moves/RankingMoves.h"
 #include "moves/SecretShopMoves.h"
+#include "moves/SettingsMoves.h"
 #include "moves/HeroMoves.h"
 #include "moves/GuideMoves.h"
 #include "moves/TaskMailMoves.h"
@@ -1280,6 +1281,20 @@ constexpr PlayerMove Moves[] = {
     {"UIProgressRanking", "progress_ranking_close", &Ranking::FindCloseProgressRanking},
     {"UIMainTab", "open_top_ranking", &Ranking::FindOpenTopRanking},
     {"UITopRanking", "ranking_score_task", &Ranking::FindScoreTask},
+    {"UIMainTab", "open_menu_settings", &Settings::FindOpenMenu},
+    {"UIMenu", "open_settings", &Settings::FindOpenSettings},
+    {"UISetting", "settings_own_card", &Settings::FindOwnCard},
+    {"UISetting", "settings_rename", &Settings::FindRename},
+    {"UISetting", "settings_rename_confirm", &Settings::FindRenameConfirm},
+    {"UISetting", "settings_copy_id", &Settings::FindCopyId},
+    {"UISetting", "settings_tab", &Settings::FindSettingsTab},
+    {"UISetting", "settings_vibration", &Settings::FindVibration},
+    {"UISetting", "settings_code_panel", &Settings::FindCodePanel},
+    {"UISetting", "settings_send_code", &Settings::FindSendCode},
+    {"UISetting", "settings_server_list", &Settings::FindServerList},
+    {"UISetting", "settings_close", &Settings::FindCloseSettings},
+    {"UIServerChoose", "server_tap_current", &Settings::FindCurrentServer},
+    {"UIServerChoose", "server_close", &Settings::FindCloseServers},
     {AnyPopup, "close", &FindClose},
 };
 

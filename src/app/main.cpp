@@ -97,7 +97,7 @@ int main(int argc, char** argv)
     app.add_option(
            "--settings", settingsFile,
            "JSON settings file; keys: IsDevMode, CDN, PackageName, VersionFileName, PlayMode, DataDir, "
-           "PackageRoot, ResourcesRoot, GameServer, OpenIdService, Seed. Flags given as well win over the file")
+           "PackageRoot, ResourcesRoot, GameServer, OpenIdService, RegionService, Seed. Flags given as well win over the file")
         ->check(CLI::ExistingFile);
     auto* cdnOption = app.add_option("--cdn", cdn, "Root address of the content server (GlobalSetting.CDN)");
     auto* modeOption =
@@ -129,6 +129,9 @@ int main(int argc, char** argv)
     std::string openIdService;
     auto* openIdOption = app.add_option("--open-id-service", openIdService,
                                         "Endpoint of the open-id web service (scheme, host and port)");
+    std::string regionService;
+    auto* regionOption = app.add_option("--region-service", regionService,
+                                        "Address of the IP-region web service asked once for a new player");
     auto* packageOption =
         app.add_option("--package-root", packageRoot, "Directory holding the shipped package folder");
     auto* resourcesOption = app.add_option("--resources", resourcesRoot,
@@ -206,6 +209,10 @@ int main(int argc, char** argv)
     if (*openIdOption)
     {
         settings.OpenIdService = openIdService;
+    }
+    if (*regionOption)
+    {
+        settings.RegionService = regionService;
     }
     if (*packageOption)
     {

@@ -1,5 +1,7 @@
 #include "platform/Application.h"
 
+#include <utility>
+
 namespace Ostrand::Platform
 {
 namespace
@@ -13,6 +15,7 @@ struct ApplicationState
     bool multiTouch = true;
     bool quitRequested = false;
     int exitCode = 0;
+    std::string version;
 };
 
 ApplicationState& State()
@@ -74,6 +77,15 @@ int Application::ExitCode()
 {
     return State().exitCode;
 }
+const std::string& Application::Version()
+{
+    return State().version;
+}
+void Application::SetVersion(std::string version)
+{
+    State().version = std::move(version);
+}
+
 void Application::Reset()
 {
     State() = ApplicationState{};

@@ -34,6 +34,11 @@ public:
     static void Quit(int exitCode = 0);
     static bool IsQuitRequested();
     static int ExitCode();
+    // The application's version text as the build names it (shown by the settings); empty until
+    // the start-up sets it.
+    static const std::string& Version();
+    static void SetVersion(std::string version);
+
     // Forgets the settings and any quit request (a new run in the same process, tests).
     static void Reset();
 };

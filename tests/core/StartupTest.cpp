@@ -150,6 +150,17 @@ TEST_F(StartupTest, TheOpenIdServiceEndpointComesFromTheSettings)
     EXPECT_EQ(OpenIdSdkMgr::Instance()->Endpoint(), "https://id.example:8443/");
 }
 
+TEST_F(StartupTest, TheRegionServiceComesFromTheSettings)
+{
+    std::string error;
+    ASSERT_TRUE(m_Settings.Apply(*Platform::Json::Parse(R"({"RegionService": "http://127.0.0.1:9/region"})"), &error))
+        << error;
+    Boot::MakeFirstScene(m_Settings);
+    Step();
+    ASSERT_NE(Boot::Boot::Current(), nullptr);
+    EXPECT_EQ(Boot::Boot::Current()->Environment().RegionServiceUrl, "http://127.0.0.1:9/region");
+}
+
 TEST_F(StartupTest, SettingsFileEntriesAreCheckedBeforeAnyIsTaken)
 {
     struct Case

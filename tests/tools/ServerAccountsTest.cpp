@@ -267,5 +267,39 @@ TEST_F(ServerAccountsTest, DatabaseFilesWithLooserModesArePrivateOnceTheServerRu
     }
 }
 
+TEST_F(ServerAccountsTest, ACredentialOfTheDevicesCharacterOpensItsCharacterOnAnotherServer)
+{
+    Start();
+    const auto first = Login("device-a");
+    ASSERT_TRUE(first);
+    const auto onServer = [&](const std::string& device, const std::string& auth, int serverId)
+    {
+        ProtoBuf::C2SLogin login;
+        login.set_deviceuid(device);
+        login.set_version("1.0.0");
+        login.set_auth(auth);
+        login.set_serverid(serverId);
+        const auto reply = Exchange(Packet(ProtoBuf::Msg_C2S_Login, login, {}, {}));
+        ProtoBuf::S2CLogin answer;
+        return reply.error() == ProtoBuf::ErrorCode_None && answer.ParseFromString(reply.data())
+                   ? std::optional<ProtoBuf::LoginData>(answer.logindata())
+                   : std::nullopt;
+    };
+    // Server 2: a character of its own, made once and found again.
+    const auto second = onServer("device-a", first->auth(), 2);
+    ASSERT_TRUE(second) << m_Server->Output();
+    EXPECT_NE(second->uid(), first->uid());
+    EXPECT_EQ(second->serverid(), 2);
+    const auto again = onServer("device-a", first->auth(), 2);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->uid(), second->uid());
+    // Server 1 is still the first character; another device proves nothing with the credential.
+    const auto back = onServer("device-a", first->auth(), 1);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->uid(), first->uid());
+    EXPECT_FALSE(onServer("device-b", first->auth(), 2));
+    EXPECT_FALSE(onServer("device-a", "0123456789abcdef0123456789abcdef", 2));
+}
+
 }  // namespace
 }  // namespace Ostrand::Game::Testing

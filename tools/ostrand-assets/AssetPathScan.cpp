@@ -8,6 +8,7 @@
 #include "core/assets/AssetMgr.h"
 #include "core/assets/SpriteLoadHelper.h"
 #include "game/GameStates.h"
+#include "ui/events/UIServerChoose.h"
 #include "ui/shell/ItemFlyChestComps.h"
 #include "ui/shell/UIMain.h"
 #include "ui/shell/UIMainTab.h"
@@ -124,6 +125,8 @@ std::set<std::string> NamedAssetPaths(Cfg::Tables& tables)
     paths.insert(UI::UIProgressRanking::ITEM_PATH);
     for (const std::string& path : UI::UIProgressRanking::TopBgPaths())
         paths.insert(path);
+    paths.insert(UI::UIServerChoose::TypeCellPath);
+    paths.insert(UI::UIServerChoose::InfoCellPath);
     for (const auto& member : Cfg::EnumTraits<Cfg::Quality>::Members)
         paths.insert(UI::UIPassCardLeaderInfo::QualityPath(member.Value));
     paths.insert(Game::BattlePrefabPath);

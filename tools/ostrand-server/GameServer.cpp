@@ -298,9 +298,24 @@ void GameServer::OnLogin(const ProtoBuf::C2SPacket& request, ProtoBuf::S2CPacket
     bool resentCreation = false;
     if (!login.auth().empty())
     {
-        // A credential that names no account is refused rather than mapped to another one.
+        // A credential that names no account is refused rather than mapped to another one, except
+        // the credential of this device's character on another server: it proves the device, and the
+        // login goes to the device's character on the asked server, made on the first visit.
         account = m_Store.FindByAuth(login.auth(), serverId);
+        bool deviceProven = false;
         if (!account)
+        {
+            for (const Account& mine : m_Store.AccountsOfDevice(login.deviceuid()))
+            {
+                const std::optional<Account> owner = m_Store.FindByAuth(login.auth(), mine.ServerId);
+                deviceProven = deviceProven || (owner && owner->UId == mine.UId);
+            }
+            if (deviceProven)
+            {
+                account = m_Store.FindByDevice(login.deviceuid(), serverId);
+            }
+        }
+        if (!account && !deviceProven)
         {
             LogLine("login refused: the credential names no account of server " + std::to_string(serverId));
             reply.set_error(ProtoBuf::ErrorCode_Param_Error);

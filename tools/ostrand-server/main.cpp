@@ -7,12 +7,14 @@
 #include <unistd.h>
 #include <atomic>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <sstream>
 
 #include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
 
 #include "ContentServer.h"
 #include "GameServer.h"
@@ -103,6 +105,10 @@ int main(int argc, char** argv)
         ->capture_default_str();
     app.add_option("--codes", codesFile, "exchange-code file (JSON) read at start");
     app.add_option("--server-list", serverList, "servers the server list shows, e.g. 1,2,3:full")
+        ->capture_default_str();
+    std::string region = "Loopback";
+    app.add_option("--region", region,
+                   "the city the IP-region route /region answers (JSON {\"data\":{\"city\":...}}); empty: no route")
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
     if (*recordOption)
@@ -230,6 +236,18 @@ int main(int argc, char** argv)
         return 2;
     }
     Ostrand::Server::InstallServerList(game, std::move(servers));
+    // The region route answers a file written once at start, so GET serves it as any content.
+    const std::filesystem::path regionFile = std::filesystem::path(dataDir) / "region.json";
+    if (!region.empty())
+    {
+        std::ofstream out(regionFile, std::ios::binary | std::ios::trunc);
+        out << nlohmann::json{{"data", {{"city", region}}}}.dump();
+        if (!out)
+        {
+            std::cerr << "ostrand-server: cannot write " << regionFile.string() << "\n";
+            return 1;
+        }
+    }
 
     std::atomic<int> failuresLeft{failFirst};
     Ostrand::Server::HttpServer server(
@@ -244,6 +262,10 @@ int main(int argc, char** argv)
         },
         [&](const std::string& path) -> std::optional<std::filesystem::path>
         {
+            if (path == "/region" && !region.empty())
+            {
+                return regionFile;
+            }
             if (packageDir.empty())
             {
                 return std::nullopt;

@@ -75,6 +75,9 @@ void TbCommon::Check(TableChecks& checks)
                                      std::to_string(weaponEnhanceRows) + " rows");
     if (checks.FullSet() && common.MineTypes.empty())
         checks.Problem<TbCommon>(0, "MineTypes", "needs at least one depth entry");
+    // The server choice lists the servers in groups of this many.
+    if (common.ServiceNumLimit < 1)
+        checks.Problem<TbCommon>(0, "ServiceNumLimit", "must be at least 1, found " + std::to_string(common.ServiceNumLimit));
     if (common.MinePickaxRecTime <= 0)
         checks.Problem<TbCommon>(0, "MinePickaxRecTime", "must be a positive number of seconds");
     // A crystal feed climbs while the exp covers the next cost: a cost of 0 or less below the top

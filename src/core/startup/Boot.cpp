@@ -105,6 +105,7 @@ void Boot::Awake()
     else if (auto version = m_Assets->LoadBuiltinBytes(setting->VersionFileName))
     {
         setting->AppVersion = *version;
+        Platform::Application::SetVersion(*version);
     }
     else
     {

@@ -37,6 +37,7 @@ Platform::GameObject& MakeFirstScene(const StartupSettings& settings, Game::SdkM
     environment.Assets.CacheRoot = settings.DataDir / "packages";
     environment.GameServer = settings.GameServer;
     environment.OpenIdService = settings.OpenIdService;
+    environment.RegionServiceUrl = settings.RegionService;
     environment.SdkFactory = std::move(sdkFactory);
     boot.AddComponent<Boot>(std::move(environment)).PlayMode = settings.PlayMode;
     return boot;

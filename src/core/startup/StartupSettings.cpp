@@ -74,6 +74,7 @@ const std::map<std::string, std::pair<Setter, const char*>>& Setters()
         {"ResourcesRoot", {PathOf(&StartupSettings::ResourcesRoot), "a text"}},
         {"GameServer", {Text(&StartupSettings::GameServer), "a text"}},
         {"OpenIdService", {Text(&StartupSettings::OpenIdService), "a text"}},
+        {"RegionService", {Text(&StartupSettings::RegionService), "a text"}},
         {"Seed",
          {[](StartupSettings& s, const Json& v)
           {

@@ -33,6 +33,8 @@ struct StartupSettings
     std::string GameServer;
     // The open-id web service's endpoint (scheme, host and port); empty: no service.
     std::string OpenIdService;
+    // The IP-region web service (HTTP GET answering "data"."city"); empty: no lookup.
+    std::string RegionService;
     // Seeds the engine's random source; none takes one from the clock.
     std::optional<std::uint64_t> Seed;
 
