@@ -50,6 +50,7 @@
 #include "moves/SecretShopMoves.h"
 #include "moves/HeroMoves.h"
 #include "moves/GuideMoves.h"
+#include "moves/IdleMoves.h"
 
 namespace Ostrand::App
 {
@@ -1257,6 +1258,18 @@ constexpr PlayerMove Moves[] = {
     {"UISecretShop", "close_secret_shop", &FindIdleShopPopupClose},
     {"UIFirstCharge", "close_first_charge", &FindIdleShopPopupClose},
     {"UIChapterGift", "close_chapter_gift", &FindIdleShopPopupClose},
+    {"UIMainTab", "open_idle_reward", &Idle::FindOpenOffline},
+    {"UIOffline", "idle_extra_reward", &Idle::FindOfflineExtra},
+    {"UIOffline", "idle_claim", &Idle::FindOfflineClaim},
+    {"UIOfflineAd", "idle_extra_take", &Idle::FindOfflineAdReward},
+    {"UIOfflineAd", "idle_extra_close", &Idle::FindCloseOfflineAd},
+    {"UIMainTab", "open_blessings", &Idle::FindOpenAdBuffer},
+    {"UIAdBuffer", "blessing_free", &Idle::FindFreeBlessing},
+    {"UIAdBuffer", "blessing_buy_pack", &Idle::FindBuyBlessingPack},
+    {"UIAdBuffer", "blessing_gems", &Idle::FindGemBlessing},
+    {"UIAdBuffer", "blessing_vip", &Idle::FindOpenAdVip},
+    {"UIAdBuffer", "blessing_close", &Idle::FindCloseAdBuffer},
+    {"UIAdVip", "ad_vip_close", &Idle::FindCloseAdVip},
     {AnyPopup, "close", &FindClose},
 };
 
