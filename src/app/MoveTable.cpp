@@ -53,6 +53,7 @@
 #include "moves/HeroMoves.h"
 #include "moves/GuideMoves.h"
 #include "moves/TaskMailMoves.h"
+#include "moves/IdleMoves.h"
 
 namespace Ostrand::App
 {
@@ -1295,6 +1296,18 @@ constexpr PlayerMove Moves[] = {
     {"UISetting", "settings_close", &Settings::FindCloseSettings},
     {"UIServerChoose", "server_tap_current", &Settings::FindCurrentServer},
     {"UIServerChoose", "server_close", &Settings::FindCloseServers},
+    {"UIMainTab", "open_idle_reward", &Idle::FindOpenOffline},
+    {"UIOffline", "idle_extra_reward", &Idle::FindOfflineExtra},
+    {"UIOffline", "idle_claim", &Idle::FindOfflineClaim},
+    {"UIOfflineAd", "idle_extra_take", &Idle::FindOfflineAdReward},
+    {"UIOfflineAd", "idle_extra_close", &Idle::FindCloseOfflineAd},
+    {"UIMainTab", "open_blessings", &Idle::FindOpenAdBuffer},
+    {"UIAdBuffer", "blessing_free", &Idle::FindFreeBlessing},
+    {"UIAdBuffer", "blessing_buy_pack", &Idle::FindBuyBlessingPack},
+    {"UIAdBuffer", "blessing_gems", &Idle::FindGemBlessing},
+    {"UIAdBuffer", "blessing_vip", &Idle::FindOpenAdVip},
+    {"UIAdBuffer", "blessing_close", &Idle::FindCloseAdBuffer},
+    {"UIAdVip", "ad_vip_close", &Idle::FindCloseAdVip},
     {AnyPopup, "close", &FindClose},
 };
 

@@ -126,6 +126,20 @@ TEST(DefaultDataSet, EachBreakOfARuleTheGameReliesOnIsRefused)
         {"idle gold counted in part minutes",
          [](Sources& s) { Rows(s, "output_tbofflinereward").at(0)["GoldCollectTime"] = 59; },
          "output_tbofflinereward.json: row 1: field GoldCollectTime: must be at least 60 seconds, found 59"},
+        {"idle items without a period",
+         [](Sources& s) { Rows(s, "output_tbofflinereward").at(0)["ItemCollectTime"] = 0; },
+         "output_tbofflinereward.json: row 1: field ItemCollectTime: must be above 0, found 0"},
+        {"more idle item kinds than cells",
+         [](Sources& s) { Rows(s, "output_tbofflinereward").at(1)["MaxTypeCount"] = 17; },
+         "output_tbofflinereward.json: row 2: field MaxTypeCount: must be 16 or less, found 17"},
+        {"a blessing pack of six items",
+         [](Sources& s)
+         {
+             auto& items = RowWhere(s, "purchase_tbshopitem", "Id", 3002)["ShopItems"];
+             while (items.size() < 6)
+                 items.push_back(items[0]);
+         },
+         "global_tbcommon.json: row 1: field AdBuffShopIds[1]: blessing pack 3002 holds 6 items, at most 5 show"},
         {"a single prop without index 0",
          [](Sources& s) { RowWhere(s, "global_tbprops", "Type", "MarketPoint")["Index"] = 4; },
          "global_tbprops.json: no row of kind MarketPoint with index 0"},

@@ -7,7 +7,7 @@
 #include "platform/StandIn.h"
 #include "ui/shell/UniWindowHelper.h"
 #include "ui/shell/WindowTable.h"
-#include "ui/shop/UIAdVip.h"
+#include "ui/events/UISettingLanguageTip.h"
 
 #include <set>
 
@@ -68,17 +68,17 @@ TEST_F(WindowTableTest, EveryClassOfTheTableOpensByNameWithItsRow)
 
 TEST_F(WindowTableTest, AStandInKeepsItsUserDataAndItsCloseButtonClosesIt)
 {
-    UIAdVip* shop = Open<UIAdVip>({11, std::string("package")});
+    UISettingLanguageTip* shop = Open<UISettingLanguageTip>({11, std::string("package")});
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->UserDatas().Get<int>(0), 11);
     EXPECT_EQ(shop->UserDatas().Get<std::string>(1), "package");
     Platform::GameObject* close = Node(*shop, "mBtnClose");
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(Tap(*close), close);
-    EXPECT_FALSE(Stack().HasWindow<UIAdVip>());
+    EXPECT_FALSE(Stack().HasWindow<UISettingLanguageTip>());
 
     // Opened again from the cache: the same instance with the new user data.
-    ASSERT_EQ(Open<UIAdVip>({12}), shop);
+    ASSERT_EQ(Open<UISettingLanguageTip>({12}), shop);
     EXPECT_EQ(shop->UserDatas().Get<int>(0), 12);
 }
 
@@ -115,52 +115,52 @@ protected:
                 return it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
             }));
     }
-    static constexpr const char* ShopPath = "Assets/Res/Prefabs/UI/UIAdVip/UIAdVip.prefab";
+    static constexpr const char* ShopPath = "Assets/Res/Prefabs/UI/UISettingLanguageTip/UISettingLanguageTip.prefab";
 };
 
 TEST_F(WindowLayoutTest, ARealLayoutIsBoundAgainstTheHolder)
 {
-    UseFiles({{ShopPath, R"({"name": "UIAdVip", "bindings": ["", "Frame/Close"], "children": [
+    UseFiles({{ShopPath, R"({"name": "UISettingLanguageTip", "bindings": ["", "Frame/Close"], "children": [
                 {"name": "Frame", "children": [
                   {"name": "Close", "components": [{"type": "Image"}, {"type": "UIButtonSuper"}]}]}]})"}});
-    UIAdVip* shop = Open<UIAdVip>();
+    UISettingLanguageTip* shop = Open<UISettingLanguageTip>();
     ASSERT_NE(shop, nullptr);
     Platform::GameObject* close = Node(*shop, "Frame/Close");
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(&shop->Comps.mBtnClose->GetGameObject(), close);
     Tap(*close);
-    EXPECT_FALSE(Stack().HasWindow<UIAdVip>());
+    EXPECT_FALSE(Stack().HasWindow<UISettingLanguageTip>());
 }
 
 TEST_F(WindowLayoutTest, ALayoutThatMismatchesTheHolderFailsTheOpenNamingWindowAndIndex)
 {
-    UseFiles({{ShopPath, R"({"name": "UIAdVip", "bindings": ["", "Close"], "children": [
+    UseFiles({{ShopPath, R"({"name": "UISettingLanguageTip", "bindings": ["", "Close"], "children": [
                 {"name": "Close", "components": [{"type": "Image"}]}]})"}});
     LogCapture log;
-    auto operation = UniWindowHelper::OpenWindowAsync<UIAdVip>();
+    auto operation = UniWindowHelper::OpenWindowAsync<UISettingLanguageTip>();
     FramesUntil([&] { return operation->IsDone(); });
     EXPECT_EQ(operation->Status(), Platform::EOperationStatus::Failed);
-    EXPECT_NE(operation->Error().find("Ostrand.UI.UIAdVip"), std::string::npos) << operation->Error();
+    EXPECT_NE(operation->Error().find("Ostrand.UI.UISettingLanguageTip"), std::string::npos) << operation->Error();
     EXPECT_NE(operation->Error().find("binding 1"), std::string::npos) << operation->Error();
     EXPECT_TRUE(log.Has("binding 1"));
-    EXPECT_FALSE(Stack().HasWindow<UIAdVip>());
+    EXPECT_FALSE(Stack().HasWindow<UISettingLanguageTip>());
 }
 
 TEST_F(WindowLayoutTest, APlaceholderCountsAsAbsent)
 {
-    UseFiles({{ShopPath, "{\"name\": \"UIAdVip\"}\n"}});
-    UIAdVip* shop = Open<UIAdVip>();
+    UseFiles({{ShopPath, "{\"name\": \"UISettingLanguageTip\"}\n"}});
+    UISettingLanguageTip* shop = Open<UISettingLanguageTip>();
     ASSERT_NE(shop, nullptr);
     EXPECT_NE(Node(*shop, "mBtnClose"), nullptr);  // built from the holder
 }
 
 TEST_F(WindowLayoutTest, AMissingChildReadByPathIsLogged)
 {
-    UIAdVip* shop = Open<UIAdVip>();
+    UISettingLanguageTip* shop = Open<UISettingLanguageTip>();
     ASSERT_NE(shop, nullptr);
     LogCapture log;
     EXPECT_EQ(UniWindowHelper::FindChild(*shop, "Nope/Deeper"), nullptr);
-    EXPECT_TRUE(log.Has("Ostrand.UI.UIAdVip: the layout has no child \"Nope/Deeper\""));
+    EXPECT_TRUE(log.Has("Ostrand.UI.UISettingLanguageTip: the layout has no child \"Nope/Deeper\""));
     EXPECT_NE(UniWindowHelper::FindChild(*shop, "mBtnClose"), nullptr);
 }
 

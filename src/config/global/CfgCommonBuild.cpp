@@ -39,6 +39,17 @@ void TbCommon::Check(TableChecks& checks)
         checks.RowsExist<Purchase::TbShopItem, TbCommon>(0, "ShopGifts[" + std::to_string(i) + "].Items",
                                                          common.ShopGifts[i].Items);
     checks.RowsExist<Purchase::TbShopItem, TbCommon>(0, "AdBuffShopIds", common.AdBuffShopIds);
+    // The blessing window's pack card holds five item slots.
+    if (checks.FullSet())
+    {
+        const auto& shopItems = checks.Rows<Purchase::TbShopItem>();
+        for (std::size_t i = 0; i < common.AdBuffShopIds.size(); ++i)
+            for (const Purchase::CfgShopItem& item : shopItems)
+                if (item.Id == common.AdBuffShopIds[i] && item.ShopItems.size() > 5)
+                    checks.Problem<TbCommon>(0, "AdBuffShopIds[" + std::to_string(i) + "]",
+                                             "blessing pack " + std::to_string(item.Id) + " holds " +
+                                                 std::to_string(item.ShopItems.size()) + " items, at most 5 show");
+    }
     // The mine: the depth entries cover every row from 0 on without gaps (the last serves beyond
     // its end), each with blocks to choose from; pickaxes come back at a positive pace.
     for (std::size_t i = 0; i < common.MineTypes.size(); ++i)

@@ -19,6 +19,16 @@ void TbOfflineReward::Check(TableChecks& checks)
             checks.Problem<TbOfflineReward>(
                 i, "GoldCollectTime",
                 "must be at least 60 seconds, found " + std::to_string(rows[i].GoldCollectTime));
+    // Items are drawn per ItemCollectTime; the idle windows show 16 kinds at most.
+    for (std::size_t i = 0; i < rows.size(); ++i)
+    {
+        if (rows[i].ItemCollectTime <= 0)
+            checks.Problem<TbOfflineReward>(i, "ItemCollectTime",
+                                            "must be above 0, found " + std::to_string(rows[i].ItemCollectTime));
+        if (rows[i].MaxTypeCount > 16)
+            checks.Problem<TbOfflineReward>(i, "MaxTypeCount",
+                                            "must be 16 or less, found " + std::to_string(rows[i].MaxTypeCount));
+    }
     // A main stage is served by the first row whose Id reaches it: the last stage needs one too.
     const auto& common = checks.Rows<Global::TbCommon>();
     if (common.size() != 1)

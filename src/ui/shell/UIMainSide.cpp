@@ -66,7 +66,7 @@ constexpr const char* SpeedLabel = "X2";
 constexpr const char* IconAdName = "IconAd";
 constexpr const char* IconSpeedName = "IconSpeed";
 constexpr int BlinkBelowSeconds = 60;
-constexpr std::array<AdType, 3> BufferAdTypes = {AdType::BattleBuffGold, AdType::BattleBuffAtk, AdType::BattleBuffCd};
+constexpr const std::array<AdType, 3>& BufferAdTypes = UIAdBuffer::AdTypes;
 
 bool IsLocked(UnLockType type)
 {
