@@ -268,8 +268,14 @@ bool DataMgrMail::RefMailRedPoint()
     };
     if (AccountData* data = Core().Data(); data && data->MailDatas)
     {
-        walk(data->MailDatas->Mails.value_or(std::vector<CMailData>{}));
-        walk(data->MailDatas->ClientMail.value_or(std::vector<CMailData>{}));
+        // Walked in place: a copy of each list would cost every mail's texts and rewards.
+        for (const auto* list : {&data->MailDatas->Mails, &data->MailDatas->ClientMail})
+        {
+            if (*list)
+            {
+                walk(**list);
+            }
+        }
     }
     walk(ServerMails);
     if (RedDotMgr* dots = RedDotMgr::Instance())

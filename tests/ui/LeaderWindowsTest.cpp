@@ -18,6 +18,8 @@
 #include "core/data/DataMgrCore.h"
 #include "core/events/UIControlEvents.h"
 #include "core/l10n/L10nHelper.h"
+#include "core/reddot/RedDotMgr.h"
+#include "config/global/CfgProps.h"
 #include "core/util/BigIntegerFormatter.h"
 #include "liveops/FamilyRef.h"
 #include "platform/EventBus.h"
@@ -490,6 +492,36 @@ TEST_F(LeaderWindowsTest, ALeaderInUseTheTablesLackDrawsEmptyAndLogs)
     EXPECT_FALSE(errors.empty());
     // The list still offers the leaders the tables have.
     EXPECT_TRUE(c.mLeaderInfoCompsLeaderList[0].mGameObject->ActiveSelf());
+}
+
+TEST_F(LeaderWindowsTest, TheCellsBadgesLeaveWithTheWindowSoADestroyedCacheLogsNothing)
+{
+    ASSERT_NE(OpenLeaders(), nullptr);
+    Stack().CloseWindow<UILeaderSelect>();
+    Frames(2);
+    Stack().DiscardCachedWindows();
+    Frames(2);
+    std::vector<std::string> errors;
+    const int hook = Platform::Log::AddHook(
+        [&](std::string_view text, std::string_view, Platform::LogType type)
+        {
+            if (type == Platform::LogType::Error)
+                errors.emplace_back(text);
+        });
+    Game::RedDotMgr* redDots = Game::RedDotMgr::Instance();
+    ASSERT_NE(redDots, nullptr);
+    for (const Cfg::Battle::CfgLeader* leader : Cfg::Battle::TbLeader::Instance()->DataList())
+    {
+        for (const Cfg::Global::CfgProps* props : Cfg::Global::TbProps::Instance()->DataList())
+        {
+            if (props->Type == PropsType::Leader && props->Index == leader->Id)
+            {
+                redDots->ShowRedDotNode(Game::RedDotMgr::GetPropsRedDotName(*props));
+            }
+        }
+    }
+    Platform::Log::RemoveHook(hook);
+    EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
 }  // namespace

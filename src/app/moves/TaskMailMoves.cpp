@@ -1,5 +1,6 @@
 #include "TaskMailMoves.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -8,9 +9,11 @@
 #include "config/output/CfgAssignmentDayMine.h"
 #include "core/data/DataMgrCore.h"
 #include "core/record/MailData.h"
+#include "core/unlock/SystemUnLockMgr.h"
 #include "core/util/TimeHelper.h"
 #include "liveops/DataMgrAssignmentDaily.h"
 #include "liveops/DataMgrAssignmentMineDaily.h"
+#include "liveops/DataMgrMail.h"
 #include "liveops/DataMgrShop.h"
 #include "liveops/FamilyRef.h"
 #include "platform/Time.h"
@@ -24,6 +27,8 @@
 #include "ui/growth/UIPictorialBookTab.h"
 #include "ui/minigames/UIMineGame.h"
 #include "ui/shell/UIMain.h"
+#include "ui/shell/UIMainTab.h"
+#include "ui/shell/UIMenu.h"
 #include "ui/shell/UniWindowHelper.h"
 
 namespace Ostrand::App::TaskMail
@@ -42,6 +47,9 @@ std::set<std::string> g_ReadMails;
 Revisit g_DailyVisit{120};
 Revisit g_MineVisit{120};
 Revisit g_MailVisit{180};
+// The menu was opened on the way to the mail: its mail entry is pressed, and it closes with the mail.
+bool g_MenuForMail = false;
+bool g_MenuOpenedForMail = false;
 
 const Game::AccountData* Record()
 {
@@ -212,26 +220,30 @@ bool FindCell(const UI::UIMail& window, UI::MailCellComps& cell, const Game::CMa
 bool MailWork()
 {
     const Game::AccountData* data = Record();
-    if (data == nullptr || !data->MailDatas)
+    if (data == nullptr)
     {
         return false;
     }
     const int now = int(Game::TimeHelper::GetTimeStamp());
-    for (const auto* list : {&data->MailDatas->Mails, &data->MailDatas->ClientMail})
+    const auto work = [now](const std::vector<Game::CMailData>& mails)
     {
-        if (!*list)
+        return std::any_of(mails.begin(), mails.end(),
+                           [now](const Game::CMailData& mail) { return mail.IsAllowRec(now) || mail.Statue >= 2; });
+    };
+    if (data->MailDatas)
+    {
+        for (const auto* list : {&data->MailDatas->Mails, &data->MailDatas->ClientMail})
         {
-            continue;
-        }
-        for (const Game::CMailData& mail : **list)
-        {
-            if (mail.IsAllowRec(now) || mail.Statue >= 2)
+            if (*list && work(**list))
             {
                 return true;
             }
         }
     }
-    return false;
+    // The server's mails are not in the record: one of them alone is work too.
+    static Game::FamilyRef<Game::DataMgrMail> ref;
+    const Game::DataMgrMail* mails = ref.WithRecord();
+    return mails != nullptr && work(mails->ServerMails);
 }
 
 }  // namespace
@@ -307,16 +319,37 @@ bool FindOpenMineTasks(const UIWindow* window, MoveNodes& nodes, MoveTarget& tar
     return target.Node != nullptr;
 }
 
-bool FindOpenMail(const UIWindow*, MoveNodes&, MoveTarget& target)
+bool FindOpenMenuForMail(const UIWindow* window, MoveNodes&, MoveTarget& target)
 {
+    // From the tab bar, as the menu's other entries are: the main screen's moves give way to the board's.
     const UI::UIMain* main = UI::UniWindowHelper::GetWindow<UI::UIMain>();
+    const Game::SystemUnLockMgr* unlocks = Game::SystemUnLockMgr::Instance();
     const double now = Time::UnscaledTime();
-    if (main == nullptr || !main->Visible() || !Shows(main->Comps.mBtnMail) || !g_MailVisit.Due(now) || !MailWork())
+    if (dynamic_cast<const UI::UIMainTab*>(window) == nullptr || main == nullptr || !main->Visible() ||
+        !Shows(main->Comps.mBtnMenu) || unlocks == nullptr ||
+        unlocks->CheckSystemIsLocked(Cfg::SystemUnLockType::Mail) || !g_MailVisit.Due(now) || !MailWork())
     {
         return false;
     }
-    target.Node = &main->Comps.mBtnMail->GetGameObject();
-    target.OnTapped = [now] { g_MailVisit.Landed(now); };
+    target.Node = &main->Comps.mBtnMenu->GetGameObject();
+    target.OnTapped = [now]
+    {
+        g_MailVisit.Landed(now);
+        g_MenuForMail = true;
+        g_MenuOpenedForMail = true;
+    };
+    return true;
+}
+
+bool FindOpenMail(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    const auto* menu = dynamic_cast<const UI::UIMenu*>(window);
+    if (menu == nullptr || !g_MenuForMail || !Shows(menu->Comps.mBtnMail))
+    {
+        return false;
+    }
+    target.Node = &menu->Comps.mBtnMail->GetGameObject();
+    target.OnTapped = [] { g_MenuForMail = false; };
     return true;
 }
 
@@ -412,6 +445,14 @@ bool FindCloseMail(const UIWindow* window, MoveNodes&, MoveTarget& target)
         return false;
     }
     target.Node = &mail->Comps.mBtnClose->GetGameObject();
+    target.OnTapped = []
+    {
+        if (g_MenuOpenedForMail)
+        {
+            g_MenuOpenedForMail = false;
+            UI::UniWindowHelper::CloseWindow<UI::UIMenu>();
+        }
+    };
     return true;
 }
 

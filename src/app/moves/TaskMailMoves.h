@@ -21,7 +21,9 @@ bool FindCloseTasks(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarg
 // The mine's quest button while a mine task waits for its claim, once a mine visit.
 bool FindOpenMineTasks(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
 
-// The main screen's mail button while a mail can be taken or read.
+// The main screen's menu (the way to the mail: the main screen's own mail button stays hidden)
+// while a mail can be taken or deleted, once a while; then the menu's mail entry.
+bool FindOpenMenuForMail(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
 bool FindOpenMail(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
 // A mail with a text not read yet this session: its read button.
 bool FindReadMail(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
@@ -29,7 +31,8 @@ bool FindReadMail(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget
 bool FindDetailClaim(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
 // A takeable mail's claim or ad button.
 bool FindTakeMail(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
-// Claim-all while a plain mail is takeable; the delete while a claimed mail is listed; then close.
+// Claim-all while a plain mail is takeable; the delete while a claimed mail is listed; then close
+// (the menu goes with the mail when it was opened for it).
 bool FindClaimAllMail(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
 bool FindDeleteReadMail(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
 bool FindCloseMail(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);

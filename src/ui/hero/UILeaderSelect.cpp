@@ -223,6 +223,18 @@ void UILeaderSelect::OnClose()
     if (Game::RedDotMgr* redDots = Game::RedDotMgr::Instance())
     {
         redDots->RemoveRedDotView(Game::RedDotMgr::LeaderUpgrade);
+        // The cells' badges go too: a cached window may be destroyed while closed, and a badge
+        // left registered would then be refreshed after its object is gone.
+        if (auto* table = Cfg::Battle::TbLeader::Instance())
+        {
+            for (const Cfg::Battle::CfgLeader* leader : table->DataList())
+            {
+                if (const Cfg::Global::CfgProps* props = PropsRow(PropsType::Leader, leader->Id))
+                {
+                    redDots->RemoveRedDotView(Game::RedDotMgr::GetPropsRedDotName(*props));
+                }
+            }
+        }
     }
 }
 
