@@ -47,6 +47,7 @@
 #include "core/unlock/SystemUnLockMgr.h"
 #include "ui/shop/UIShopGet.h"
 #include "ui/shop/UITurntable.h"
+#include "moves/PassMoves.h"
 #include "moves/SecretShopMoves.h"
 #include "moves/HeroMoves.h"
 #include "moves/GuideMoves.h"
@@ -1257,6 +1258,15 @@ constexpr PlayerMove Moves[] = {
     {"UISecretShop", "close_secret_shop", &FindIdleShopPopupClose},
     {"UIFirstCharge", "close_first_charge", &FindIdleShopPopupClose},
     {"UIChapterGift", "close_chapter_gift", &FindIdleShopPopupClose},
+    {"UIMainTab", "open_pass", &Pass::FindOpenPass},
+    {"UIPassCard", "pass_quest_tab", &Pass::FindQuestTab},
+    {"UIPassCard", "pass_quest", &Pass::FindQuest},
+    {"UIPassCard", "pass_reward_tab", &Pass::FindRewardTab},
+    {"UIPassCard", "pass_level", &Pass::FindLevel},
+    {"UIPassCard", "pass_open_buy", &Pass::FindOpenBuy},
+    {"UIPassCardDetail", "pass_buy", &Pass::FindBuy},
+    {"UIPassCardDetail", "close_pass_detail", &FindIdleShopPopupClose},
+    {"UIPassCard", "close_pass", &Pass::FindClosePass},
     {AnyPopup, "close", &FindClose},
 };
 
