@@ -250,7 +250,7 @@ bool FindLevel(const UIWindow* window, MoveNodes&, MoveTarget& target)
     {
         return false;
     }
-    UIButtonSuper* slot = paid ? row.mItemPassCardRewardCompsItemLeft.mGameObject : row.mItemPassCardRewardCompsItemRight.mGameObject;
+    UI::UIButtonSuper* slot = paid ? row.mItemPassCardRewardCompsItemLeft.mGameObject : row.mItemPassCardRewardCompsItemRight.mGameObject;
     target.Node = Shows(slot) ? &slot->GetGameObject() : nullptr;
     return target.Node != nullptr;
 }
