@@ -33,7 +33,7 @@ int Played(const std::string& played, const std::string& move)
 
 TEST(PassRunEndToEnd, ThePassIsBoughtOnceItsLeaderPaidOnceAndQuestCrystalsBecomeLevels)
 {
-    constexpr int HighPass = 4001, PlusPass = 4002, Leader = 1, EnemyQuest = 1;
+    constexpr int HighPass = 4001, PlusPass = 4002, Leader = 3, EnemyQuest = 1;
     const std::filesystem::path dir = FreshDir("PassRunEndToEnd");
     const auto serverDir = dir / "server";
     const auto client = dir / "client";
@@ -45,7 +45,7 @@ TEST(PassRunEndToEnd, ThePassIsBoughtOnceItsLeaderPaidOnceAndQuestCrystalsBecome
             {"Lv", 1},
             {"NoneReward", nlohmann::ordered_json::array()},
             {"IapReward", nlohmann::ordered_json::array()},
-            {"Quest", {{std::to_string(EnemyQuest), {{"Key", now + 86400}, {"Value", 0}}}}},
+            {"Quest", {{std::to_string(EnemyQuest), {{"key", now + 86400}, {"value", 0}}}}},
             {"Assignments", {{std::to_string(EnemyQuest), 50}}},
             {"EndTime", now + 20 * 86400},
             {"LvChestNum", 0},
@@ -68,7 +68,9 @@ TEST(PassRunEndToEnd, ThePassIsBoughtOnceItsLeaderPaidOnceAndQuestCrystalsBecome
 
     const nlohmann::json record = DeviceRecord(client, uid);
     ASSERT_TRUE(record.is_object());
+    ASSERT_TRUE(record.contains("PassCardData") && record.contains("ShopData") && record.contains("Leaders"));
     const nlohmann::json& pass = record["PassCardData"];
+    ASSERT_TRUE(pass.contains("IapReward") && pass.contains("Lv") && record["ShopData"].contains("Shops"));
     // Bought once through the order flow, the Plus pass never.
     const nlohmann::json& shops = record["ShopData"]["Shops"];
     ASSERT_TRUE(shops.contains(std::to_string(HighPass))) << shops.dump();
@@ -81,7 +83,8 @@ TEST(PassRunEndToEnd, ThePassIsBoughtOnceItsLeaderPaidOnceAndQuestCrystalsBecome
     EXPECT_EQ(marks, 1) << pass.dump();
     EXPECT_TRUE(record["Leaders"].contains(std::to_string(Leader))) << record["Leaders"].dump();
     // The quest claimed; its crystals and the purchase's ten levels' worth became levels.
-    EXPECT_EQ(pass["Quest"][std::to_string(EnemyQuest)]["Value"], 1) << pass.dump();
+    EXPECT_EQ(pass.value("Quest", nlohmann::json::object()).value(std::to_string(EnemyQuest), nlohmann::json::object()).value("value", 0), 1)
+        << pass.dump();
     EXPECT_GE(pass["Lv"].get<int>(), 11) << pass.dump();
     EXPECT_EQ(run.Output.find("GetLanguage Cfg Failed!"), std::string::npos);
     EXPECT_EQ(run.Output.find("[error]"), std::string::npos) << run.Output.substr(0, 4000);

@@ -223,6 +223,18 @@ void UILeaderSelect::OnClose()
     if (Game::RedDotMgr* redDots = Game::RedDotMgr::Instance())
     {
         redDots->RemoveRedDotView(Game::RedDotMgr::LeaderUpgrade);
+        // The cells' badges go with the window: a leader gained elsewhere later must not refresh
+        // a cell that may be gone by then.
+        if (auto* table = Cfg::Battle::TbLeader::Instance())
+        {
+            for (const auto* leader : table->DataList())
+            {
+                if (const Cfg::Global::CfgProps* props = PropsRow(PropsType::Leader, leader->Id))
+                {
+                    redDots->RemoveRedDotView(Game::RedDotMgr::GetPropsRedDotName(*props));
+                }
+            }
+        }
     }
 }
 

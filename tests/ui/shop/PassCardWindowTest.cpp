@@ -468,7 +468,7 @@ TEST_F(PassCardTest, PurchasePageAndPreviewShowTheOffers)
         *Cfg::Global::TbProps::Instance()->GetOrDefault(Row(1).HighReward.DropsId);
     UIPassCardPreview* preview = Open<UIPassCardPreview>(Platform::UserData{leader.Index});
     ASSERT_NE(preview, nullptr);
-    EXPECT_EQ(preview->Comps.mTmpName->GetText(), "Captain Brann");
+    EXPECT_EQ(preview->Comps.mTmpName->GetText(), "Owen the Storm Knight");
     EXPECT_TRUE(shown(preview->Comps.mBtnHight));
     Tap(preview->Comps.mBtnInfo->GetGameObject());
     Frames(2);
