@@ -48,6 +48,7 @@
 #include "ui/shop/UIShopGet.h"
 #include "ui/shop/UITurntable.h"
 #include "moves/RankingMoves.h"
+#include "moves/PassMoves.h"
 #include "moves/SecretShopMoves.h"
 #include "moves/SettingsMoves.h"
 #include "moves/HeroMoves.h"
@@ -1309,6 +1310,15 @@ constexpr PlayerMove Moves[] = {
     {"UIAdBuffer", "blessing_vip", &Idle::FindOpenAdVip},
     {"UIAdBuffer", "blessing_close", &Idle::FindCloseAdBuffer},
     {"UIAdVip", "ad_vip_close", &Idle::FindCloseAdVip},
+    {"UIMainTab", "open_pass", &Pass::FindOpenPass},
+    {"UIPassCard", "pass_quest_tab", &Pass::FindQuestTab},
+    {"UIPassCard", "pass_quest", &Pass::FindQuest},
+    {"UIPassCard", "pass_reward_tab", &Pass::FindRewardTab},
+    {"UIPassCard", "pass_level", &Pass::FindLevel},
+    {"UIPassCard", "pass_open_buy", &Pass::FindOpenBuy},
+    {"UIPassCardDetail", "pass_buy", &Pass::FindBuy},
+    {"UIPassCardDetail", "close_pass_detail", &FindIdleShopPopupClose},
+    {"UIPassCard", "close_pass", &Pass::FindClosePass},
     {AnyPopup, "close", &FindClose},
 };
 

@@ -67,6 +67,19 @@ int PassShopItemOf(Cfg::PropsType kind)
     return 0;
 }
 
+// The last row past the shown top level is the extra-chest row: its level has no lane rewards.
+bool IsExtraChestLevel(int level)
+{
+    auto* table = Cfg::Purchase::TbPassCard::Instance();
+    const auto* common = Cfg::Global::TbCommon::Instance();
+    if (!table || !common || table->DataList().empty())
+    {
+        return false;
+    }
+    const int top = table->DataList().back()->Level;
+    return common->Data().PassCardMaxLv < top && level == top;
+}
+
 }  // namespace
 
 PassCardData& DataMgrPassCard::InitPassCardData()
@@ -230,7 +243,7 @@ bool DataMgrPassCard::RecPassCardReward(int level, bool isIap)
     PassCardData& pass = InitPassCardData();
     auto* table = Cfg::Purchase::TbPassCard::Instance();
     std::optional<std::vector<int>>& claimed = isIap ? pass.IapReward : pass.NoneReward;
-    if (!table || !table->GetOrDefault(level) || level > pass.Lv || Holds(claimed, level) ||
+    if (!table || !table->GetOrDefault(level) || IsExtraChestLevel(level) || level > pass.Lv || Holds(claimed, level) ||
         (isIap && !IsBuyPassCard().first))
     {
         Platform::Log::Warning("RecPassCardReward: level " + std::to_string(level) + " cannot be claimed");
@@ -304,7 +317,7 @@ bool DataMgrPassCard::ShowRewardBadge(bool bought)
     {
         for (const Cfg::Purchase::CfgPassCard* row : table->DataList())
         {
-            if (row->Level <= pass.Lv &&
+            if (row->Level <= pass.Lv && !IsExtraChestLevel(row->Level) &&
                 (!Holds(pass.NoneReward, row->Level) || (bought && !Holds(pass.IapReward, row->Level))))
             {
                 show = true;

@@ -44,7 +44,8 @@ public:
     // claimed, not complete, or premium-only without a pass. Grants nothing.
     bool RecPassCardAssignments(int id);
     // Records a level's free or premium reward as claimed; false, with nothing changed, for a level
-    // without a row, above the pass level or claimed already, or premium without a pass.
+    // without a row, the extra-chest row, above the pass level or claimed already, or premium
+    // without a pass.
     bool RecPassCardReward(int level, bool isIap);
     void AddPassCardExp(const Cfg::Drops& drops);
     bool IsShowPassCardQuestRedPoint();

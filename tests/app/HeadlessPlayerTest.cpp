@@ -45,6 +45,8 @@
 #include "ui/hero/UIPropUpGradle.h"
 #include "core/record/MarketRecords.h"
 #include "core/util/TimeHelper.h"
+#include "ui/shell/UIFloat.h"
+#include "ui/shop/UIPassCard.h"
 #include "minigames/DataMgrGameMarket.h"
 #include "minigames/GameMarketMgr.h"
 #include "minigames/MarketLayoutKinds.h"
@@ -716,6 +718,36 @@ TEST_F(HeadlessPlayerTest, AMainGuidesDialogAndHoleAreTappedAndNothingElsePlaysU
     EXPECT_EQ(Record().AssignmentData->Id, 2) << "the hole passed the press on to the task button";
     EXPECT_EQ(m_Player->Played(), "guide_dialog:1,guide_hole:1");
     EXPECT_FALSE(Stack().HasWindow<UIGuide>());
+}
+
+}  // namespace Ostrand::UI::Testing
+
+namespace Ostrand::UI::Testing
+{
+
+// The pass with a finished quest: the player claims it on the quest tab, the crystals fly in as a
+// level, the level tab's free rewards are claimed and the purchase is asked for once.
+TEST_F(HeadlessPlayerTest, InThePassTheQuestAndFreeLevelsAreClaimedAndThePassAskedForOnce)
+{
+    Game::PassCardData& pass = m_Data->InitPassCardData();
+    const int now = int(Game::TimeHelper::GetTimeStamp());
+    pass.EndTime = now + 30 * 86400;
+    pass.Lv = 1;
+    pass.Quest->clear();
+    pass.Assignments->clear();
+    (*pass.Quest)[1] = {now + 86400, 0};
+    (*pass.Assignments)[1] = 50;
+    ASSERT_NE(Open<UIFloat>(), nullptr);
+    ASSERT_NE(Open<UIPassCard>(), nullptr);
+    PlaySeconds(40);
+    const std::string played = m_Player->Played();
+    EXPECT_NE(played.find("pass_quest:1"), std::string::npos) << played;
+    EXPECT_NE(played.find("pass_level:"), std::string::npos) << played;
+    EXPECT_NE(played.find("pass_open_buy:1"), std::string::npos) << played;
+    EXPECT_EQ((*pass.Quest)[1].Value, 1);
+    EXPECT_GE(pass.Lv, 2) << "the quest's crystals landed as a level";
+    ASSERT_TRUE(pass.NoneReward.has_value());
+    EXPECT_EQ(int(pass.NoneReward->size()), pass.Lv) << "every free level claimed";
 }
 
 }  // namespace Ostrand::UI::Testing

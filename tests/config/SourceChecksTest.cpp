@@ -678,3 +678,44 @@ TEST(SourceChecks, TheSecretShopAndFirstChargePagesKeepTheirShapes)
         EXPECT_NE(std::find(problems.begin(), problems.end(), c.problem), problems.end()) << "among:\n" << all;
     }
 }
+
+TEST(SourceChecks, ThePassKeepsItsShape)
+{
+    using Rows = std::map<std::string, std::vector<json>>;
+    auto passOffer = [](int perks, bool goods)
+    {
+        json row = Offer(4001, "Pass", "Iap", "pass.1", none, goods ? 1 : 0);
+        row["PriceDes"] = json::array();
+        for (int i = 0; i < perks; ++i)
+            row["PriceDes"].push_back(162611 + i);
+        return row;
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void(Rows&)> change;
+        std::string problem;
+    } cases[] = {
+        {"a free level", [](Rows& r) { r["purchase_tbpasscard"][1]["Exp"] = 0; },
+         "purchase_tbpasscard.json: row 2: field Exp: a pass level or extra chest needs a positive price"},
+        {"a pass offer without its pass", [&](Rows& r) { r["purchase_tbshopitem"].push_back(passOffer(1, false)); },
+         "purchase_tbshopitem.json: row 26: field ShopItems: a pass offer holds its pass and at most five items"},
+        {"four perks on the High pass", [&](Rows& r) { r["purchase_tbshopitem"].push_back(passOffer(4, true)); },
+         "purchase_tbshopitem.json: row 26: field PriceDes: a pass offer shows at most three perk lines"},
+    };
+    ASSERT_EQ(GoodSet()["purchase_tbshopitem"].size(), 25u);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Rows rows = GoodSet();
+        c.change(rows);
+        const auto problems = Problems(rows);
+        std::string all;
+        for (const auto& p : problems)
+            all += p + "\n";
+        EXPECT_NE(std::find(problems.begin(), problems.end(), c.problem), problems.end()) << "among:\n" << all;
+    }
+    Rows rows = GoodSet();
+    rows["purchase_tbshopitem"].push_back(passOffer(3, true));
+    EXPECT_EQ(Problems(rows), std::vector<std::string>{});
+}

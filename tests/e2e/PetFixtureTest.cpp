@@ -48,7 +48,9 @@ TEST(PetFixtureEndToEnd, ThePlayerPlacesAndLevelsTheFixturePetsAndWearsItsSecond
     const std::string uid = account.Uid;
     Server server(serverDir, BuildPath("content"));
     ASSERT_NE(server.Port(), 0);
-    const GameResult run = RunGame(client, {"--server", server.GameUrl(), "--seconds", "900"});
+    // The pass is left unbought: its leader would bring a third head.
+    const GameResult run =
+        RunGame(client, {"--server", server.GameUrl(), "--seconds", "900", "--moves-off", "UIPassCard"});
     std::ofstream(dir / "run.log", std::ios::binary) << run.Output;  // read when a move is missing
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     ASSERT_EQ(run["state"], "FsmMainPage") << run.Output;

@@ -335,7 +335,9 @@ TEST_F(MainScreenSideTest, TheFlyingChestNeverShowsUnderAnotherWindow)
     Platform::GameObject& chest = main->Comps.mItemFlyChestCompsItemFlyChest.mImgChest->GetGameObject();
     EXPECT_FALSE(chest.ActiveSelf());
 
-    // Another window on top: the unlock and a stage start leave the chest away.
+    // Another window on top: the unlock and a stage start leave the chest away. (The pass stays
+    // open only while its season runs.)
+    m_Data->InitPassCardData().EndTime = Now() + 86400;
     ASSERT_NE(Open<UIPassCard>(), nullptr);
     Game::Testing::LogCapture log;
     Game::SystemUnLockChange::SendEventMessage(SystemUnLockType::FlyChest);

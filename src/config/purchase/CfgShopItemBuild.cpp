@@ -32,6 +32,7 @@ constexpr std::size_t FirstChargeItems = 3;
 void CheckSecretShop(TableChecks& checks)
 {
     const auto& rows = checks.Rows<TbShopItem>();
+
     std::map<int, std::vector<std::size_t>> subPages;
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i].Page == ShopItemPage::SecretShop)
@@ -110,6 +111,10 @@ void TbShopItem::Check(TableChecks& checks)
     if (!checks.FullSet())
         return;
     const auto& rows = checks.Rows<TbShopItem>();
+    std::set<std::int32_t> passPlusProps;
+    for (const auto& prop : checks.Rows<Global::TbProps>())
+        if (prop.Type == PropsType::PremiumPassPlus)
+            passPlusProps.insert(prop.Id);
     std::set<std::int32_t> gifts;
     for (const auto& gift : checks.Rows<TbFirstChargeGift>())
         gifts.insert(gift.Id);
@@ -132,6 +137,18 @@ void TbShopItem::Check(TableChecks& checks)
         // Paid in props, then sold again for money or vouchers: the props would be taken first.
         if (row.BuyType == ShopBuyType::Prop && !row.Sku.empty())
             checks.Problem<TbShopItem>(i, "Sku", "an offer paid with props has no store id");
+        if (row.Page == ShopItemPage::Pass)
+        {
+            // The purchase page names the pass by the first entry and has five item slots, three
+            // perk lines for the High pass and four for the Plus.
+            const bool plus = !row.ShopItems.empty() && passPlusProps.contains(row.ShopItems[0].Index);
+            if (row.ShopItems.empty() || row.ShopItems.size() > 6)
+                checks.Problem<TbShopItem>(i, "ShopItems", "a pass offer holds its pass and at most five items");
+            if (row.PriceDes.size() > (plus ? 4u : 3u))
+                checks.Problem<TbShopItem>(i, "PriceDes",
+                                           plus ? "the Plus pass shows at most four perk lines"
+                                                : "a pass offer shows at most three perk lines");
+        }
         if (row.Page == ShopItemPage::Purchase && row.PriceDes.size() < 3)
             checks.Problem<TbShopItem>(i, "PriceDes",
                                        "a gem pack shows three price entries (amount, -, first-purchase bonus)");

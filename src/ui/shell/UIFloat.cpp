@@ -32,6 +32,7 @@
 #include "platform/ui/WindowStack.h"
 #include "ui/shell/UIMain.h"
 #include "ui/shell/UIResBar.h"
+#include "ui/shop/UIPassCard.h"
 
 namespace Ostrand::UI
 {
@@ -441,9 +442,15 @@ Vector2 UIFloat::DestinationPoint(DestinationType destination, const Camera* cam
             // Without the mining screen the icon aims at the mine tab, which the tab bar does not
             // show yet: the centre.
             break;
+        case DestinationType::DragonCrystal:
+            if (const UIPassCard* pass = stack != nullptr ? stack->GetWindow<UIPassCard>() : nullptr)
+            {
+                target = &pass->Comps.mSliderLv->GetTransform();
+            }
+            break;
         default:
             // The tab bar's cells, the main screen's bomb-task button, the merge board's buttons,
-            // the pass card's slider, the trait window's coin and the market's icons are not shown
+            // the trait window's coin and the market's icons are not shown
             // by their windows yet; the icon lands at the centre and still arrives.
             break;
     }
