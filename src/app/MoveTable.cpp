@@ -15,6 +15,7 @@
 #include "liveops/DataMgrShop.h"
 #include "ui/shop/UIShopRule.h"
 #include "ui/hero/UIMainCombine.h"
+#include "ui/shell/UIMenu.h"
 #include "core/data/DataMgrCore.h"
 #include "core/l10n/L10nHelper.h"
 #include "core/patch/PatchOperation.h"
@@ -152,6 +153,14 @@ bool FindClose(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
         return false;
     }
     target.Node = FindShownNode(*window, "mBtnClose", nodes[0]);
+    if (target.Node == nullptr)
+    {
+        // The side menu closes by its backdrop, a plain button that is its panel.
+        if (const auto* menu = dynamic_cast<const UI::UIMenu*>(window); menu != nullptr && Shows(menu->Comps.mOBtnClose))
+        {
+            target.Node = &menu->Comps.mOBtnClose->GetGameObject();
+        }
+    }
     return target.Node != nullptr;
 }
 

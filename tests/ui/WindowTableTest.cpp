@@ -7,9 +7,23 @@
 #include "platform/StandIn.h"
 #include "ui/shell/UniWindowHelper.h"
 #include "ui/shell/WindowTable.h"
-#include "ui/events/UISettingLanguageTip.h"
+#include "ui/shell/StandInWindow.h"
 
 #include <set>
+
+namespace Ostrand::UI
+{
+
+// A stand-in of the test's own: the game's windows are all real, the stand-in kind stays for
+// the windows still to come.
+class UITestStandIn final : public StandInWindow
+{
+public:
+    static constexpr int Layer = 2;
+    static constexpr bool FullScreen = false;
+};
+
+}  // namespace Ostrand::UI
 
 namespace Ostrand::UI::Testing
 {
@@ -68,17 +82,18 @@ TEST_F(WindowTableTest, EveryClassOfTheTableOpensByNameWithItsRow)
 
 TEST_F(WindowTableTest, AStandInKeepsItsUserDataAndItsCloseButtonClosesIt)
 {
-    UISettingLanguageTip* shop = Open<UISettingLanguageTip>({11, std::string("package")});
+    Stack().Register<UITestStandIn>();
+    UITestStandIn* shop = Open<UITestStandIn>({11, std::string("package")});
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->UserDatas().Get<int>(0), 11);
     EXPECT_EQ(shop->UserDatas().Get<std::string>(1), "package");
     Platform::GameObject* close = Node(*shop, "mBtnClose");
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(Tap(*close), close);
-    EXPECT_FALSE(Stack().HasWindow<UISettingLanguageTip>());
+    EXPECT_FALSE(Stack().HasWindow<UITestStandIn>());
 
     // Opened again from the cache: the same instance with the new user data.
-    ASSERT_EQ(Open<UISettingLanguageTip>({12}), shop);
+    ASSERT_EQ(Open<UITestStandIn>({12}), shop);
     EXPECT_EQ(shop->UserDatas().Get<int>(0), 12);
 }
 
@@ -115,52 +130,56 @@ protected:
                 return it == files.end() ? std::nullopt : std::optional<std::string>(it->second);
             }));
     }
-    static constexpr const char* ShopPath = "Assets/Res/Prefabs/UI/UISettingLanguageTip/UISettingLanguageTip.prefab";
+    static constexpr const char* ShopPath = "Assets/Res/Prefabs/UI/UITestStandIn/UITestStandIn.prefab";
 };
 
 TEST_F(WindowLayoutTest, ARealLayoutIsBoundAgainstTheHolder)
 {
-    UseFiles({{ShopPath, R"({"name": "UISettingLanguageTip", "bindings": ["", "Frame/Close"], "children": [
+    Stack().Register<UITestStandIn>();
+    UseFiles({{ShopPath, R"({"name": "UITestStandIn", "bindings": ["", "Frame/Close"], "children": [
                 {"name": "Frame", "children": [
                   {"name": "Close", "components": [{"type": "Image"}, {"type": "UIButtonSuper"}]}]}]})"}});
-    UISettingLanguageTip* shop = Open<UISettingLanguageTip>();
+    UITestStandIn* shop = Open<UITestStandIn>();
     ASSERT_NE(shop, nullptr);
     Platform::GameObject* close = Node(*shop, "Frame/Close");
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(&shop->Comps.mBtnClose->GetGameObject(), close);
     Tap(*close);
-    EXPECT_FALSE(Stack().HasWindow<UISettingLanguageTip>());
+    EXPECT_FALSE(Stack().HasWindow<UITestStandIn>());
 }
 
 TEST_F(WindowLayoutTest, ALayoutThatMismatchesTheHolderFailsTheOpenNamingWindowAndIndex)
 {
-    UseFiles({{ShopPath, R"({"name": "UISettingLanguageTip", "bindings": ["", "Close"], "children": [
+    Stack().Register<UITestStandIn>();
+    UseFiles({{ShopPath, R"({"name": "UITestStandIn", "bindings": ["", "Close"], "children": [
                 {"name": "Close", "components": [{"type": "Image"}]}]})"}});
     LogCapture log;
-    auto operation = UniWindowHelper::OpenWindowAsync<UISettingLanguageTip>();
+    auto operation = UniWindowHelper::OpenWindowAsync<UITestStandIn>();
     FramesUntil([&] { return operation->IsDone(); });
     EXPECT_EQ(operation->Status(), Platform::EOperationStatus::Failed);
-    EXPECT_NE(operation->Error().find("Ostrand.UI.UISettingLanguageTip"), std::string::npos) << operation->Error();
+    EXPECT_NE(operation->Error().find("Ostrand.UI.UITestStandIn"), std::string::npos) << operation->Error();
     EXPECT_NE(operation->Error().find("binding 1"), std::string::npos) << operation->Error();
     EXPECT_TRUE(log.Has("binding 1"));
-    EXPECT_FALSE(Stack().HasWindow<UISettingLanguageTip>());
+    EXPECT_FALSE(Stack().HasWindow<UITestStandIn>());
 }
 
 TEST_F(WindowLayoutTest, APlaceholderCountsAsAbsent)
 {
-    UseFiles({{ShopPath, "{\"name\": \"UISettingLanguageTip\"}\n"}});
-    UISettingLanguageTip* shop = Open<UISettingLanguageTip>();
+    Stack().Register<UITestStandIn>();
+    UseFiles({{ShopPath, "{\"name\": \"UITestStandIn\"}\n"}});
+    UITestStandIn* shop = Open<UITestStandIn>();
     ASSERT_NE(shop, nullptr);
     EXPECT_NE(Node(*shop, "mBtnClose"), nullptr);  // built from the holder
 }
 
 TEST_F(WindowLayoutTest, AMissingChildReadByPathIsLogged)
 {
-    UISettingLanguageTip* shop = Open<UISettingLanguageTip>();
+    Stack().Register<UITestStandIn>();
+    UITestStandIn* shop = Open<UITestStandIn>();
     ASSERT_NE(shop, nullptr);
     LogCapture log;
     EXPECT_EQ(UniWindowHelper::FindChild(*shop, "Nope/Deeper"), nullptr);
-    EXPECT_TRUE(log.Has("Ostrand.UI.UISettingLanguageTip: the layout has no child \"Nope/Deeper\""));
+    EXPECT_TRUE(log.Has("Ostrand.UI.UITestStandIn: the layout has no child \"Nope/Deeper\""));
     EXPECT_NE(UniWindowHelper::FindChild(*shop, "mBtnClose"), nullptr);
 }
 
