@@ -4,6 +4,7 @@
 #include "moves/PetMoves.h"
 #include "moves/SkillMoves.h"
 #include "app/moves/MarketMoves.h"
+#include "app/moves/ResearchMoves.h"
 #include <cstdlib>
 #include <optional>
 
@@ -1257,6 +1258,22 @@ constexpr PlayerMove Moves[] = {
     {"UISecretShop", "close_secret_shop", &FindIdleShopPopupClose},
     {"UIFirstCharge", "close_first_charge", &FindIdleShopPopupClose},
     {"UIChapterGift", "close_chapter_gift", &FindIdleShopPopupClose},
+    {"UIMine", "open_research", &Research::FindOpenResearch},
+    {"UIReSearchComplete", "close_research_complete", &Research::FindCloseResearchComplete},
+    {"UIReSearchTicket", "spend_research_tickets", &Research::FindSpendTickets},
+    {"UIReSearch", "pick_research", &Research::FindPickResearch},
+    {"UIReSearch", "start_research", &Research::FindStartResearch},
+    {"UIReSearch", "research_ad", &Research::FindResearchAd},
+    {"UIReSearch", "research_tickets", &Research::FindResearchTickets},
+    {"UIReSearch", "close_research", &Research::FindCloseResearch},
+    {"UIMainTab", "open_hub_mastery", &Research::FindOpenHubForMastery},
+    {"UISlimeTab", "open_mastery", &Research::FindOpenMastery},
+    {"UIMastery", "pick_mastery_node", &Research::FindPickMasteryNode},
+    {"UIMastery", "hold_mastery", &Research::FindHoldMastery},
+    {"UIMain", "open_book", &Research::FindOpenBook},
+    {"UIPictorialBook", "level_book_row", &Research::FindLevelBookRow},
+    {"UIPictorialBook", "book_tab", &Research::FindBookTab},
+    {"UIPictorialBook", "close_book", &Research::FindCloseBook},
     {AnyPopup, "close", &FindClose},
 };
 
