@@ -4,6 +4,7 @@
 #include "moves/PetMoves.h"
 #include "moves/SkillMoves.h"
 #include "app/moves/MarketMoves.h"
+#include "app/moves/ResearchMoves.h"
 #include <cstdlib>
 #include <optional>
 
@@ -1328,6 +1329,22 @@ constexpr PlayerMove Moves[] = {
     {"UIPassCardDetail", "pass_buy", &Pass::FindBuy},
     {"UIPassCardDetail", "close_pass_detail", &FindIdleShopPopupClose},
     {"UIPassCard", "close_pass", &Pass::FindClosePass},
+    {"UIMine", "open_research", &Research::FindOpenResearch},
+    {"UIReSearchComplete", "close_research_complete", &Research::FindCloseResearchComplete},
+    {"UIReSearchTicket", "spend_research_tickets", &Research::FindSpendTickets},
+    {"UIReSearch", "pick_research", &Research::FindPickResearch},
+    {"UIReSearch", "start_research", &Research::FindStartResearch},
+    {"UIReSearch", "research_ad", &Research::FindResearchAd},
+    {"UIReSearch", "research_tickets", &Research::FindResearchTickets},
+    {"UIReSearch", "close_research", &Research::FindCloseResearch},
+    {"UIMainTab", "open_hub_mastery", &Research::FindOpenHubForMastery},
+    {"UISlimeTab", "open_mastery", &Research::FindOpenMastery},
+    {"UIMastery", "pick_mastery_node", &Research::FindPickMasteryNode},
+    {"UIMastery", "hold_mastery", &Research::FindHoldMastery},
+    {"UIMain", "open_book", &Research::FindOpenBook},
+    {"UIPictorialBook", "level_book_row", &Research::FindLevelBookRow},
+    {"UIPictorialBook", "book_tab", &Research::FindBookTab},
+    {"UIPictorialBook", "close_book", &Research::FindCloseBook},
     {AnyPopup, "close", &FindClose},
 };
 

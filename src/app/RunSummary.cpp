@@ -2,6 +2,7 @@
 #include "moves/PetMoves.h"
 #include "moves/SkillMoves.h"
 #include "moves/HeroMoves.h"
+#include "moves/ResearchMoves.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -171,6 +172,9 @@ std::string RunSummary(const Platform::Engine& engine, const std::string& played
     line += " skills=" + Skills::SkillsField();
     line += " gear=" + Skills::GearField();
     line += " leader=" + Hero::LeaderField();
+    line += " research=" + Research::ResearchField();
+    line += " mastery=" + Research::MasteryField();
+    line += " book=" + Research::BookField();
     line += " guides_done=" + [] {
         std::string done;
         const Game::DataMgr* data = Game::DataMgr::Instance();

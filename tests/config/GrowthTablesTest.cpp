@@ -238,6 +238,52 @@ TEST(GrowthTables, TheBuilderRefusesRowsTheGrowthRulesCannotUse)
         EXPECT_EQ(Problems<AllTables>(c.sources), c.problem) << c.name;
 }
 
+// The research window, the mastery page and the book show so many cells; rows beyond go unseen.
+TEST(GrowthTables, TheBuilderRefusesRowsTheGrowthWindowsCannotShow)
+{
+    auto research = [](int id, Json condition) { return Row("research_tbresearch", {{"Id", id}, {"Condition", condition}}); };
+    Json thirtyOne = Json::array();
+    for (int id = 1; id <= 31; ++id)
+        thirtyOne.push_back(Row("mastery_tbmastery", {{"Id", id}}));
+    Json elevenBookRows = Json::array();
+    for (int id = 1; id <= 11; ++id)
+        elevenBookRows.push_back(Row("illustrated_tbpictorialbook", {{"Id", id}}));
+    const std::string noCell = "field Condition: the research window gives this research no cell: it is no "
+                               "dependant of the rows above it, or its row holds more than three\n";
+    const struct
+    {
+        const char* name;
+        BattleFixture::Sources sources;
+        std::string problem;
+    } cases[] = {
+        {"one root, every research placed",
+         {{"research_tbresearch", {research(1, Json::array()), research(2, {1}), research(3, {1, 2})}}},
+         ""},
+        {"a second root",
+         {{"research_tbresearch", {research(1, Json::array()), research(2, Json::array()), research(3, {1, 2})}}},
+         "research_tbresearch.json: row 2: " + noCell},
+        {"a generation of four",
+         {{"research_tbresearch",
+           {research(1, Json::array()), research(2, {1}), research(3, {1}), research(4, {1}), research(5, {1})}}},
+         "research_tbresearch.json: row 5: " + noCell},
+        {"a node with four front nodes",
+         {{"mastery_tbmastery",
+           {Row("mastery_tbmastery", {{"Id", 1}}), Row("mastery_tbmastery", {{"Id", 2}}),
+            Row("mastery_tbmastery", {{"Id", 3}}), Row("mastery_tbmastery", {{"Id", 4}}),
+            Row("mastery_tbmastery", {{"Id", 5}, {"FrontIds", Json::array({1, 2, 3, 4})}})}}},
+         "mastery_tbmastery.json: row 5: field FrontIds: more than three front nodes; a node draws three lines\n"},
+        {"a tree of 31 nodes",
+         {{"mastery_tbmastery", thirtyOne}},
+         "mastery_tbmastery.json: row 31: field IsPromotion: a 31st node of its tree; the page shows thirty\n"},
+        {"eleven book rows of a kind",
+         {{"illustrated_tbpictorialbook", elevenBookRows}},
+         "illustrated_tbpictorialbook.json: row 11: field PropsType: an eleventh row of its kind; the book shows "
+         "ten\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Problems<AllTables>(c.sources), c.problem) << c.name;
+}
+
 TEST(GrowthTables, AFullSetNeedsTraitRowsToDraw)
 {
     using TraitTables = TypeList<Trait::TbTraitEntry, Trait::TbTraitEffect>;

@@ -19,7 +19,7 @@ using namespace Testing;
 using Cfg::StatsType;
 using Platform::BigInteger;
 
-// The default tree: nodes 1 (ATK) and 2 (HP) open; 3 behind both; 5 (PickaxeMax, a value, top level 5)
+// The default tree: node 1 (ATK) open; 2 (HP) behind it, 3 behind 2; 5 (PickaxeMax, a value, top level 5)
 // behind 3; 6 (PickaxeBonus) behind 5. The feature opens at main stage 15.
 class ReSearchTest : public ProgressionTest
 {
@@ -141,7 +141,7 @@ TEST_F(ReSearchTest, TheCachesSumUnlockedLevelledRowsAndStayEmptyWhileTheFeature
 {
     auto& levels = *Record().ReSearchData;
     levels[1] = 2;
-    levels[3] = 1;  // behind nodes 1 and 2, not at their tops: left out
+    levels[3] = 1;  // behind node 2, not at its top: left out
     levels[5] = 0;
     m_Data->RefReSearchAddition();
     EXPECT_EQ(StatsOf(m_Data->ReSearchRatioStats, StatsType::ATK), Row(1).Improvement.GetValue(2));

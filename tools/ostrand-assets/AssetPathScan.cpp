@@ -108,6 +108,8 @@ std::set<std::string> NamedAssetPaths(Cfg::Tables& tables)
         paths.insert(path);
     for (const std::string& path : AssetMgr::LeaderUIAssetPaths())
         paths.insert(path);
+    for (const std::string& path : AssetMgr::GrowthUIAssetPaths())
+        paths.insert(path);
     paths.insert(SpriteLoadHelper::rarityBgPaths.begin(), SpriteLoadHelper::rarityBgPaths.end());
     paths.insert(SpriteLoadHelper::rarityR10BgPaths.begin(), SpriteLoadHelper::rarityR10BgPaths.end());
     paths.insert(Game::MixerPath);

@@ -1,5 +1,6 @@
 #include "HeroMoves.h"
 #include "SkillMoves.h"
+#include "ResearchMoves.h"
 
 #include <algorithm>
 
@@ -180,7 +181,8 @@ bool FindLeaveHub(const UIWindow* window, MoveNodes&, MoveTarget& target)
     // Not while the hub still leads to the leaders or to a page with something to do.
     MoveNodes otherNodes;
     MoveTarget other;
-    if (FindOpenLeaders(window, otherNodes, other) || Skills::FindHubPage(window, otherNodes, other))
+    if (FindOpenLeaders(window, otherNodes, other) || Skills::FindHubPage(window, otherNodes, other) ||
+        Research::FindOpenMastery(window, otherNodes, other))
     {
         return false;
     }

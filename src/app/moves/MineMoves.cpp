@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "../MoveHelpers.h"
+#include "ResearchMoves.h"
 #include "config/global/CfgCommon.h"
 #include "core/data/DataMgrCore.h"
 #include "liveops/DataMgrShop.h"
@@ -131,7 +132,7 @@ bool FindOpenMineTab(const UIWindow* window, MoveNodes&, MoveTarget& target)
     const UI::MainTabTogComps* cell = MineTabCell(window);
     if (cell == nullptr || !UI::UniWindowHelper::HasWindow("Ostrand.UI.UIMain") ||
         UI::UniWindowHelper::HasWindow<UI::UIMine>() || OtherTabOpen() ||
-        (HasBoard() && Held(PropsType::Pickaxe) < ReturnPickaxes))
+        (HasBoard() && Held(PropsType::Pickaxe) < ReturnPickaxes && !Research::ResearchPending()))
     {
         return false;
     }
@@ -144,7 +145,7 @@ bool FindLeaveMineTab(const UIWindow* window, MoveNodes&, MoveTarget& target)
     const UI::MainTabTogComps* cell = MineTabCell(window);
     const UI::UIMine* hub = UI::UniWindowHelper::GetWindow<UI::UIMine>();
     if (cell == nullptr || hub == nullptr || !hub->Visible() || MineWindowShown() || !HasBoard() ||
-        Held(PropsType::Pickaxe) > 0)
+        Held(PropsType::Pickaxe) > 0 || Research::ResearchPending())
     {
         return false;
     }

@@ -64,6 +64,17 @@ void TbPictorialBook::Check(TableChecks& checks)
                 }
             }
         }
+        // The book window shows five items a row and ten rows of a kind.
+        if (row.Ids.size() > 5)
+        {
+            checks.Problem<TbPictorialBook>(i, "Ids", "more than five items; the book shows five a row");
+        }
+        const auto sameKind = std::count_if(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                            [&](const CfgPictorialBook& other) { return other.PropsType == row.PropsType; });
+        if (sameKind == 11)
+        {
+            checks.Problem<TbPictorialBook>(i, "PropsType", "an eleventh row of its kind; the book shows ten");
+        }
         if (!StatFed(row.StatsType, row.IsRatio))
         {
             checks.Problem<TbPictorialBook>(i, "StatsType",

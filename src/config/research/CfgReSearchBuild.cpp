@@ -1,5 +1,8 @@
 #include "config/research/CfgReSearch.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "config/TableChecks.h"
 #include "config/TableCompiler.h"
 
@@ -20,11 +23,82 @@ bool StatFed(StatsType type, bool isRatio)
            type == StatsType::PickaxeBonus || type == StatsType::OreCubeBonus;
 }
 
+// The research window's rows: the first research, then each generation of dependants, up to the
+// first empty one (one step a research); a row shows three cells. The researches that get no cell.
+std::vector<std::size_t> Unplaced(const std::vector<CfgReSearch>& rows)
+{
+    auto dependants = [&](int id, std::vector<std::size_t>& out)
+    {
+        for (std::size_t k = 0; k < rows.size(); ++k)
+        {
+            if (std::find(rows[k].Condition.begin(), rows[k].Condition.end(), id) != rows[k].Condition.end())
+            {
+                out.push_back(k);
+            }
+        }
+    };
+    std::vector<bool> placed(rows.size(), false);
+    auto place = [&](const std::vector<std::size_t>& line)
+    {
+        for (std::size_t j = 0; j < line.size() && j < 3; ++j)
+        {
+            placed[line[j]] = true;
+        }
+    };
+    std::vector<std::size_t> current, next;
+    for (std::size_t c = 0; c < rows.size(); ++c)
+    {
+        if (current.empty())
+        {
+            std::vector<std::size_t> direct;
+            dependants(rows[c].Id, direct);
+            current = direct;
+            place({c});
+            place(direct);
+            continue;
+        }
+        next.clear();
+        for (std::size_t k : current)
+        {
+            dependants(rows[k].Id, next);
+        }
+        if (next.empty())
+        {
+            break;
+        }
+        std::vector<std::size_t> distinct;
+        for (std::size_t k : next)
+        {
+            if (std::find(distinct.begin(), distinct.end(), k) == distinct.end())
+            {
+                distinct.push_back(k);
+            }
+        }
+        place(distinct);
+        current = std::move(distinct);
+    }
+    std::vector<std::size_t> missing;
+    for (std::size_t k = 0; k < rows.size(); ++k)
+    {
+        if (!placed[k])
+        {
+            missing.push_back(k);
+        }
+    }
+    return missing;
+}
+
 }  // namespace
 
 void TbReSearch::Check(TableChecks& checks)
 {
     const auto& rows = checks.Rows<TbReSearch>();
+    for (std::size_t k : Unplaced(rows))
+    {
+        checks.Problem<TbReSearch>(k, "Condition",
+                                   "the research window gives this research no cell: it is no dependant of the "
+                                   "rows above it, or its row holds more than three");
+    }
     for (std::size_t i = 0; i < rows.size(); ++i)
     {
         checks.RowsExist<TbReSearch, TbReSearch>(i, "Condition", rows[i].Condition);

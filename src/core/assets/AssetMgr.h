@@ -65,6 +65,9 @@ public:
     // The leader screens' fixed sprites: the grade badges of every quality (F to SS).
     static constexpr const char* LeaderGradeIconFormat = "Assets/Res/Textures/UI/Common/icon_grade_{0}.png";
     static std::vector<std::string> LeaderUIAssetPaths();
+    // The growth screens' own effects: the mastery node upgrade.
+    static constexpr const char* MasteryUpgradeEffPath = "Assets/Res/Prefabs/UIEffects/Trans_EffMasteryUdp.prefab";
+    static std::vector<std::string> GrowthUIAssetPaths();
     // The UI sprites the loading phase caches before the task icons: rarity frames, equipment icons.
     static std::vector<std::string> FixedUITexturePaths();
 

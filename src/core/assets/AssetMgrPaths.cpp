@@ -101,6 +101,8 @@ std::vector<std::string> AssetMgr::LeaderUIAssetPaths()
     return paths;
 }
 
+std::vector<std::string> AssetMgr::GrowthUIAssetPaths() { return {MasteryUpgradeEffPath}; }
+
 std::shared_ptr<AssetCacheOperation> AssetMgr::PrecacheGameMarketAssets()
 {
     return PreCacheAsset<Platform::TemplateAsset>(GameMarketAssetPaths);

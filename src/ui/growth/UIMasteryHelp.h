@@ -1,11 +1,47 @@
 #pragma once
 
-#include "ui/shell/StandInWindow.h"
+// Explains the mastery trees in five rows that appear one after another, half a second apart.
+
+#include <vector>
+
+#include "core/widgets/UIButtonSuper.h"
+#include "platform/Routine.h"
+#include "platform/ui/UIWindow.h"
+#include "ui/hero/HelpTipsComps.h"
+#include "ui/shell/WindowTable.h"
 
 namespace Ostrand::UI
 {
 
-// Stand-in until its screen is built; it keeps the user data of its last open.
-OSTRAND_STANDIN_WINDOW(UIMasteryHelp)
+struct UIMasteryHelpComps
+{
+    static constexpr int Rows = 5;
+    std::vector<HelpTipsComps> mHelpTipsCompsTipsList;
+    UIButtonSuper* mBtnClose = nullptr;
+
+    template <class V>
+    void Visit(V& v)
+    {
+        v.Field("mHelpTipsCompsTipsList", mHelpTipsCompsTipsList, Rows);
+        v.Field("mBtnClose", mBtnClose);
+    }
+};
+
+class UIMasteryHelp final : public Platform::UIWindowOf<UIMasteryHelpComps>
+{
+public:
+    OSTRAND_WINDOW_ROW(UIMasteryHelp)
+
+protected:
+    void OnCreate() override;
+    void OnOpen() override;
+    void OnClose() override;
+    void OnDestroy() override;
+
+private:
+    void HideRows();
+
+    Platform::RoutineHandle revealRoutine;
+};
 
 }  // namespace Ostrand::UI
