@@ -49,6 +49,7 @@
 #include "ui/shop/UITurntable.h"
 #include "moves/SecretShopMoves.h"
 #include "moves/HeroMoves.h"
+#include "moves/DungeonMoves.h"
 #include "moves/GuideMoves.h"
 
 namespace Ostrand::App
@@ -1257,6 +1258,20 @@ constexpr PlayerMove Moves[] = {
     {"UISecretShop", "close_secret_shop", &FindIdleShopPopupClose},
     {"UIFirstCharge", "close_first_charge", &FindIdleShopPopupClose},
     {"UIChapterGift", "close_chapter_gift", &FindIdleShopPopupClose},
+    {"UIMainTab", "open_dungeons", &Dungeons::FindOpenList},
+    {"UIDungeons", "dungeon_detail", &Dungeons::FindOpenDetail},
+    {"UIDungeons", "dungeons_leave", &Dungeons::FindLeaveList},
+    {"UIDungeonInfo", "dungeon_enter", &Dungeons::FindEnter},
+    {"UIDungeonInfo", "dungeon_detail_close", &Dungeons::FindCloseDetail},
+    {"UIDungeonRewards", "dungeon_double_ad", &Dungeons::FindDoubleAd},
+    {"UIDungeonRewards", "dungeon_result_take", &Dungeons::FindConfirmResult},
+    {"UITraitSettlement", "trait_settlement_close", &Dungeons::FindCloseSettlement},
+    {"UIMainTab", "open_traits_hub", &Dungeons::FindOpenTraitsHub},
+    {"UISlimeTab", "open_traits", &Dungeons::FindTraitsTab},
+    {"UICharacteristic", "trait_lock_high", &Dungeons::FindLockHigh},
+    {"UICharacteristic", "trait_reroll", &Dungeons::FindReroll},
+    {"UICharacteristic", "trait_auto", &Dungeons::FindAutoReroll},
+    {"UICharacteristicTip", "trait_auto_confirm", &Dungeons::FindConfirmAuto},
     {AnyPopup, "close", &FindClose},
 };
 

@@ -2,6 +2,7 @@
 #include "moves/PetMoves.h"
 #include "moves/SkillMoves.h"
 #include "moves/HeroMoves.h"
+#include "moves/DungeonMoves.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -171,6 +172,8 @@ std::string RunSummary(const Platform::Engine& engine, const std::string& played
     line += " skills=" + Skills::SkillsField();
     line += " gear=" + Skills::GearField();
     line += " leader=" + Hero::LeaderField();
+    line += " dungeons=" + Dungeons::DungeonsField();
+    line += " rerolls=" + Dungeons::RerollsField();
     line += " guides_done=" + [] {
         std::string done;
         const Game::DataMgr* data = Game::DataMgr::Instance();

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/MoveHelpers.h"
+#include "app/moves/DungeonMoves.h"
 #include "config/battle/CfgLeader.h"
 #include "config/global/CfgCommon.h"
 #include "config/output/CfgAdConfig.h"
@@ -180,7 +181,8 @@ bool FindLeaveHub(const UIWindow* window, MoveNodes&, MoveTarget& target)
     // Not while the hub still leads to the leaders or to a page with something to do.
     MoveNodes otherNodes;
     MoveTarget other;
-    if (FindOpenLeaders(window, otherNodes, other) || Skills::FindHubPage(window, otherNodes, other))
+    if (FindOpenLeaders(window, otherNodes, other) || Skills::FindHubPage(window, otherNodes, other) ||
+        Dungeons::FindTraitsTab(window, otherNodes, other))
     {
         return false;
     }

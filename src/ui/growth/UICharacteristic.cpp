@@ -17,6 +17,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/tween/TweenEngine.h"
+#include "platform/ui/LayoutBindings.h"
 #include "progression/DataMgrTrait.h"
 #include "sdk/SdkEventHelp.h"
 #include "ui/growth/UICharacteristicGroupRule.h"
@@ -82,6 +83,18 @@ int TraitConsume()
 {
     const auto* common = Cfg::Global::TbCommon::Instance();
     return common != nullptr ? common->Data().TraitConsume : 0;
+}
+
+// The lock background: in a layout built from the holder it is the slot's own node, so it is
+// drawn or not rather than switched off with the whole slot.
+void ShowLockBg(const ItemCharacteristicEntryComps& cell, bool shown)
+{
+    if (cell.mImgLockBg == nullptr)
+        return;
+    if (cell.mImgLockBg->GetGameObject().GetComponent<LayoutBindings>() != nullptr)
+        cell.mImgLockBg->SetEnabled(shown);
+    else
+        cell.mImgLockBg->GetGameObject().SetActive(shown);
 }
 
 // A slot may be rerolled unless it is locked; while the record holds no entry for it yet, it is
@@ -180,7 +193,12 @@ void UICharacteristic::OnOpen()
     _isAuto = false;
     SetEffectLevelNull();
     if (!Traits().Entry->empty())
+    {
+        // A record that lost a slot's status counts that slot changeable, as a new one does.
+        for (int i = 0; i < UICharacteristicComps::Slots; ++i)
+            Traits().EntryStatus->emplace(i, true);
         RefEntry();
+    }
     else
         SetEntryNull();
     RefProps();
@@ -310,6 +328,7 @@ bool UICharacteristic::LuckyEntry()
         (*traits.Effects)[slot] = effect.Id;
         high = high || q > Cfg::Quality::A;
     }
+    ++s_RerollsDrawn;
     Core()->SaveData(false);
     return high;
 }
@@ -399,7 +418,7 @@ void UICharacteristic::RefEntry()
         const bool changeable = Changeable(traits, i);
         SetShown(cell.mTransUnLock, changeable);
         SetShown(cell.mTransLock, !changeable);
-        SetShown(cell.mImgLockBg, !changeable);
+        ShowLockBg(cell, !changeable);
         cell.mBtnChangeLock->OnClick().RemoveAllListeners();
         cell.mBtnChangeLock->OnClick().AddListener([this, i] { ToggleLock(i); });
 
@@ -474,7 +493,7 @@ void UICharacteristic::SetEntryNull()
         SetShown(cell.mImgGradle, false);
         cell.mTmpAddition->SetText(L10nHelper::GetLanguage(EmptySlotTextId));
         SetShown(cell.mTransLock, false);
-        SetShown(cell.mImgLockBg, false);
+        ShowLockBg(cell, false);
         SetShown(cell.mTransUnLock, true);
         cell.mBtnChangeLock->OnClick().RemoveAllListeners();
         traits.EntryStatus->emplace(i, true);
@@ -490,7 +509,7 @@ void UICharacteristic::ToggleLock(int slot)
     (*traits.EntryStatus)[slot] = changeable;
     ItemCharacteristicEntryComps& cell = Comps.mItemCharacteristicEntryCompsCharacteristicEntryList[std::size_t(slot)];
     SetShown(cell.mTransLock, !changeable);
-    SetShown(cell.mImgLockBg, !changeable);
+    ShowLockBg(cell, !changeable);
     SetShown(cell.mTransUnLock, changeable);
     RefProps();
     Core()->SaveData(false);

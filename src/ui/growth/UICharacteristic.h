@@ -8,6 +8,7 @@
 
 #include <vector>
 
+#include "core/assets/AssetMgr.h"
 #include "core/widgets/UIButtonSuper.h"
 #include "platform/BigInteger.h"
 #include "platform/EventBus.h"
@@ -130,13 +131,17 @@ class UICharacteristic final : public Platform::UIWindowOf<UICharacteristicComps
 public:
     OSTRAND_WINDOW_ROW(UICharacteristic)
 
-    static constexpr const char* GradeSpritePath = "Assets/Res/Textures/UI/Common/icon_grade_{0}.png";
+    // The grade sprites are the leaders' grade icons, listed with the assets the game names.
+    static constexpr const char* GradeSpritePath = Game::AssetMgr::LeaderGradeIconFormat;
 
     UICharacteristic();
 
     bool IsAuto() const { return _isAuto; }
     bool IsNotAllowConsume() const { return _isNotAllowConsume; }
     int TempTraitConsume() const { return _tempTraitConsume; }
+
+    // The rerolls drawn since the process started (the run summary reports them).
+    static int RerollsDrawn() { return s_RerollsDrawn; }
 
     // The grade sprite of a quality.
     static std::string GradePath(Cfg::Quality quality);
@@ -174,6 +179,7 @@ private:
     bool _isAuto = false;
     Platform::ListenerGroup eventGroup;
     Platform::BigInteger _orgTraitCoin;
+    static inline int s_RerollsDrawn = 0;
 };
 
 }  // namespace Ostrand::UI
