@@ -54,6 +54,7 @@
 #include "moves/SecretShopMoves.h"
 #include "moves/SettingsMoves.h"
 #include "moves/HeroMoves.h"
+#include "moves/DungeonMoves.h"
 #include "moves/GuideMoves.h"
 #include "moves/TaskMailMoves.h"
 #include "moves/IdleMoves.h"
@@ -1345,6 +1346,20 @@ constexpr PlayerMove Moves[] = {
     {"UIPictorialBook", "level_book_row", &Research::FindLevelBookRow},
     {"UIPictorialBook", "book_tab", &Research::FindBookTab},
     {"UIPictorialBook", "close_book", &Research::FindCloseBook},
+    {"UIMainTab", "open_dungeons", &Dungeons::FindOpenList},
+    {"UIDungeons", "dungeon_detail", &Dungeons::FindOpenDetail},
+    {"UIDungeons", "dungeons_leave", &Dungeons::FindLeaveList},
+    {"UIDungeonInfo", "dungeon_enter", &Dungeons::FindEnter},
+    {"UIDungeonInfo", "dungeon_detail_close", &Dungeons::FindCloseDetail},
+    {"UIDungeonRewards", "dungeon_double_ad", &Dungeons::FindDoubleAd},
+    {"UIDungeonRewards", "dungeon_result_take", &Dungeons::FindConfirmResult},
+    {"UITraitSettlement", "trait_settlement_close", &Dungeons::FindCloseSettlement},
+    {"UIMainTab", "open_traits_hub", &Dungeons::FindOpenTraitsHub},
+    {"UISlimeTab", "open_traits", &Dungeons::FindTraitsTab},
+    {"UICharacteristic", "trait_lock_high", &Dungeons::FindLockHigh},
+    {"UICharacteristic", "trait_reroll", &Dungeons::FindReroll},
+    {"UICharacteristic", "trait_auto", &Dungeons::FindAutoReroll},
+    {"UICharacteristicTip", "trait_auto_confirm", &Dungeons::FindConfirmAuto},
     {AnyPopup, "close", &FindClose},
 };
 

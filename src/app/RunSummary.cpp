@@ -3,6 +3,7 @@
 #include "moves/SkillMoves.h"
 #include "moves/HeroMoves.h"
 #include "moves/ResearchMoves.h"
+#include "moves/DungeonMoves.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -175,6 +176,8 @@ std::string RunSummary(const Platform::Engine& engine, const std::string& played
     line += " research=" + Research::ResearchField();
     line += " mastery=" + Research::MasteryField();
     line += " book=" + Research::BookField();
+    line += " dungeons=" + Dungeons::DungeonsField();
+    line += " rerolls=" + Dungeons::RerollsField();
     line += " guides_done=" + [] {
         std::string done;
         const Game::DataMgr* data = Game::DataMgr::Instance();

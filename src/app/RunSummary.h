@@ -24,6 +24,7 @@ namespace Ostrand::App
 // Screens' fields: pets=<pets in slots>/<level sum of the owned pets>.
 // leader=<id>:<level>: the leader in use and its level.
 // research=, mastery=, book=: the level sums of the researches, mastery nodes and book rows.
+// dungeons=<gem>/<coin>/<relic>/<trait wave>: the dungeon levels reached; rerolls=<trait rerolls drawn>.
 std::string RunSummary(const Platform::Engine& engine, const std::string& played);
 
 }  // namespace Ostrand::App

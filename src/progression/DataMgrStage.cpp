@@ -440,7 +440,25 @@ void DataMgrStage::InitStage()
     auto& group = Core().eventGroup;
     group.Add<RankingInfosUpdateEvent>([this](RankingInfosUpdateEvent& m) { OnStageMgrHandleMsg(m); });
     group.Add<PropsNumUpdateEvent>([this](PropsNumUpdateEvent& m) { OnStageMgrHandleMsg(m); });
+    group.Add<SystemUnLockChange>([this](SystemUnLockChange& m) { OnStageMgrHandleMsg(m); });
     RefreshStageRedDots();
+}
+
+void DataMgrStage::OnStageMgrHandleMsg(const SystemUnLockChange& message)
+{
+    auto* table = Cfg::Battle::TbDungeonEnter::Instance();
+    if (table == nullptr)
+    {
+        return;
+    }
+    for (const Cfg::Battle::CfgDungeonEnter* row : table->DataList())
+    {
+        if (row->UnLockType == message.SystemUnLockType)
+        {
+            RefreshStageRedDots();
+            return;
+        }
+    }
 }
 
 void DataMgrStage::OnStageMgrHandleMsg(const RankingInfosUpdateEvent& message)

@@ -2,6 +2,7 @@
 
 #include "config/enums/StageType.h"
 #include "core/data/DataMgrFamily.h"
+#include "core/events/GuideTaskEvents.h"
 #include "core/events/PropsEvents.h"
 #include "core/events/ShopEvents.h"
 #include "core/reward/RewardList.h"
@@ -56,6 +57,8 @@ public:
     void InitStage();
     void OnStageMgrHandleMsg(const RankingInfosUpdateEvent& message);
     void OnStageMgrHandleMsg(const PropsNumUpdateEvent& message);
+    // A dungeon that unlocks lights its badge at once, not at the next key change or launch.
+    void OnStageMgrHandleMsg(const SystemUnLockChange& message);
 
 private:
     void GrantGemPass(int level, RewardList& rewards);

@@ -210,6 +210,20 @@ TEST(StageTables, TheOneRowDungeonsReadTheirLevelsAndWaves)
     EXPECT_EQ(bare.SceneIdOfLevel(2), 0);
 }
 
+TEST(StageTables, TheDungeonListTakesAtMostFourDungeons)
+{
+    auto sources = Campaign();
+    std::vector<Json> rows;
+    for (const char* type : {"Gem", "Coin", "Relic", "Trait", "Main"})
+        rows.push_back(Row("battle_tbdungeonenter", {{"Type", type}}));
+    sources["battle_tbdungeonenter"] = rows;
+    EXPECT_NE(Problems<AllTables>(sources).find("has 5 rows; the dungeon list shows at most 4"), std::string::npos)
+        << Problems<AllTables>(sources);
+    rows.pop_back();
+    sources["battle_tbdungeonenter"] = rows;
+    EXPECT_EQ(Problems<AllTables>(sources).find("the dungeon list shows at most 4"), std::string::npos);
+}
+
 TEST(StageTables, TheBuilderRefusesStagesTheBattleCannotBuild)
 {
     const struct

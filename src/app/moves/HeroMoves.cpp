@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/MoveHelpers.h"
+#include "app/moves/DungeonMoves.h"
 #include "config/battle/CfgLeader.h"
 #include "config/global/CfgCommon.h"
 #include "config/output/CfgAdConfig.h"
@@ -182,7 +183,8 @@ bool FindLeaveHub(const UIWindow* window, MoveNodes&, MoveTarget& target)
     MoveNodes otherNodes;
     MoveTarget other;
     if (FindOpenLeaders(window, otherNodes, other) || Skills::FindHubPage(window, otherNodes, other) ||
-        Research::FindOpenMastery(window, otherNodes, other))
+        Research::FindOpenMastery(window, otherNodes, other) ||
+        Dungeons::FindTraitsTab(window, otherNodes, other))
     {
         return false;
     }

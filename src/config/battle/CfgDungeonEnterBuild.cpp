@@ -11,6 +11,9 @@ namespace Cfg::Battle
 void TbDungeonEnter::Check(TableChecks& checks)
 {
     const auto& rows = checks.Rows<TbDungeonEnter>();
+    // The dungeon list has four cells.
+    if (rows.size() > 4)
+        checks.Problem<TbDungeonEnter>("has " + std::to_string(rows.size()) + " rows; the dungeon list shows at most 4");
     for (std::size_t i = 0; i < rows.size(); ++i)
     {
         checks.RowExists<Global::TbProps, TbDungeonEnter>(i, "KeyPropsId", rows[i].KeyPropsId);
