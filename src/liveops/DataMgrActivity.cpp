@@ -487,6 +487,12 @@ DataMgrActivity::Diary7ExtraResult DataMgrActivity::ReceiveDiary7Extra(const Cfg
                              std::to_string(row.Id));
         return result;
     }
+    if (chest != nullptr && chest->RollType == Cfg::RollType::DropRand)
+    {
+        // A chest of one drawn entry pays through an ad prompt, which the diary has not: refused.
+        Platform::Log::Error("diary chest " + std::to_string(row.Id) + " is a DropRand chest");
+        return result;
+    }
     if (chest != nullptr && chest->RollType == Cfg::RollType::Drop)
     {
         result.kind = Diary7ExtraResult::Kind::DropChest;

@@ -1,6 +1,7 @@
 // The activity hub, the diary, the grow-up chain, the login gift and the bomb task's windows over a
 // fixture record on a fake clock.
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "../../platform/CapturedLog.h"
 #include "../WindowFixture.h"
 #include "config/global/CfgCommon.h"
+#include "config/output/CfgActivityChest.h"
 #include "config/output/CfgAssignmentBoom.h"
 #include "config/output/CfgAssignmentDiary.h"
 #include "config/output/CfgAssignmentDiaryExtra.h"
@@ -165,9 +167,10 @@ TEST_F(ActivityWindowsTest, DiaryDaysOpenAtTheDayClockMidnightAndClaimAllLeavesT
     diary = OpenDone<UIActivityDiary>();
     ASSERT_NE(diary, nullptr);
     const std::size_t cells = diary->Comps.mItemActivityDiaryCompsItemsList.size();
-    // Cells past the day's tasks are hidden.
-    EXPECT_FALSE(Shown(diary->Comps.mItemActivityDiaryCompsItemsList[day1.size()].mGameObject));
     ASSERT_LE(day1.size(), cells);
+    // Cells past the day's tasks are hidden.
+    for (std::size_t i = day1.size(); i < cells; ++i)
+        EXPECT_FALSE(Shown(diary->Comps.mItemActivityDiaryCompsItemsList[i].mGameObject));
     EXPECT_FALSE(Shown(diary->Comps.mTransAllRecGray));
     Click(diary->Comps.mBtnAllRec);
     ASSERT_TRUE(FramesUntil([&] { return Stack().HasWindow<UICommGet>(); }));
@@ -298,6 +301,45 @@ TEST_F(ActivityWindowsTest, LoginGiftClaimsTodaysDayOnceAndShowsCloseAfterTheCla
         EXPECT_EQ(int(Record().Daily7->size()), c.claimed + 1);
         Close(w->WindowName());
     }
+}
+
+TEST_F(ActivityWindowsTest, TheDefaultDataFillsTheWindowsLayouts)
+{
+    // Grow-up: ids 1 to 20, the last behind an ad lock.
+    const auto& chain = Cfg::Output::TbAssignmentGrowUp::Instance()->DataList();
+    ASSERT_EQ(chain.size(), 20u);
+    for (std::size_t i = 0; i < chain.size(); ++i)
+        EXPECT_EQ(chain[i]->Id, int(i) + 1);
+    EXPECT_EQ(chain.back()->LockCfg.LockType, Cfg::LockType::Ad);
+    // Diary: seven days of at most eleven tasks, the last of each ad-locked.
+    std::map<int, std::vector<const Cfg::Output::CfgAssignmentDiary*>> days;
+    for (const auto* row : Cfg::Output::TbAssignmentDiary::Instance()->DataList())
+        days[row->Day].push_back(row);
+    EXPECT_EQ(days.size(), 7u);
+    for (const auto& [day, rows] : days)
+    {
+        SCOPED_TRACE(day);
+        EXPECT_EQ(rows.size(), std::size_t(UIActivityDiaryComps::CellCount));
+        EXPECT_EQ(rows.back()->LockCfg.LockType, Cfg::LockType::Ad);
+    }
+    // Seven chests, among them activity chests of both openings.
+    const auto& extras = Cfg::Output::TbAssignmentDiaryExtra::Instance()->DataList();
+    ASSERT_EQ(extras.size(), std::size_t(UIActivityDiaryComps::ChestCount));
+    bool drop = false, drawn = false;
+    for (const auto* row : extras)
+    {
+        const auto* props = Cfg::Global::TbProps::Instance()->GetOrDefault(row->Reward.DropsId);
+        ASSERT_NE(props, nullptr);
+        if (props->Type == PropsType::ActivityChest)
+        {
+            const auto* chest = Cfg::Output::TbActivityChest::Instance()->GetOrDefault(props->Index);
+            ASSERT_NE(chest, nullptr);
+            (chest->RollType == Cfg::RollType::Drop ? drop : drawn) = true;
+            EXPECT_NE(chest->RollType, Cfg::RollType::DropRand);
+        }
+    }
+    EXPECT_TRUE(drop);
+    EXPECT_TRUE(drawn);
 }
 
 class BoomDetailTest : public ActivityWindowsTest
