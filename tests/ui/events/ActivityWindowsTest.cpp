@@ -439,5 +439,31 @@ TEST_F(BoomDetailTest, ClosingDuringTheBarStepStopsSoundShakeAndCountdown)
     EXPECT_EQ(w->Comps.mTmpTime->GetText(), time) << "the countdown stopped";
 }
 
+TEST_F(BoomDetailTest, ClosingDuringThePrizesBarKeepsThePrizeAndStopsEverything)
+{
+    const auto& row = Row();
+    const int steps = int(row.TaskStageId.size());
+    StartTask(row.TaskStageId.back() + 1);
+    Hold(PropsType::Scissors, steps);
+    UIAssignmentBoomDetail* w = OpenDetail();
+    ASSERT_NE(w, nullptr);
+    const auto& props = *Cfg::Global::TbProps::Instance()->GetOrDefault(row.PropId);
+    const BigInteger leaders = m_Data->GetPropsNum(props.Type, props.Index);
+    for (int i = 0; i < steps; ++i)
+    {
+        TapCell(*w, i);
+        ASSERT_TRUE(FramesUntil([w] { return !w->KeyFlying(); }, 120));
+    }
+    ASSERT_TRUE(w->BarTweening()) << "the prize's bar runs";
+    Close(w->WindowName());
+    EXPECT_EQ(m_Data->GetPropsNum(props.Type, props.Index) - leaders, BigInteger(1));
+    EXPECT_EQ(Record().AssignmentBoomTaskStartCfgId, 0);
+    EXPECT_EQ(w->PlaySoundId(), -1);
+    EXPECT_FALSE(w->BarTweening());
+    Frames(60);
+    EXPECT_FALSE(Stack().HasWindow(UIAssignmentBoomDetail::LeaderWindow));
+    EXPECT_EQ(m_Data->GetPropsNum(props.Type, props.Index) - leaders, BigInteger(1));
+}
+
 }  // namespace
 }  // namespace Ostrand::UI
