@@ -58,6 +58,7 @@
 #include "moves/GuideMoves.h"
 #include "moves/TaskMailMoves.h"
 #include "moves/IdleMoves.h"
+#include "moves/ActivityMoves.h"
 
 namespace Ostrand::App
 {
@@ -1360,6 +1361,22 @@ constexpr PlayerMove Moves[] = {
     {"UICharacteristic", "trait_reroll", &Dungeons::FindReroll},
     {"UICharacteristic", "trait_auto", &Dungeons::FindAutoReroll},
     {"UICharacteristicTip", "trait_auto_confirm", &Dungeons::FindConfirmAuto},
+    {"UIMain", "open_activity", &Activity::FindOpenActivity},
+    {"UIActivity", "activity_market", &Activity::FindHubMarket},
+    {"UIActivity", "activity_entry", &Activity::FindHubEntry},
+    {"UIActivity", "activity_close", &Activity::FindHubClose},
+    {"UIActivityDiary", "diary_claim", &Activity::FindDiaryClaim},
+    {"UIActivityDiary", "diary_claim_all", &Activity::FindDiaryClaimAll},
+    {"UIActivityDiary", "diary_chest", &Activity::FindDiaryChest},
+    {"UIActivityDiary", "diary_ad_cover", &Activity::FindDiaryAdCover},
+    {"UIActivityDiary", "diary_close", &Activity::FindDiaryClose},
+    {"UIActivityGrowUp", "grow_up_claim", &Activity::FindGrowUpClaim},
+    {"UIActivityGrowUp", "grow_up_ad_cover", &Activity::FindGrowUpAdCover},
+    {"UIActivityGrowUp", "grow_up_close", &Activity::FindGrowUpClose},
+    {"UITotalRechargeRewards", "recharge_free_item", &Activity::FindRechargeFreeItem},
+    {"UIDaily", "login_gift_close", &Activity::FindDailyClose},
+    {"UIAssignmentBoomDetail", "boom_milestone", &Activity::FindBoomMilestone},
+    {"UIAssignmentBoomDetail", "boom_close", &Activity::FindBoomClose},
     {AnyPopup, "close", &FindClose},
 };
 

@@ -4,20 +4,28 @@
 #include <optional>
 
 #include "config/global/CfgCommon.h"
+#include "config/global/CfgProps.h"
+#include "config/output/CfgActivityChest.h"
 #include "config/output/CfgAssignmentDiary.h"
+#include "config/output/CfgAssignmentDiaryExtra.h"
 #include "config/output/CfgAssignmentGrowUp.h"
 #include "config/output/TaskKinds.h"
 #include "core/reddot/RedDotMgr.h"
+#include "core/reward/CfgActivityChestExt.h"
+#include "core/reward/DropsExt.h"
 #include "core/unlock/SystemUnLockMgr.h"
 #include "core/util/TimeHelper.h"
 #include "liveops/DataMgrAssignment.h"
 #include "liveops/TaskCounters.h"
+#include "platform/Log.h"
+#include "sdk/SdkEventHelp.h"
 
 namespace Ostrand::Game
 {
 
 using Cfg::TaskActionType;
 using Cfg::Output::CfgAssignmentDiary;
+using Cfg::Output::CfgAssignmentDiaryExtra;
 using Cfg::Output::CfgAssignmentGrowUp;
 using Cfg::Output::TaskKinds;
 using Cfg::Output::TbAssignmentDiary;
@@ -366,6 +374,193 @@ void DataMgrActivity::RefActivityRedPoint(int runningOpenDays)
             m_GrowUpBadge.Set(std::nullopt);
             break;
     }
+}
+
+bool DataMgrActivity::Diary7TaskClaimable(const CfgAssignmentDiary& row) const
+{
+    const AccountData* data = Core().Data();
+    if (!data || !data->ActivityData)
+    {
+        return false;
+    }
+    const int openDays = Diary7OpenDays();
+    if (row.Day > openDays || GetActivityByDiary7EndTime() <= 0 ||
+        Contains(data->ActivityData->Diary7RecData, row.Id) || !ItemUnlocked(row.LockCfg))
+    {
+        return false;
+    }
+    return Progress(row, openDays).first;
+}
+
+namespace
+{
+
+void GrantDiaryRow(AccountData& data, const CfgAssignmentDiary& row)
+{
+    DropsExt::Handler(row.Reward, PropsDeltaType::Drop_ActivityDiary);
+    data.ActivityData->Diary7RecData->push_back(row.Id);
+    if (SdkEventHelp* analytics = SdkEventHelp::Instance())
+    {
+        analytics->SkerritReceiveReward(row.Id);
+    }
+}
+
+}  // namespace
+
+bool DataMgrActivity::ReceiveDiary7Task(const CfgAssignmentDiary& row)
+{
+    AccountData* data = Core().Data();
+    if (!data)
+    {
+        return false;
+    }
+    InitActivity();
+    if (Contains(data->ActivityData->Diary7RecData, row.Id))
+    {
+        Platform::Log::Error(RepeatClaimLog);
+        return false;
+    }
+    if (!Diary7TaskClaimable(row))
+    {
+        return false;
+    }
+    GrantDiaryRow(*data, row);
+    RefActivityRedPoint();
+    Core().SaveData(false);
+    return true;
+}
+
+std::vector<const CfgAssignmentDiary*> DataMgrActivity::ReceiveDiary7AllTasks(int day)
+{
+    std::vector<const CfgAssignmentDiary*> granted;
+    AccountData* data = Core().Data();
+    if (!data)
+    {
+        return granted;
+    }
+    InitActivity();
+    for (const CfgAssignmentDiary* row : DiaryRows())
+    {
+        if (row->Day == day && Diary7TaskClaimable(*row))
+        {
+            GrantDiaryRow(*data, *row);
+            granted.push_back(row);
+        }
+    }
+    if (!granted.empty())
+    {
+        RefActivityRedPoint();
+        Core().SaveData(false);
+    }
+    return granted;
+}
+
+DataMgrActivity::Diary7ExtraResult DataMgrActivity::ReceiveDiary7Extra(const CfgAssignmentDiaryExtra& row)
+{
+    Diary7ExtraResult result;
+    AccountData* data = Core().Data();
+    if (!data)
+    {
+        return result;
+    }
+    InitActivity();
+    ActivityData& activity = *data->ActivityData;
+    if (Contains(activity.Diary7RecExtraData, row.Id) ||
+        static_cast<int>(activity.Diary7RecData->size()) < row.Progress)
+    {
+        return result;
+    }
+    auto* propsTable = Cfg::Global::TbProps::Instance();
+    const Cfg::Global::CfgProps* props = propsTable ? propsTable->GetOrDefault(row.Reward.DropsId) : nullptr;
+    if (props == nullptr)
+    {
+        Platform::Log::Error("no props row " + std::to_string(row.Reward.DropsId) + " for diary chest " +
+                             std::to_string(row.Id));
+        return result;
+    }
+    auto* chests = Cfg::Output::TbActivityChest::Instance();
+    const Cfg::Output::CfgActivityChest* chest =
+        props->Type == Cfg::PropsType::ActivityChest && chests ? chests->GetOrDefault(props->Index) : nullptr;
+    if (props->Type == Cfg::PropsType::ActivityChest && chest == nullptr)
+    {
+        Platform::Log::Error("no activity chest " + std::to_string(props->Index) + " for diary chest " +
+                             std::to_string(row.Id));
+        return result;
+    }
+    if (chest != nullptr && chest->RollType == Cfg::RollType::DropRand)
+    {
+        // A chest of one drawn entry pays through an ad prompt, which the diary has not: refused.
+        Platform::Log::Error("diary chest " + std::to_string(row.Id) + " is a DropRand chest");
+        return result;
+    }
+    if (chest != nullptr && chest->RollType == Cfg::RollType::Drop)
+    {
+        result.kind = Diary7ExtraResult::Kind::DropChest;
+        result.drops = CfgActivityChestExt::OpenDropAndHandlerReward(*chest, PropsDeltaType::Drop_ActivityDiary);
+    }
+    else if (chest != nullptr)
+    {
+        result.kind = Diary7ExtraResult::Kind::CalChest;
+        result.props = CfgActivityChestExt::OpenCalAndHandlerReward(*chest, PropsDeltaType::Drop_ActivityDiary);
+    }
+    else
+    {
+        result.kind = Diary7ExtraResult::Kind::Plain;
+        DropsExt::Handler(row.Reward, PropsDeltaType::Drop_ActivityDiary);
+        result.drops.emplace_back(props, row.Reward.Num);
+    }
+    activity.Diary7RecExtraData->push_back(row.Id);
+    if (SdkEventHelp* analytics = SdkEventHelp::Instance())
+    {
+        analytics->SkerritExtraReceiveReward(row.Id);
+    }
+    RefActivityRedPoint();
+    Core().SaveData(false);
+    return result;
+}
+
+int DataMgrActivity::GrowUpMaxRecId() const
+{
+    const std::vector<const CfgAssignmentGrowUp*>& rows = GrowUpRows();
+    const AccountData* data = Core().Data();
+    const std::vector<int>* claimed =
+        data && data->ActivityData && data->ActivityData->OqiGrowUpRecData ? &*data->ActivityData->OqiGrowUpRecData
+                                                                          : nullptr;
+    if (claimed && !claimed->empty())
+    {
+        return *std::max_element(claimed->begin(), claimed->end());
+    }
+    return rows.empty() ? 0 : rows.front()->Id - 1;
+}
+
+bool DataMgrActivity::ReceiveGrowUpTask(const CfgAssignmentGrowUp& row)
+{
+    AccountData* data = Core().Data();
+    if (!data)
+    {
+        return false;
+    }
+    InitActivity();
+    ActivityData& activity = *data->ActivityData;
+    if (Contains(activity.OqiGrowUpRecData, row.Id))
+    {
+        Platform::Log::Error(RepeatClaimLog);
+        return false;
+    }
+    if (row.Id != GrowUpMaxRecId() + 1 || !ItemUnlocked(row.LockCfg) ||
+        !Assignment().GetTaskActionData(row.NumRequire, row.TaskActionType, 0).first)
+    {
+        return false;
+    }
+    DropsExt::Handler(row.Reward, PropsDeltaType::Drop_ActivityGrowUp);
+    activity.OqiGrowUpRecData->push_back(row.Id);
+    if (SdkEventHelp* analytics = SdkEventHelp::Instance())
+    {
+        analytics->TovikReceiveReward(row.Id);
+    }
+    RefActivityRedPoint();
+    Core().SaveData(false);
+    return true;
 }
 
 }  // namespace Ostrand::Game

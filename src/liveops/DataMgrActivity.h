@@ -6,12 +6,20 @@
 
 #include "config/enums/TaskActionType.h"
 #include "core/data/DataMgrFamily.h"
+#include "core/reward/RewardList.h"
 #include "liveops/TaskBadge.h"
 #include "liveops/TaskUnlocks.h"
+
+namespace Cfg::Global
+{
+struct CfgProps;
+}
 
 namespace Cfg::Output
 {
 struct CfgAssignmentDiary;
+struct CfgAssignmentDiaryExtra;
+struct CfgAssignmentGrowUp;
 }
 
 namespace Ostrand::Game
@@ -49,6 +57,40 @@ public:
     void RefActivityRedPoint();
     // The same with the run's open days already read (RunningOpenDays), for a listener that has.
     void RefActivityRedPoint(int runningOpenDays);
+
+    // The claims. Each grants, records, refreshes the badges and saves at once; a refused claim
+    // changes nothing. A row whose lock is closed (the ad-locked last row) is refused on every path.
+    static constexpr const char* RepeatClaimLog = "重复领取";
+
+    // One diary row: open day, complete, unclaimed and unlocked.
+    bool ReceiveDiary7Task(const Cfg::Output::CfgAssignmentDiary& row);
+    // Every claimable row of an open day, in table order, with one save; the rows granted.
+    std::vector<const Cfg::Output::CfgAssignmentDiary*> ReceiveDiary7AllTasks(int day);
+    // Whether the diary row could be claimed now (what the claim tests).
+    bool Diary7TaskClaimable(const Cfg::Output::CfgAssignmentDiary& row) const;
+
+    // What an extra chest paid: nothing (refused), a plain reward, the entries of a Drop chest,
+    // or the props drawn from another chest.
+    struct Diary7ExtraResult
+    {
+        enum class Kind
+        {
+            Refused,
+            Plain,
+            DropChest,
+            CalChest
+        };
+        Kind kind = Kind::Refused;
+        RewardList drops;
+        std::vector<const Cfg::Global::CfgProps*> props;
+    };
+    // An extra chest reached by the number of claimed rows and not yet received.
+    Diary7ExtraResult ReceiveDiary7Extra(const Cfg::Output::CfgAssignmentDiaryExtra& row);
+
+    // The grow-up row after the highest claimed id, complete and unlocked.
+    bool ReceiveGrowUpTask(const Cfg::Output::CfgAssignmentGrowUp& row);
+    // The highest claimed grow-up id, or the first row's id - 1 when none is claimed.
+    int GrowUpMaxRecId() const;
 
     // Days of the run open today (0 before the start): day d is open when d <= this. Read once by
     // a caller that asks about many days at the same moment.

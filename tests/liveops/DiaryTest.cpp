@@ -7,6 +7,8 @@
 #include "core/events/ShopEvents.h"
 #include "liveops/AssignmentDiaryMgr.h"
 #include "liveops/TaskCounters.h"
+#include "config/output/CfgAssignmentDiaryExtra.h"
+#include "config/output/CfgAssignmentGrowUp.h"
 
 namespace Ostrand::Game
 {
@@ -17,6 +19,7 @@ using namespace Testing;
 using Cfg::StageType;
 
 constexpr int DiaryAd = 701;
+constexpr int DiaryChest = 1501;
 
 class DiaryTest : public TaskTest
 {
@@ -37,6 +40,22 @@ protected:
                          GrowUpRow(103, "Adverture", 50), GrowUpRow(104, "Adverture", 1),
                          GrowUpRow(105, "Enemy", 1, AdLock(DiaryAd))})},
                 {"output_tbadconfig", Source({AdConfigRow(DiaryAd, "Diary7")})},
+                {"global_tbprops",
+                 Rows({PropsRow(Props::Gold, "Gold", 0, 100001), PropsRow(Props::Gem, "Gem", 0, 100002),
+                       PropsRow(DiaryChest, "ActivityChest", 1)})},
+                {"output_tbactivitychest",
+                 Source({{{"Id", 1},
+                          {"Num", 1},
+                          {"RollType", "Drop"},
+                          {"DropList", {Reward(Props::Gem, 3), Reward(Props::Gold, 50)}},
+                          {"DropAdList", {0, 0}},
+                          {"PropsTypes", json::array()},
+                          {"MinRarityType", "Common"},
+                          {"MaxRarityType", "Common"},
+                          {"SummonPossibilities", json::array()}}})},
+                {"output_tbassignmentdiaryextra",
+                 Source({{{"Id", 1}, {"Progress", 1}, {"Reward", Reward(Props::Gem, 7)}},
+                         {{"Id", 2}, {"Progress", 2}, {"Reward", Reward(DiaryChest, 1)}}})},
                 {"global_tbsystemunlock", Unlocks({"OqiGrowUp"}, {"Diary7"})}};
     }
 
@@ -177,6 +196,77 @@ TEST_F(DiaryTest, OnlyTheRowAfterTheLargestClaimedGrowUpRowLightsItsBadge)
     EXPECT_EQ(Badge("ActivityOqiGrowUp"), RedDotType::Ad);
     OpenAdLock();
     EXPECT_EQ(m_Data->IsShowActivityOqiGrowUpRedPoint(), 1);
+}
+
+const Cfg::Output::CfgAssignmentDiary& DiaryCfg(int id)
+{
+    return *Cfg::Output::TbAssignmentDiary::Instance()->GetOrDefault(id);
+}
+
+const Cfg::Output::CfgAssignmentGrowUp& GrowUpCfg(int id)
+{
+    return *Cfg::Output::TbAssignmentGrowUp::Instance()->GetOrDefault(id);
+}
+
+TEST_F(DiaryTest, DiaryClaimsPayOnceOnOpenDaysAndNeverPastAClosedLock)
+{
+    Platform::Testing::CapturedLog log;
+    StartAt(DayClock(2024, 3, 6, 10));
+    OpenGated();
+    Times(2, [] { Kill(); });
+    (*Record().ActivityData->Assignments)[103] = 1;  // done, behind its ad lock
+    (*Record().ActivityData->Assignments)[201] = 1;  // done, day 2 still closed
+    const Platform::BigInteger before = m_Data->GetPropsNum(Props::Gem);
+    EXPECT_TRUE(m_Data->ReceiveDiary7Task(DiaryCfg(101)));
+    EXPECT_EQ(m_Data->GetPropsNum(Props::Gem) - before, DiaryCfg(101).Reward.Num);
+    struct Case
+    {
+        const char* name;
+        int id;
+    };
+    for (const Case c : {Case{"repeat", 101}, Case{"not done", 102}, Case{"ad-locked", 103}, Case{"closed day", 201}})
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(m_Data->ReceiveDiary7Task(DiaryCfg(c.id)));
+    }
+    EXPECT_TRUE(log.Contains(Platform::LogType::Error, DataMgrActivity::RepeatClaimLog));
+    EXPECT_TRUE(m_Data->ReceiveDiary7AllTasks(1).empty());
+    EXPECT_EQ(*Record().ActivityData->Diary7RecData, std::vector<int>{101});
+
+    OpenAdLock();
+    const auto granted = m_Data->ReceiveDiary7AllTasks(1);
+    ASSERT_EQ(granted.size(), 1u);
+    EXPECT_EQ(granted[0]->Id, 103);
+    EXPECT_EQ(m_Data->GetPropsNum(Props::Gem) - before, DiaryCfg(101).Reward.Num + DiaryCfg(103).Reward.Num);
+
+    // The chests: reached by the claimed count, each once; a chest prop opens its chest.
+    using Kind = DataMgrActivity::Diary7ExtraResult::Kind;
+    const auto& extras = Cfg::Output::TbAssignmentDiaryExtra::Instance()->DataList();
+    EXPECT_EQ(m_Data->ReceiveDiary7Extra(*extras[0]).kind, Kind::Plain);
+    EXPECT_EQ(m_Data->ReceiveDiary7Extra(*extras[0]).kind, Kind::Refused);
+    const auto chest = m_Data->ReceiveDiary7Extra(*extras[1]);
+    EXPECT_EQ(chest.kind, Kind::DropChest) << ::testing::PrintToString(log.Texts(Platform::LogType::Error));
+    EXPECT_FALSE(chest.drops.empty());
+    EXPECT_EQ(*Record().ActivityData->Diary7RecExtraData, (std::vector<int>{1, 2}));
+}
+
+TEST_F(DiaryTest, GrowUpClaimsOnlyTheRowAfterTheHighestClaimedOne)
+{
+    Record().MainStageId = 10;
+    EXPECT_FALSE(m_Data->ReceiveGrowUpTask(GrowUpCfg(102))) << "not next";
+    EXPECT_TRUE(m_Data->ReceiveGrowUpTask(GrowUpCfg(101)));
+    EXPECT_FALSE(m_Data->ReceiveGrowUpTask(GrowUpCfg(101))) << "repeat";
+    EXPECT_TRUE(m_Data->ReceiveGrowUpTask(GrowUpCfg(102)));
+    EXPECT_FALSE(m_Data->ReceiveGrowUpTask(GrowUpCfg(103))) << "not done";
+    Record().MainStageId = 51;
+    EXPECT_TRUE(m_Data->ReceiveGrowUpTask(GrowUpCfg(103)));
+    EXPECT_TRUE(m_Data->ReceiveGrowUpTask(GrowUpCfg(104)));
+    Kill();
+    EXPECT_FALSE(m_Data->ReceiveGrowUpTask(GrowUpCfg(105))) << "behind its ad lock";
+    OpenAdLock();
+    EXPECT_TRUE(m_Data->ReceiveGrowUpTask(GrowUpCfg(105)));
+    EXPECT_EQ(*Record().ActivityData->OqiGrowUpRecData, (std::vector<int>{101, 102, 103, 104, 105}));
+    EXPECT_EQ(m_Data->GrowUpMaxRecId(), 105);
 }
 
 }  // namespace
