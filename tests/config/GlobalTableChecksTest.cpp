@@ -133,6 +133,25 @@ TEST(GlobalTableChecks, GuideStepsLeadToStepsThatExist)
               "global_tbguidestep.json: row 2: field NextId: no row 7 in global_tbguidestep\n");
 }
 
+namespace
+{
+
+// `count` entries keyed 1, 2, ..., the first with `items` rewards, the others with one.
+std::string Keyed(int count, int items)
+{
+    std::string text;
+    for (int key = 1; key <= count; ++key)
+    {
+        std::string rewards;
+        for (int n = 0; n < (key == 1 ? items : 1); ++n)
+            rewards += std::string(n == 0 ? "" : ", ") + R"({"Id": 2, "Num": "1"})";
+        text += std::string(key == 1 ? "" : ", ") + "[" + std::to_string(key) + ", [" + rewards + "]]";
+    }
+    return "[" + text + "]";
+}
+
+}  // namespace
+
 TEST(GlobalTableChecks, RankingRowsKeepRisingBandsAndNameRowsThatExist)
 {
     const std::string item = R"([{"Id": 2, "Num": "1"}])";
@@ -153,6 +172,17 @@ TEST(GlobalTableChecks, RankingRowsKeepRisingBandsAndNameRowsThatExist)
          "ranking_tbtoprankingactivity.json: row 1: field TaskRewards[1][100][0].Id: no row 9 in "
          "global_tbprops\n"
          "ranking_tbtoprankingactivity.json: row 1: field Packs: no row 301 in purchase_tbshopitem\n"},
+        // The layout's rows and cells: 7 bands and 7 packs as most, 6 tasks a round, 4 rewards a cell.
+        {Activity(Keyed(7, 4), "[" + Keyed(6, 4) + "]", "[]"), ""},
+        {Activity(Keyed(8, 5), "[" + Keyed(7, 5) + "]", "[]"),
+         "ranking_tbtoprankingactivity.json: row 1: field RankRewards: the ranking window shows at most 7 rank "
+         "bands, found 8\n"
+         "ranking_tbtoprankingactivity.json: row 1: field RankRewards[1]: the ranking window shows at most 4 "
+         "rewards a band, found 5\n"
+         "ranking_tbtoprankingactivity.json: row 1: field TaskRewards[0]: the ranking window shows at most 6 "
+         "tasks a round, found 7\n"
+         "ranking_tbtoprankingactivity.json: row 1: field TaskRewards[0][1]: the ranking window shows at most "
+         "4 rewards a task, found 5\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(

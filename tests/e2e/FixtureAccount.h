@@ -22,15 +22,16 @@ struct FixtureAccount
     GameResult First;  // the six-second run that made the account
 };
 
-// The account of a six-second run against a server over `dir`/server and a device in `dir`/client;
+// The account of a six-second run against a server over `dir`/server and a device in `dir`/`clientFolder`;
 // its record put on main stage `mainStage` past the tutorial, then changed by `edit`, stored on the
 // server, and the device left only its credential, so the next run loads the server's copy.
 inline FixtureAccount MakeFixtureAccount(const std::filesystem::path& dir, int mainStage,
-                                         const std::function<void(nlohmann::ordered_json&)>& edit)
+                                         const std::function<void(nlohmann::ordered_json&)>& edit,
+                                         const std::string& clientFolder = "client")
 {
     FixtureAccount account;
     const auto serverDir = dir / "server";
-    const auto client = dir / "client";
+    const auto client = dir / clientFolder;
     {
         Server server(serverDir, BuildPath("content"));
         if (server.Port() == 0)

@@ -1,6 +1,7 @@
 // The builder's checks of what the rules rely on, run over the default sources: the default set
 // passes, and each break of one rule is refused with its own problem.
 #include "config/TableBuilder.h"
+#include "config/enums/StageDegree.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -204,5 +205,49 @@ TEST(DefaultDataSet, EverySkillHasItsTextsInEveryLanguage)
         if (prop.at("Type") == "Skill")
             for (const char* field : {"Name", "Desc"})
                 need("props " + prop.at("Id").dump() + " " + field, prop.at(field));
+    EXPECT_EQ(missing, std::vector<std::string>{});
+}
+
+// The ranking windows' texts and banners over the default data: the event window's countdown, pack
+// limit and round texts, each activity's four texts and its banner, the progress rankings' dungeon
+// names and the stage degrees of the main-stage score text, each text in every language.
+TEST(DefaultDataSet, EveryRankingWindowTextAndBannerIsThere)
+{
+    Sources sources = DefaultSources();
+    std::map<int, const json*> texts;
+    for (const auto& row : Rows(sources, "global_tblocalization"))
+        texts[row.at("Id").get<int>()] = &row;
+    std::vector<std::string> missing;
+    auto need = [&](const std::string& where, int id)
+    {
+        auto it = texts.find(id);
+        for (const char* language : {"Chinese", "English", "Korean"})
+            if (it == texts.end() || it->second->at(language).get<std::string>().empty())
+                missing.push_back(where + " " + std::to_string(id) + " " + language);
+    };
+    for (int id : {950005, 950016, 950022})
+        need("window text", id);
+    for (const auto& activity : Rows(sources, "ranking_tbtoprankingactivity"))
+    {
+        const std::string where = "activity " + activity.at("Type").get<std::string>();
+        for (const char* field : {"Name", "ScoreName", "Desc", "TaskDesc"})
+            need(where + " " + field, activity.at(field).get<int>());
+        if (!activity.at("BannerPath").get<std::string>().starts_with("Assets/Res/"))
+            missing.push_back(where + " BannerPath " + activity.at("BannerPath").dump());
+        for (const auto& pack : activity.at("Packs"))
+            need(where + " pack " + pack.at(0).dump() + " Name",
+                 RowWhere(sources, "purchase_tbshopitem", "Id", pack.at(0)).at("Name").get<int>());
+    }
+    for (const char* dungeon : {"Gem", "Coin", "Relic", "Trait"})
+        need(std::string("dungeon ") + dungeon,
+             RowWhere(sources, "battle_tbdungeonenter", "Type", dungeon).at("Name").get<int>());
+    for (const auto& stage : Rows(sources, "battle_tbmainstage"))
+    {
+        const auto degree = Cfg::EnumParse<Cfg::StageDegree>(stage.at("StageDegree").get<std::string>());
+        if (!degree)
+            missing.push_back("stage " + stage.at("Id").dump() + " StageDegree");
+        else
+            need("stage " + stage.at("Id").dump() + " StageDegree", static_cast<int>(*degree));
+    }
     EXPECT_EQ(missing, std::vector<std::string>{});
 }

@@ -55,7 +55,8 @@ struct TbTopRankingActivity final : MapTable<TbTopRankingActivity, CfgTopRanking
 {
     using MapTable::MapTable;
 
-    // Rank bands in ascending order; the props and packs the rows name exist.
+    // Rank bands in ascending order; the props and packs the rows name exist; bands, packs, tasks and
+    // rewards within what the ranking window's layout shows.
     static void Check(TableChecks& checks);
 };
 
