@@ -123,6 +123,8 @@ void Arrange(TaskDayComps& comps)
         BuiltLayout::Nest(*comps.mTaskCellCompsItemList[i].mGameObject, *content, {0, top - 1 / n}, {1, top});
     }
     BuiltLayout::Nest(*comps.mTmpTime, *root, {0, 0.9f}, {0.8f, 1});
+    // A label takes no taps: the book hub's tabs lie under this window.
+    comps.mTmpTime->SetRaycastTarget(false);
     BuiltLayout::Nest(*comps.mBtnClose, *root, {0.85f, 0.9f}, {1, 1});
 }
 
