@@ -2,6 +2,7 @@
 #include "moves/PetMoves.h"
 #include "moves/SkillMoves.h"
 #include "moves/HeroMoves.h"
+#include "moves/IdleMoves.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -168,6 +169,7 @@ std::string RunSummary(const Platform::Engine& engine, const std::string& played
                        " unit_views=" + std::to_string(unitViews) + " effects=" + effects + " board=" + board;
     // The screens' own fields, one statement each.
     line += " pets=" + Pets::PlacedAndLevels();
+    line += " idle=" + Idle::ClaimedField();
     line += " skills=" + Skills::SkillsField();
     line += " gear=" + Skills::GearField();
     line += " leader=" + Hero::LeaderField();

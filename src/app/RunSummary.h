@@ -23,6 +23,7 @@ namespace Ostrand::App
 // two runs of one seed compare whole.
 // Screens' fields: pets=<pets in slots>/<level sum of the owned pets>.
 // leader=<id>:<level>: the leader in use and its level.
+// idle=<gold>/<items>: the idle reward claimed through its window in this run.
 std::string RunSummary(const Platform::Engine& engine, const std::string& played);
 
 }  // namespace Ostrand::App
