@@ -1310,6 +1310,7 @@ constexpr PlayerMove Moves[] = {
     {"UISetting", "settings_close", &Settings::FindCloseSettings},
     {"UIServerChoose", "server_tap_current", &Settings::FindCurrentServer},
     {"UIServerChoose", "server_close", &Settings::FindCloseServers},
+    {"UIMenu", "settings_menu_close", &Settings::FindCloseMenu},
     {"UIMainTab", "open_idle_reward", &Idle::FindOpenOffline},
     {"UIOffline", "idle_extra_reward", &Idle::FindOfflineExtra},
     {"UIOffline", "idle_claim", &Idle::FindOfflineClaim},

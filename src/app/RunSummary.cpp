@@ -4,6 +4,7 @@
 #include "moves/HeroMoves.h"
 #include "moves/ResearchMoves.h"
 #include "moves/DungeonMoves.h"
+#include "moves/IdleMoves.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -170,6 +171,7 @@ std::string RunSummary(const Platform::Engine& engine, const std::string& played
                        " unit_views=" + std::to_string(unitViews) + " effects=" + effects + " board=" + board;
     // The screens' own fields, one statement each.
     line += " pets=" + Pets::PlacedAndLevels();
+    line += " idle=" + Idle::ClaimedField();
     line += " skills=" + Skills::SkillsField();
     line += " gear=" + Skills::GearField();
     line += " leader=" + Hero::LeaderField();

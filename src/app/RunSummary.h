@@ -25,6 +25,7 @@ namespace Ostrand::App
 // leader=<id>:<level>: the leader in use and its level.
 // research=, mastery=, book=: the level sums of the researches, mastery nodes and book rows.
 // dungeons=<gem>/<coin>/<relic>/<trait wave>: the dungeon levels reached; rerolls=<trait rerolls drawn>.
+// idle=<gold>/<items>: the idle reward claimed through its window in this run.
 std::string RunSummary(const Platform::Engine& engine, const std::string& played);
 
 }  // namespace Ostrand::App

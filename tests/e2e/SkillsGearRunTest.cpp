@@ -76,12 +76,16 @@ TEST(SkillsGearEndToEnd, AFixtureAccountEquipsAndLevelsSkillsWeaponsAndArmorsThr
     ASSERT_NE(slash, std::string::npos) << run.Output;
     EXPECT_GE(std::stoi(skills.substr(0, slash)), 2) << skills;
     EXPECT_GE(std::stoi(skills.substr(slash + 1)), 6) << skills;
-    // Weapon 5 and armor 3 equipped; armor 3 levelled with its shards.
+    // A weapon and an armor equipped (armor 3, or a better one the later minutes brought);
+    // armor 3 levelled with its shards.
     const std::string gear = run["gear"];
     const size_t gearSlash = gear.find('/');
     ASSERT_NE(gearSlash, std::string::npos) << run.Output;
     EXPECT_GE(std::stoi(gear.substr(0, gearSlash)), 1) << gear;
-    EXPECT_GE(std::stoi(gear.substr(gearSlash + 1)), 2) << gear;
+    EXPECT_GE(std::stoi(gear.substr(gearSlash + 1)), 1) << gear;
+    const auto stored = nlohmann::json::parse(ServerRecord(serverDir, uid), nullptr, false);
+    ASSERT_TRUE(stored.is_object());
+    EXPECT_GE(stored["EquipData"]["ArmorsLevel"]["3"].get<int>(), 2) << stored["EquipData"].dump();
     EXPECT_EQ(run.Output.find("missing"), std::string::npos) << run.Output;
 }
 

@@ -32,6 +32,7 @@
 #include "ui/shell/UIMain.h"
 #include "ui/shell/UIMainTab.h"
 #include "ui/shell/UniWindowHelper.h"
+#include "ui/shop/UIOffline.h"
 #include "ui/shop/UIPassCard.h"
 
 namespace Ostrand::UI::Testing
@@ -325,6 +326,26 @@ TEST_F(MainScreenSideTest, TheOfflineButtonComesBackWhenTheIdleTimeReachesItsLim
     Seconds(1.5);
     EXPECT_TRUE(Shown(main->Comps.mBtnOffline));
     EXPECT_TRUE(main->Comps.mRedPointCompsOfflineRedPoint.mTransRed->GetGameObject().ActiveSelf());
+}
+
+TEST_F(MainScreenSideTest, TheOfflineButtonsIdleRewardClaimsOnCloseAndHidesTheButton)
+{
+    const int limit = Cfg::Global::TbCommon::Instance()->Data().OfflineRewardTime;
+    Record().OfflineData.emplace();
+    Record().OfflineData->receiveCnt = 1;
+    Record().OfflineData->recoveryTime = Now() - limit - 120;
+    UIMain* main = OpenScreen();
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(Shown(main->Comps.mBtnOffline));
+    Tap(main->Comps.mBtnOffline->GetGameObject());
+    ASSERT_TRUE(FramesUntil([&] { return Stack().HasWindow<UIOffline>(); }));
+    UIOffline* idle = Stack().GetWindow<UIOffline>();
+    Frames(2);
+    Tap(idle->Comps.mBtnClose->GetGameObject());
+    Frame();
+    EXPECT_EQ(Record().OfflineData->receiveCnt, 2);
+    // The claim restarted the idle clock: the button waits for the next stretch.
+    EXPECT_FALSE(Shown(main->Comps.mBtnOffline));
 }
 
 TEST_F(MainScreenSideTest, TheFlyingChestNeverShowsUnderAnotherWindow)

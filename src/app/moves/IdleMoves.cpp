@@ -4,7 +4,9 @@
 #include "core/data/DataMgrCore.h"
 #include "liveops/DataMgrIap.h"
 #include "liveops/FamilyRef.h"
+#include "platform/BigInteger.h"
 #include "platform/ui/Selectable.h"
+#include "progression/DataMgrAd.h"
 #include "ui/shell/UIMain.h"
 #include "ui/shell/UniWindowHelper.h"
 #include "ui/shop/UIAdBuffer.h"
@@ -31,10 +33,13 @@ bool PayRunning()
 // pack, the gem blessing and the VIP popup.
 bool g_ExtraTried = false;
 bool g_ExtraPayTried = false;
-bool g_BlessingsOpened = false;
+int g_BlessingVisits = 0;
 bool g_PackTried = false;
 bool g_GemTried = false;
 bool g_VipOpened = false;
+// The idle reward claimed this run through the window: gold and items.
+Platform::BigInteger g_ClaimedGold;
+int g_ClaimedItems = 0;
 
 const UI::UIMain* ShownMain()
 {
@@ -61,6 +66,34 @@ int Gems()
     return core != nullptr && core->Data() != nullptr ? core->GetPropsNum(Cfg::PropsType::Gem, 0).ToInt32() : 0;
 }
 
+// A running blessing hides its button until it ends (in game time, some minutes): the window is
+// visited again once a blessing has ended that is free again or is still to take for gems, a few
+// times a session.
+constexpr int MaxBlessingVisits = 4;
+
+bool BlessingToTake()
+{
+    static Game::FamilyRef<Game::DataMgrAd> ref;
+    Game::DataMgrAd* ads = ref.WithRecord();
+    if (ads == nullptr)
+    {
+        return false;
+    }
+    for (Cfg::AdType type : UI::UIAdBuffer::AdTypes)
+    {
+        const Cfg::Output::CfgAdConfig* cfg = nullptr;
+        int dayCnt = 0;
+        int totalCnt = 0;
+        int nextTime = 0;
+        if (ads->GetAd(type, cfg, dayCnt, totalCnt, nextTime) && cfg != nullptr && nextTime < 1 &&
+            (dayCnt <= ads->GetAdBuffFreeCnt() || !g_GemTried))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 bool FindOpenOffline(const UIWindow*, MoveNodes&, MoveTarget& target)
@@ -83,7 +116,35 @@ bool FindOfflineExtra(const UIWindow* window, MoveNodes&, MoveTarget& target)
 bool FindOfflineClaim(const UIWindow* window, MoveNodes&, MoveTarget& target)
 {
     const UI::UIOffline* idle = Shown<UI::UIOffline>(window);
-    return idle != nullptr && Tap(idle->Comps.mBtnClose, target);
+    if (idle == nullptr)
+    {
+        return false;
+    }
+    // The close claims what the window offers; the button acts a frame after the tap.
+    target.OnTapped = []
+    {
+        const UI::UIOffline* open = UI::UniWindowHelper::GetWindow<UI::UIOffline>();
+        const Game::DataMgrCore* core = Game::DataMgrCore::Instance();
+        const Game::AccountData* data = core != nullptr ? core->Data() : nullptr;
+        if (open == nullptr || data == nullptr)
+        {
+            return;
+        }
+        g_ClaimedGold += open->TotalGold();
+        if (data->OfflineData && data->OfflineData->weapons)
+        {
+            for (const auto& [id, count] : *data->OfflineData->weapons)
+            {
+                g_ClaimedItems += count;
+            }
+        }
+    };
+    return Tap(idle->Comps.mBtnClose, target);
+}
+
+std::string ClaimedField()
+{
+    return g_ClaimedGold.ToString() + "/" + std::to_string(g_ClaimedItems);
 }
 
 bool FindOfflineAdReward(const UIWindow* window, MoveNodes&, MoveTarget& target)
@@ -106,11 +167,11 @@ bool FindCloseOfflineAd(const UIWindow* window, MoveNodes&, MoveTarget& target)
 bool FindOpenAdBuffer(const UIWindow*, MoveNodes&, MoveTarget& target)
 {
     const UI::UIMain* main = ShownMain();
-    if (main == nullptr || g_BlessingsOpened)
+    if (main == nullptr || g_BlessingVisits >= MaxBlessingVisits || (g_BlessingVisits > 0 && !BlessingToTake()))
     {
         return false;
     }
-    target.OnTapped = [] { g_BlessingsOpened = true; };
+    target.OnTapped = [] { ++g_BlessingVisits; };
     return Tap(main->Comps.mBtnAdBuffer, target);
 }
 

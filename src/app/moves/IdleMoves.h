@@ -3,6 +3,8 @@
 // shows in the later sessions of a multi-day run.
 #pragma once
 
+#include <string>
+
 #include "app/MoveTable.h"
 
 namespace Ostrand::App::Idle
@@ -17,7 +19,7 @@ bool FindOfflineClaim(const Platform::UIWindow* window, MoveNodes& nodes, MoveTa
 // shop), then close.
 bool FindOfflineAdReward(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
 bool FindCloseOfflineAd(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
-// Main screen: the blessing button once a session.
+// Main screen: the blessing button, and again once a blessing ended that can be taken again.
 bool FindOpenAdBuffer(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
 // Blessings: each free one, the first pack once, one for gems a session, the VIP popup once, close.
 bool FindFreeBlessing(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
@@ -26,5 +28,8 @@ bool FindGemBlessing(const Platform::UIWindow* window, MoveNodes& nodes, MoveTar
 bool FindOpenAdVip(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
 bool FindCloseAdBuffer(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
 bool FindCloseAdVip(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
+
+// The summary's idle field: <gold>/<items> claimed through the idle reward window this run.
+std::string ClaimedField();
 
 }  // namespace Ostrand::App::Idle

@@ -38,6 +38,7 @@ enum class Step
     CurrentServer,
     CloseServers,
     CloseSettings,
+    CloseMenu,
     Done,
 };
 
@@ -245,6 +246,13 @@ bool FindCloseServers(const UIWindow* window, MoveNodes&, MoveTarget& target)
 {
     const auto* list = dynamic_cast<const UI::UIServerChoose*>(window);
     return g_Step == Step::CloseServers && list != nullptr && TapAndNext(list->Comps.mBtnClose, target);
+}
+
+bool FindCloseMenu(const UIWindow* window, MoveNodes&, MoveTarget& target)
+{
+    // The settings opened over the side menu: it is left by a tap beside its panel.
+    const auto* menu = dynamic_cast<const UI::UIMenu*>(window);
+    return g_Step == Step::CloseMenu && menu != nullptr && TapAndNext(menu->Comps.mOBtnClose, target);
 }
 
 }  // namespace Ostrand::App::Settings

@@ -30,5 +30,7 @@ bool FindCloseSettings(const Platform::UIWindow* window, MoveNodes& nodes, MoveT
 // Server list: the current server (its tip), then close.
 bool FindCurrentServer(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
 bool FindCloseServers(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
+// Side menu, once the settings are closed: close it.
+bool FindCloseMenu(const Platform::UIWindow* window, MoveNodes& nodes, MoveTarget& target);
 
 }  // namespace Ostrand::App::Settings

@@ -481,8 +481,10 @@ void UIOffline::KillAdTime()
 void UIOffline::InitData()
 {
     UIOfflineComps& c = Comps;
-    UIWindow* const* main = UserDatas().GetIf<UIWindow*>(0);
-    _uiMain = main != nullptr ? dynamic_cast<UIMain*>(*main) : nullptr;
+    // The main screen passes itself; a caller holding it as a window may pass that.
+    UIMain* const* main = UserDatas().GetIf<UIMain*>(0);
+    UIWindow* const* window = UserDatas().GetIf<UIWindow*>(0);
+    _uiMain = main != nullptr ? *main : window != nullptr ? dynamic_cast<UIMain*>(*window) : nullptr;
     _cfgOfflineReward = GetCfgOfflineReward();
     _totalGold = 0;
     _totalGem = 0;
