@@ -16,6 +16,7 @@
 #include "liveops/DataMgrShop.h"
 #include "ui/shop/UIShopRule.h"
 #include "ui/hero/UIMainCombine.h"
+#include "ui/shell/UIBoxResTip.h"
 #include "ui/shell/UIMenu.h"
 #include "core/data/DataMgrCore.h"
 #include "core/l10n/L10nHelper.h"
@@ -142,6 +143,18 @@ bool FindConfirm(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
 
 // The prop tooltip closes on its full-window backdrop.
 constexpr char TooltipBackdrop[] = "mOBtnClose";
+
+// A built tooltip's backdrop is its panel itself, which no child lookup finds.
+bool FindTooltipBackdrop(const UIWindow* window, MoveNodes& nodes, MoveTarget& target)
+{
+    if (TapShown<TooltipBackdrop>(window, nodes, target))
+    {
+        return true;
+    }
+    const auto* tip = dynamic_cast<const UI::UIBoxResTip*>(window);
+    target.Node = tip != nullptr && Shows(tip->Comps.mOBtnClose) ? &tip->Comps.mOBtnClose->GetGameObject() : nullptr;
+    return target.Node != nullptr;
+}
 
 // The flying chest's popup is taken by ad: its get button, while it shows.
 constexpr char FlyChestGetButton[] = "mBtnGet";
@@ -1145,7 +1158,7 @@ bool FindWheelClose(const UIWindow* window, MoveNodes& nodes, MoveTarget& target
 constexpr PlayerMove Moves[] = {
     {PatchWindowMoves, "message_box", &FindMessageBox},
     {"UITips", "confirm", &FindConfirm},
-    {"UIBoxResTip", "tooltip_backdrop", &TapShown<TooltipBackdrop>},
+    {"UIBoxResTip", "tooltip_backdrop", &FindTooltipBackdrop},
     {"UIFlyChest", "fly_chest_ad", &TapShown<FlyChestGetButton>},
     {"UICommGet", "claim_reward", &TapShown<RewardClaimButton>},
     {"UICommAdTip", "get_ad", &TapShown<AdPromptGetButton>},

@@ -171,7 +171,6 @@ std::string RunSummary(const Platform::Engine& engine, const std::string& played
                        " unit_views=" + std::to_string(unitViews) + " effects=" + effects + " board=" + board;
     // The screens' own fields, one statement each.
     line += " pets=" + Pets::PlacedAndLevels();
-    line += " idle=" + Idle::ClaimedField();
     line += " skills=" + Skills::SkillsField();
     line += " gear=" + Skills::GearField();
     line += " leader=" + Hero::LeaderField();
@@ -180,6 +179,7 @@ std::string RunSummary(const Platform::Engine& engine, const std::string& played
     line += " book=" + Research::BookField();
     line += " dungeons=" + Dungeons::DungeonsField();
     line += " rerolls=" + Dungeons::RerollsField();
+    line += " idle=" + Idle::ClaimedField();
     line += " guides_done=" + [] {
         std::string done;
         const Game::DataMgr* data = Game::DataMgr::Instance();

@@ -122,8 +122,9 @@ TEST(IdleRunEndToEnd, BlessingsFreeThenByThePackThenForGemsTheIdleRewardADayLate
     const std::set<std::string> payouts = CappedPayouts();
     ASSERT_FALSE(payouts.empty());
 
-    // Day one: long enough for the first blessings (a quarter of an hour) to run out twice.
-    const GameResult first = Session(dir, 0, 2400);
+    // Day one: long enough for the first blessings (a quarter of an hour) to run out twice while
+    // the player also plays every other screen.
+    const GameResult first = Session(dir, 0, 4800);
     ASSERT_EQ(first.ExitCode, 0) << first.Output;
     EXPECT_EQ(first["uid"], account.Uid);
     const std::string played1 = first["played"];

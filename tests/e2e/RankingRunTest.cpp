@@ -273,7 +273,7 @@ TEST(RankingRunEndToEnd, TwoAccountsFillEveryProgressBoardAndTheEventsReachedTas
     EXPECT_EQ(Complaints(run.Output), std::vector<std::string>{});
 
     // Opened again, the event pays what it paid before not a second time.
-    const GameResult again = RunGame(dir / "client-b", args("300"));
+    const GameResult again = RunGame(dir / "client-b", args("900"));
     ASSERT_EQ(again.ExitCode, 0) << again.Output;
     EXPECT_GE(Played(again, "open_top_ranking"), 1) << again["played"];
     const auto later = Claimed(serverDir, b.Uid);

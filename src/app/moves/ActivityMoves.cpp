@@ -231,13 +231,17 @@ bool FindGrowUpClose(const UIWindow* window, MoveNodes&, MoveTarget& target)
 
 bool FindRechargeFreeItem(const UIWindow* window, MoveNodes&, MoveTarget& target)
 {
+    // Once in a while: a tap on an item already taken only shows its tooltip.
+    static Revisit visit{600};
+    const double now = Time::UnscaledTime();
     const auto* recharge = Shown<UI::UITotalRechargeRewards>(window);
     GameObject* dot = recharge != nullptr ? recharge->Comps.mRedPointCompsFreeGem.mGameObject : nullptr;
-    if (dot == nullptr || !dot->ActiveInHierarchy())
+    if (dot == nullptr || !dot->ActiveInHierarchy() || !visit.Due(now))
     {
         return false;
     }
     target.Node = Node(recharge->Comps.mItemPropNumCompsFreeGem.mOBtnroot);
+    target.OnTapped = [now] { visit.Landed(now); };
     return target.Node != nullptr;
 }
 

@@ -11,6 +11,9 @@
 #include "game/DataMgr.h"
 #include "platform/Time.h"
 #include "progression/ShardLevels.h"
+#include "ui/growth/UICharacteristic.h"
+#include "ui/growth/UIMastery.h"
+#include "ui/growth/UIRelic.h"
 #include "ui/growth/UISkillInfo.h"
 #include "ui/growth/UISkills.h"
 #include "ui/hero/UIEquipment.h"
@@ -247,6 +250,12 @@ bool FindHubPage(const UIWindow* window, MoveNodes&, MoveTarget& target)
     }
     if (panel == nullptr || !panel->Visible())
     {
+        // Another page's own moves play it (the relics, mastery or traits).
+        if (UI::UniWindowHelper::HasWindow<UI::UIRelic>() || UI::UniWindowHelper::HasWindow<UI::UIMastery>() ||
+            UI::UniWindowHelper::HasWindow<UI::UICharacteristic>())
+        {
+            return false;
+        }
         // A page left by its own button leaves the strip over nothing: the panel's tab brings the
         // panel back.
         target.Node = ShownNode(hub->Comps.Tab(0));
