@@ -3,6 +3,7 @@
 // an empty frame, each label written only when its shown integer changes.
 #include "AllocationCounter.h"
 #include "GameFixture.h"
+#include "WindowStage.h"
 #include "core/assets/AssetMgr.h"
 #include "core/record/MailData.h"
 #include "core/util/TimeHelper.h"
@@ -68,31 +69,7 @@ struct ScreenRig
         Screen::SetResolution(1080, 1920);
         data = fixture.CreateKillServices(Now);
         data->Login(1001, "");
-        std::filesystem::remove_all(dir);
-        system = std::make_unique<AssetPackageSystem>(fixture.Engine().Operations(), http, fixture.Clock(),
-                                                      AssetSystemSettings{dir, dir, dir});
-        system->SetInstantiateHook([](const TemplateAsset& asset, Transform* parent)
-                                   { return LayoutJson::Instantiate(asset.Bytes(), parent); });
-        AssetPackage& package = system->CreatePackage("DefaultPackage");
-        InitializeParameters parameters;
-        parameters.Mode = PlayMode::Offline;
-        parameters.BuiltinDirectory = std::filesystem::path(OSTRAND_BINARY_DIR) / "package";
-        std::string error;
-        if (!package.Initialize(parameters, &error))
-        {
-            std::fprintf(stderr, "the package: %s\n", error.c_str());
-            std::exit(1);
-        }
-        system->SetDefaultPackage(package);
-        fixture.Engine().Singletons().CreateSingleton<Ostrand::Game::AssetMgr>();
-        GameObject& canvas = GameObject::CreateUI("MainCanvas");
-        canvas.AddComponent<Canvas>();
-        canvas.AddComponent<GraphicRaycaster>();
-        GameObject::CreateUI("Desktop", &canvas.GetTransform()).GetRectTransform()->StretchToParent();
-        GameObject::CreateUI("DesktopCache", &canvas.GetTransform()).SetActive(false);
-        stack = std::make_unique<WindowStack>(fixture.Engine());
-        stack->Initialize(canvas);
-        Ostrand::Game::RegisterShellWindows();
+        Ostrand::Bench::MountWindowStack(fixture, http, dir, system, stack);
         Step();
     }
     ~ScreenRig()

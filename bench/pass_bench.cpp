@@ -2,6 +2,7 @@
 // in view and the badges once at the end, against as many plain crystal spends with the same
 // listeners; the open writes the record once.
 #include "GameFixture.h"
+#include "WindowStage.h"
 #include "config/purchase/CfgPassCard.h"
 #include "core/assets/AssetMgr.h"
 #include "core/data/PropsDeltaType.h"
@@ -54,31 +55,7 @@ struct PassRig
         data = fixture.CreateKillServices(1700000000);
         data->Login(1001, "");
         data->InitPassCardData().EndTime = 1700000000 + 30 * 86400;
-        std::filesystem::remove_all(dir);
-        system = std::make_unique<AssetPackageSystem>(fixture.Engine().Operations(), http, fixture.Clock(),
-                                                      AssetSystemSettings{dir, dir, dir});
-        system->SetInstantiateHook([](const TemplateAsset& asset, Transform* parent)
-                                   { return LayoutJson::Instantiate(asset.Bytes(), parent); });
-        AssetPackage& package = system->CreatePackage("DefaultPackage");
-        InitializeParameters parameters;
-        parameters.Mode = PlayMode::Offline;
-        parameters.BuiltinDirectory = std::filesystem::path(OSTRAND_BINARY_DIR) / "package";
-        std::string error;
-        if (!package.Initialize(parameters, &error))
-        {
-            std::fprintf(stderr, "the package: %s\n", error.c_str());
-            std::exit(1);
-        }
-        system->SetDefaultPackage(package);
-        fixture.Engine().Singletons().CreateSingleton<Ostrand::Game::AssetMgr>();
-        GameObject& canvas = GameObject::CreateUI("MainCanvas");
-        canvas.AddComponent<Canvas>();
-        canvas.AddComponent<GraphicRaycaster>();
-        GameObject::CreateUI("Desktop", &canvas.GetTransform()).GetRectTransform()->StretchToParent();
-        GameObject::CreateUI("DesktopCache", &canvas.GetTransform()).SetActive(false);
-        stack = std::make_unique<WindowStack>(fixture.Engine());
-        stack->Initialize(canvas);
-        Ostrand::Game::RegisterShellWindows();
+        Ostrand::Bench::MountWindowStack(fixture, http, dir, system, stack);
         // Opened and closed once, so that the measured opens find the layout and rows made.
         Reset();
         if (!OpenPass())

@@ -3,6 +3,7 @@
 // of the cost. The redraws the levels ask for run once, on the next frame, which each side ticks.
 #include "AllocationCounter.h"
 #include "GameFixture.h"
+#include "WindowStage.h"
 #include "core/assets/AssetMgr.h"
 #include "core/data/PropsDeltaType.h"
 #include "game/DataMgr.h"
@@ -88,31 +89,7 @@ struct PetRig
         Screen::SetResolution(1080, 1920);
         data = fixture.CreateKillServices(1700000000);
         data->Login(1001, "");
-        std::filesystem::remove_all(dir);
-        system = std::make_unique<AssetPackageSystem>(fixture.Engine().Operations(), http, fixture.Clock(),
-                                                      AssetSystemSettings{dir, dir, dir});
-        system->SetInstantiateHook([](const TemplateAsset& asset, Transform* parent)
-                                   { return LayoutJson::Instantiate(asset.Bytes(), parent); });
-        AssetPackage& package = system->CreatePackage("DefaultPackage");
-        InitializeParameters parameters;
-        parameters.Mode = PlayMode::Offline;
-        parameters.BuiltinDirectory = std::filesystem::path(OSTRAND_BINARY_DIR) / "package";
-        std::string error;
-        if (!package.Initialize(parameters, &error))
-        {
-            std::fprintf(stderr, "the package: %s\n", error.c_str());
-            std::exit(1);
-        }
-        system->SetDefaultPackage(package);
-        fixture.Engine().Singletons().CreateSingleton<Ostrand::Game::AssetMgr>();
-        GameObject& canvas = GameObject::CreateUI("MainCanvas");
-        canvas.AddComponent<Canvas>();
-        canvas.AddComponent<GraphicRaycaster>();
-        GameObject::CreateUI("Desktop", &canvas.GetTransform()).GetRectTransform()->StretchToParent();
-        GameObject::CreateUI("DesktopCache", &canvas.GetTransform()).SetActive(false);
-        stack = std::make_unique<WindowStack>(fixture.Engine());
-        stack->Initialize(canvas);
-        Ostrand::Game::RegisterShellWindows();
+        Ostrand::Bench::MountWindowStack(fixture, http, dir, system, stack);
         for (const auto* row : ::Cfg::Pet::TbPet::Instance()->DataList())
             ids.push_back(row->Id);
         if (ids.size() != size_t(Pets))

@@ -3,6 +3,7 @@
 // against as many single prop grants of the same items; and the heap over a long auto draw.
 #include "AllocationCounter.h"
 #include "GameFixture.h"
+#include "WindowStage.h"
 #include "config/global/CfgCommon.h"
 #include "core/assets/AssetMgr.h"
 #include "core/data/PropsDeltaRecordMgr.h"
@@ -99,31 +100,7 @@ struct SummonRig
         Screen::SetResolution(1080, 1920);
         data = fixture.CreateKillServices(1700000000);
         data->Login(1001, "");
-        std::filesystem::remove_all(dir);
-        system = std::make_unique<AssetPackageSystem>(fixture.Engine().Operations(), http, fixture.Clock(),
-                                                      AssetSystemSettings{dir, dir, dir});
-        system->SetInstantiateHook([](const TemplateAsset& asset, Transform* parent)
-                                   { return LayoutJson::Instantiate(asset.Bytes(), parent); });
-        AssetPackage& package = system->CreatePackage("DefaultPackage");
-        InitializeParameters parameters;
-        parameters.Mode = PlayMode::Offline;
-        parameters.BuiltinDirectory = std::filesystem::path(OSTRAND_BINARY_DIR) / "package";
-        std::string error;
-        if (!package.Initialize(parameters, &error))
-        {
-            std::fprintf(stderr, "the package: %s\n", error.c_str());
-            std::exit(1);
-        }
-        system->SetDefaultPackage(package);
-        fixture.Engine().Singletons().CreateSingleton<Ostrand::Game::AssetMgr>();
-        GameObject& canvas = GameObject::CreateUI("MainCanvas");
-        canvas.AddComponent<Canvas>();
-        canvas.AddComponent<GraphicRaycaster>();
-        GameObject::CreateUI("Desktop", &canvas.GetTransform()).GetRectTransform()->StretchToParent();
-        GameObject::CreateUI("DesktopCache", &canvas.GetTransform()).SetActive(false);
-        stack = std::make_unique<WindowStack>(fixture.Engine());
-        stack->Initialize(canvas);
-        Ostrand::Game::RegisterShellWindows();
+        Ostrand::Bench::MountWindowStack(fixture, http, dir, system, stack);
         stack->OpenWindowAsync<UIShopGet>(UserData{0, 1});
         for (int i = 0; i < 120 && window == nullptr; ++i)
         {

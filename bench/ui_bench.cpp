@@ -1,6 +1,7 @@
 // Frame cost of the scene and UI layers with a main page's worth of windows open.
 #include "AllocationCounter.h"
 #include "GameFixture.h"
+#include "WindowStage.h"
 #include "core/assets/AssetMgr.h"
 #include "core/data/PropsDeltaType.h"
 #include "core/events/PropsEvents.h"
@@ -578,32 +579,7 @@ struct MainRig
         }
         // The idle count runs all along without reaching the power-saving screen.
         const_cast<::Cfg::Global::CfgCommon&>(::Cfg::Global::TbCommon::Instance()->Data()).PowerIdleTime = 1 << 30;
-        std::filesystem::remove_all(dir);
-        system = std::make_unique<AssetPackageSystem>(fixture.Engine().Operations(), http, fixture.Clock(),
-                                                      AssetSystemSettings{dir, dir, dir});
-        system->SetInstantiateHook([](const TemplateAsset& asset, Transform* parent)
-                                   { return LayoutJson::Instantiate(asset.Bytes(), parent); });
-        AssetPackage& package = system->CreatePackage("DefaultPackage");
-        InitializeParameters parameters;
-        parameters.Mode = PlayMode::Offline;
-        parameters.BuiltinDirectory = std::filesystem::path(OSTRAND_BINARY_DIR) / "package";
-        std::string error;
-        if (!package.Initialize(parameters, &error))
-        {
-            std::fprintf(stderr, "the package: %s\n", error.c_str());
-            std::exit(1);
-        }
-        system->SetDefaultPackage(package);
-        fixture.Engine().Singletons().CreateSingleton<Ostrand::Game::AssetMgr>();
-
-        GameObject& canvas = GameObject::CreateUI("MainCanvas");
-        canvas.AddComponent<Canvas>();
-        canvas.AddComponent<GraphicRaycaster>();
-        GameObject::CreateUI("Desktop", &canvas.GetTransform()).GetRectTransform()->StretchToParent();
-        GameObject::CreateUI("DesktopCache", &canvas.GetTransform()).SetActive(false);
-        stack = std::make_unique<WindowStack>(fixture.Engine());
-        stack->Initialize(canvas);
-        Ostrand::Game::RegisterShellWindows();
+        Ostrand::Bench::MountWindowStack(fixture, http, dir, system, stack);
         stack->OpenWindowAsync<Ostrand::UI::UIResBar>();
         stack->OpenWindowAsync<Ostrand::UI::UIMainTab>();
         if (withMain)
