@@ -100,7 +100,8 @@ inline std::unique_ptr<ChildProcess> StartGame(const std::filesystem::path& data
                                           GameArgs(dataDir, std::move(more)));
 }
 
-inline GameResult Finish(ChildProcess& game, double seconds = 120)
+// The wall-clock wait covers an hour-long game session under the sanitizers.
+inline GameResult Finish(ChildProcess& game, double seconds = 480)
 {
     GameResult result;
     result.ExitCode = game.Wait(seconds);

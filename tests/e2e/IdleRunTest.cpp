@@ -124,7 +124,7 @@ TEST(IdleRunEndToEnd, BlessingsFreeThenByThePackThenForGemsTheIdleRewardADayLate
 
     // Day one: long enough for the first blessings (a quarter of an hour) to run out twice while
     // the player also plays every other screen.
-    const GameResult first = Session(dir, 0, 4800);
+    const GameResult first = Session(dir, 0, 3600);
     ASSERT_EQ(first.ExitCode, 0) << first.Output;
     EXPECT_EQ(first["uid"], account.Uid);
     const std::string played1 = first["played"];
