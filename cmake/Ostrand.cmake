@@ -72,7 +72,10 @@ endmacro()
 
 # One test executable per folder of tests/, each test registered with CTest.
 function(ostrand_add_test_folder name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -83,5 +86,5 @@ function(ostrand_add_test_folder name)
     OSTRAND_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     OSTRAND_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 300)
+    PROPERTIES TIMEOUT ${ARG_TIMEOUT})
 endfunction()

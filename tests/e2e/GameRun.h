@@ -101,7 +101,7 @@ inline std::unique_ptr<ChildProcess> StartGame(const std::filesystem::path& data
 }
 
 // The wall-clock wait covers an hour-long game session under the sanitizers.
-inline GameResult Finish(ChildProcess& game, double seconds = 480)
+inline GameResult Finish(ChildProcess& game, double seconds = 900)
 {
     GameResult result;
     result.ExitCode = game.Wait(seconds);
