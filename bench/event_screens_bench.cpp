@@ -74,11 +74,7 @@ struct ScreenRig
     }
     ~ScreenRig()
     {
-        stack.reset();
-        fixture.DestroySingletons();
-        system.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
+        Ostrand::Bench::UnmountWindowStack(fixture, dir, system, stack);
     }
     void Step()
     {

@@ -68,11 +68,7 @@ struct PassRig
     }
     ~PassRig()
     {
-        stack.reset();
-        fixture.DestroySingletons();
-        system.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
+        Ostrand::Bench::UnmountWindowStack(fixture, dir, system, stack);
     }
     void Step()
     {

@@ -409,33 +409,9 @@ struct FloatRig
         Screen::SetResolution(1080, 1920);
         data = fixture.CreateKillServices(1700000000);
         data->Login(1001, "");
-        std::filesystem::remove_all(dir);
-        system = std::make_unique<AssetPackageSystem>(fixture.Engine().Operations(), http, fixture.Clock(),
-                                                      AssetSystemSettings{dir, dir, dir});
-        system->SetInstantiateHook([](const TemplateAsset& asset, Transform* parent)
-                                   { return LayoutJson::Instantiate(asset.Bytes(), parent); });
-        AssetPackage& package = system->CreatePackage("DefaultPackage");
-        InitializeParameters parameters;
-        parameters.Mode = PlayMode::Offline;
-        parameters.BuiltinDirectory = std::filesystem::path(OSTRAND_BINARY_DIR) / "package";
-        std::string error;
-        if (!package.Initialize(parameters, &error))
-        {
-            std::fprintf(stderr, "the package: %s\n", error.c_str());
-            std::exit(1);
-        }
-        system->SetDefaultPackage(package);
-        auto& assets = *fixture.Engine().Singletons().CreateSingleton<Ostrand::Game::AssetMgr>();
+        Ostrand::Bench::MountWindowStack(fixture, http, dir, system, stack);
+        auto& assets = *Ostrand::Game::AssetMgr::Instance();
         assets.PreCacheAsset<TemplateAsset>(Ostrand::Game::AssetMgr::FloatGoldPath);
-
-        GameObject& canvas = GameObject::CreateUI("MainCanvas");
-        canvas.AddComponent<Canvas>();
-        canvas.AddComponent<GraphicRaycaster>();
-        GameObject::CreateUI("Desktop", &canvas.GetTransform()).GetRectTransform()->StretchToParent();
-        GameObject::CreateUI("DesktopCache", &canvas.GetTransform()).SetActive(false);
-        stack = std::make_unique<WindowStack>(fixture.Engine());
-        stack->Initialize(canvas);
-        Ostrand::Game::RegisterShellWindows();
         stack->OpenWindowAsync<Ostrand::UI::UIResBar>();
         stack->OpenWindowAsync<Ostrand::UI::UIFloat>();
         stack->OpenWindowAsync<Ostrand::UI::UIMain>();
@@ -455,11 +431,7 @@ struct FloatRig
     }
     ~FloatRig()
     {
-        stack.reset();
-        fixture.DestroySingletons();
-        system.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
+        Ostrand::Bench::UnmountWindowStack(fixture, dir, system, stack);
     }
     void Step()
     {
@@ -599,11 +571,7 @@ struct MainRig
     }
     ~MainRig()
     {
-        stack.reset();
-        fixture.DestroySingletons();
-        system.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
+        Ostrand::Bench::UnmountWindowStack(fixture, dir, system, stack);
     }
     void Step()
     {

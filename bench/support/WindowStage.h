@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 namespace Ostrand::Bench
 {
@@ -54,6 +55,18 @@ inline void MountWindowStack(GameFixture& fixture, Platform::HttpClient& http, c
     stack = std::make_unique<WindowStack>(fixture.Engine());
     stack->Initialize(canvas);
     Ostrand::Game::RegisterShellWindows();
+}
+
+// The mount's undoing, in the order the stack, the singletons and the package depend on each other.
+inline void UnmountWindowStack(GameFixture& fixture, const std::filesystem::path& dir,
+                               std::unique_ptr<Platform::AssetPackageSystem>& system,
+                               std::unique_ptr<Platform::WindowStack>& stack)
+{
+    stack.reset();
+    fixture.DestroySingletons();
+    system.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace Ostrand::Bench
