@@ -43,16 +43,14 @@ std::string GameSeconds()
 // The stage the ten-hour run with the moves on reaches at least: the pet unlock.
 constexpr int MovesOnLeastStage = 8;
 
-// Where the bare ten-hour run with seed 7 ends. The uploads follow the exchanges' timing only when an
-// exchange outlasts the seconds of frames between two saves, so they are checked too. On a heavily
-// loaded machine a reply at start-up can land a frame late and the battle then ends a step apart:
-// the digest alone moves.
+// Where the bare ten-hour run with seed 7 ends. A frame that starts an exchange or a save's write
+// lasts until it ends, so the run ends here whatever the machine's load.
 const std::map<std::string, std::string> Golden = {
-    {"kills", "12796"},
+    {"kills", "12750"},
     {"stage", "1"},
-    {"wave", "2527"},
-    {"uploads", "5144"},
-    {"digest", "c0c06919bae1ee36"},
+    {"wave", "2504"},
+    {"uploads", "5138"},
+    {"digest", "f3b983be236a4a61"},
 };
 // User and system CPU seconds of the children waited for so far.
 double ChildrenCpuSeconds()

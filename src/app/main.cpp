@@ -269,25 +269,40 @@ int main(int argc, char** argv)
         const long long frames = length.FrameCount();
         auto sleep = [](double seconds)
         { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); };
-        // Game time runs ahead of real time except while the game waits for the server: then a
-        // frame lasts until the exchange in flight ends, never longer than its real time, so a
-        // request costs its round trip. A failed exchange's retry question before the player holds
-        // game time to real time, so a server that refuses at once is not asked again at frame speed
-        // and has real time to come up; other dialogs are read and answered in game time.
+        // Game time runs ahead of real time. A frame that handed work off the thread (an exchange
+        // with the server, a save's write) lasts until that work ends, so its result is taken at the
+        // next frame whatever the machine's load, and two runs of one seed play alike. A failed
+        // exchange's retry question before the player holds game time to real time, so a server
+        // that refuses at once is not asked again at frame speed and has real time to come up;
+        // other dialogs are read and answered in game time.
         Platform::OffThreadWork& offThread = engine.Operations().OffThread();
-        // Saves are written off the frame as well; a frame ahead of real time waits for them the
-        // same way, so the upload a save allows starts at the next frame.
+        // Saves are written off the frame as well, so the upload a save allows starts at the next
+        // frame.
         Platform::OffThreadWork& storeWrites = engine.Operations().StoreWrites();
         const double start = clock.Realtime();
         double last = start;
         // One clock read a frame: each frame starts when the one before ended.
         double now = start;
+        // Transfers end by their own time-outs well before this; it only keeps a stuck one from
+        // holding the run.
+        constexpr int OffThreadWaitSeconds = 300;
+        bool reportedStuck = false;
+        auto waitIdle = [&](const Platform::OffThreadWork& work, double& part)
+        {
+            const double before = clock.Realtime();
+            if (!work.WaitForIdle(OffThreadWaitSeconds) && !reportedStuck)
+            {
+                reportedStuck = true;
+                Say("work off the main thread did not end within " + std::to_string(OffThreadWaitSeconds) +
+                    " s; the run goes on");
+            }
+            now = clock.Realtime();
+            part += now - before;
+        };
         for (long long frame = 0; frame < frames && !Application::IsQuitRequested(); ++frame)
         {
             const double frameStart = now;
             mark = frameStart;
-            const std::uint64_t ended = offThread.Ended();
-            const std::uint64_t written = storeWrites.Ended();
             if (realtime)
             {
                 engine.Tick(frameStart - last);
@@ -305,12 +320,16 @@ int main(int argc, char** argv)
             }
             now = clock.Realtime();
             wall.Frames += now - frameStart;
-            if (!realtime && storeWrites.Pending() > 0)
+            if (!realtime)
             {
-                storeWrites.WaitForEnd(written, std::max(0.0, FrameSeconds - (now - frameStart)));
-                const double before = now;
-                now = clock.Realtime();
-                wall.Saves += now - before;
+                if (storeWrites.Pending() > 0)
+                {
+                    waitIdle(storeWrites, wall.Saves);
+                }
+                if (offThread.Pending() > 0)
+                {
+                    waitIdle(offThread, wall.Server);
+                }
             }
             const double left = FrameSeconds - (now - frameStart);
             if (left <= 0)
@@ -321,13 +340,6 @@ int main(int argc, char** argv)
             {
                 sleep(left);
                 now = clock.Realtime();
-            }
-            else if (offThread.Pending() > 0)
-            {
-                offThread.WaitForEnd(ended, left);
-                const double before = now;
-                now = clock.Realtime();
-                wall.Server += now - before;
             }
             else if (player.HoldsRealTime())
             {

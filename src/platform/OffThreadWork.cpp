@@ -53,4 +53,15 @@ bool OffThreadWork::WaitForEnd(std::uint64_t ended, double seconds) const
     return m_Changed.wait_for(lock, std::chrono::duration<double>(seconds), done);
 }
 
+bool OffThreadWork::WaitForIdle(double seconds) const
+{
+    std::unique_lock lock(m_Mutex);
+    const auto idle = [&] { return m_Pending == 0; };
+    if (!(seconds > 0))
+    {
+        return idle();
+    }
+    return m_Changed.wait_for(lock, std::chrono::duration<double>(seconds), idle);
+}
+
 }  // namespace Ostrand::Platform

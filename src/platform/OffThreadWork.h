@@ -24,6 +24,8 @@ public:
     // Waits until more than `ended` pieces have ended or none is pending, at most `seconds`.
     // False when the time ran out first.
     bool WaitForEnd(std::uint64_t ended, double seconds) const;
+    // Waits until no piece is pending, at most `seconds`. False when the time ran out first.
+    bool WaitForIdle(double seconds) const;
 
 private:
     mutable std::mutex m_Mutex;

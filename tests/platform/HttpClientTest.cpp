@@ -207,4 +207,19 @@ TEST_F(HttpClientTest, TransfersCountAsOffThreadWorkUntilTheyEndHoweverTheyEnd)
     EXPECT_EQ(work.Ended(), ended + 4);
     // Nothing pending: a wait returns at once.
     EXPECT_TRUE(work.WaitForEnd(work.Ended(), 10));
+    EXPECT_TRUE(work.WaitForIdle(0));
+
+    // Waiting for idle outlasts the first of two ends: it returns when the last one is in.
+    client = std::make_unique<HttpClient>(m_Operations);
+    auto first = client->Get(m_Server.Url("/slow"));
+    auto second = client->Get(m_Server.Url("/slow"));
+    at = Clock::now();
+    EXPECT_FALSE(work.WaitForIdle(0.05));
+    EXPECT_TRUE(work.WaitForIdle(10));
+    EXPECT_LT(secondsSince(at), 5.0);
+    EXPECT_EQ(work.Pending(), 0u);
+    Pump(m_Operations, *first);
+    Pump(m_Operations, *second);
+    EXPECT_EQ(first->Response().Text(), "late");
+    EXPECT_EQ(second->Response().Text(), "late");
 }
