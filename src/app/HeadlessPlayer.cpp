@@ -51,6 +51,7 @@ HeadlessPlayer::HeadlessPlayer(EventSystem& events, Timing timing, Say say)
     {
         Entry& entry = m_Entries[i];
         entry.Move = &moves[i];
+        entry.Patch = entry.Move->Window == PatchWindowMoves;
         if (entry.Move->Window != PatchWindowMoves && entry.Move->Window != AnyPopup)
         {
             entry.WindowName = std::string(FullNamePrefix) + std::string(entry.Move->Window);
@@ -80,6 +81,7 @@ void HeadlessPlayer::TurnOff(const std::vector<std::string>& windows)
             }
         }
     }
+    m_AnyOn = std::any_of(m_Entries.begin(), m_Entries.end(), [](const Entry& entry) { return !entry.Off; });
 }
 
 bool HeadlessPlayer::TryEntry(Entry& entry, const UIWindow* window)
@@ -180,9 +182,13 @@ void HeadlessPlayer::FindTopWindow()
 
 HeadlessPlayer::Entry* HeadlessPlayer::Choose()
 {
+    if (!m_AnyOn)
+    {
+        return nullptr;
+    }
     for (Entry& entry : m_Entries)
     {
-        if (entry.Move->Window == PatchWindowMoves && TryEntry(entry, nullptr))
+        if (entry.Patch && TryEntry(entry, nullptr))
         {
             return &entry;
         }
@@ -209,7 +215,8 @@ HeadlessPlayer::Entry* HeadlessPlayer::Choose()
     { return window != nullptr && window->IsPrepared() && window->Visible() && window->Panel() != nullptr; };
     for (Entry& entry : m_Entries)
     {
-        if (entry.Overlay)
+        // Before the window lookup, which costs more than the flags.
+        if (entry.Overlay && !entry.Off && !entry.GaveWay)
         {
             const UIWindow* window = stack->GetWindow(entry.WindowName);
             if (shown(window) && TryEntry(entry, window))
@@ -234,7 +241,8 @@ HeadlessPlayer::Entry* HeadlessPlayer::Choose()
     {
         for (Entry* entry : m_TopEntries)
         {
-            if (!lastPanelToo && !m_LastPagePanel.empty() && entry->WindowName == m_LastPagePanel)
+            if (entry->Off || entry->GaveWay ||
+                (!lastPanelToo && !m_LastPagePanel.empty() && entry->WindowName == m_LastPagePanel))
             {
                 continue;
             }

@@ -64,6 +64,7 @@ private:
         const PlayerMove* Move = nullptr;
         std::string WindowName;  // the full type name; empty for the patch window and AnyPopup
         bool Overlay = false;    // a layer the top-window order never counts (tips, waiting, toasts)
+        bool Patch = false;      // one of the patch window's moves
         bool Off = false;
         bool GaveWay = false;  // given up since the windows last changed
         int Played = 0;
@@ -84,6 +85,7 @@ private:
     Timing m_Timing;
     Say m_Say;
     std::vector<Entry> m_Entries;
+    bool m_AnyOn = true;  // some move is not turned off
     std::vector<Entry*> m_TopEntries;  // the moves of the top window, then AnyPopup's
     std::string m_TopWindow;           // the top window of the window order; empty for none
     bool m_StackChanged = true;

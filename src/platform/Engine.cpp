@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cassert>
 #include <cmath>
@@ -39,7 +40,10 @@ Engine::~Engine()
     m_Operations.ClearAll();
     m_Delayed.CancelAll();
     m_Scheduler.Clear();
-    m_Hooks.clear();
+    for (auto& hooks : m_Hooks)
+    {
+        hooks.clear();
+    }
     m_Events.Clear();
     if (current == this)
     {
@@ -151,30 +155,56 @@ FrameHookId Engine::AddFrameHook(FramePhase phase, std::function<void()> hook)
         return 0;
     }
     FrameHookId id = m_NextHookId++;
-    m_Hooks.emplace(id, Hook{phase, std::make_shared<std::function<void()>>(std::move(hook))});
+    m_Hooks[static_cast<std::size_t>(phase)].push_back(
+        Hook{id, false, std::make_unique<std::function<void()>>(std::move(hook))});
     return id;
 }
 
 void Engine::RemoveFrameHook(FrameHookId id)
 {
-    m_Hooks.erase(id);
+    for (auto& hooks : m_Hooks)
+    {
+        auto it = std::lower_bound(hooks.begin(), hooks.end(), id,
+                                   [](const Hook& hook, FrameHookId value) { return hook.id < value; });
+        if (it == hooks.end() || it->id != id)
+        {
+            continue;
+        }
+        if (m_RunningHooks)
+        {
+            it->removed = true;
+            m_HooksRemoved = true;
+        }
+        else
+        {
+            hooks.erase(it);
+        }
+        return;
+    }
 }
 
 void Engine::RunHooks(FramePhase phase)
 {
+    std::vector<Hook>& hooks = m_Hooks[static_cast<std::size_t>(phase)];
     const FrameHookId end = m_NextHookId;
-    for (auto it = m_Hooks.begin(); it != m_Hooks.end() && it->first < end;)
+    m_RunningHooks = true;
+    // By index: a hook may add hooks, which can move the list (not the functions).
+    for (std::size_t i = 0; i < hooks.size() && hooks[i].id < end; ++i)
     {
-        if (it->second.phase != phase)
+        if (!hooks[i].removed)
         {
-            ++it;
-            continue;
+            std::function<void()>& run = *hooks[i].run;
+            RunLogged("Frame hook", run);
         }
-        FrameHookId id = it->first;
-        // Shared, so a hook may remove itself while it runs.
-        std::shared_ptr<std::function<void()>> run = it->second.run;
-        RunLogged("Frame hook", *run);
-        it = m_Hooks.upper_bound(id);
+    }
+    m_RunningHooks = false;
+    if (m_HooksRemoved)
+    {
+        m_HooksRemoved = false;
+        for (auto& list : m_Hooks)
+        {
+            std::erase_if(list, [](const Hook& hook) { return hook.removed; });
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -93,13 +95,20 @@ private:
     DelayedCalls m_Delayed{m_Time};
     SingletonRegistry m_Singletons;
 
+    // One list a phase, in id order (ids only grow, so adding appends). The function lives on the
+    // heap so that a hook adding hooks while it runs does not move it; a hook removed during a pass
+    // (itself, say) is only marked, and the lists are compacted once the pass is over.
     struct Hook
     {
-        FramePhase phase;
-        std::shared_ptr<std::function<void()>> run;
+        FrameHookId id = 0;
+        bool removed = false;
+        std::unique_ptr<std::function<void()>> run;
     };
-    std::map<FrameHookId, Hook> m_Hooks;
+    static constexpr std::size_t PhaseCount = static_cast<std::size_t>(FramePhase::EndOfFrame) + 1;
+    std::array<std::vector<Hook>, PhaseCount> m_Hooks;
     FrameHookId m_NextHookId = 1;
+    bool m_RunningHooks = false;
+    bool m_HooksRemoved = false;  // marked during a pass, to compact after it
 
     std::mutex m_PostedMutex;
     std::vector<std::function<void()>> m_Posted;

@@ -181,6 +181,7 @@ TEST_F(EngineTest, HooksAddedOrRemovedDuringATick)
     std::vector<std::string> seen;
     FrameHookId second = 0;
     FrameHookId self = 0;
+    FrameHookId posted = 0;
     self =
         m_Engine.AddFrameHook(FramePhase::Timers,
                               [&]
@@ -188,12 +189,19 @@ TEST_F(EngineTest, HooksAddedOrRemovedDuringATick)
                                   seen.push_back("first");
                                   m_Engine.RemoveFrameHook(self);
                                   m_Engine.RemoveFrameHook(second);
+                                  m_Engine.RemoveFrameHook(posted);  // a later phase's
                                   m_Engine.AddFrameHook(FramePhase::Timers, [&] { seen.push_back("added"); });
                               });
     second = m_Engine.AddFrameHook(FramePhase::Timers, [&] { seen.push_back("second"); });
+    posted = m_Engine.AddFrameHook(FramePhase::Posted, [&] { seen.push_back("posted"); });
+    m_Engine.AddFrameHook(FramePhase::Posted, [&] { seen.push_back("kept"); });
     Step();
     Step();
-    EXPECT_EQ(seen, (std::vector<std::string>{"first", "added"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "kept", "added", "kept"}));
+    // Outside a pass a removal takes effect at once.
+    m_Engine.RemoveFrameHook(m_Engine.AddFrameHook(FramePhase::Timers, [&] { seen.push_back("gone"); }));
+    Step();
+    EXPECT_EQ(seen.back(), "kept");
 }
 
 TEST_F(EngineTest, RunPacedMeasuresEachDeltaOnTheClock)

@@ -6,13 +6,70 @@
 #include "platform/Transform.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Ostrand::Platform
 {
 
+namespace
+{
+
+// Every camera that exists; cameras are made and destroyed on the main thread.
+std::vector<Camera*>& AllCameras()
+{
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+bool IsMainCandidate(const Camera& camera, const Scene& scene)
+{
+    const GameObject& object = camera.GetGameObject();
+    // Only an object's first camera counts, as GetComponent finds it.
+    return &object.GetScene() == &scene && object.CompareTag("MainCamera") && camera.IsActiveAndEnabled() &&
+           object.GetComponent<Camera>() == &camera;
+}
+
+}  // namespace
+
+Camera::Camera()
+{
+    AllCameras().push_back(this);
+}
+
+Camera::Camera(const Camera& other) : Behaviour(other), ICamera(other), OrthographicSize(other.OrthographicSize),
+    CullingMask(other.CullingMask), BackgroundColor(other.BackgroundColor)
+{
+    AllCameras().push_back(this);
+}
+
+Camera::~Camera()
+{
+    std::erase(AllCameras(), this);
+}
+
 Camera* Camera::Main()
 {
-    for (GameObject* object : Scene::Current().FindAllWithTag("MainCamera"))
+    const Scene& scene = Scene::Current();
+    Camera* found = nullptr;
+    bool several = false;
+    for (Camera* camera : AllCameras())
+    {
+        if (IsMainCandidate(*camera, scene))
+        {
+            several = found != nullptr;
+            if (several)
+            {
+                break;
+            }
+            found = camera;
+        }
+    }
+    if (!several)
+    {
+        return found;
+    }
+    // Several: the first in the scene's order, as a search of the scene finds it.
+    for (GameObject* object : scene.FindAllWithTag("MainCamera"))
     {
         if (Camera* camera = object->GetComponent<Camera>(); camera && camera->IsActiveAndEnabled())
         {

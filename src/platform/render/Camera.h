@@ -22,7 +22,13 @@ public:
     int CullingMask = EverythingMask;
     Color BackgroundColor = Color::Black();
 
+    Camera();
+    Camera(const Camera& other);
+    Camera& operator=(const Camera&) = delete;
+    ~Camera() override;
+
     // The camera of the object tagged "MainCamera" that is active and enabled; none without one.
+    // Asked every frame by flying icons: it reads the few cameras, not the scene.
     static Camera* Main();
 
     int PixelWidth() const;

@@ -210,6 +210,7 @@ bool WindowStack::FinishLoad(OpenWindowOperation& operation)
     auto fail = [&](const std::string& error) {
         Log::Error(error);
         std::erase(m_Open, window);
+        ++m_OpenEdits;
         Refresh();
         operation.SetError(error);
         operation.SetStatus(EOperationStatus::Failed);
@@ -267,6 +268,7 @@ bool WindowStack::FinishLoad(OpenWindowOperation& operation)
 void WindowStack::Place(const std::shared_ptr<UIWindow>& window)
 {
     std::erase(m_Open, window);
+    ++m_OpenEdits;
     auto at = m_Open.end();
     for (auto it = m_Open.begin(); it != m_Open.end(); ++it)
         if ((*it)->m_Layer > window->m_Layer)
@@ -275,6 +277,7 @@ void WindowStack::Place(const std::shared_ptr<UIWindow>& window)
             break;
         }
     m_Open.insert(at, window);
+    ++m_OpenEdits;
     // Keep the panels' sibling order the stack's order.
     int index = 0;
     for (const auto& w : m_Open)
@@ -355,6 +358,7 @@ void WindowStack::CloseWindow(const std::string& windowName)
     {
         // Still loading: it goes to the cache when its layout arrives.
         m_Open.erase(it);
+        ++m_OpenEdits;
         Refresh();
         Post(false, windowName);
         return;
@@ -362,6 +366,7 @@ void WindowStack::CloseWindow(const std::string& windowName)
     window->m_Open = false;
     Guarded(*window, "close hook", [&] { window->OnClose(); });
     std::erase(m_Open, window);
+    ++m_OpenEdits;
     if (GameObject* panel = window->Panel())
     {
         ApplyVisible(*window, true);  // a cached window is not "hidden"; it is closed
@@ -438,8 +443,11 @@ void WindowStack::Update()
     std::vector<std::shared_ptr<UIWindow>> windows;
     windows.swap(m_Updating);
     windows.assign(m_Open.begin(), m_Open.end());
+    // A window closed by an earlier one's hook is skipped; the search runs only once the list changed.
+    const std::uint64_t edits = m_OpenEdits;
     for (const auto& w : windows)
-        if (w->m_Prepared && w->m_Open && std::find(m_Open.begin(), m_Open.end(), w) != m_Open.end())
+        if (w->m_Prepared && w->m_Open &&
+            (m_OpenEdits == edits || std::find(m_Open.begin(), m_Open.end(), w) != m_Open.end()))
             Guarded(*w, "frame hook", [&] { w->OnUpdate(); });
     windows.clear();
     m_Updating.swap(windows);

@@ -6,6 +6,7 @@
 #include "platform/TypeName.h"
 #include "platform/ui/UIWindow.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -175,6 +176,7 @@ private:
     std::map<std::string, WindowType> m_Types;
     std::vector<std::shared_ptr<UIWindow>> m_Open;  // bottom first, ordered by layer
     std::vector<std::shared_ptr<UIWindow>> m_Updating;  // the frame hooks' list, kept for its room
+    std::uint64_t m_OpenEdits = 0;  // counts changes of m_Open
     std::map<std::string, std::shared_ptr<UIWindow>> m_Cached;
     std::map<std::string, std::shared_ptr<OpenWindowOperation>> m_Loading;
     std::map<std::string, UserData> m_LoadingData;

@@ -55,3 +55,30 @@ TEST(Camera, MapsWorldAndScreenBothWays)
     camera.SetEnabled(false);
     EXPECT_EQ(Camera::Main(), nullptr);
 }
+
+TEST(Camera, MainIsTheFirstActiveTaggedCameraInTheScenesOrder)
+{
+    Scene scene;
+    // Made second, placed first: the scene's order decides between two main cameras.
+    auto& later = GameObject::Create("Later");
+    auto& first = GameObject::Create("First");
+    first.GetTransform().SetSiblingIndex(0);
+    auto& laterCamera = later.AddComponent<Camera>();
+    auto& firstCamera = first.AddComponent<Camera>();
+    later.SetTag("MainCamera");
+    EXPECT_EQ(Camera::Main(), &laterCamera);
+    first.SetTag("MainCamera");
+    EXPECT_EQ(Camera::Main(), &firstCamera);
+    first.SetActive(false);
+    EXPECT_EQ(Camera::Main(), &laterCamera);
+    first.SetActive(true);
+
+    // A copy is a camera of its own; a destroyed one is gone.
+    laterCamera.OrthographicSize = 7;
+    GameObject& copy = GameObject::Instantiate(later);
+    GameObject::DestroyImmediate(&first);
+    GameObject::DestroyImmediate(&later);
+    EXPECT_EQ(Camera::Main(), copy.GetComponent<Camera>());
+    ASSERT_NE(Camera::Main(), nullptr);
+    EXPECT_EQ(Camera::Main()->OrthographicSize, 7);
+}
