@@ -140,7 +140,9 @@ public:
     // Effect and damage-number pictures; none headless (effects are skipped).
     void SetEffectSource(IEffectObjectSource* source) { m_Effects = source; }
     IEffectObjectSource* EffectSource() const { return m_Effects; }
-    static constexpr int EffectPoolMax = 20;
+    // Effects of one path kept for reuse: every hit on a unit flashes for a second, so a wave under
+    // the leader and five pets has a score of them up at once and a crowded one more.
+    static constexpr int EffectPoolMax = 64;
     static constexpr const char* EnemyDeathPath = "Assets/Res/Prefabs/Battle/Effect/EnemyDeath.prefab";
     static constexpr const char* LeaderDeathPath = "Assets/Res/Prefabs/Battle/Effect/LeaderDeath.prefab";
     static constexpr const char* LeaderUpgradePath = "Assets/Res/Prefabs/Battle/Effect/LeaderUpgrade.prefab";

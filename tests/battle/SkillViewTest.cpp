@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
+#include <string>
 
 #include "battle/BattleStateHash.h"
 #include "battle/SkillCoin.h"
@@ -60,6 +62,8 @@ class CodeViews final : public ISkillViewSource, public ISkillViewObjects
 public:
     bool SkillAnimation = true;
     bool WithParts = true;
+    // While set, views come from and go back to a pool per kind.
+    bool Pooled = false;
     int PicturesOut = 0;
     int PicturesTaken = 0;
     int TrailClears = 0;
@@ -91,6 +95,26 @@ public:
         {
             return nullptr;
         }
+        if (Pooled)
+        {
+            // One pool per kind, as the asset cache keeps one per template path.
+            const std::string& path = m_PoolPaths.try_emplace(skill.Cfg->Type, "view:" + std::to_string(static_cast<int>(skill.Cfg->Type))).first->second;
+            std::vector<GameObject*>& kept = m_Kept[path];
+            GameObject* object = nullptr;
+            if (!kept.empty())
+            {
+                object = kept.back();
+                kept.pop_back();
+                object->SetActive(true);
+            }
+            else
+            {
+                object = &GameObject::Create("view");
+                Build(skill.Cfg->Type, *object);
+                Made.push_back(object);
+            }
+            return SkillViewLink::Bind(skill, *object, this, &path);
+        }
         GameObject& object = GameObject::Create("view");
         Build(skill.Cfg->Type, object);
         Made.push_back(&object);
@@ -107,13 +131,21 @@ public:
     }
     void ReturnGameObject(const std::string& path, GameObject* object) override
     {
-        (void)path;
+        if (auto it = m_Kept.find(path); it != m_Kept.end())
+        {
+            object->SetActive(false);
+            it->second.push_back(object);
+            return;
+        }
         --PicturesOut;
         TrailClears += object->GetComponentInChildren<Platform::TrailRenderer>(true)->ClearCount();
         GameObject::Destroy(object);
     }
 
 private:
+    std::map<SkillType, std::string> m_PoolPaths;
+    std::map<std::string, std::vector<GameObject*>> m_Kept;
+
     void Build(SkillType type, GameObject& object) const
     {
         switch (type)
@@ -628,6 +660,98 @@ TEST_F(SkillViewTest, ThePressFallsSquashesBouncesAndFallsThroughAtTheBattleSpee
         root.SetActive(false);
         EXPECT_FALSE(blast.ActiveSelf()) << scale;
         EXPECT_EQ(press.Running(), nullptr);
+        End();
+    }
+}
+
+}  // namespace
+}  // namespace Ostrand::Battle::Testing
+
+namespace Ostrand::Battle::Testing
+{
+namespace
+{
+
+// What a view object shows, part by part (the root's name and visibility are its pool's and its
+// skill's): visibility, place, turn, scale, colour, the triggers set and the tracks playing. Without
+// `rootPlace` the root's place is left out (it follows the leader, who walks on).
+std::string Shown(const Platform::Transform& node, bool rootPlace = true, bool root = true)
+{
+    std::ostringstream out;
+    const GameObject& object = node.GetGameObject();
+    out << (root ? std::string("root") : object.Name()) << (root || object.ActiveSelf() ? " on" : " off");
+    const Platform::Vector3 place = root && !rootPlace ? Platform::Vector3{} : node.LocalPosition();
+    for (const Platform::Vector3& v : {place, node.LocalEulerAngles(), node.LocalScale()})
+    {
+        out << " (" << v.x << "," << v.y << "," << v.z << ")";
+    }
+    if (const auto* sprite = object.GetComponent<Platform::SpriteRenderer>())
+    {
+        out << " alpha " << sprite->GetColor().a;
+    }
+    if (const auto* animator = object.GetComponent<Platform::Animator>())
+    {
+        out << " attack " << animator->IsTriggerSet("Attack") << " broken " << animator->IsTriggerSet("isBroken");
+    }
+    if (const auto* skeleton = object.GetComponent<Platform::SkeletonView>())
+    {
+        for (int track = 0; track < 3; ++track)
+        {
+            const Platform::TrackEntryHandle entry = skeleton->Tracks().Current(track);
+            out << " track" << track << " " << (entry ? entry->AnimationName() : "-");
+        }
+    }
+    out << "\n";
+    for (const Platform::Transform* child : node.Children())
+    {
+        out << Shown(*child, true, false);
+    }
+    return out.str();
+}
+
+// A view let go in the middle of its show goes back to its pool and, taken again for the next skill
+// of its kind, shows what a new one shows, and its next cast runs as the first one did: no fade,
+// trigger, track or listener of the last use is left on it.
+TEST_F(SkillViewTest, APooledViewTakenAgainShowsWhatANewOneShows)
+{
+    struct Case
+    {
+        int skill;
+        const char* kind;
+        // Frames of the first cast before its skill is let go: in the middle of what it shows.
+        int frames;
+    };
+    const Case cases[] = {
+        {3, "battle sphere fading out", 60 * 3 + 24},
+        {6, "shield broken", 60 * 4 + 6},
+        {7, "hydra shrinking after its bites", 60 * 3 + 18},
+        {5, "dark clouds raining", 60},
+        {1, "block mid-animation", 30},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.kind);
+        m_Views.Pooled = true;
+        BattleMgr& battle = Start(true);
+        BattleSkillMgr& skills = battle.Skills();
+        auto object = [&skills] { return static_cast<SkillViewLink*>(skills.UsingSkills[0]->View.get())->Object(); };
+        skills.SetSkill(0, c.skill, false);
+        GameObject* first = object();
+        ASSERT_NE(first, nullptr);
+        const std::string fresh = Shown(first->GetTransform());
+        skills.InvokeSkillByIndex(0);
+        Play(battle, 30);
+        const std::string firstCast = Shown(first->GetTransform(), false);
+        Play(battle, c.frames - 30);
+        ASSERT_NE(Shown(first->GetTransform()), fresh) << "the case lets go of a view that shows nothing";
+
+        skills.SetSkill(0, c.skill, false);
+        ASSERT_EQ(object(), first) << "the view was not taken from its pool";
+        EXPECT_EQ(Shown(first->GetTransform()), fresh);
+        EXPECT_EQ(LeaderPause::Count(), 0u);
+        skills.InvokeSkillByIndex(0);
+        Play(battle, 30);
+        EXPECT_EQ(Shown(first->GetTransform(), false), firstCast);
         End();
     }
 }

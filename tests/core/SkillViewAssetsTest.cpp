@@ -146,7 +146,7 @@ protected:
     std::vector<std::unique_ptr<Cfg::Battle::CfgSkill>> m_Cfgs;
 };
 
-TEST_F(SkillViewPackage, AViewArrivesOnceItsTemplateIsCachedAndGoesWithItsSkill)
+TEST_F(SkillViewPackage, AViewArrivesOnceItsTemplateIsCachedAndGoesBackToItsPoolWithItsSkill)
 {
     SkillViewSource::RegisterLayoutKinds();
     UsePackageDirectory(m_Dir / "builtin", std::filesystem::path(OSTRAND_BINARY_DIR) / "package");
@@ -176,7 +176,21 @@ TEST_F(SkillViewPackage, AViewArrivesOnceItsTemplateIsCachedAndGoesWithItsSkill)
     ASSERT_NE(object.Get(), nullptr);
     EXPECT_FALSE(object->ActiveSelf());
     Step();
-    EXPECT_EQ(object.Get(), nullptr) << "the view's object is destroyed with the view";
+    ASSERT_NE(object.Get(), nullptr) << "the view's object goes back to its pool with the view";
+    EXPECT_EQ(object->GetTransform().Parent(), Assets().AssetParent());
+    EXPECT_EQ(Assets().FindPool(SkillPath("Shield"))->CountInactive(), 1u);
+
+    // The next cast of the kind takes the same object, under the skill parent, bound to its skill.
+    std::shared_ptr<Skill> again = Make(Cfg::SkillType::Shield, "Shield");
+    again->SetView(source.CreateSkillView(*again));
+    ASSERT_NE(again->View, nullptr);
+    auto* second = static_cast<SkillViewLink*>(again->View.get());
+    EXPECT_EQ(second->Object(), object.Get());
+    EXPECT_TRUE(object->ActiveSelf());
+    EXPECT_EQ(object->GetTransform().Parent(), &parent.GetTransform());
+    EXPECT_EQ(second->Component()->Skill, again.get());
+    EXPECT_EQ(view->Shield->SpritePath(), SkillViewShield::ShieldPath(0));
+    EXPECT_TRUE(m_Log.Texts(Ostrand::Platform::LogType::Error).empty());
 }
 
 }  // namespace

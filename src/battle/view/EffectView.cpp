@@ -121,6 +121,22 @@ void EffectView::OnUpdate()
     }
 }
 
+void EndEffectsUnder(Platform::Transform& parent)
+{
+    for (std::size_t i = parent.ChildCount(); i-- > 0;)
+    {
+        if (i >= parent.ChildCount())
+        {
+            continue;
+        }
+        EffectView* effect = parent.GetChild(i).GetGameObject().GetComponent<EffectView>();
+        if (effect != nullptr && effect->IsPlaying())
+        {
+            effect->Over();
+        }
+    }
+}
+
 void EffectMeteor::OnCloned(const Platform::CloneMap& map)
 {
     Ball = map.Remap(Ball);

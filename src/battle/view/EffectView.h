@@ -67,6 +67,11 @@ private:
     Platform::Vector3 m_TemplateScale;
 };
 
+// Ends the effects playing directly under `parent` (the hit flashes on a figure), so they go back to
+// their pools instead of waiting, frozen, for the parent's next use. Last child first: an effect that
+// ends leaves the parent's children, and one its end action adds is not reached.
+void EndEffectsUnder(Platform::Transform& parent);
+
 // A falling meteor: its ball and shadow are parts of the template that animate on their own.
 class EffectMeteor final : public EffectView
 {

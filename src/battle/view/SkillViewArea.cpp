@@ -60,24 +60,34 @@ void SkillViewBattleSphere::OnInit()
     }
 }
 
+void SkillViewBattleSphere::Fade(GameObject& sphere, float from, float to, bool hideAtEnd)
+{
+    // Finished fades make room first: the list stays within two per sphere and keeps its storage.
+    std::erase_if(m_Fades, [](const Platform::TweenHandle& fade) { return !fade || !fade->IsActive(); });
+    if (m_Fades.capacity() < 2 * Animtors.size())
+    {
+        m_Fades.reserve(2 * Animtors.size());
+    }
+    // The tween is linked to the sphere, so it never steps once the sphere is gone: the plain
+    // pointer is safe, and keeps the handlers inside their function objects.
+    GameObject* target = &sphere;
+    auto fade = Platform::TweenEngine::Current().Value(from, to, FadeTime,
+                                                       [target](float value) { SetAlpha(*target, value); });
+    fade->SetTimeScale(LogicTimeScale()).SetLink(sphere);
+    if (hideAtEnd)
+    {
+        fade->OnComplete([target] { target->SetActive(false); });
+    }
+    m_Fades.push_back(fade);
+}
+
 void SkillViewBattleSphere::OnStart()
 {
     for (Platform::Animator* sphere : ShownSpheres())
     {
         GameObject& object = sphere->GetGameObject();
         object.SetActive(true);
-        ObjectRef<GameObject> target(&object);
-        Platform::TweenEngine::Current()
-            .Value(0.0f, 1.0f, FadeTime,
-                   [target](float value)
-                   {
-                       if (GameObject* shown = target.Get())
-                       {
-                           SetAlpha(*shown, value);
-                       }
-                   })
-            ->SetTimeScale(LogicTimeScale())
-            .SetLink(object);
+        Fade(object, 0.0f, 1.0f, false);
     }
 }
 
@@ -85,27 +95,27 @@ void SkillViewBattleSphere::OnDurationOver()
 {
     for (Platform::Animator* sphere : ShownSpheres())
     {
-        GameObject& object = sphere->GetGameObject();
-        ObjectRef<GameObject> target(&object);
-        Platform::TweenEngine::Current()
-            .Value(1.0f, 0.0f, FadeTime,
-                   [target](float value)
-                   {
-                       if (GameObject* shown = target.Get())
-                       {
-                           SetAlpha(*shown, value);
-                       }
-                   })
-            ->SetTimeScale(LogicTimeScale())
-            .SetLink(object)
-            .OnComplete(
-                [target]
-                {
-                    if (GameObject* shown = target.Get())
-                    {
-                        shown->SetActive(false);
-                    }
-                });
+        Fade(sphere->GetGameObject(), 1.0f, 0.0f, true);
+    }
+}
+
+void SkillViewBattleSphere::OnRelease()
+{
+    for (const Platform::TweenHandle& fade : m_Fades)
+    {
+        if (fade)
+        {
+            fade->Kill();
+        }
+    }
+    m_Fades.clear();
+    m_Shown.clear();
+    for (const auto& sphere : Animtors)
+    {
+        if (Platform::Animator* animator = sphere.Get())
+        {
+            animator->ResetTrigger("Attack");
+        }
     }
 }
 
@@ -221,6 +231,14 @@ void SkillViewDarkClouds::OnFire()
 void SkillViewDarkClouds::OnOver()
 {
     Show(ObjectOf(DarkCloud.Get()), false);
+}
+
+void SkillViewDarkClouds::OnRelease()
+{
+    if (Platform::Animator* cloud = DarkCloud.Get())
+    {
+        cloud->ResetTrigger("Attack");
+    }
 }
 
 void SkillViewDarkClouds::OnUpdate(float deltaTime)
@@ -354,8 +372,13 @@ void SkillViewSummonHydra::SyncPos()
 
 void SkillViewSummonHydra::ScaleTo(float scale, bool hideAtEnd)
 {
+    if (m_Scale)
+    {
+        m_Scale->Kill();
+    }
     auto tween = Platform::Tweens::Scale(GetTransform(), scale, GrowTime);
     tween->SetTimeScale(LogicTimeScale()).SetLink(GetGameObject());
+    m_Scale = tween;
     if (hideAtEnd)
     {
         ObjectRef<Platform::SkeletonView> anim = Anim;
@@ -368,6 +391,17 @@ void SkillViewSummonHydra::ScaleTo(float scale, bool hideAtEnd)
                 }
             });
     }
+}
+
+void SkillViewSummonHydra::OnRelease()
+{
+    if (m_Scale)
+    {
+        m_Scale->Kill();
+        m_Scale.reset();
+    }
+    // The skeleton's listeners went with the release.
+    m_IdleAfterBites = false;
 }
 
 void SkillViewSummonHydra::OnInit()

@@ -6,6 +6,7 @@
 #include "platform/Object.h"
 #include "platform/render/Animator.h"
 #include "platform/render/SkeletonComponent.h"
+#include "platform/tween/Tween.h"
 
 namespace Ostrand::Battle
 {
@@ -31,10 +32,16 @@ public:
     void OnShoot() override;
     void OnCloned(const Platform::CloneMap& map) override;
 
+protected:
+    void OnRelease() override;
+
 private:
     // The spheres the skill's level shows, in a list kept between calls (every shot asks).
     const std::vector<Platform::Animator*>& ShownSpheres() const;
+    void Fade(Platform::GameObject& sphere, float from, float to, bool hideAtEnd);
     mutable std::vector<Platform::Animator*> m_Shown;
+    // The fades running, ended when the view goes back to its pool.
+    std::vector<Platform::TweenHandle> m_Fades;
 };
 
 // A part that stays on screen while the skill casts (the blizzard, the lord of hell).
@@ -122,6 +129,9 @@ public:
     void OnOver() override;
     void OnUpdate(float deltaTime) override;
     void OnCloned(const Platform::CloneMap& map) override { DarkCloud = map.Remap(DarkCloud); }
+
+protected:
+    void OnRelease() override;
 };
 
 class SkillViewDetonativeSlime final : public SkillViewBehaviour
@@ -153,6 +163,9 @@ public:
     void OnFire() override;
     void OnUpdate(float deltaTime) override;
     void OnCdOver() override;
+
+protected:
+    void OnRelease() override { effect = nullptr; }
 
 private:
     Platform::GameObject* FirstChild() const;
@@ -214,10 +227,14 @@ public:
     void OnDurationOver() override;
     void OnCloned(const Platform::CloneMap& map) override { Anim = map.Remap(Anim); }
 
+protected:
+    void OnRelease() override;
+
 private:
     void SyncPos();
     void ScaleTo(float scale, bool hideAtEnd);
     bool m_IdleAfterBites = false;
+    Platform::TweenHandle m_Scale;
 };
 
 class SkillViewThunderstormClouds final : public SkillViewBehaviour

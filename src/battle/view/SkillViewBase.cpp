@@ -5,11 +5,16 @@
 #include "battle/BattleMgr.h"
 #include "battle/IBattleHelper.h"
 #include "battle/Unit.h"
+#include "battle/view/EffectView.h"
 #include "battle/view/LeaderPause.h"
 #include "config/battle/CfgSkill.h"
+#include "platform/BlockPool.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
+#include "platform/render/SkeletonComponent.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TrailRenderer.h"
 
 namespace Ostrand::Battle
 {
@@ -22,6 +27,89 @@ void SkillViewBehaviour::Init(Battle::Skill& skill)
     GetGameObject().SetName(std::to_string(skill.Index));
     Skill = &skill;
     OnInit();
+}
+
+void SkillViewBehaviour::RememberTemplate()
+{
+    if (m_TemplateKnown)
+    {
+        return;
+    }
+    m_TemplateKnown = true;
+    m_Template.clear();
+    RememberPart(GetTransform());
+}
+
+void SkillViewBehaviour::RememberPart(Platform::Transform& node)
+{
+    TemplatePart part;
+    part.node = &node;
+    GameObject& object = node.GetGameObject();
+    part.active = object.ActiveSelf();
+    part.position = node.LocalPosition();
+    part.turn = node.LocalEulerAngles();
+    part.scale = node.LocalScale();
+    if (auto* sprite = object.GetComponent<Platform::SpriteRenderer>())
+    {
+        part.sprite = sprite;
+        part.color = sprite->GetColor();
+        part.picture = sprite->GetSprite();
+    }
+    if (auto* skeleton = object.GetComponent<Platform::SkeletonView>())
+    {
+        part.skeleton = skeleton;
+        part.skeletonSpeed = skeleton->TimeScale();
+    }
+    part.trail = object.GetComponent<Platform::TrailRenderer>();
+    m_Template.push_back(std::move(part));
+    for (Platform::Transform* child : node.Children())
+    {
+        RememberPart(*child);
+    }
+}
+
+void SkillViewBehaviour::Release()
+{
+    OnRelease();
+    // Effects standing on the view (the shield's hit flashes) are not the template's.
+    EndEffectsUnder(GetTransform());
+    for (TemplatePart& part : m_Template)
+    {
+        Platform::Transform* node = part.node.Get();
+        if (node == nullptr)
+        {
+            continue;
+        }
+        // The root's visibility is the pool's.
+        if (node != &GetTransform())
+        {
+            node->GetGameObject().SetActive(part.active);
+        }
+        node->SetLocalPosition(part.position);
+        node->SetLocalEulerAngles(part.turn);
+        node->SetLocalScale(part.scale);
+        if (Platform::SpriteRenderer* sprite = part.sprite.Get())
+        {
+            sprite->SetColor(part.color);
+            sprite->SetSprite(part.picture);
+        }
+        if (Platform::SkeletonView* skeleton = part.skeleton.Get())
+        {
+            skeleton->Tracks().ClearTracks();
+            skeleton->Tracks().ClearCompleteListeners();
+            skeleton->SetTimeScale(part.skeletonSpeed);
+            if (skeleton->IsValid())
+            {
+                skeleton->GetSkeleton().SetToSetupPose();
+            }
+        }
+        if (Platform::TrailRenderer* trail = part.trail.Get())
+        {
+            trail->Clear();
+        }
+    }
+    Skill = nullptr;
+    Objects = nullptr;
 }
 
 Unit* SkillViewBehaviour::Leader() const
@@ -81,23 +169,46 @@ SkillViewLink::SkillViewLink(GameObject& object, SkillViewBehaviour& component)
 
 SkillViewLink::~SkillViewLink()
 {
+    SkillViewBehaviour* view = m_Component.Get();
+    GameObject* object = m_Object.Get();
     // A view let go without its de-initialisation (the skill itself destroyed) holds nobody either.
-    if (SkillViewBehaviour* view = m_Component.Get())
+    if (view != nullptr)
     {
         LeaderPause::Release(static_cast<const SkillViewBehaviour*>(view));
+    }
+    if (object == nullptr)
+    {
+        return;
+    }
+    if (view != nullptr && m_Pool != nullptr && m_PoolPath != nullptr)
+    {
+        view->Release();
+        m_Pool->ReturnGameObject(*m_PoolPath, object);
+        return;
+    }
+    if (view != nullptr)
+    {
         // The source may not outlive the object: whatever the view still holds goes with it.
         view->Objects = nullptr;
     }
-    // The object goes with the skill's hold on it; it disappears at once and is freed at frame end.
-    if (GameObject* object = m_Object.Get())
-    {
-        object->SetActive(false);
-        GameObject::Destroy(object);
-    }
+    // Without a pool the object goes with the skill's hold on it; it disappears at once and is freed
+    // at frame end.
+    object->SetActive(false);
+    GameObject::Destroy(object);
+}
+
+void* SkillViewLink::operator new(std::size_t bytes)
+{
+    return Platform::BlockPool::Allocate(bytes);
+}
+
+void SkillViewLink::operator delete(void* block, std::size_t bytes) noexcept
+{
+    Platform::BlockPool::Deallocate(block, bytes);
 }
 
 std::unique_ptr<SkillView> SkillViewLink::Bind(Battle::Skill& skill, GameObject& object,
-                                               ISkillViewObjects* objects)
+                                               ISkillViewObjects* objects, const std::string* poolPath)
 {
     SkillViewBehaviour* component = object.GetComponent<SkillViewBehaviour>();
     if (component == nullptr)
@@ -108,6 +219,9 @@ std::unique_ptr<SkillView> SkillViewLink::Bind(Battle::Skill& skill, GameObject&
     }
     auto link = std::make_unique<SkillViewLink>(object, *component);
     link->SkillView::Skill = &skill;
+    link->m_Pool = objects;
+    link->m_PoolPath = poolPath;
+    component->RememberTemplate();
     component->Objects = objects;
     component->Init(skill);
     return link;

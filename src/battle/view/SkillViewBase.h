@@ -2,15 +2,22 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "battle/Skill.h"
 #include "platform/Component.h"
 #include "platform/Object.h"
+#include "platform/Color.h"
+#include "platform/Sprite.h"
 #include "platform/Vector.h"
 
 namespace Ostrand::Platform
 {
 class GameObject;
+class SkeletonView;
+class SpriteRenderer;
+class TrailRenderer;
+class Transform;
 }  // namespace Ostrand::Platform
 
 namespace Ostrand::Battle
@@ -44,6 +51,14 @@ public:
     // Names the object after the skill's number, binds the skill and hides what starts hidden.
     void Init(Battle::Skill& skill);
 
+    // Notes the parts as the template made them; once per object, before its first Init.
+    void RememberTemplate();
+    // Makes a view let go by its skill what a new instance of its template is, for the pool's next
+    // cast: the kind's own state (OnRelease), the effects standing on it ended, and every part's
+    // place, visibility, colour, sprite, trail and skeleton tracks as the template made them.
+    void Release();
+    bool TemplateKnown() const { return m_TemplateKnown; }
+
 protected:
     // The leader, or none once it has gone.
     Unit* Leader() const;
@@ -60,10 +75,33 @@ protected:
     const void* PauseOwner() const { return static_cast<const SkillViewBehaviour*>(this); }
     static void Show(Platform::GameObject* part, bool shown);
     static void Show(Platform::Transform* part, bool shown);
+    // What a kind holds beyond its parts (tweens, triggers, flags): set back as a new one has it.
+    virtual void OnRelease() {}
+
+private:
+    struct TemplatePart
+    {
+        Platform::ObjectRef<Platform::Transform> node;
+        bool active = true;
+        Platform::Vector3 position;
+        Platform::Vector3 turn;
+        Platform::Vector3 scale;
+        Platform::ObjectRef<Platform::SpriteRenderer> sprite;
+        Platform::Color color;
+        Platform::SpritePtr picture;
+        Platform::ObjectRef<Platform::SkeletonView> skeleton;
+        float skeletonSpeed = 1.0f;
+        Platform::ObjectRef<Platform::TrailRenderer> trail;
+    };
+    void RememberPart(Platform::Transform& node);
+
+    bool m_TemplateKnown = false;
+    std::vector<TemplatePart> m_Template;
 };
 
-// The skill's hold on its view object: forwards every step to the component and destroys the object
-// when the skill lets the view go.
+// The skill's hold on its view object: forwards every step to the component and, when the skill lets
+// the view go, gives the object back to the pool of its path (set back as the template made it), or
+// destroys it without a pool. Links come from the block pool: a cast makes one.
 class SkillViewLink final : public SkillView
 {
 public:
@@ -92,13 +130,19 @@ public:
     Platform::Transform* EffectParent() const override;
 
     // Binds a view object to the skill: the component's Init runs, and the link becomes the skill's view.
-    // None (the object destroyed) when the object carries no skill view.
+    // None (the object destroyed) when the object carries no skill view. With a pool path the object
+    // goes back to `objects` under that path when the skill lets it go; the path must outlive the link.
     static std::unique_ptr<SkillView> Bind(Battle::Skill& skill, Platform::GameObject& object,
-                                           ISkillViewObjects* objects);
+                                           ISkillViewObjects* objects, const std::string* poolPath = nullptr);
+
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* block, std::size_t bytes) noexcept;
 
 private:
     Platform::ObjectRef<Platform::GameObject> m_Object;
     Platform::ObjectRef<SkillViewBehaviour> m_Component;
+    ISkillViewObjects* m_Pool = nullptr;
+    const std::string* m_PoolPath = nullptr;
 };
 
 }  // namespace Ostrand::Battle

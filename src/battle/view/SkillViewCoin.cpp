@@ -178,6 +178,15 @@ void SkillViewSummonEvilSpirit::OnFire()
     }
 }
 
+void SkillViewSummonEvilSpirit::OnRelease()
+{
+    SkillViewMagicCoin::OnRelease();
+    if (Platform::Animator* anim = Anim.Get())
+    {
+        anim->ResetTrigger("Attack");
+    }
+}
+
 void SkillViewSummonEvilSpirit::OnDurationOver()
 {
     Show(Anim ? &Anim->GetGameObject() : nullptr, false);

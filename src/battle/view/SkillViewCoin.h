@@ -32,6 +32,9 @@ public:
     void OnDeInit() override;
     void OnDestroy() override;
 
+protected:
+    void OnRelease() override { ReturnAll(); }
+
 private:
     const std::string& CoinPath() const;
     void ReturnAll();
@@ -56,6 +59,9 @@ public:
     void OnFire() override;
     void OnDurationOver() override;
     void OnCloned(const Platform::CloneMap& map) override { Anim = map.Remap(Anim); }
+
+protected:
+    void OnRelease() override;
 
 private:
     void SyncPos();

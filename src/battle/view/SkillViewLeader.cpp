@@ -9,6 +9,7 @@
 #include "battle/view/LeaderPause.h"
 #include "config/battle/CfgUnitStyle.h"
 #include "config/gear/CfgWeapon.h"
+#include "core/assets/AssetMgr.h"
 #include "core/assets/SpriteLoadHelper.h"
 #include "core/events/BattleEvents.h"
 #include "platform/GameObject.h"
@@ -44,10 +45,21 @@ std::string Indexed(const char* before, int id, const char* after)
 
 void LoadSprite(Platform::SpriteRenderer* renderer, const std::string& path)
 {
-    if (renderer != nullptr)
+    if (renderer == nullptr)
     {
-        Game::SpriteLoadHelper::LoadSprite(*renderer, path, Vector3{0, 0, 0});
+        return;
     }
+    // A sprite loaded lately (the last battle's view of the same gear) is shown at once, as its load
+    // would show it; others load.
+    const Game::AssetMgr* assets = Game::AssetMgr::Instance();
+    if (Platform::SpritePtr recent = assets != nullptr ? assets->RecentSprite(path) : nullptr)
+    {
+        renderer->SetSprite(std::move(recent));
+        renderer->SetEnabled(true);
+        renderer->GetTransform().SetLocalScale(Vector3::One());
+        return;
+    }
+    Game::SpriteLoadHelper::LoadSprite(*renderer, path, Vector3{0, 0, 0});
 }
 
 }  // namespace
@@ -291,6 +303,15 @@ void SkillViewShield::EffectOver()
 void SkillViewShield::OnOver()
 {
     Show(Effect.Get(), false);
+}
+
+void SkillViewShield::OnRelease()
+{
+    if (Platform::Animator* anim = animator.Get())
+    {
+        anim->ResetTrigger("isBroken");
+    }
+    animator = nullptr;
 }
 
 void SkillViewShield::OnCloned(const Platform::CloneMap& map)

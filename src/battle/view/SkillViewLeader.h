@@ -69,6 +69,9 @@ public:
 
     bool Tinted() const { return m_Tinted; }
 
+protected:
+    void OnRelease() override { m_Tinted = false; }
+
 private:
     void SetTint(bool tinted);
     bool m_Tinted = false;
@@ -101,6 +104,9 @@ public:
     void EffectOver() override;
     void OnOver() override;
     void OnCloned(const Platform::CloneMap& map) override;
+
+protected:
+    void OnRelease() override;
 
 private:
     Platform::Vector3 ShieldPos() const;

@@ -57,7 +57,7 @@ std::unique_ptr<SkillView> SkillViewSource::CreateSkillView(Skill& skill)
         return nullptr;
     }
     object->GetTransform().SetParent(m_SkillParent.Get(), false);
-    return SkillViewLink::Bind(skill, *object, this);
+    return SkillViewLink::Bind(skill, *object, this, &skill.Cfg->ResPath);
 }
 
 void SkillViewSource::WhenCached(Skill& skill, std::function<void()> onCached)
@@ -101,6 +101,12 @@ void SkillViewSource::ReturnGameObject(const std::string& path, GameObject* obje
     if (auto* assets = Game::AssetMgr::Instance())
     {
         assets->ReturnSceneObject(path, object);
+    }
+    else if (object != nullptr)
+    {
+        // No pool left to keep it: it goes.
+        object->SetActive(false);
+        GameObject::Destroy(object);
     }
 }
 

@@ -16,14 +16,15 @@ class Transform;
 namespace Ostrand::Battle
 {
 
-// Skill views from the asset cache: the object of the row's asset (pool limit 1) hung under the
-// skill parent with its local placement, and the views' pooled parts.
+// Skill views from the asset cache: the object of the row's asset hung under the skill parent with
+// its local placement, back to its pool when the skill lets it go, and the views' pooled parts.
 class BattleMgr;
 
 class SkillViewSource final : public ISkillViewSource, public ISkillViewObjects
 {
 public:
-    static constexpr int SkillViewPoolLimit = 1;
+    // Views of one skill kept for reuse: its slot's, and a few relic casts of it running at once.
+    static constexpr int SkillViewPoolLimit = 4;
 
     explicit SkillViewSource(Platform::Transform* skillParent);
 

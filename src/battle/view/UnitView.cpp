@@ -89,6 +89,61 @@ void KeepLoaded(const std::shared_ptr<const void>& asset)
     kept.push_back(asset);
 }
 
+// The skeleton data of the latest loads by path, whichever figure loaded them, for the package they
+// came from: a pooled figure bound to a kind of unit shown lately shows it at once, without a load.
+// As many as the texts kept above.
+class KeptSkeletons
+{
+public:
+    Platform::SkeletonDataHandle Find(const Platform::AssetPackage* package, const std::string& path)
+    {
+        if (package == nullptr || m_Package.lock().get() != package)
+        {
+            return nullptr;
+        }
+        auto it = std::find_if(m_Kept.begin(), m_Kept.end(), [&path](const Entry& kept) { return kept.first == path; });
+        if (it == m_Kept.end())
+        {
+            return nullptr;
+        }
+        // Most recent last; the oldest goes when the list is full.
+        std::rotate(it, it + 1, m_Kept.end());
+        return m_Kept.back().second;
+    }
+    void Keep(Platform::AssetPackage& package, const std::string& path, Platform::SkeletonDataHandle data)
+    {
+        if (m_Package.lock().get() != &package)
+        {
+            // Data of another package (an update, another session) is not this one's.
+            m_Kept.clear();
+            m_Package = package.weak_from_this();
+        }
+        if (Find(&package, path) != nullptr)
+        {
+            m_Kept.back().second = std::move(data);
+            return;
+        }
+        if (m_Kept.size() >= Kept)
+        {
+            m_Kept.erase(m_Kept.begin());
+        }
+        m_Kept.reserve(Kept);
+        m_Kept.emplace_back(path, std::move(data));
+    }
+
+private:
+    static constexpr std::size_t Kept = 24;
+    using Entry = std::pair<std::string, Platform::SkeletonDataHandle>;
+    std::weak_ptr<const Platform::AssetPackage> m_Package;
+    std::vector<Entry> m_Kept;
+};
+
+KeptSkeletons& Skeletons()
+{
+    static KeptSkeletons kept;
+    return kept;
+}
+
 const std::string& AnimName(UnitAnim::AnimType type)
 {
     return UnitAnim::AnimTyp2String.at(type);
@@ -158,10 +213,11 @@ void UnitView::Init(Battle::Unit& unit, const std::string& path, const std::stri
         slot.found = false;
     }
 
-    // The figure last showed this kind of unit: its data is shown again at the end of the binding.
-    const bool reuseSkeleton = m_KeptSkeletonData != nullptr && !path.empty() && path == m_KeptSkeletonPath;
-    Platform::AssetPackage* package = reuseSkeleton ? nullptr : Package();
-    if (package != nullptr && !path.empty())
+    // A figure showed this kind of unit lately: its data is shown again at the end of the binding.
+    Platform::AssetPackage* package = Package();
+    Platform::SkeletonDataHandle kept = path.empty() ? nullptr : Skeletons().Find(package, path);
+    const bool reuseSkeleton = kept != nullptr;
+    if (!reuseSkeleton && package != nullptr && !path.empty())
     {
         m_SkeletonHandle = package->LoadAssetAsync<Platform::TextAsset>(path);
         AssetHandle* handle = m_SkeletonHandle.get();
@@ -213,7 +269,7 @@ void UnitView::Init(Battle::Unit& unit, const std::string& path, const std::stri
     extraScale = 1.0f;
     if (reuseSkeleton)
     {
-        ShowSkeleton(m_KeptSkeletonData);
+        ShowSkeleton(std::move(kept));
     }
 }
 
@@ -230,8 +286,10 @@ void UnitView::OnSkeletonLoaded()
         Log::Error("UnitView: cannot show " + m_Path + (error.empty() ? "" : ": " + error));
         return;
     }
-    m_KeptSkeletonData = data;
-    m_KeptSkeletonPath = m_Path;
+    if (Platform::AssetPackage* package = Package())
+    {
+        Skeletons().Keep(*package, m_Path, data);
+    }
     ShowSkeleton(std::move(data));
 }
 
@@ -672,16 +730,11 @@ void UnitView::OnLeaderChangeColor(Color color)
     {
         m_TintTween->Kill();
     }
-    Platform::ObjectRef<UnitView> self(this);
-    const Color tint = color;
+    m_Tint = color;
+    // Linked to the view, the tween never steps once the view is gone: the plain pointer is safe,
+    // and small enough to stay inside the function object.
     m_TintTween = Platform::TweenEngine::Current().Value(0.0f, color.a, TintTween,
-                                                         [self, tint](float phase)
-                                                         {
-                                                             if (UnitView* view = self.Get())
-                                                             {
-                                                                 view->SetSpineFillColor(tint, phase);
-                                                             }
-                                                         });
+                                                         [this](float phase) { SetSpineFillColor(m_Tint, phase); });
     m_TintTween->SetLink(*this);
     m_TintTween->SetTimeScale(m_TimeScale > 0.0f ? m_TimeScale : 1.0f);
 }
@@ -765,27 +818,10 @@ void UnitView::DeInit()
 
 void UnitView::EndChildEffects()
 {
-    if (m_Destroying)
+    if (!m_Destroying)
     {
-        return;
+        EndEffectsUnder(GetTransform());
     }
-    // Gathered first: an effect that ends leaves this figure's children.
-    m_EndingEffects.clear();
-    for (Platform::Transform* child : GetTransform().Children())
-    {
-        if (EffectView* effect = child->GetGameObject().GetComponent<EffectView>(); effect != nullptr && effect->IsPlaying())
-        {
-            m_EndingEffects.emplace_back(effect);
-        }
-    }
-    for (const auto& effect : m_EndingEffects)
-    {
-        if (EffectView* playing = effect.Get())
-        {
-            playing->Over();
-        }
-    }
-    m_EndingEffects.clear();
 }
 
 void UnitView::OnDestroy()

@@ -126,10 +126,6 @@ private:
     // answers the next binding's loads of the same paths from memory instead of the disk.
     std::shared_ptr<const void> m_KeptSkeletonAsset;
     std::shared_ptr<const void> m_KeptShadowAsset;
-    // The skeleton data of the last load and its path: a pooled figure bound again to the same kind
-    // of unit shows it at once, without a load.
-    Platform::SkeletonDataHandle m_KeptSkeletonData;
-    std::string m_KeptSkeletonPath;
     std::map<std::shared_ptr<Platform::AssetHandle>, std::pair<Cfg::EquipmentType, int>> equipmentLoadHandleTuples;
     // The equipment slots the figure's skeleton has (weapon, shield, necklace, ring), with the
     // attachment each shows. Kept in place between bindings: a new binding marks them unfound and
@@ -149,6 +145,7 @@ private:
     // The unit shown, to unhook it when the scene destroys this view first.
     std::weak_ptr<Battle::Unit> m_UnitRef;
     Platform::TweenerHandle<float> m_TintTween;
+    Platform::Color m_Tint;
     // The shadow kept from the last binding, its type, and the state a new one would start with.
     Platform::ObjectRef<Platform::GameObject> m_KeptShadow;
     int m_ShadowType = -1;
@@ -157,7 +154,6 @@ private:
     float m_ShadowSpeed = 1.0f;
     // Counts bindings: a load or a call-back of an earlier binding finds another number and does nothing.
     unsigned m_Binding = 0;
-    std::vector<Platform::ObjectRef<EffectView>> m_EndingEffects;
     // Set while the scene destroys the figure: its children go with it.
     bool m_Destroying = false;
 };

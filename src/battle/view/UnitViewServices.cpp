@@ -50,6 +50,9 @@ bool Shown(const UnitView* view)
 void BattleUnitMgr::SetViewContext(Platform::Random* presentationRandom)
 {
     m_ViewRandom = presentationRandom;
+    // Room for the damage numbers a busy wave has up at once, so hits do not grow the list.
+    constexpr std::size_t DamagesShown = 64;
+    damages.reserve(DamagesShown);
 }
 
 bool BattleUnitMgr::ViewsOn() const
