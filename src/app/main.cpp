@@ -238,11 +238,20 @@ int main(int argc, char** argv)
     int exitCode = 0;
     App::WallTime wall;
     // Marks at the engine's phases split each frame's time: each mark adds the time since the one
-    // before to its part. A mark added before another hook of its phase runs before it.
+    // before to its part. A mark added before another hook of its phase runs before it. Five clock
+    // reads a frame cost a twentieth of a fast run, so only every seventh frame (a stride prime to
+    // the game's once-a-second work) is split, and the parts are scaled to all the frames.
+    constexpr long long PhaseSampleStride = 7;
+    bool sampling = false;
+    double sampledFrames = 0;  // the real time of the frames split
     double mark = 0;
     double rest = 0;  // counted as the frames' rest
-    auto split = [&clock, &mark](double& part)
+    auto split = [&clock, &mark, &sampling](double& part)
     {
+        if (!sampling)
+        {
+            return;
+        }
         const double at = clock.Realtime();
         part += at - mark;
         mark = at;
@@ -303,6 +312,7 @@ int main(int argc, char** argv)
         {
             const double frameStart = now;
             mark = frameStart;
+            sampling = frame % PhaseSampleStride == 0;
             if (realtime)
             {
                 engine.Tick(frameStart - last);
@@ -320,6 +330,10 @@ int main(int argc, char** argv)
             }
             now = clock.Realtime();
             wall.Frames += now - frameStart;
+            if (sampling)
+            {
+                sampledFrames += now - frameStart;
+            }
             if (!realtime)
             {
                 if (storeWrites.Pending() > 0)
@@ -350,6 +364,13 @@ int main(int argc, char** argv)
             }
         }
         wall.Total = clock.Realtime() - start;
+        if (sampledFrames > 0)
+        {
+            const double scale = wall.Frames / sampledFrames;
+            wall.Logic *= scale;
+            wall.Views *= scale;
+            wall.Layout *= scale;
+        }
         wall.Exchanges = offThread.Ended();
         wall.Writes = storeWrites.Ended();
 
