@@ -27,8 +27,7 @@ void OffThreadWork::End()
 
 std::size_t OffThreadWork::Pending() const
 {
-    std::lock_guard lock(m_Mutex);
-    return m_Pending;
+    return m_Pending.load();
 }
 
 std::uint64_t OffThreadWork::Ended() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -30,7 +31,8 @@ public:
 private:
     mutable std::mutex m_Mutex;
     mutable std::condition_variable m_Changed;
-    std::size_t m_Pending = 0;
+    // Changed under the mutex; read without it by Pending(), which a runner asks every frame.
+    std::atomic<std::size_t> m_Pending = 0;
     std::uint64_t m_Ended = 0;
 };
 
