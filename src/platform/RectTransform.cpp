@@ -43,8 +43,12 @@ Vector2 RectTransform::Size() const
 
 Rect RectTransform::GetRect() const
 {
+    if (m_Kept.epoch == s_RectsEpoch)
+        return m_Kept.rect;
     const Vector2 size = Size();
-    return {-m_Pivot.x * size.x, -m_Pivot.y * size.y, size.x, size.y};
+    m_Kept.rect = {-m_Pivot.x * size.x, -m_Pivot.y * size.y, size.x, size.y};
+    m_Kept.epoch = s_RectsEpoch;
+    return m_Kept.rect;
 }
 
 void RectTransform::Changed(bool size)

@@ -4,6 +4,7 @@
 #include "platform/Rect.h"
 #include "platform/Transform.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace Ostrand::Platform
@@ -39,6 +40,8 @@ public:
 
     // The rectangle in local space: position -pivot*size, size.
     Rect GetRect() const;
+    // Some rectangle's size, pivot or parent changed: every kept rectangle is worked out again.
+    static void RectsChanged() { ++s_RectsEpoch; }
     Vector2 Size() const;
 
     Vector3 LocalPosition() const override;
@@ -67,9 +70,29 @@ private:
         if (field == value)
             return;
         field = value;
+        // Only the anchored position leaves the rectangle (and those of the children) as it was.
+        if (&field != &m_AnchoredPosition)
+            RectsChanged();
         Changed(size);
     }
     void Changed(bool size);
+
+    // The rectangle worked out in the epoch it holds: a rectangle depends on its parent's, so a
+    // walk up the parents per question made deep hierarchies quadratic. A copy works it out anew.
+    struct KeptRect
+    {
+        KeptRect() = default;
+        KeptRect(const KeptRect&) {}
+        KeptRect& operator=(const KeptRect&)
+        {
+            epoch = 0;
+            return *this;
+        }
+        std::uint64_t epoch = 0;
+        Rect rect;
+    };
+    inline static std::uint64_t s_RectsEpoch = 1;  // UI runs on the main thread
+    mutable KeptRect m_Kept;
 
     Vector2 m_AnchorMin{0.5f, 0.5f};
     Vector2 m_AnchorMax{0.5f, 0.5f};

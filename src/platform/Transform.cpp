@@ -104,6 +104,7 @@ void Transform::DetachFromParent()
     if (it != list.end())
         list.erase(it);
     m_Parent = nullptr;
+    RectTransform::RectsChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays)
@@ -121,6 +122,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
 
     DetachFromParent();
     m_Parent = parent;
+    RectTransform::RectsChanged();
     SiblingList().push_back(this);
 
     if (worldPositionStays)
