@@ -37,8 +37,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -156,6 +159,61 @@ void BM_ReopenCachedWindow(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ReopenCachedWindow);
+
+// A window-size layout (UIPropUpGradle: 181 nodes, texts, images and a grid) built from its text:
+// the first build of a text parses it and reads every node, later ones copy the kept prototype.
+// The loop times the later builds; first_us is a first build (after the kept texts are dropped),
+// first_vs_repeated the ratio of the two.
+void BM_InstantiateWindowLayout(benchmark::State& state)
+{
+    FakeClock clock;
+    Engine engine{clock};
+    Scene scene{"Bench"};
+    Ostrand::UI::UIButtonSuper::RegisterLayoutKind();
+    GameObject& canvas = GameObject::CreateUI("Canvas");
+    canvas.AddComponent<Canvas>();
+    std::ifstream in(std::string(OSTRAND_SOURCE_DIR) + "/data/assets/Assets/Res/Prefabs/UI/UIPropUpGradle/UIPropUpGradle.prefab",
+                     std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string layout = text.str();
+    using Clock = std::chrono::steady_clock;
+    // One build, timed; the copy goes at once.
+    auto build = [&]() -> double {
+        std::string error;
+        const auto start = Clock::now();
+        GameObject* root = LayoutJson::Instantiate(layout, &canvas.GetTransform(), &error);
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        if (root == nullptr)
+            state.SkipWithError(("the layout did not build: " + error).c_str());
+        GameObject::DestroyImmediate(root);
+        return seconds;
+    };
+    constexpr int Firsts = 30;
+    double first = 0;
+    for (int i = 0; i < Firsts; ++i)
+    {
+        LayoutJson::ForgetKept();
+        first += build();
+    }
+    first /= Firsts;
+    build();
+    double repeated = 0;
+    const auto allocsBefore = Ostrand::Bench::Allocations();
+    for (auto _ : state)
+    {
+        const double seconds = build();
+        repeated += seconds;
+        state.SetIterationTime(seconds);
+    }
+    repeated /= double(state.iterations());
+    state.counters["first_us"] = first * 1e6;
+    state.counters["repeated_us"] = repeated * 1e6;
+    state.counters["first_vs_repeated"] = first / repeated;
+    state.counters["allocs/build"] =
+        double(Ostrand::Bench::Allocations() - allocsBefore) / double(state.iterations());
+}
+BENCHMARK(BM_InstantiateWindowLayout)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // A screen of 200 buttons above the page: the game's buttons against plain ones. An idle game
 // button is off the per-frame list, so a frame costs what it costs with plain buttons and

@@ -24,11 +24,14 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/Unmask.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 namespace Ostrand::Platform
 {
@@ -45,13 +48,21 @@ std::map<std::string, LayoutJson::Reader>& Readers()
     return readers;
 }
 
-// Typed property reads: a missing key keeps the default; a wrong type is an error.
+// Typed property reads: a missing key keeps the default; a wrong type is an error. Each read looks
+// its key up once (the members of an object are searched in order).
 struct Props
 {
     const Json& json;
     std::string& error;
 
-    bool Has(const char* key) const { return json.is_object() && json.contains(key); }
+    const Json* Get(const char* key) const
+    {
+        if (!json.is_object())
+            return nullptr;
+        auto it = json.find(key);
+        return it == json.end() ? nullptr : &*it;
+    }
+    bool Has(const char* key) const { return Get(key) != nullptr; }
     bool Fail(const char* key, const char* expected)
     {
         error = std::string("property \"") + key + "\" must be " + expected;
@@ -59,68 +70,72 @@ struct Props
     }
     bool Number(const char* key, float& out)
     {
-        if (!Has(key))
+        const Json* v = Get(key);
+        if (v == nullptr)
             return true;
-        if (!json[key].is_number())
+        if (!v->is_number())
             return Fail(key, "a number");
-        out = json[key].get<float>();
+        out = v->get<float>();
         return true;
     }
     bool Int(const char* key, int& out)
     {
-        if (!Has(key))
+        const Json* v = Get(key);
+        if (v == nullptr)
             return true;
-        if (!json[key].is_number_integer())
+        if (!v->is_number_integer())
             return Fail(key, "an integer");
-        out = json[key].get<int>();
+        out = v->get<int>();
         return true;
     }
     bool Bool(const char* key, bool& out)
     {
-        if (!Has(key))
+        const Json* v = Get(key);
+        if (v == nullptr)
             return true;
-        if (!json[key].is_boolean())
+        if (!v->is_boolean())
             return Fail(key, "true or false");
-        out = json[key].get<bool>();
+        out = v->get<bool>();
         return true;
     }
     bool String(const char* key, std::string& out)
     {
-        if (!Has(key))
+        const Json* v = Get(key);
+        if (v == nullptr)
             return true;
-        if (!json[key].is_string())
+        if (!v->is_string())
             return Fail(key, "a string");
-        out = json[key].get<std::string>();
+        out = v->get<std::string>();
         return true;
     }
     bool Vec2(const char* key, Vector2& out)
     {
-        if (!Has(key))
+        const Json* v = Get(key);
+        if (v == nullptr)
             return true;
-        const Json& v = json[key];
-        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+        if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number())
             return Fail(key, "[x, y]");
-        out = {v[0].get<float>(), v[1].get<float>()};
+        out = {(*v)[0].get<float>(), (*v)[1].get<float>()};
         return true;
     }
     bool Vec3(const char* key, Vector3& out)
     {
-        if (!Has(key))
+        const Json* v = Get(key);
+        if (v == nullptr)
             return true;
-        const Json& v = json[key];
-        if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number())
+        if (!v->is_array() || v->size() != 3 || !(*v)[0].is_number() || !(*v)[1].is_number() || !(*v)[2].is_number())
             return Fail(key, "[x, y, z]");
-        out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+        out = {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>()};
         return true;
     }
     bool ColorValue(const char* key, Color& out)
     {
-        std::string text;
-        if (!Has(key))
+        const Json* v = Get(key);
+        if (v == nullptr)
             return true;
-        if (!String(key, text))
-            return false;
-        auto c = Color::ParseHtml(text);
+        if (!v->is_string())
+            return Fail(key, "a string");
+        auto c = Color::ParseHtml(v->get_ref<const std::string&>());
         if (!c)
             return Fail(key, "a colour (\"#RRGGBB\", \"#RRGGBBAA\" or a name)");
         out = *c;
@@ -496,55 +511,278 @@ void LayoutJson::RegisterBuiltins()
 namespace
 {
 
-struct TextHash
+// A layout text read once: each node's own keys read out and its component readers looked up, so
+// that a later copy makes the same calls in the same order without walking the JSON keys again.
+// The readers still read their properties from the kept JSON, so a copy is what a fresh build
+// makes. Only texts that built once are kept this way; a broken text takes the fresh path each
+// time and fails with its own error.
+struct Prototype
 {
-    using is_transparent = void;
-    size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    struct Part
+    {
+        const LayoutJson::Reader* reader;  // a node of the reader map: stays valid, sees a re-registered kind
+        const Json* properties;
+        std::string type;
+    };
+    struct Rect
+    {
+        std::optional<Vector2> anchorMin, anchorMax, pivot, position, size;
+    };
+    struct Node
+    {
+        std::string name;
+        bool active = true;
+        std::optional<std::string> tag;
+        std::optional<int> layer;
+        Vector3 scale = Vector3::One(), rotation;
+        std::optional<Rect> rect;
+        std::vector<Part> parts;
+        std::vector<Node> children;
+        std::optional<std::vector<std::string>> bindings;
+    };
+    Node root;
 };
 
-// The same few layouts are built again and again (every pooled effect, every figure's shadow):
-// each text is parsed once and its tree kept, up to a bound past which texts are parsed each time.
-const LayoutJson::Json* Parsed(std::string_view text, std::optional<LayoutJson::Json>& uncached, std::string& message)
+const Json* Member(const Json& json, const char* key)
 {
-    constexpr size_t MaxKept = 512;
-    static std::mutex mutex;
-    static std::unordered_map<std::string, const LayoutJson::Json, TextHash, std::equal_to<>> kept;
+    auto it = json.find(key);
+    return it == json.end() ? nullptr : &*it;
+}
+
+bool ReadVector(const Json* v, std::optional<Vector2>& out)
+{
+    if (v == nullptr)
+        return true;
+    if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number())
+        return false;
+    out = Vector2{(*v)[0].get<float>(), (*v)[1].get<float>()};
+    return true;
+}
+
+bool ReadVector(const Json* v, Vector3& out)
+{
+    if (v == nullptr)
+        return true;
+    if (!v->is_array() || v->size() != 3 || !(*v)[0].is_number() || !(*v)[1].is_number() || !(*v)[2].is_number())
+        return false;
+    out = {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>()};
+    return true;
+}
+
+// Reads a node the way ReadNode does; false on anything ReadNode would refuse (the text then keeps
+// being built fresh).
+bool CompileNode(const Json& json, Prototype::Node& out)
+{
+    if (!json.is_object())
+        return false;
+    if (const Json* v = Member(json, "active"))
     {
-        std::lock_guard lock(mutex);
-        if (auto it = kept.find(text); it != kept.end())
-            return &it->second;
+        if (!v->is_boolean())
+            return false;
+        out.active = v->get<bool>();
+    }
+    if (const Json* v = Member(json, "tag"))
+    {
+        if (!v->is_string())
+            return false;
+        out.tag = v->get<std::string>();
+    }
+    if (const Json* v = Member(json, "layer"))
+    {
+        if (!v->is_number_integer())
+            return false;
+        out.layer = v->get<int>();
+    }
+    if (!ReadVector(Member(json, "scale"), out.scale) || !ReadVector(Member(json, "rotation"), out.rotation))
+        return false;
+    if (const Json* r = Member(json, "rect"))
+    {
+        if (!r->is_object())
+            return false;
+        Prototype::Rect& rect = out.rect.emplace();
+        if (!ReadVector(Member(*r, "anchorMin"), rect.anchorMin) || !ReadVector(Member(*r, "anchorMax"), rect.anchorMax) ||
+            !ReadVector(Member(*r, "pivot"), rect.pivot) || !ReadVector(Member(*r, "position"), rect.position) ||
+            !ReadVector(Member(*r, "size"), rect.size))
+            return false;
+    }
+    if (const Json* list = Member(json, "components"))
+    {
+        if (!list->is_array())
+            return false;
+        out.parts.reserve(list->size());
+        for (const Json& c : *list)
+        {
+            const Json* type = c.is_object() ? Member(c, "type") : nullptr;
+            if (type == nullptr || !type->is_string())
+                return false;
+            auto it = Readers().find(type->get<std::string>());
+            if (it == Readers().end())
+                return false;
+            out.parts.push_back({&it->second, &c, it->first});
+        }
+    }
+    if (const Json* list = Member(json, "children"))
+    {
+        if (!list->is_array())
+            return false;
+        out.children.resize(list->size());
+        for (size_t i = 0; i < list->size(); ++i)
+        {
+            const Json& child = (*list)[i];
+            if (!child.is_object())
+                return false;
+            const Json* name = Member(child, "name");
+            out.children[i].name = name && name->is_string() ? name->get<std::string>() : std::string("Node");
+            if (!CompileNode(child, out.children[i]))
+                return false;
+        }
+    }
+    if (const Json* list = Member(json, "bindings"))
+    {
+        if (!list->is_array())
+            return false;
+        auto& bindings = out.bindings.emplace();
+        bindings.reserve(list->size());
+        for (const Json& b : *list)
+        {
+            if (!b.is_string())
+                return false;
+            bindings.push_back(b.get<std::string>());
+        }
+    }
+    return true;
+}
+
+std::unique_ptr<const Prototype> Compile(const Json& json)
+{
+    auto prototype = std::make_unique<Prototype>();
+    const Json* name = json.is_object() ? Member(json, "name") : nullptr;
+    prototype->root.name = name && name->is_string() ? name->get<std::string>() : std::string("Layout");
+    if (!CompileNode(json, prototype->root))
+        return nullptr;
+    return prototype;
+}
+
+// ReadNode's calls from the read-out node; the node's path is worked out only for an error.
+bool CopyNode(const Prototype::Node& from, GameObject& node, std::vector<Link>& links, std::string& error)
+{
+    auto fail = [&](const std::string& what) {
+        error = "node \"" + node.GetTransform().Path() + "\": " + what;
+        return false;
+    };
+    if (from.tag)
+        node.SetTag(*from.tag);
+    if (from.layer)
+        node.SetLayer(*from.layer);
+    node.GetTransform().SetLocalScale(from.scale);
+    node.GetTransform().SetLocalEulerAngles(from.rotation);
+    if (from.rect)
+    {
+        RectTransform& rect = *node.GetRectTransform();
+        rect.SetAnchorMin(from.rect->anchorMin.value_or(rect.AnchorMin()));
+        rect.SetAnchorMax(from.rect->anchorMax.value_or(rect.AnchorMax()));
+        rect.SetPivot(from.rect->pivot.value_or(rect.Pivot()));
+        rect.SetAnchoredPosition(from.rect->position.value_or(rect.AnchoredPosition()));
+        rect.SetSizeDelta(from.rect->size.value_or(rect.SizeDelta()));
+    }
+    for (const Prototype::Part& part : from.parts)
+        if (!(*part.reader)(node, *part.properties, links, error))
+            return fail(part.type + ": " + error);
+    for (const Prototype::Node& child : from.children)
+        if (!CopyNode(child, GameObject::CreateUI(child.name, &node.GetTransform()), links, error))
+            return false;
+    if (from.bindings)
+    {
+        LayoutBindings& bindings = node.AddComponent<LayoutBindings>();
+        bindings.Nodes.reserve(from.bindings->size());
+        for (const std::string& path : *from.bindings)
+        {
+            Transform* target = path.empty() ? &node.GetTransform() : node.GetTransform().Find(path);
+            if (target == nullptr)
+                return fail("binding \"" + path + "\" names no node");
+            bindings.Nodes.emplace_back(&target->GetGameObject());
+        }
+    }
+    node.SetActive(from.active);
+    return true;
+}
+
+// Texts are keyed by their content. Hashing a window's whole text on every build would cost about
+// what the copy saves, so the key hashes the length and a spread of samples; equal keys are still
+// compared whole.
+struct SampledHash
+{
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const
+    {
+        constexpr size_t Samples = 32, Span = 16;
+        if (text.size() <= Samples * Span)
+            return std::hash<std::string_view>{}(text);
+        size_t hash = std::hash<size_t>{}(text.size());
+        const size_t step = (text.size() - Span) / (Samples - 1);
+        for (size_t i = 0; i < Samples; ++i)
+            hash = hash * 1099511628211u ^ std::hash<std::string_view>{}(text.substr(i * step, Span));
+        return hash;
+    }
+};
+
+struct Kept
+{
+    LayoutJson::Json json;
+    bool compiled = false;
+    std::unique_ptr<const Prototype> prototype;
+};
+
+// The same few layouts are built again and again (every pooled effect, every window, every cell):
+// each text is parsed once and kept with its prototype, up to a bound past which texts are parsed
+// and built fresh each time.
+struct KeptLayouts
+{
+    static constexpr size_t MaxKept = 512;
+    static constexpr size_t MaxKeptBytes = size_t(16) << 20;
+    std::mutex mutex;
+    std::unordered_map<std::string, Kept, SampledHash, std::equal_to<>> texts;
+    size_t bytes = 0;
+};
+
+KeptLayouts& Layouts()
+{
+    static KeptLayouts layouts;
+    return layouts;
+}
+
+// The parsed text: kept (with `kept` set, and `prototype` once it built), or in `uncached` past the
+// bound; null with `message` when it is not JSON.
+const Json* Parsed(std::string_view text, std::optional<Json>& uncached, Kept*& kept, const Prototype*& prototype,
+                   std::string& message)
+{
+    KeptLayouts& layouts = Layouts();
+    {
+        std::lock_guard lock(layouts.mutex);
+        if (auto it = layouts.texts.find(text); it != layouts.texts.end())
+        {
+            kept = &it->second;
+            prototype = kept->prototype.get();
+            return &kept->json;
+        }
     }
     uncached = Ostrand::Platform::Json::Parse(text, &message);
     if (!uncached)
         return nullptr;
-    std::lock_guard lock(mutex);
-    if (kept.size() >= MaxKept)
+    std::lock_guard lock(layouts.mutex);
+    if (layouts.texts.size() >= KeptLayouts::MaxKept || layouts.bytes + text.size() > KeptLayouts::MaxKeptBytes)
         return &*uncached;
-    return &kept.try_emplace(std::string(text), std::move(*uncached)).first->second;
+    auto [it, added] = layouts.texts.try_emplace(std::string(text), Kept{std::move(*uncached), false, nullptr});
+    if (added)
+        layouts.bytes += text.size();
+    kept = &it->second;
+    return &kept->json;
 }
 
-}  // namespace
-
-GameObject* LayoutJson::Instantiate(std::string_view text, Transform* parent, std::string* error)
+// The end of both builds: links once the whole tree exists, then the root wakes; on an error
+// nothing is left.
+GameObject* Finish(GameObject& root, bool ok, std::vector<Link>& links, std::string& message, std::string* error)
 {
-    RegisterBuiltins();
-    std::string message;
-    std::optional<Json> uncached;
-    const Json* json = Parsed(text, uncached, message);
-    if (!json)
-    {
-        if (error)
-            *error = "layout is not JSON: " + message;
-        return nullptr;
-    }
-    std::string name = json->is_object() && json->contains("name") && (*json)["name"].is_string()
-                           ? (*json)["name"].get<std::string>()
-                           : std::string("Layout");
-    GameObject& root = GameObject::CreateUI(name, parent);
-    // Built inactive, so no widget hook sees half a tree; activated at the end.
-    root.SetActive(false);
-    std::vector<Link> links;
-    bool ok = ReadNode(*json, root, links, message);
     const bool wantActive = root.ActiveSelf();
     root.SetActive(false);
     for (size_t i = 0; ok && i < links.size(); ++i)
@@ -562,6 +800,66 @@ GameObject* LayoutJson::Instantiate(std::string_view text, Transform* parent, st
     }
     root.SetActive(wantActive);
     return &root;
+}
+
+}  // namespace
+
+GameObject* LayoutJson::Instantiate(std::string_view text, Transform* parent, std::string* error)
+{
+    RegisterBuiltins();
+    std::string message;
+    std::optional<Json> uncached;
+    Kept* kept = nullptr;
+    const Prototype* prototype = nullptr;
+    const Json* json = Parsed(text, uncached, kept, prototype, message);
+    if (!json)
+    {
+        if (error)
+            *error = "layout is not JSON: " + message;
+        return nullptr;
+    }
+    std::vector<Link> links;
+    if (prototype)
+    {
+        GameObject& root = GameObject::CreateUI(prototype->root.name, parent);
+        // Built inactive, so no widget hook sees half a tree; activated at the end.
+        root.SetActive(false);
+        const bool ok = CopyNode(prototype->root, root, links, message);
+        return Finish(root, ok, links, message, error);
+    }
+    std::string name = json->is_object() && json->contains("name") && (*json)["name"].is_string()
+                           ? (*json)["name"].get<std::string>()
+                           : std::string("Layout");
+    GameObject& root = GameObject::CreateUI(name, parent);
+    root.SetActive(false);
+    const bool ok = ReadNode(*json, root, links, message);
+    GameObject* built = Finish(root, ok, links, message, error);
+    if (built && kept)
+    {
+        std::lock_guard lock(Layouts().mutex);
+        if (!kept->compiled)
+        {
+            kept->compiled = true;
+            kept->prototype = Compile(*json);
+        }
+    }
+    return built;
+}
+
+void LayoutJson::ForgetKept()
+{
+    KeptLayouts& layouts = Layouts();
+    std::lock_guard lock(layouts.mutex);
+    layouts.texts.clear();
+    layouts.bytes = 0;
+}
+
+size_t LayoutJson::KeptPrototypes()
+{
+    KeptLayouts& layouts = Layouts();
+    std::lock_guard lock(layouts.mutex);
+    return size_t(std::count_if(layouts.texts.begin(), layouts.texts.end(),
+                                [](const auto& entry) { return entry.second.prototype != nullptr; }));
 }
 
 }  // namespace Ostrand::Platform

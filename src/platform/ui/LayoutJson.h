@@ -43,7 +43,14 @@ public:
 
     // Builds the layout under `parent`. On any error nothing is left behind: the result is null
     // and `error` tells the node and the problem.
+    // Each text is parsed once and kept; once it built, later builds of the same text copy the kept
+    // prototype (the same nodes, components and calls as a fresh build, without reading the text).
     static GameObject* Instantiate(std::string_view text, Transform* parent, std::string* error = nullptr);
+    // Drops the kept texts, so the next build of each is a first one (tests and benchmarks); not
+    // while a build runs.
+    static void ForgetKept();
+    // How many kept texts build by copying their prototype (tests).
+    static size_t KeptPrototypes();
 
 private:
     static void RegisterBuiltins();
