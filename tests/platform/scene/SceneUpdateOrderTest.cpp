@@ -37,6 +37,7 @@ public:
     }
     void Leave() { StopUpdates(); }
     void Rejoin() { RequestUpdates(); }
+    void Idle(bool idle) { SetUpdatesIdle(idle); }
 
 private:
     void Note(const char* hook) { *m_Log += GetGameObject().Name() + ":" + hook + " "; }
@@ -175,6 +176,20 @@ TEST(SceneUpdateOrder, StartsAndUpdatesFollowRegistrationAndEachTurnSeesTheLates
              };
          },
          2, "a:s b:s c:s d:s a:u b:u d:u | a:u b:u d:u c:u |"},
+        {"idle and back keeps its place",
+         [](Rig& r) {
+             r.a->OnUpdate = [&r] { r.b->Idle(true); };
+             r.d->OnUpdate = [&r] { r.b->Idle(false); };
+         },
+         2, "a:s b:s c:s d:s a:u c:u d:u | a:u b:u c:u d:u |"},
+        {"back from idle by an earlier update: it runs in that frame",
+         [](Rig& r) {
+             r.a->OnUpdate = [&r] {
+                 r.c->Idle(true);
+                 r.a->OnUpdate = [&r] { r.c->Idle(false); };
+             };
+         },
+         3, "a:s b:s c:s d:s a:u b:u d:u | a:u b:u c:u d:u | a:u b:u c:u d:u |"},
         {"a later object destroyed at once by an update",
          [](Rig& r) { r.a->OnUpdate = [&r] { GameObject::DestroyImmediate(&Rig::Of(r.c)); }; }, 2,
          "a:s b:s c:s d:s a:u b:u d:u | a:u b:u d:u |"},
