@@ -41,7 +41,8 @@ Transform& Component::GetTransform() const
     return m_GameObject->GetTransform();
 }
 
-Behaviour::Behaviour(const Behaviour& other) : Component(other), m_Enabled(other.m_Enabled)
+Behaviour::Behaviour(const Behaviour& other)
+    : Component(other), m_Enabled(other.m_Enabled), m_UpdatesIdle(other.m_UpdatesIdle)
 {
     if (other.m_WantsUpdate)
         RequestUpdates();
@@ -69,6 +70,15 @@ void Behaviour::StopUpdates()
     GetGameObject().GetScene().UnregisterUpdates(*this);
 }
 
+void Behaviour::SetUpdatesIdle(bool idle)
+{
+    if (m_UpdatesIdle == idle)
+        return;
+    m_UpdatesIdle = idle;
+    if (m_WantsUpdate)
+        GetGameObject().GetScene().RefreshUpdates(*this);
+}
+
 bool Behaviour::IsActiveAndEnabled() const
 {
     return m_Enabled && GetGameObject().ActiveInHierarchy() && !GetGameObject().IsDestroying();
@@ -80,11 +90,15 @@ void Behaviour::SetEnabled(bool enabled)
         return;
     m_Enabled = enabled;
     SyncEnabledState();
+    if (m_WantsUpdate)
+        GetGameObject().GetScene().RefreshUpdates(*this);
 }
 
 void Behaviour::OnHierarchyActiveChanged(bool)
 {
     SyncEnabledState();
+    if (m_WantsUpdate)
+        GetGameObject().GetScene().RefreshUpdates(*this);
 }
 
 void Behaviour::SyncEnabledState()

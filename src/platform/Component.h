@@ -2,6 +2,7 @@
 
 #include "platform/Object.h"
 
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 
@@ -76,6 +77,9 @@ protected:
     // Leaves the per-frame list until the next RequestUpdates: a behaviour with work only now and
     // then (a pressed button) costs nothing on the frames between.
     void StopUpdates();
+    // While idle a behaviour keeps its place among the per-frame hooks but is passed over at no
+    // cost, as if its Update returned at once; back from idle it runs in that same place.
+    void SetUpdatesIdle(bool idle);
     void OnHierarchyActiveChanged(bool active) override;
 
 private:
@@ -84,7 +88,9 @@ private:
     bool m_WantsUpdate = false;
     bool m_Started = false;
     bool m_EnabledState = false;  // whether OnEnable was the last of the pair to run
-    size_t m_UpdateSlot = 0;      // index in the scene's update list
+    bool m_UpdatesIdle = false;
+    bool m_Listed = false;        // on the scene's per-frame list (enabled on an active object)
+    std::uint64_t m_Registration = 0;  // when it last asked for updates: its place in the frame
     void SyncEnabledState();
 };
 

@@ -59,6 +59,10 @@ void Scene::Release(GameObject& object)
 void Scene::MarkForDestroy(GameObject& object)
 {
     m_PendingObjects.emplace_back(&object);
+    // Marked, its behaviours no longer run: they leave the per-frame list now.
+    for (const auto& component : object.Components())
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour && behaviour->m_Listed)
+            Unlist(*behaviour);
 }
 
 void Scene::MarkForDestroy(Component& component)
@@ -68,48 +72,96 @@ void Scene::MarkForDestroy(Component& component)
 
 void Scene::RegisterUpdates(Behaviour& behaviour)
 {
-    behaviour.m_UpdateSlot = m_Updatables.size();
-    m_Updatables.push_back(&behaviour);
+    behaviour.m_Registration = m_NextRegistration++;
+    RefreshUpdates(behaviour);
 }
 
 void Scene::UnregisterUpdates(Behaviour& behaviour)
 {
-    if (behaviour.m_UpdateSlot < m_Updatables.size() && m_Updatables[behaviour.m_UpdateSlot] == &behaviour)
-        m_Updatables[behaviour.m_UpdateSlot] = nullptr;
+    if (behaviour.m_Listed)
+        Unlist(behaviour);
+}
+
+void Scene::RefreshUpdates(Behaviour& behaviour)
+{
+    const GameObject& go = behaviour.GetGameObject();
+    const bool wanted = behaviour.m_WantsUpdate && !behaviour.m_UpdatesIdle && behaviour.m_Enabled &&
+                        go.ActiveInHierarchy() && !go.IsDestroying();
+    if (wanted == behaviour.m_Listed)
+        return;
+    if (wanted)
+        List(behaviour);
+    else
+        Unlist(behaviour);
+}
+
+std::vector<Behaviour*>::iterator Scene::FindPlace(const Behaviour& behaviour)
+{
+    return std::lower_bound(m_Updatables.begin(), m_Updatables.end(), behaviour.m_Registration,
+                            [](const Behaviour* b, std::uint64_t r) { return b->m_Registration < r; });
+}
+
+void Scene::List(Behaviour& behaviour)
+{
+    // Mostly the newest registration or a pooled object coming back: a search and a short shift.
+    const auto at = FindPlace(behaviour);
+    const size_t index = static_cast<size_t>(at - m_Updatables.begin());
+    m_Updatables.insert(at, &behaviour);
+    behaviour.m_Listed = true;
+    if (!behaviour.m_Started)
+        ++m_Unstarted;
+    if (m_Updating && index < m_Cursor)
+        ++m_Cursor;
+}
+
+void Scene::Unlist(Behaviour& behaviour)
+{
+    const auto at = FindPlace(behaviour);
+    assert(at != m_Updatables.end() && *at == &behaviour);
+    const size_t index = static_cast<size_t>(at - m_Updatables.begin());
+    m_Updatables.erase(at);
+    behaviour.m_Listed = false;
+    if (!behaviour.m_Started)
+        --m_Unstarted;
+    if (m_Updating && index < m_Cursor)
+        --m_Cursor;
 }
 
 void Scene::Update()
 {
     assert(!m_Updating && "Scene::Update is not re-entrant");
     m_Updating = true;
-    const size_t count = m_Updatables.size();
-    for (size_t i = 0; i < count; ++i)
+    // The list holds exactly the behaviours that would run (kept so by the enable, hierarchy and
+    // destroy hooks, which all finish before the hook that caused them returns), so a turn needs
+    // no check of its own. Those listed during the pass with a registration later than the
+    // frame's asked (again) during it and wait for the next frame.
+    const std::uint64_t frame = m_NextRegistration;
+    if (m_Unstarted > 0)
     {
-        Behaviour* b = m_Updatables[i];
-        if (b && !b->m_Started && b->IsActiveAndEnabled())
+        for (m_Cursor = 0; m_Cursor < m_Updatables.size();)
         {
-            b->m_Started = true;
-            b->Start();
+            Behaviour* b = m_Updatables[m_Cursor++];
+            if (b->m_Registration >= frame)
+                break;
+            assert(b->IsActiveAndEnabled());
+            if (!b->m_Started)
+            {
+                b->m_Started = true;
+                --m_Unstarted;
+                b->Start();
+            }
         }
     }
-    for (size_t i = 0; i < count; ++i)
+    for (m_Cursor = 0; m_Cursor < m_Updatables.size();)
     {
-        Behaviour* b = m_Updatables[i];
-        if (b && b->m_Started && b->IsActiveAndEnabled())
+        Behaviour* b = m_Updatables[m_Cursor++];
+        if (b->m_Registration >= frame)
+            break;
+        assert(b->IsActiveAndEnabled());
+        if (b->m_Started)
             b->Update();
     }
     m_Updating = false;
-
-    size_t kept = 0;
-    for (size_t i = 0; i < m_Updatables.size(); ++i)
-    {
-        if (Behaviour* b = m_Updatables[i])
-        {
-            b->m_UpdateSlot = kept;
-            m_Updatables[kept++] = b;
-        }
-    }
-    m_Updatables.resize(kept);
 }
 
 void Scene::FlushDestroyed()

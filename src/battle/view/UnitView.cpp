@@ -472,9 +472,20 @@ void UnitView::OnUpdate(float deltaTime)
     UpdateAnim(Unit->CurAnimType);
 }
 
+bool UnitView::IsPetUnit()
+{
+    if (Unit != m_KindOf || m_Binding != m_KindBinding)
+    {
+        m_KindOf = Unit;
+        m_KindBinding = m_Binding;
+        m_IsPet = dynamic_cast<Battle::Pet*>(Unit) != nullptr;
+    }
+    return m_IsPet;
+}
+
 void UnitView::UpdateHp()
 {
-    if (dynamic_cast<Battle::Pet*>(Unit) != nullptr || Unit->CurHp == hp)
+    if (IsPetUnit() || Unit->CurHp == hp)
     {
         return;
     }

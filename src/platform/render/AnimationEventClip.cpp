@@ -12,6 +12,7 @@ namespace Ostrand::Platform
 
 AnimationEventClip::AnimationEventClip()
 {
+    SetUpdatesIdle(true);
     RequestUpdates();
 }
 
@@ -27,6 +28,7 @@ void AnimationEventClip::Update()
         return;
     }
     m_Time = -1.0f;
+    SetUpdatesIdle(true);
     // A receiver may return the object to its pool (disabling this clip) or change its components.
     // An object has a few receivers: they are held on the stack, more than that in a vector.
     constexpr std::size_t Inline = 8;

@@ -24,8 +24,17 @@ public:
     bool IsPlaying() const { return m_Time >= 0.0f; }
     float PlayTime() const { return m_Time; }
 
-    void OnEnable() override { m_Time = 0.0f; }
-    void OnDisable() override { m_Time = -1.0f; }
+    // Between a start and its event the clip runs each frame; otherwise it waits idle.
+    void OnEnable() override
+    {
+        m_Time = 0.0f;
+        SetUpdatesIdle(false);
+    }
+    void OnDisable() override
+    {
+        m_Time = -1.0f;
+        SetUpdatesIdle(true);
+    }
     void Update() override;
 
 private:

@@ -148,6 +148,7 @@ TrackEntryHandle AnimationTracks::SetAnimation(int track, std::string_view name,
     }
     ClearTrack(track);
     Start(m_Tracks[track], entry, 0);
+    MarkBusy(track);
     return entry;
 }
 
@@ -160,6 +161,7 @@ TrackEntryHandle AnimationTracks::SetEmptyAnimation(int track, float mixDuration
     auto entry = MakeEntry(track, {}, false, true, mixDuration);
     ClearTrack(track);
     Start(m_Tracks[track], entry, 0);
+    MarkBusy(track);
     return entry;
 }
 
@@ -175,6 +177,7 @@ TrackEntryHandle AnimationTracks::AddAnimation(int track, std::string_view name,
         return nullptr;
     }
     TrackState& state = m_Tracks[track];
+    MarkBusy(track);  // it plays or queues the entry from here on
     delay = Sanitized(delay);
     if (!state.current && state.queue.empty())
     {
@@ -218,6 +221,7 @@ TrackEntryHandle AnimationTracks::AddEmptyAnimation(int track, float mixDuration
     }
     TrackState& state = m_Tracks[track];
     auto entry = MakeEntry(track, {}, false, true, mixDuration);
+    MarkBusy(track);  // it plays or queues the entry from here on
     delay = Sanitized(delay);
     if (!state.current && state.queue.empty())
     {
@@ -251,6 +255,7 @@ void AnimationTracks::ClearTrack(int track)
     }
     state.queue.clear();
     state.idle = 0;
+    m_Busy = static_cast<std::uint8_t>(m_Busy & ~(1u << track));
 }
 
 void AnimationTracks::ClearTracks()
@@ -274,6 +279,7 @@ void AnimationTracks::Reset()
         state.queue.clear();
         state.idle = 0;
     }
+    m_Busy = 0;
     m_Data.reset();
     m_LastMissing.clear();
     m_Listeners.clear();
@@ -357,25 +363,24 @@ void AnimationTracks::Update(double dt)
 {
     const float step =
         std::isfinite(dt) && dt > 0 ? static_cast<float>(dt) * std::max(Sanitized(TimeScale), 0.0f) : 0.0f;
+    // Listeners may change any track; each track is judged at its turn, as the bits stay exact.
     for (int track = 0; track < MaxTracks; ++track)
     {
-        if (m_Tracks[track].current || !m_Tracks[track].queue.empty())
+        if (m_Busy & (1u << track))
         {
             UpdateTrack(track, step);
+            Refresh(track);
         }
     }
 }
 
-bool AnimationTracks::Busy() const
+void AnimationTracks::Refresh(int track)
 {
-    for (const TrackState& state : m_Tracks)
-    {
-        if (state.current || !state.queue.empty())
-        {
-            return true;
-        }
-    }
-    return false;
+    const TrackState& state = m_Tracks[track];
+    if (state.current || !state.queue.empty())
+        MarkBusy(track);
+    else
+        m_Busy = static_cast<std::uint8_t>(m_Busy & ~(1u << track));
 }
 
 void AnimationTracks::UpdateTrack(int track, float dt)

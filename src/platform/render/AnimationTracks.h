@@ -103,7 +103,7 @@ public:
     // Advances every track by dt × TimeScale seconds.
     void Update(double dt);
     // True while any track plays or queues an entry (else Update does nothing).
-    bool Busy() const;
+    bool Busy() const { return m_Busy != 0; }
 
 private:
     struct TrackState
@@ -125,7 +125,14 @@ private:
     // Runs the completion listeners of an entry; false when they changed the track.
     void Complete(const TrackEntryHandle& entry);
 
+    void MarkBusy(int track) { m_Busy = static_cast<std::uint8_t>(m_Busy | (1u << track)); }
+    void Refresh(int track);
+
     SkeletonDataHandle m_Data;
+    // One bit per track that plays or queues an entry: the frame's step and Busy look at those
+    // only, not at every track of every skeleton.
+    std::uint8_t m_Busy = 0;
+    static_assert(MaxTracks <= 8);
     TrackState m_Tracks[MaxTracks];
     // Shared, so a completion pass walks a snapshot of them without copying the handlers.
     std::vector<std::pair<int, std::shared_ptr<Listener>>> m_Listeners;
