@@ -84,9 +84,7 @@ void Scene::UnregisterUpdates(Behaviour& behaviour)
 
 void Scene::RefreshUpdates(Behaviour& behaviour)
 {
-    const GameObject& go = behaviour.GetGameObject();
-    const bool wanted = behaviour.m_WantsUpdate && !behaviour.m_UpdatesIdle && behaviour.m_Enabled &&
-                        go.ActiveInHierarchy() && !go.IsDestroying();
+    const bool wanted = behaviour.m_WantsUpdate && !behaviour.m_UpdatesIdle && behaviour.IsActiveAndEnabled();
     if (wanted == behaviour.m_Listed)
         return;
     if (wanted)

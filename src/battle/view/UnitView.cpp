@@ -199,6 +199,7 @@ void UnitView::Init(Battle::Unit& unit, const std::string& path, const std::stri
     eventGroup.RemoveAll();
     ++m_Binding;
     Unit = &unit;
+    m_IsPet = dynamic_cast<Battle::Pet*>(Unit) != nullptr;
     m_UnitRef = unit.weak_from_this();
     skinName = skin;
     m_Path = path;
@@ -472,20 +473,9 @@ void UnitView::OnUpdate(float deltaTime)
     UpdateAnim(Unit->CurAnimType);
 }
 
-bool UnitView::IsPetUnit()
-{
-    if (Unit != m_KindOf || m_Binding != m_KindBinding)
-    {
-        m_KindOf = Unit;
-        m_KindBinding = m_Binding;
-        m_IsPet = dynamic_cast<Battle::Pet*>(Unit) != nullptr;
-    }
-    return m_IsPet;
-}
-
 void UnitView::UpdateHp()
 {
-    if (IsPetUnit() || Unit->CurHp == hp)
+    if (m_IsPet || Unit->CurHp == hp)
     {
         return;
     }
@@ -824,6 +814,7 @@ void UnitView::DeInit()
     }
     ++m_Binding;
     Unit = nullptr;
+    m_IsPet = false;
     m_UnitRef.reset();
 }
 

@@ -154,10 +154,7 @@ private:
     float m_ShadowSpeed = 1.0f;
     // Counts bindings: a load or a call-back of an earlier binding finds another number and does nothing.
     unsigned m_Binding = 0;
-    // Whether Unit is a pet, learnt once per unit and binding rather than asked every frame.
-    bool IsPetUnit();
-    const Battle::Unit* m_KindOf = nullptr;
-    unsigned m_KindBinding = 0;
+    // Whether Unit is a pet, learnt when it is bound rather than asked every frame.
     bool m_IsPet = false;
     // Set while the scene destroys the figure: its children go with it.
     bool m_Destroying = false;
