@@ -48,6 +48,12 @@ std::map<std::string, LayoutJson::Reader>& Readers()
     return readers;
 }
 
+const Json* Member(const Json& json, const char* key)
+{
+    auto it = json.find(key);
+    return it == json.end() ? nullptr : &*it;
+}
+
 // Typed property reads: a missing key keeps the default; a wrong type is an error. Each read looks
 // its key up once (the members of an object are searched in order).
 struct Props
@@ -55,13 +61,7 @@ struct Props
     const Json& json;
     std::string& error;
 
-    const Json* Get(const char* key) const
-    {
-        if (!json.is_object())
-            return nullptr;
-        auto it = json.find(key);
-        return it == json.end() ? nullptr : &*it;
-    }
+    const Json* Get(const char* key) const { return json.is_object() ? Member(json, key) : nullptr; }
     bool Has(const char* key) const { return Get(key) != nullptr; }
     bool Fail(const char* key, const char* expected)
     {
@@ -543,29 +543,15 @@ struct Prototype
     Node root;
 };
 
-const Json* Member(const Json& json, const char* key)
+// A rect value the text may leave out: ReadNode sets only what it names, so a copy keeps the absence.
+bool OptionalVec2(Props& props, const char* key, std::optional<Vector2>& out)
 {
-    auto it = json.find(key);
-    return it == json.end() ? nullptr : &*it;
-}
-
-bool ReadVector(const Json* v, std::optional<Vector2>& out)
-{
-    if (v == nullptr)
+    if (!props.Has(key))
         return true;
-    if (!v->is_array() || v->size() != 2 || !(*v)[0].is_number() || !(*v)[1].is_number())
+    Vector2 value;
+    if (!props.Vec2(key, value))
         return false;
-    out = Vector2{(*v)[0].get<float>(), (*v)[1].get<float>()};
-    return true;
-}
-
-bool ReadVector(const Json* v, Vector3& out)
-{
-    if (v == nullptr)
-        return true;
-    if (!v->is_array() || v->size() != 3 || !(*v)[0].is_number() || !(*v)[1].is_number() || !(*v)[2].is_number())
-        return false;
-    out = {(*v)[0].get<float>(), (*v)[1].get<float>(), (*v)[2].get<float>()};
+    out = value;
     return true;
 }
 
@@ -575,34 +561,24 @@ bool CompileNode(const Json& json, Prototype::Node& out)
 {
     if (!json.is_object())
         return false;
-    if (const Json* v = Member(json, "active"))
-    {
-        if (!v->is_boolean())
-            return false;
-        out.active = v->get<bool>();
-    }
-    if (const Json* v = Member(json, "tag"))
-    {
-        if (!v->is_string())
-            return false;
-        out.tag = v->get<std::string>();
-    }
-    if (const Json* v = Member(json, "layer"))
-    {
-        if (!v->is_number_integer())
-            return false;
-        out.layer = v->get<int>();
-    }
-    if (!ReadVector(Member(json, "scale"), out.scale) || !ReadVector(Member(json, "rotation"), out.rotation))
+    // The same reads as ReadNode's; their messages are not needed, only whether they pass.
+    std::string unused;
+    Props p{json, unused};
+    if (!p.Bool("active", out.active) || !p.Vec3("scale", out.scale) || !p.Vec3("rotation", out.rotation))
+        return false;
+    if (p.Has("tag") && !p.String("tag", out.tag.emplace()))
+        return false;
+    if (p.Has("layer") && !p.Int("layer", out.layer.emplace()))
         return false;
     if (const Json* r = Member(json, "rect"))
     {
         if (!r->is_object())
             return false;
         Prototype::Rect& rect = out.rect.emplace();
-        if (!ReadVector(Member(*r, "anchorMin"), rect.anchorMin) || !ReadVector(Member(*r, "anchorMax"), rect.anchorMax) ||
-            !ReadVector(Member(*r, "pivot"), rect.pivot) || !ReadVector(Member(*r, "position"), rect.position) ||
-            !ReadVector(Member(*r, "size"), rect.size))
+        Props rp{*r, unused};
+        if (!OptionalVec2(rp, "anchorMin", rect.anchorMin) || !OptionalVec2(rp, "anchorMax", rect.anchorMax) ||
+            !OptionalVec2(rp, "pivot", rect.pivot) || !OptionalVec2(rp, "position", rect.position) ||
+            !OptionalVec2(rp, "size", rect.size))
             return false;
     }
     if (const Json* list = Member(json, "components"))
