@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "config/global/CfgProps.h"
-#include "config/output/CfgAdConfig.h"
 #include "config/output/CfgAssignmentDiary.h"
 #include "config/output/CfgAssignmentDiaryExtra.h"
 #include "core/assets/SpriteLoadHelper.h"
@@ -22,11 +21,10 @@
 #include "platform/render/Camera.h"
 #include "platform/tween/TweenEngine.h"
 #include "platform/ui/LayoutElement.h"
-#include "progression/DataMgrAd.h"
 #include "ui/hero/UIPropChest.h"
+#include "ui/shell/AdLock.h"
 #include "ui/shell/TaskTitles.h"
 #include "ui/shell/UIBoxResTip.h"
-#include "ui/shell/UICommAdTip.h"
 #include "ui/shell/UICommGet.h"
 #include "ui/shell/UniWindowHelper.h"
 #include "ui/shop/ShopItemExt.h"
@@ -102,20 +100,6 @@ const std::vector<const CfgAssignmentDiaryExtra*>& ExtraRows()
     static const std::vector<const CfgAssignmentDiaryExtra*> none;
     auto* table = Cfg::Output::TbAssignmentDiaryExtra::Instance();
     return table != nullptr ? table->DataList() : none;
-}
-
-Game::DataMgrAd* Ads()
-{
-    Game::DataMgrCore* core = Game::DataMgrCore::Instance();
-    return core != nullptr ? dynamic_cast<Game::DataMgrAd*>(core) : nullptr;
-}
-
-const Cfg::Output::CfgAdConfig* AdConfig(int adId)
-{
-    Game::DataMgrAd* ads = Ads();
-    const Cfg::Output::CfgAdConfig* cfg = nullptr;
-    int dayCnt = 0, totalCnt = 0, nextTime = 0;
-    return ads != nullptr && ads->GetAd(adId, cfg, dayCnt, totalCnt, nextTime) ? cfg : nullptr;
 }
 
 int FlyCount(const BigInteger& amount, int cap)
@@ -593,32 +577,15 @@ void UIActivityDiary::OnBtnAdUnLockClicked()
     {
         return;
     }
-    const Cfg::Output::CfgAdConfig* cfg = AdConfig(_adLockCfg.LockParams[0]);
-    if (cfg == nullptr)
-    {
-        Log::Error(Format::Composite("UIActivityDiary: no ad configuration {0}", _adLockCfg.LockParams[0]));
-        return;
-    }
-    UniWindowHelper::OpenWindowAsync<UICommAdTip>({static_cast<IAdAction*>(this), cfg});
+    OpenAdTip(*this, _adLockCfg.LockParams[0], "UIActivityDiary");
 }
 
 void UIActivityDiary::OnAdReward(Cfg::AdType adType)
 {
-    if (!_hasAdLock || _adLockCfg.LockType != Cfg::LockType::Ad || _adLockCfg.LockParams.empty())
+    if (_hasAdLock && CountLockAd(_adLockCfg, adType))
     {
-        return;
+        ShowTab(_tabPage);
     }
-    const int adId = _adLockCfg.LockParams[0];
-    const Cfg::Output::CfgAdConfig* cfg = AdConfig(adId);
-    if (cfg == nullptr || cfg->AdType != adType)
-    {
-        return;
-    }
-    if (Game::DataMgrAd* ads = Ads())
-    {
-        ads->AddAdCount(adId, false);
-    }
-    ShowTab(_tabPage);
 }
 
 }  // namespace Ostrand::UI

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "config/global/CfgProps.h"
-#include "config/output/CfgAdConfig.h"
 #include "config/output/CfgAssignmentGrowUp.h"
 #include "core/assets/SpriteLoadHelper.h"
 #include "core/data/DataMgrCore.h"
@@ -19,9 +18,8 @@
 #include "platform/ICamera.h"
 #include "platform/Log.h"
 #include "platform/render/Camera.h"
-#include "progression/DataMgrAd.h"
+#include "ui/shell/AdLock.h"
 #include "ui/shell/ScrollRectHelp.h"
-#include "ui/shell/UICommAdTip.h"
 #include "ui/shell/UniWindowHelper.h"
 #include "ui/shop/ShopItemExt.h"
 
@@ -76,15 +74,6 @@ bool Unlocked(const Cfg::LockCfg& lock)
 {
     const Game::SystemUnLockMgr* unlocks = Game::SystemUnLockMgr::Instance();
     return unlocks != nullptr && unlocks->CheckItemIsUnlocked(lock);
-}
-
-const Cfg::Output::CfgAdConfig* AdConfig(int adId)
-{
-    Game::DataMgrCore* core = Game::DataMgrCore::Instance();
-    auto* ads = core != nullptr ? dynamic_cast<Game::DataMgrAd*>(core) : nullptr;
-    const Cfg::Output::CfgAdConfig* cfg = nullptr;
-    int dayCnt = 0, totalCnt = 0, nextTime = 0;
-    return ads != nullptr && ads->GetAd(adId, cfg, dayCnt, totalCnt, nextTime) ? cfg : nullptr;
 }
 
 }  // namespace
@@ -254,33 +243,15 @@ void UIActivityGrowUp::OnBtnAdUnLockClicked()
         Log::Error("UIActivityGrowUp: the last task's lock names no ad");
         return;
     }
-    const Cfg::Output::CfgAdConfig* cfg = AdConfig(_cfgLockCfg.LockParams[0]);
-    if (cfg == nullptr)
-    {
-        Log::Error(Format::Composite("UIActivityGrowUp: no ad configuration {0}", _cfgLockCfg.LockParams[0]));
-        return;
-    }
-    UniWindowHelper::OpenWindowAsync<UICommAdTip>({static_cast<IAdAction*>(this), cfg});
+    OpenAdTip(*this, _cfgLockCfg.LockParams[0], "UIActivityGrowUp");
 }
 
 void UIActivityGrowUp::OnAdReward(Cfg::AdType adType)
 {
-    if (!_hasLockCfg || _cfgLockCfg.LockType != Cfg::LockType::Ad || _cfgLockCfg.LockParams.empty())
+    if (_hasLockCfg && CountLockAd(_cfgLockCfg, adType))
     {
-        return;
+        Show(Comps.mTransAdLockbg, !Unlocked(_cfgLockCfg));
     }
-    const int adId = _cfgLockCfg.LockParams[0];
-    const Cfg::Output::CfgAdConfig* cfg = AdConfig(adId);
-    if (cfg == nullptr || cfg->AdType != adType)
-    {
-        return;
-    }
-    Game::DataMgrCore* core = Game::DataMgrCore::Instance();
-    if (auto* ads = core != nullptr ? dynamic_cast<Game::DataMgrAd*>(core) : nullptr)
-    {
-        ads->AddAdCount(adId, false);
-    }
-    Show(Comps.mTransAdLockbg, !Unlocked(_cfgLockCfg));
 }
 
 }  // namespace Ostrand::UI
