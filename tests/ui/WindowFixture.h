@@ -37,6 +37,7 @@
 #include "platform/ui/BaseRaycaster.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/LayoutBuilder.h"
 #include "platform/ui/LayoutJson.h"
 #include "platform/ui/TestPointer.h"
 #include "platform/ui/WindowStack.h"
@@ -56,6 +57,7 @@ protected:
     {
         Platform::Screen::SetResolution(1080, 1920);
         Platform::Input::Reset();
+        Platform::LayoutBuilder::ForgetRegions();
         Game::L10nHelper::SetDeviceLanguage(Game::SystemLanguage::English);
         DataTest::SetUp();
         Platform::Random::Global().Seed(Seed);

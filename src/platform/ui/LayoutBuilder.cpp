@@ -8,12 +8,32 @@
 namespace Ostrand::Platform
 {
 
+namespace
+{
+
+// Layout name to its place in first-use order; UI runs on the main thread.
+std::map<std::string, int>& Regions()
+{
+    static std::map<std::string, int> regions;
+    return regions;
+}
+
+}  // namespace
+
+void LayoutBuilder::ForgetRegions()
+{
+    Regions().clear();
+}
+
+int LayoutBuilder::RegionOf(const std::string& rootName)
+{
+    std::map<std::string, int>& regions = Regions();
+    return regions.try_emplace(rootName, int(regions.size())).first->second % (RegionColumns * RegionRows);
+}
+
 GameObject& LayoutBuilder::Build(const BindingDeclaration& declaration, std::string rootName, Transform* parent)
 {
-    // Regions are handed out by layout name in first-use order and kept for the process.
-    static std::map<std::string, int> regions;
-    const int region = regions.try_emplace(rootName, int(regions.size())).first->second %
-                       (RegionColumns * RegionRows);
+    const int region = RegionOf(rootName);
     const float w = 1.0f / RegionColumns, h = 1.0f / RegionRows;
     const Rect area{w * float(region % RegionColumns), 1 - h * float(region / RegionColumns + 1), w, h};
 
