@@ -288,6 +288,11 @@ int main(int argc, char** argv)
         // Saves are written off the frame as well, so the upload a save allows starts at the next
         // frame.
         Platform::OffThreadWork& storeWrites = engine.Operations().StoreWrites();
+        // Results are released between frames only: a reply or a write that ended while its frame
+        // still ran would otherwise be taken in that frame on a fast machine and in the next on a
+        // slow one.
+        offThread.HoldResults(!realtime);
+        storeWrites.HoldResults(!realtime);
         const double start = clock.Realtime();
         double last = start;
         // One clock read a frame: each frame starts when the one before ended.
@@ -344,6 +349,8 @@ int main(int argc, char** argv)
                 {
                     waitIdle(offThread, wall.Server);
                 }
+                storeWrites.Release();
+                offThread.Release();
             }
             const double left = FrameSeconds - (now - frameStart);
             if (left <= 0)
@@ -363,6 +370,8 @@ int main(int argc, char** argv)
                 wall.Dialogs += now - before;
             }
         }
+        offThread.HoldResults(false);
+        storeWrites.HoldResults(false);
         wall.Total = clock.Realtime() - start;
         if (sampledFrames > 0)
         {

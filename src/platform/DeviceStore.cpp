@@ -1,5 +1,7 @@
 #include "platform/DeviceStore.h"
 
+#include "platform/OffThreadWork.h"
+
 #include "platform/Clock.h"
 #include "platform/Log.h"
 
@@ -411,6 +413,11 @@ void DeviceStore::WaitForWrites() const
     if (m_Writer)
     {
         m_Writer->WaitIdle();
+    }
+    // Every write has ended: a caller that waited reads their handles at once.
+    if (m_WriteWork)
+    {
+        m_WriteWork->Release();
     }
 }
 

@@ -73,12 +73,15 @@ void Finish(Active& active, CURLcode code)
     }
 }
 
-void MarkDone(HttpTransfer& transfer, OffThreadWork* work)
+void MarkDone(const std::shared_ptr<HttpTransfer>& transfer, OffThreadWork* work)
 {
-    transfer.Done.store(true);
     if (work != nullptr)
     {
-        work->End();
+        work->End(transfer->Done, transfer);
+    }
+    else
+    {
+        transfer->Done.store(true);
     }
 }
 
@@ -86,7 +89,7 @@ void FinishCancelled(const std::shared_ptr<HttpTransfer>& transfer, const char* 
 {
     transfer->Response = {};
     transfer->Response.Error = why;
-    MarkDone(*transfer, work);
+    MarkDone(transfer, work);
 }
 
 }  // namespace
@@ -209,7 +212,7 @@ struct HttpTransferThread::State
                 }
                 Finish(*it->second, message->data.result);
                 Release(*it->second);
-                MarkDone(*it->second->transfer, work.get());
+                MarkDone(it->second->transfer, work.get());
                 active.erase(it);
             }
             curl_multi_poll(multi, nullptr, 0, 1000, nullptr);

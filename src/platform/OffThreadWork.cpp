@@ -12,10 +12,19 @@ void OffThreadWork::Begin()
     ++m_Pending;
 }
 
-void OffThreadWork::End()
+void OffThreadWork::End(std::atomic<bool>& done, std::shared_ptr<const void> keep)
 {
     {
         std::lock_guard lock(m_Mutex);
+        if (m_Hold)
+        {
+            m_Held.push_back({&done, std::move(keep)});
+            m_AnyHeld.store(true);
+        }
+        else
+        {
+            done.store(true);
+        }
         if (m_Pending > 0)
         {
             --m_Pending;
@@ -23,6 +32,36 @@ void OffThreadWork::End()
         ++m_Ended;
     }
     m_Changed.notify_all();
+}
+
+void OffThreadWork::HoldResults(bool held)
+{
+    {
+        std::lock_guard lock(m_Mutex);
+        m_Hold = held;
+    }
+    if (!held)
+    {
+        Release();
+    }
+}
+
+void OffThreadWork::Release()
+{
+    if (!m_AnyHeld.load())
+    {
+        return;
+    }
+    std::vector<Held> held;
+    {
+        std::lock_guard lock(m_Mutex);
+        held.swap(m_Held);
+        m_AnyHeld.store(false);
+    }
+    for (const Held& piece : held)
+    {
+        piece.done->store(true);
+    }
 }
 
 std::size_t OffThreadWork::Pending() const

@@ -4,7 +4,9 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 namespace Ostrand::Platform
 {
@@ -17,8 +19,15 @@ class OffThreadWork
 public:
     // A piece starts; every Begin is matched by one End.
     void Begin();
-    // A piece ended: wakes the waiters.
-    void End();
+    // A piece ended: sets `done`, the flag its owner polls, and wakes the waiters. While results
+    // are held the flag is set at the next Release instead; `keep` keeps the flag alive till then.
+    void End(std::atomic<bool>& done, std::shared_ptr<const void> keep);
+    // While held, an ended piece shows as done only once the main thread releases it. A runner
+    // ahead of real time releases between frames, so a result is taken at the frame after the one
+    // that asked for it however fast the other thread was. Turning it off releases what is held.
+    void HoldResults(bool held);
+    // Sets the flags of the pieces held since the last release; called on the main thread.
+    void Release();
     std::size_t Pending() const;
     // How many pieces have ended so far.
     std::uint64_t Ended() const;
@@ -34,6 +43,14 @@ private:
     // Changed under the mutex; read without it by Pending(), which a runner asks every frame.
     std::atomic<std::size_t> m_Pending = 0;
     std::uint64_t m_Ended = 0;
+    bool m_Hold = false;
+    struct Held
+    {
+        std::atomic<bool>* done;
+        std::shared_ptr<const void> keep;
+    };
+    std::vector<Held> m_Held;  // under the mutex
+    std::atomic<bool> m_AnyHeld = false;
 };
 
 }  // namespace Ostrand::Platform

@@ -101,10 +101,13 @@ struct StoreWriter::State
             ++running;
             lock.unlock();
             Commit(job);
-            job.Write->Done.store(true);
             if (work)
             {
-                work->End();
+                work->End(job.Write->Done, job.Write);
+            }
+            else
+            {
+                job.Write->Done.store(true);
             }
             lock.lock();
             --running;

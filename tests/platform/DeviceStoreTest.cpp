@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/DeviceStore.h"
 #include "platform/Log.h"
+#include "platform/OffThreadWork.h"
 
 #include <gtest/gtest.h>
 
@@ -418,4 +419,37 @@ TEST_F(DeviceStoreTest, SalvageReadsValuesStillOnlyInTheJournalAndLeavesNoFileBe
     EXPECT_EQ(found.Value, "device-2");
     EXPECT_EQ(found.Credential, "credential-2");
     EXPECT_EQ(Listing(copy.parent_path()), listing);
+}
+
+// A runner ahead of real time holds results so that a write is seen as done at the frame after
+// the one that asked for it, however fast the writer thread was; a caller that waits for the
+// writes reads them at once.
+TEST_F(DeviceStoreTest, HeldWritesShowAsDoneOnlyOnReleaseOrAfterAWait)
+{
+    auto work = std::make_shared<OffThreadWork>();
+    DeviceStore store(m_Dir, m_Clock);
+    store.CountWritesIn(work);
+    work->HoldResults(true);
+
+    auto first = store.SetStringLater("GlobalData", "one");
+    ASSERT_TRUE(work->WaitForIdle(10));
+    EXPECT_FALSE(first->Done.load());
+    work->Release();
+    EXPECT_TRUE(first->Done.load());
+    EXPECT_TRUE(first->Ok);
+
+    auto second = store.SetStringLater("GlobalData", "two");
+    store.WaitForWrites();
+    EXPECT_TRUE(second->Done.load());
+    EXPECT_EQ(store.GetString("GlobalData"), "two");
+
+    auto third = store.SetStringLater("GlobalData", "three");
+    ASSERT_TRUE(work->WaitForIdle(10));
+    EXPECT_FALSE(third->Done.load());
+    work->HoldResults(false);  // lets go of what it held
+    EXPECT_TRUE(third->Done.load());
+    auto fourth = store.SetStringLater("GlobalData", "four");
+    ASSERT_TRUE(work->WaitForIdle(10));
+    EXPECT_TRUE(fourth->Done.load());
+    EXPECT_TRUE(m_Log.Texts(LogType::Error).empty());
 }

@@ -162,6 +162,25 @@ TEST_F(HttpClientTest, SlowPeerDoesNotBlockFramesAndShutdownFailsPendingRequests
     EXPECT_NE(op->Error().find("shut down"), std::string::npos) << op->Error();
 }
 
+TEST_F(HttpClientTest, HeldRepliesAreTakenOnlyOnceReleased)
+{
+    OffThreadWork& work = m_Operations.OffThread();
+    HttpClient client(m_Operations);
+    work.HoldResults(true);
+    auto op = client.Get(m_Server.Url("/ok"));
+    ASSERT_TRUE(work.WaitForIdle(10));
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        m_Operations.Update();
+    }
+    EXPECT_FALSE(op->IsFinished());
+    work.Release();
+    m_Operations.Update();
+    ASSERT_TRUE(op->IsFinished());
+    EXPECT_EQ(op->Response().Text(), "hello");
+    work.HoldResults(false);
+}
+
 TEST_F(HttpClientTest, TransfersCountAsOffThreadWorkUntilTheyEndHoweverTheyEnd)
 {
     OffThreadWork& work = m_Operations.OffThread();
