@@ -68,7 +68,8 @@ const Cfg::Battle::CfgDungeonEnter* WantedDungeon(double now)
         return nullptr;
     for (const Cfg::Battle::CfgDungeonEnter* row : table->DataList())
     {
-        if (Unlocked(row->UnLockType) && UI::DungeonEntries::Of(*row).CanEnter() && Due(row->Type, now))
+        // The entries ask the record and the ad table: after the cheap checks.
+        if (Unlocked(row->UnLockType) && Due(row->Type, now) && UI::DungeonEntries::Of(*row).CanEnter())
             return row;
     }
     return nullptr;

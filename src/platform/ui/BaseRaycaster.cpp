@@ -72,14 +72,35 @@ bool FiltersAllow(const GameObject& go, const Walk& walk)
     return (b && !b->Enabled()) || filter->IsRaycastLocationValid(walk.screen, walk.camera);
 }
 
-void Collect(const Transform& t, const Matrix4x4& parentWorld, bool groupsAllow, Walk& walk)
+// A node on the walk down. Its world matrix is worked out only when a graphic at or below it is
+// tested, in the same order of products as the parents' chain, so most nodes (no graphic, or one
+// that is no raycast target) cost no matrix at all.
+struct WalkNode
+{
+    const Transform* node;
+    WalkNode* parent;
+    Matrix4x4 world;
+    bool known;
+
+    const Matrix4x4& World()
+    {
+        if (!known)
+        {
+            world = parent->World() * node->LocalMatrix();
+            known = true;
+        }
+        return world;
+    }
+};
+
+void Collect(const Transform& t, WalkNode& parent, bool groupsAllow, Walk& walk)
 {
     const GameObject& go = t.GetGameObject();
     if (!go.ActiveInHierarchy())
         return;
     if (&go != &walk.self.GetGameObject() && go.GetComponent<GraphicRaycaster>() && go.GetComponent<Canvas>())
         return;  // a nested canvas that raycasts on its own
-    const Matrix4x4 world = parentWorld * t.LocalMatrix();
+    WalkNode step{&t, &parent, {}, false};
     groupsAllow = GroupsAllow(go, groupsAllow);
     // A filter here (a mask) that refuses the point refuses it for the whole subtree.
     if (!FiltersAllow(go, walk))
@@ -87,7 +108,7 @@ void Collect(const Transform& t, const Matrix4x4& parentWorld, bool groupsAllow,
     // One graphic per object, as the engine allows.
     if (const Graphic* g = go.GetComponent<Graphic>(); groupsAllow && g)
     {
-        if (g->IsActiveAndEnabled() && g->RaycastTarget() && g->ContainsScreenPoint(walk.screen, walk.camera, world))
+        if (g->IsActiveAndEnabled() && g->RaycastTarget() && g->ContainsScreenPoint(walk.screen, walk.camera, step.World()))
         {
             RaycastResult r;
             r.HitObject = const_cast<GameObject*>(&go);
@@ -103,7 +124,7 @@ void Collect(const Transform& t, const Matrix4x4& parentWorld, bool groupsAllow,
         }
     }
     for (const Transform* child : t.Children())
-        Collect(*child, world, groupsAllow, walk);
+        Collect(*child, step, groupsAllow, walk);
 }
 
 }  // namespace
@@ -118,7 +139,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     for (const Transform* p = parent; p; p = p->Parent())
         if (!FiltersAllow(p->GetGameObject(), walk))
             return;
-    Collect(GetTransform(), parent ? parent->LocalToWorldMatrix() : Matrix4x4::Identity(), above, walk);
+    WalkNode top{parent, nullptr, parent ? parent->LocalToWorldMatrix() : Matrix4x4::Identity(), true};
+    Collect(GetTransform(), top, above, walk);
 }
 
 }  // namespace Ostrand::Platform

@@ -6,6 +6,8 @@
 #include "platform/ui/RectMask2D.h"
 
 #include <functional>
+#include <map>
+#include <set>
 #include <vector>
 
 using namespace UiTest;
@@ -210,4 +212,45 @@ TEST_F(UiFixture, TestPointerFeedsFramePolledInput)
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::K));
     Input::PressKey(KeyCode::Return);
     EXPECT_TRUE(Input::GetButtonDown("Submit"));
+}
+
+// Hits under rotated and scaled parents, with plain nodes and non-target graphics between them,
+// match each graphic's own containment test on its full world matrix.
+TEST_F(UiFixture, NestedTransformsHitWhereEachGraphicLies)
+{
+    GameObject& rotor = Node("rotor", {540, 960}, {300, 300}, nullptr, false);
+    rotor.GetTransform().SetLocalEulerAngles({0, 0, 30});
+    rotor.GetTransform().SetLocalScale({1.5f, 1.5f, 1});
+    GameObject& arm = Node("arm", {640, 960}, {200, 60}, &rotor.GetTransform());
+    arm.GetComponent<Image>()->SetRaycastTarget(false);
+    arm.GetTransform().SetLocalEulerAngles({0, 0, -75});
+    GameObject& tip = Node("tip", {700, 1000}, {80, 80}, &arm.GetTransform());
+    tip.GetTransform().SetLocalScale({0.5f, 2, 1});
+    GameObject& gap = Node("gap", {450, 900}, {10, 10}, &rotor.GetTransform(), false);
+    gap.GetTransform().SetLocalScale({2, 0.75f, 1});
+    GameObject& leaf = Node("leaf", {420, 880}, {120, 90}, &gap.GetTransform());
+    GameObject& wide = Node("wide", {540, 960}, {500, 120}, &rotor.GetTransform());
+    const GameObject* graphics[] = {&arm, &tip, &leaf, &wide};
+
+    std::map<std::string, int> hitsOf;
+    for (float x = 200; x <= 880; x += 17)
+        for (float y = 620; y <= 1300; y += 17)
+        {
+            std::set<std::string> expected, found;
+            for (const GameObject* go : graphics)
+            {
+                const Image* image = go->GetComponent<Image>();
+                if (image->RaycastTarget() && image->ContainsScreenPoint({x, y}, nullptr))
+                    expected.insert(go->Name());
+            }
+            for (const RaycastResult& r : events.RaycastAll(Vector2{x, y}))
+                found.insert(r.Object()->Name());
+            ASSERT_EQ(found, expected) << "at " << x << ", " << y;
+            for (const std::string& name : found)
+                ++hitsOf[name];
+        }
+    EXPECT_GT(hitsOf["tip"], 0);
+    EXPECT_GT(hitsOf["leaf"], 0);
+    EXPECT_GT(hitsOf["wide"], 0);
+    EXPECT_EQ(hitsOf.count("arm"), 0u);
 }
