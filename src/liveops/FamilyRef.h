@@ -2,6 +2,8 @@
 
 #include "core/data/DataMgrCore.h"
 
+#include <cstdint>
+
 namespace Ostrand::Game
 {
 
@@ -15,9 +17,12 @@ public:
     F* Get()
     {
         DataMgrCore* core = DataMgrCore::Instance();
-        if (core != m_Core)
+        // A manager made where an earlier one lay may be of another type: the serial tells.
+        const std::uint64_t serial = core ? core->Serial() : 0;
+        if (core != m_Core || serial != m_Serial)
         {
             m_Core = core;
+            m_Serial = serial;
             m_Family = core ? dynamic_cast<F*>(core) : nullptr;
         }
         return m_Family;
@@ -32,6 +37,7 @@ public:
 
 private:
     DataMgrCore* m_Core = nullptr;
+    std::uint64_t m_Serial = 0;
     F* m_Family = nullptr;
 };
 

@@ -72,6 +72,8 @@ public:
 
     // The game's data manager while it exists.
     static DataMgrCore* Instance() { return current; }
+    // Tells managers apart that were made at one address one after the other.
+    std::uint64_t Serial() const { return m_Serial; }
 
     // The player record; none before the login.
     AccountData* Data() const { return m_Data.get(); }
@@ -200,6 +202,8 @@ private:
     void OnRegionReply(std::int64_t code, std::string text);
 
     inline static DataMgrCore* current = nullptr;
+    inline static std::uint64_t made = 0;  // main thread
+    std::uint64_t m_Serial = ++made;
 
     std::unique_ptr<AccountData> m_Data;
     Setup m_Setup;

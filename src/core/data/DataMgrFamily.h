@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cassert>
+#include <vector>
 
 #include "core/data/DataMgrCore.h"
 
@@ -30,14 +31,33 @@ protected:
         return *m_Core;
     }
 
+    // A cross-cast compares type names all the way up the hierarchy, and some families ask
+    // another on every call of a search the player makes each frame; the answer never changes
+    // for one manager, so it is kept per family type.
     template <class F>
     F& Family() const
     {
-        return dynamic_cast<F&>(Core());
+        static const char tag = 0;  // one per family type
+        for (const KeptFamily& kept : m_Families)
+        {
+            if (kept.tag == &tag)
+            {
+                return *static_cast<F*>(kept.family);
+            }
+        }
+        F& found = dynamic_cast<F&>(Core());
+        m_Families.push_back({&tag, &found});
+        return found;
     }
 
 private:
+    struct KeptFamily
+    {
+        const void* tag;
+        void* family;
+    };
     mutable DataMgrCore* m_Core = nullptr;
+    mutable std::vector<KeptFamily> m_Families;
 };
 
 }  // namespace Ostrand::Game

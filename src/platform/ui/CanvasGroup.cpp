@@ -21,8 +21,12 @@ void ForEachGroup(const GameObject& object, F&& visit)
 {
     for (const Transform* t = &object.GetTransform(); t; t = t->Parent())
     {
+        // Most nodes carry no group: the kept lookup answers without a list.
+        const GameObject& go = t->GetGameObject();
+        if (go.GetComponent<CanvasGroup>() == nullptr)
+            continue;
         bool stop = false;
-        for (CanvasGroup* group : t->GetGameObject().GetComponents<CanvasGroup>())
+        for (CanvasGroup* group : go.GetComponents<CanvasGroup>())
         {
             if (!group->Enabled())
                 continue;

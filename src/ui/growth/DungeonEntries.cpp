@@ -5,6 +5,7 @@
 #include "config/output/CfgAdConfig.h"
 #include "core/data/DataMgrCore.h"
 #include "liveops/DataMgrSecretShop.h"
+#include "liveops/FamilyRef.h"
 #include "platform/Format.h"
 #include "progression/DataMgrAd.h"
 
@@ -18,7 +19,10 @@ DungeonEntries DungeonEntries::Of(const Cfg::Battle::CfgDungeonEnter& dungeon)
     if (core == nullptr)
         return e;
     e.Keys = core->GetPropsNum(dungeon.KeyPropsId).ToInt32();
-    if (auto* ads = dynamic_cast<Game::DataMgrAd*>(core))
+    // Asked for every dungeon on every frame the player looks for one: the families are kept.
+    static Game::FamilyRef<Game::DataMgrAd> adFamily;
+    static Game::FamilyRef<Game::DataMgrSecretShop> shopFamily;
+    if (Game::DataMgrAd* ads = adFamily.Get())
     {
         int totalCnt = 0, nextTime = 0;
         ads->GetAd(dungeon.AdType, e.Ad, e.Today, totalCnt, nextTime);
@@ -28,7 +32,7 @@ DungeonEntries DungeonEntries::Of(const Cfg::Battle::CfgDungeonEnter& dungeon)
         e.DayFreeCnt = e.Ad->DayFreeCnt;
         e.AdTimesLimit = e.Ad->AdTimesLimit;
     }
-    if (auto* shop = dynamic_cast<Game::DataMgrSecretShop*>(core))
+    if (Game::DataMgrSecretShop* shop = shopFamily.Get())
         e.Month = shop->IsBuyMonthCard() ? 1 : 0;
     return e;
 }
