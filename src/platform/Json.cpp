@@ -227,11 +227,20 @@ void JsonWriter::AppendEscaped(std::string& out, std::string_view utf8)
     std::size_t i = 0;
     while (i < utf8.size())
     {
-        const char c = utf8[i];
-        if (c >= 0x20 && c <= 0x7E)
+        // Plain characters go over as one run: a record's texts are mostly made of them.
+        std::size_t end = i;
+        while (end < utf8.size() && utf8[end] >= 0x20 && utf8[end] <= 0x7E && utf8[end] != '"' && utf8[end] != '\\')
+            ++end;
+        if (end > i)
         {
-            if (c == '"' || c == '\\')
-                out.push_back('\\');
+            out.append(utf8.data() + i, end - i);
+            i = end;
+            continue;
+        }
+        const char c = utf8[i];
+        if (c == '"' || c == '\\')
+        {
+            out.push_back('\\');
             out.push_back(c);
             ++i;
             continue;
