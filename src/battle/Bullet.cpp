@@ -76,6 +76,13 @@ void Bullet::Recycle()
     m_AreaHold = std::move(hold);
 }
 
+void Bullet::ReserveAreaRoom()
+{
+    constexpr std::size_t AreaRoom = 8;
+    m_AreaTargets.reserve(AreaRoom);
+    m_AreaHold.reserve(AreaRoom);
+}
+
 void Bullet::Init(Unit* releaser, const Cfg::Battle::CfgBullet* cfg, Vector2 startPos, int startHeight, Unit* target,
                   const BigInteger& damage, bool isCrit)
 {
