@@ -815,7 +815,7 @@ std::shared_ptr<Bullet> BattleUnitMgr::TakeBullet()
     if (m_SpentBullets.empty())
     {
         auto made = std::allocate_shared<Bullet>(Platform::PoolAllocator<Bullet>());
-        made->ReserveAreaRoom();
+        made->ReserveHitRoom();
         return made;
     }
     std::shared_ptr<Bullet> bullet = std::move(m_SpentBullets.back());

@@ -76,9 +76,10 @@ void Bullet::Recycle()
     m_AreaHold = std::move(hold);
 }
 
-void Bullet::ReserveAreaRoom()
+void Bullet::ReserveHitRoom()
 {
     constexpr std::size_t AreaRoom = 8;
+    hitTargets.reserve(1);
     m_AreaTargets.reserve(AreaRoom);
     m_AreaHold.reserve(AreaRoom);
 }

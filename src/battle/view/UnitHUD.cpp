@@ -89,10 +89,6 @@ void UnitHUD::OnCloned(const Platform::CloneMap& map)
     HpCut = map.Remap(HpCut);
     HpCutMask = map.Remap(HpCutMask);
     HpValueMask = map.Remap(HpValueMask);
-    if (Platform::Text* text = DialogText.Get())
-    {
-        text->ReserveText(LineRoom);
-    }
 }
 
 Vector2 UnitHUD::PreferredTextSize(const std::string& text, float width)
@@ -108,6 +104,17 @@ Vector2 UnitHUD::PreferredTextSize(const std::string& text, float width)
 
 void UnitHUD::Init(int hpPos, int hpType)
 {
+    if (!m_RoomMade)
+    {
+        // Once per HUD, so a pooled HUD's first line and tweens, however late, take no heap.
+        m_RoomMade = true;
+        if (Platform::Text* text = DialogText.Get())
+        {
+            text->ReserveText(LineRoom);
+        }
+        // A HUD runs three scale tweens at most: the HP cut's and the bubble's opening and closing.
+        Platform::Tweens::ReserveVectorTweens(3);
+    }
     Platform::Transform* bar = HpBar.Get();
     if (bar != nullptr)
     {

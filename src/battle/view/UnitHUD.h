@@ -95,6 +95,7 @@ private:
     // Counts icon requests: an icon load that arrives after a newer request, a line or the next
     // unit shows nothing.
     unsigned m_IconLoad = 0;
+    bool m_RoomMade = false;
 };
 
 }  // namespace Ostrand::Battle
