@@ -814,7 +814,9 @@ std::shared_ptr<Bullet> BattleUnitMgr::TakeBullet()
 {
     if (m_SpentBullets.empty())
     {
-        return std::allocate_shared<Bullet>(Platform::PoolAllocator<Bullet>());
+        auto made = std::allocate_shared<Bullet>(Platform::PoolAllocator<Bullet>());
+        made->ReserveHitRoom();
+        return made;
     }
     std::shared_ptr<Bullet> bullet = std::move(m_SpentBullets.back());
     m_SpentBullets.pop_back();

@@ -76,6 +76,14 @@ void Bullet::Recycle()
     m_AreaHold = std::move(hold);
 }
 
+void Bullet::ReserveHitRoom()
+{
+    constexpr std::size_t AreaRoom = 8;
+    hitTargets.reserve(1);
+    m_AreaTargets.reserve(AreaRoom);
+    m_AreaHold.reserve(AreaRoom);
+}
+
 void Bullet::Init(Unit* releaser, const Cfg::Battle::CfgBullet* cfg, Vector2 startPos, int startHeight, Unit* target,
                   const BigInteger& damage, bool isCrit)
 {

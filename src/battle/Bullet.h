@@ -96,6 +96,9 @@ public:
     void Hit(const HitUnits* targets);
     // Back to a new bullet's state, keeping the storage of its lists, for another shot.
     void Recycle();
+    // Room in the hit lists (the aimed target, an area search's few), made with the bullet: a pooled
+    // bullet's first hit, however late, then takes nothing new.
+    void ReserveHitRoom();
 
 private:
     void Move(float ratio);

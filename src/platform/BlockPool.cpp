@@ -90,6 +90,24 @@ void BlockPool::Deallocate(void* block, std::size_t bytes) noexcept
     ++pool.kept;
 }
 
+void BlockPool::Reserve(std::size_t bytes, std::size_t count)
+{
+    if (!Recycles || bytes == 0 || bytes > MaxBlock)
+    {
+        return;
+    }
+    const std::size_t cls = ClassOf(bytes);
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        auto* block = static_cast<FreeBlock*>(::operator new((cls + 1) * Granule));
+        Lists& pool = Pool();
+        std::lock_guard lock(pool.mutex);
+        block->next = pool.heads[cls];
+        pool.heads[cls] = block;
+        ++pool.kept;
+    }
+}
+
 std::size_t BlockPool::BlocksInUse()
 {
     Lists& pool = Pool();

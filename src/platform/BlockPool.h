@@ -26,6 +26,9 @@ public:
 
     static void* Allocate(std::size_t bytes);
     static void Deallocate(void* block, std::size_t bytes) noexcept;
+    // Puts `count` more blocks for requests of `bytes` on their free list, for objects known to come
+    // (an object made now that will run that many of them at once later).
+    static void Reserve(std::size_t bytes, std::size_t count);
 
     // Blocks handed out and not yet given back, and blocks waiting for reuse; a long run checks
     // both stay flat.

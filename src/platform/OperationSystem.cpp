@@ -5,6 +5,7 @@
 
 #include "platform/ExceptionLog.h"
 #include "platform/Log.h"
+#include "platform/ReusedSnapshot.h"
 
 namespace Ostrand::Platform
 {
@@ -41,7 +42,7 @@ void OperationSystem::Update()
         return;
     }
     m_Updating = true;
-    std::vector<std::shared_ptr<AsyncOperationBase>> pass = m_Operations;
+    ReusedSnapshot<std::shared_ptr<AsyncOperationBase>> pass(m_SparePass, m_Operations);
     for (const auto& operation : pass)
     {
         try

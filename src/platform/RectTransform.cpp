@@ -89,6 +89,9 @@ Vector3 RectTransform::LocalPosition() const
 void RectTransform::SetLocalPosition(Vector3 position)
 {
     const Vector3 current = LocalPosition();
+    // Asked to stay where it is (a figure whose unit stood still): nothing would change below.
+    if (position == current && Transform::LocalPosition() == Vector3{0, 0, position.z})
+        return;
     SetAnchoredPosition(m_AnchoredPosition + Vector2{position.x - current.x, position.y - current.y});
     if (m_CarriesCanvas && position.z != current.z)
         Canvas::MarkForFit();

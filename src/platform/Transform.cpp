@@ -95,6 +95,14 @@ std::vector<Transform*>& Transform::SiblingList() const
     return m_Parent ? m_Parent->m_Children : GetGameObject().GetScene().m_Roots;
 }
 
+void Transform::RectsMoved() const
+{
+    // A rectangle follows the chain of rectangles above it, which ends at the first plain transform:
+    // moving a plain one (an effect, a figure's part) changes no rectangle.
+    if (m_IsRect)
+        RectTransform::RectsChanged();
+}
+
 void Transform::DetachFromParent()
 {
     if (m_Parent)
@@ -104,7 +112,7 @@ void Transform::DetachFromParent()
     if (it != list.end())
         list.erase(it);
     m_Parent = nullptr;
-    RectTransform::RectsChanged();
+    RectsMoved();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays)
@@ -122,7 +130,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
 
     DetachFromParent();
     m_Parent = parent;
-    RectTransform::RectsChanged();
+    RectsMoved();
     SiblingList().push_back(this);
 
     if (worldPositionStays)

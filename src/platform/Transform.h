@@ -72,6 +72,9 @@ public:
     size_t ChildCount() const { return m_Children.size(); }
     Transform& GetChild(size_t index) const;
     const std::vector<Transform*>& Children() const { return m_Children; }
+    // Room for this many children: an object that gains and drops children all the time (effects on
+    // a figure) then keeps its list instead of growing it at each new peak.
+    void ReserveChildren(size_t count) { m_Children.reserve(count); }
     // A descendant by name or path ("Box/btn_ok"); inactive objects included. Null when missing.
     Transform* Find(std::string_view path) const;
 
@@ -101,6 +104,8 @@ private:
     friend class Canvas;
     std::vector<Transform*>& SiblingList() const;
     void DetachFromParent();
+    // Tells the rectangles their kept sizes are stale when this one moved in the hierarchy.
+    void RectsMoved() const;
 
     Vector3 m_LocalPosition;
     Vector3 m_LocalEuler;

@@ -9,6 +9,7 @@
 #include "core/events/BattleControlEvents.h"
 #include "core/events/BattleEvents.h"
 #include "core/events/PropsEvents.h"
+#include "core/l10n/L10nHelper.h"
 #include "platform/ICamera.h"
 #include "platform/Transform.h"
 #include "platform/tween/TweenEngine.h"
@@ -501,6 +502,9 @@ TEST_F(UnitViewTest, BubblesOpenStayAndCloseAndASecondLineStartsAgain)
     EXPECT_EQ(bubble.LocalScale(), (Platform::Vector3{1, 1, 1}));  // its own 2.5 s
     Tick(40);
     EXPECT_EQ(bubble.LocalScale(), (Platform::Vector3{0, 0, 0}));
+    const std::string shown = Game::L10nHelper::GetLanguage(line);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(hud.DialogText->GetText(), shown);
 
     // Wrapping: a line wider than 2.0 breaks into lines of 2.0.
     const Platform::Vector2 wide = UnitHUD::PreferredTextSize(std::string(30, 'x'), UnitHUD::MaxLineWidth);
@@ -523,6 +527,10 @@ TEST_F(UnitViewTest, BubblesOpenStayAndCloseAndASecondLineStartsAgain)
     hud.Init(140, UnitHUD::LongBar);
     Tick(5);
     EXPECT_EQ(hud.DialogPropsIcon->GetSprite(), nullptr);
+
+    // The label's kept storage shows a line again exactly, after the prop bubble emptied it.
+    hud.PlayDialog(line);
+    EXPECT_EQ(hud.DialogText->GetText(), shown);
 }
 
 TEST_F(UnitViewTest, DialogPicksCountOccupiedPetSlotsAndCurrentEnemies)

@@ -44,6 +44,34 @@ TEST(BlockPoolTest, FreedBlocksServeTheNextRequestOfTheirSizeClass)
     EXPECT_EQ(BlockPool::BlocksInUse(), inUse);
 }
 
+TEST(BlockPoolTest, ReservedBlocksWaitForTheirClassAndServeItsNextRequests)
+{
+    if (!BlockPool::Recycles)
+    {
+        GTEST_SKIP() << "every block goes to the heap under AddressSanitizer";
+    }
+    // A class no other test uses: its free list holds only the reserve.
+    const std::size_t inUse = BlockPool::BlocksInUse();
+    const std::size_t kept = BlockPool::BlocksKept();
+    BlockPool::Reserve(2801, 3);
+    BlockPool::Reserve(5000, 3);  // past the largest class: nothing
+    EXPECT_EQ(BlockPool::BlocksKept(), kept + 3);
+    EXPECT_EQ(BlockPool::BlocksInUse(), inUse);
+    std::set<void*> taken;
+    for (int i = 0; i < 3; ++i)
+    {
+        taken.insert(BlockPool::Allocate(2810));  // the same class as 2801
+    }
+    EXPECT_EQ(taken.size(), 3u);
+    EXPECT_EQ(BlockPool::BlocksKept(), kept);
+    EXPECT_EQ(BlockPool::BlocksInUse(), inUse + 3);
+    for (void* block : taken)
+    {
+        BlockPool::Deallocate(block, 2810);
+    }
+    EXPECT_EQ(BlockPool::BlocksKept(), kept + 3);
+}
+
 TEST(BlockPoolTest, BlocksPastTheLargestClassAreNeitherCountedNorKept)
 {
     const std::size_t inUse = BlockPool::BlocksInUse();

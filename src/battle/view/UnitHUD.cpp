@@ -104,6 +104,17 @@ Vector2 UnitHUD::PreferredTextSize(const std::string& text, float width)
 
 void UnitHUD::Init(int hpPos, int hpType)
 {
+    if (!m_RoomMade)
+    {
+        // Once per HUD, so a pooled HUD's first line and tweens, however late, take no heap.
+        m_RoomMade = true;
+        if (Platform::Text* text = DialogText.Get())
+        {
+            text->ReserveText(LineRoom);
+        }
+        // A HUD runs three scale tweens at most: the HP cut's and the bubble's opening and closing.
+        Platform::Tweens::ReserveVectorTweens(3);
+    }
     Platform::Transform* bar = HpBar.Get();
     if (bar != nullptr)
     {
@@ -246,13 +257,15 @@ void UnitHUD::PlayDialog(int dialogId)
     Platform::Tweens::Scale(bubble, Vector3{0.0f, 0.0f, 0.0f}, BubbleTween)
         ->SetDelay(LineShown)
         .SetTimeScale(TweenTimeScale);
-    std::string line = Game::L10nHelper::GetLanguage(dialogId);
+    // Looked up into storage every bubble shares, then copied into the label's own.
+    thread_local std::string line = std::string(LineRoom, ' ');
+    Game::L10nHelper::GetLanguageInto(dialogId, line);
     // The label is laid out in a 5 × 5 box, narrowed to the line or to the widest line allowed.
     const float width = std::min(PreferredTextSize(line, -1.0f).x, MaxLineWidth);
     m_TextSize = {width, PreferredTextSize(line, width).y};
     if (Platform::Text* text = DialogText.Get())
     {
-        text->SetText(std::move(line));
+        text->AssignText(line);
         SetRectSize(*text, m_TextSize);
     }
     if (Platform::SpriteRenderer* background = DialogBg.Get())
@@ -265,7 +278,7 @@ void UnitHUD::ShowDialogProps(int propsId)
 {
     if (Platform::Text* text = DialogText.Get())
     {
-        text->SetText({});
+        text->AssignText({});
     }
     Platform::SpriteRenderer* icon = DialogPropsIcon.Get();
     if (icon != nullptr)

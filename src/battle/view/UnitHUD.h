@@ -45,6 +45,8 @@ public:
     static constexpr float LineHeight = 0.3f;
     // The prop icon's size in pixels.
     static constexpr float IconPixels = 50.0f;
+    // Bytes of storage the bubble's label keeps for its lines.
+    static constexpr std::size_t LineRoom = 128;
 
     Platform::ObjectRef<Platform::GameObject> DialogGo;
     Platform::ObjectRef<Platform::SpriteRenderer> DialogBg;
@@ -93,6 +95,7 @@ private:
     // Counts icon requests: an icon load that arrives after a newer request, a line or the next
     // unit shows nothing.
     unsigned m_IconLoad = 0;
+    bool m_RoomMade = false;
 };
 
 }  // namespace Ostrand::Battle

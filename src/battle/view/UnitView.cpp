@@ -204,6 +204,8 @@ void UnitView::Init(Battle::Unit& unit, const std::string& path, const std::stri
     skinName = skin;
     m_Path = path;
     m_Random = random;
+    // Hit and buff effects come and go under the figure.
+    GetTransform().ReserveChildren(GetTransform().ChildCount() + EffectRoom);
     if (Platform::SkeletonView* skeleton = Skeleton.Get())
     {
         skeleton->Clear();

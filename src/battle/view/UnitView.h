@@ -50,6 +50,8 @@ public:
     static constexpr float AttackMix = 0.15f;
     static constexpr float TintTween = 0.3f;
     static constexpr int HurtSlots = 5;
+    // Children a figure keeps room for beyond its own parts: the effects shown on it at once.
+    static constexpr std::size_t EffectRoom = 16;
     static constexpr float HitPhase = 0.5f;
     static constexpr float AtlasScale = 0.01f;
 

@@ -39,10 +39,9 @@ SystemLanguage LanguageOfLocale(std::string_view locale)
     return OtherLanguage;
 }
 
-std::string WithLineBreaks(const std::string& text)
+void AppendWithLineBreaks(const std::string& text, std::string& out)
 {
-    std::string out;
-    out.reserve(text.size());
+    out.reserve(out.size() + text.size());
     for (std::size_t i = 0; i < text.size(); ++i)
     {
         if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n')
@@ -55,7 +54,34 @@ std::string WithLineBreaks(const std::string& text)
             out.push_back(text[i]);
         }
     }
-    return out;
+}
+
+// Appends the text of an id in a language (nothing for id 0 or a missing row).
+void AppendLanguage(SystemLanguage language, int id, std::string& out)
+{
+    if (id == 0)
+    {
+        return;
+    }
+    auto* table = Cfg::Global::TbLocalization::Instance();
+    const Cfg::Global::CfgLocalization* row = table != nullptr ? table->GetOrDefault(id) : nullptr;
+    if (row == nullptr)
+    {
+        Platform::Log::Warning(Platform::Format::Composite("GetLanguage Cfg Failed! Key:{0}", id));
+        return;
+    }
+    switch (language)
+    {
+        case SystemLanguage::Korean:
+            AppendWithLineBreaks(row->Korean, out);
+            break;
+        case SystemLanguage::ChineseSimplified:
+            AppendWithLineBreaks(row->Chinese, out);
+            break;
+        default:
+            AppendWithLineBreaks(row->English, out);
+            break;
+    }
 }
 
 }  // namespace
@@ -100,26 +126,15 @@ std::string L10nHelper::GetLanguage(int key)
 
 std::string L10nHelper::GetLanguage(SystemLanguage language, int id)
 {
-    if (id == 0)
-    {
-        return {};
-    }
-    auto* table = Cfg::Global::TbLocalization::Instance();
-    const Cfg::Global::CfgLocalization* row = table != nullptr ? table->GetOrDefault(id) : nullptr;
-    if (row == nullptr)
-    {
-        Platform::Log::Warning(Platform::Format::Composite("GetLanguage Cfg Failed! Key:{0}", id));
-        return {};
-    }
-    switch (language)
-    {
-        case SystemLanguage::Korean:
-            return WithLineBreaks(row->Korean);
-        case SystemLanguage::ChineseSimplified:
-            return WithLineBreaks(row->Chinese);
-        default:
-            return WithLineBreaks(row->English);
-    }
+    std::string text;
+    AppendLanguage(language, id, text);
+    return text;
+}
+
+void L10nHelper::GetLanguageInto(int key, std::string& out)
+{
+    out.clear();
+    AppendLanguage(Language(), key, out);
 }
 
 SystemLanguage L10nHelper::DeviceLanguage()

@@ -32,6 +32,9 @@ public:
     static std::string GetLanguage(int key);
     // Korean for 23, Chinese for 40, English for any other number; "\n" pairs become line breaks.
     static std::string GetLanguage(SystemLanguage language, int id);
+    // The same as GetLanguage(key), written into `out`: a caller that keeps its string reuses its
+    // storage.
+    static void GetLanguageInto(int key, std::string& out);
     static std::string ToLaunguageTxt(int id) { return GetLanguage(id); }
 
     // The device's system language: fixed by start-up or a test, else read from the locale

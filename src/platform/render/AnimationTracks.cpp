@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Ostrand::Platform
 {
@@ -21,7 +22,34 @@ float Sanitized(float value)
     return std::isfinite(value) ? value : 0.0f;
 }
 
+// Entries off their tracks, shared by every skeleton of the thread: a pooled figure bound again
+// finds entries its predecessors let go instead of making its own at each new peak.
+constexpr std::size_t MaxSpare = 512;
+// Room each new entry gets for completion listeners (a view adds one or two).
+constexpr std::size_t ListenerRoom = 2;
+// Room each track gets for its queue (an entry or two follow the current one).
+constexpr std::size_t QueueRoom = 2;
+
+std::vector<TrackEntryHandle>& Spare()
+{
+    thread_local std::vector<TrackEntryHandle> spare = []
+    {
+        std::vector<TrackEntryHandle> list;
+        list.reserve(MaxSpare);
+        return list;
+    }();
+    return spare;
+}
+
 }  // namespace
+
+AnimationTracks::AnimationTracks()
+{
+    for (TrackState& state : m_Tracks)
+    {
+        state.queue.reserve(QueueRoom);
+    }
+}
 
 void AnimationTracks::SetData(SkeletonDataHandle skeletonData)
 {
@@ -63,13 +91,15 @@ TrackEntryHandle AnimationTracks::MakeEntry(int track, std::string_view name, bo
         }
     }
     TrackEntryHandle entry;
-    for (auto it = m_Spare.begin(); it != m_Spare.end(); ++it)
+    // The last let go first: it is the likeliest to be free and still in the cache.
+    std::vector<TrackEntryHandle>& spare = Spare();
+    for (auto it = spare.rbegin(); it != spare.rend(); ++it)
     {
         if (it->use_count() == 1)
         {
             entry = std::move(*it);
-            *it = std::move(m_Spare.back());
-            m_Spare.pop_back();
+            *it = std::move(spare.back());
+            spare.pop_back();
             break;
         }
     }
@@ -85,10 +115,14 @@ TrackEntryHandle AnimationTracks::MakeEntry(int track, std::string_view name, bo
         entry->m_Finished = false;
         entry->m_Passes = 0;
         entry->m_Listeners.clear();
+        entry->m_DueFrom = 1;
+        entry->m_DueTo = 0;
+        entry->m_Due = 0;
     }
     else
     {
         entry = std::make_shared<TrackEntry>();
+        entry->m_Listeners.reserve(ListenerRoom);
     }
     entry->m_Track = track;
     entry->m_Empty = empty;
@@ -112,11 +146,19 @@ void AnimationTracks::Finish(TrackEntry& entry)
 
 void AnimationTracks::Recycle(TrackEntryHandle entry)
 {
-    // Enough for every track's current and queued entries; more are let go.
-    constexpr std::size_t MaxSpare = 4 * MaxTracks;
-    if (entry && m_Spare.size() < MaxSpare)
+    if (!entry)
     {
-        m_Spare.push_back(std::move(entry));
+        return;
+    }
+    if (entry.use_count() == 1)
+    {
+        // Nobody can reach its handlers any more: what they hold goes now, not at its next use.
+        entry->m_Listeners.clear();
+    }
+    std::vector<TrackEntryHandle>& spare = Spare();
+    if (spare.size() < MaxSpare)
+    {
+        spare.push_back(std::move(entry));
     }
 }
 
@@ -383,6 +425,41 @@ void AnimationTracks::Refresh(int track)
         m_Busy = static_cast<std::uint8_t>(m_Busy & ~(1u << track));
 }
 
+int AnimationTracks::DuePasses(TrackEntry& entry)
+{
+    const float duration = entry.m_Duration;
+    auto due = [duration](float time) { return static_cast<int>(std::min((time + TimeEpsilon) / duration, 1e6f)); };
+    const float time = entry.TrackTime;
+    const int passes = due(time);
+    if (!std::isfinite(time))
+    {
+        return passes;
+    }
+    // The count only grows with the time, so every time between two that give it gives it too. The
+    // last time before the next pass is near (passes + 1) × duration; a few steps down make it exact.
+    float to = std::numeric_limits<float>::max();
+    if (passes < 1000000)
+    {
+        to = static_cast<float>(passes + 1) * duration - TimeEpsilon;
+        if (!std::isfinite(to))
+        {
+            to = time;
+        }
+        for (int step = 0; step < 16 && to > time && due(to) > passes; ++step)
+        {
+            to = std::nextafter(to, -std::numeric_limits<float>::infinity());
+        }
+        if (!(to > time) || due(to) != passes)
+        {
+            to = time;
+        }
+    }
+    entry.m_DueFrom = time;
+    entry.m_DueTo = to;
+    entry.m_Due = passes;
+    return passes;
+}
+
 void AnimationTracks::UpdateTrack(int track, float dt)
 {
     TrackState& state = m_Tracks[track];
@@ -415,10 +492,12 @@ void AnimationTracks::UpdateTrack(int track, float dt)
         bool changed = false;
         if (entry->m_Duration > 0 || !entry->Loop)
         {
-            int due =
-                entry->m_Duration > 0
-                    ? static_cast<int>(std::min((entry->TrackTime + TimeEpsilon) / entry->m_Duration, 1e6f))
-                    : 1;
+            int due = 1;
+            if (entry->m_Duration > 0)
+            {
+                const float time = entry->TrackTime;
+                due = time >= entry->m_DueFrom && time <= entry->m_DueTo ? entry->m_Due : DuePasses(*entry);
+            }
             if (!entry->Loop)
             {
                 due = std::min(due, 1);

@@ -45,13 +45,19 @@ public:
 private:
     friend class AnimationTracks;
 
+    // What a frame's step reads comes first, together with the public times above.
     int m_Track = 0;
-    std::string m_Animation;
     bool m_Empty = false;
     float m_Duration = 0;
     bool m_Playing = false;
     bool m_Finished = false;
     int m_Passes = 0;
+    // Track times known to give m_Due whole passes (empty when from > to): a frame that stays inside
+    // needs no division.
+    float m_DueFrom = 1;
+    float m_DueTo = 0;
+    int m_Due = 0;
+    std::string m_Animation;
     std::vector<Listener> m_Listeners;
 };
 
@@ -61,12 +67,14 @@ using TrackEntryHandle = std::shared_ptr<TrackEntry>;
 // of entries that follow. A non-looping entry that has completed keeps its last pose until
 // something replaces it. Completion callbacks run from Update, the entry's own ones first, then
 // the listeners of the whole state. Entries that left their track and that nobody else holds are
-// reused for the next ones, so a steady animation allocates nothing.
+// reused for the next ones (by any skeleton of the thread), so a steady animation allocates nothing.
 class AnimationTracks
 {
 public:
     static constexpr int MaxTracks = 8;
     using Listener = std::function<void(TrackEntry&)>;
+
+    AnimationTracks();
 
     void SetData(SkeletonDataHandle data);
     const SkeletonDataHandle& Data() const { return m_Data; }
@@ -122,6 +130,8 @@ private:
     void Recycle(TrackEntryHandle entry);
     TrackEntryHandle PopFront(TrackState& state);
     void UpdateTrack(int track, float dt);
+    // Whole passes an entry of positive duration has played at its track time.
+    static int DuePasses(TrackEntry& entry);
     // Runs the completion listeners of an entry; false when they changed the track.
     void Complete(const TrackEntryHandle& entry);
 
@@ -137,7 +147,6 @@ private:
     // Shared, so a completion pass walks a snapshot of them without copying the handlers.
     std::vector<std::pair<int, std::shared_ptr<Listener>>> m_Listeners;
     std::vector<std::shared_ptr<Listener>> m_SpareListeners;
-    std::vector<TrackEntryHandle> m_Spare;
     int m_NextListener = 1;
     // The animation last found missing, warned about once until the data changes.
     std::string m_LastMissing;

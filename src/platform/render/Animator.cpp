@@ -10,14 +10,33 @@ namespace Ostrand::Platform
 
 void Animator::SetTrigger(std::string_view name)
 {
-    m_Triggers.insert(std::string(name));
-    ++m_TriggerCounts[std::string(name)];
+    auto it = m_Triggers.find(name);
+    if (it == m_Triggers.end())
+    {
+        it = m_Triggers.emplace(std::string(name), Trigger{}).first;
+    }
+    it->second.set = true;
+    ++it->second.count;
+}
+
+void Animator::ResetTrigger(std::string_view name)
+{
+    if (auto it = m_Triggers.find(name); it != m_Triggers.end())
+    {
+        it->second.set = false;
+    }
+}
+
+bool Animator::IsTriggerSet(std::string_view name) const
+{
+    auto it = m_Triggers.find(name);
+    return it != m_Triggers.end() && it->second.set;
 }
 
 int Animator::TriggerCount(std::string_view name) const
 {
-    auto it = m_TriggerCounts.find(name);
-    return it == m_TriggerCounts.end() ? 0 : it->second;
+    auto it = m_Triggers.find(name);
+    return it == m_Triggers.end() ? 0 : it->second.count;
 }
 
 int Animator::SendEvent(std::string_view function)

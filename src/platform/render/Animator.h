@@ -3,7 +3,6 @@
 #include "platform/Component.h"
 
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -38,8 +37,8 @@ public:
 
     // A trigger stays set until reset (no state graph consumes it here).
     void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name) { m_Triggers.erase(std::string(name)); }
-    bool IsTriggerSet(std::string_view name) const { return m_Triggers.count(std::string(name)) > 0; }
+    void ResetTrigger(std::string_view name);
+    bool IsTriggerSet(std::string_view name) const;
     // How often the trigger was set.
     int TriggerCount(std::string_view name) const;
 
@@ -60,8 +59,13 @@ private:
     }
 
     std::map<std::string, std::variant<int, float, bool>, std::less<>> m_Parameters;
-    std::set<std::string> m_Triggers;
-    std::map<std::string, int, std::less<>> m_TriggerCounts;
+    struct Trigger
+    {
+        bool set = false;
+        int count = 0;  // times set
+    };
+    // A trigger once named keeps its entry, so setting and resetting it again costs no allocation.
+    std::map<std::string, Trigger, std::less<>> m_Triggers;
 };
 
 }  // namespace Ostrand::Platform

@@ -60,7 +60,44 @@ Vector3 LocalScale(const Transform& t)
     return t.LocalScale();
 }
 
+// Notes the size of what it allocates: the size of a tween's shared block is the library's.
+std::size_t g_NotedBytes = 0;
+template <class T>
+struct NotingAllocator
+{
+    using value_type = T;
+    NotingAllocator() noexcept = default;
+    template <class U>
+    NotingAllocator(const NotingAllocator<U>&) noexcept
+    {
+    }
+    T* allocate(std::size_t n)
+    {
+        g_NotedBytes = n * sizeof(T);
+        return static_cast<T*>(BlockPool::Allocate(g_NotedBytes));
+    }
+    void deallocate(T* p, std::size_t n) noexcept { BlockPool::Deallocate(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const NotingAllocator<U>&) const noexcept
+    {
+        return true;
+    }
+};
+
 }  // namespace
+
+void ReserveVectorTweens(std::size_t count)
+{
+    // The engine makes its tweens with the pool's allocator; the shared block is as large with any
+    // allocator that holds nothing.
+    static const std::size_t bytes = []
+    {
+        std::allocate_shared<Tweener<Vector3>>(NotingAllocator<Tweener<Vector3>>(), [] { return Vector3{}; },
+                                               [](const Vector3&) {}, Vector3{}, 0.0);
+        return g_NotedBytes;
+    }();
+    BlockPool::Reserve(bytes, count);
+}
 
 TweenerHandle<Vector3> Move(Transform& transform, Vector3 to, double duration)
 {

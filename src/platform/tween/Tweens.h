@@ -30,6 +30,10 @@ TweenerHandle<Vector2> AnchorMove(RectTransform& rect, Vector2 to, double durati
 TweenerHandle<float> AnchorMoveY(RectTransform& rect, float to, double duration);
 TweenerHandle<Vector2> SizeDelta(RectTransform& rect, Vector2 to, double duration);
 
+// Room in the block pool for `count` more tweens of a transform's position or scale, made ahead
+// by an object that will run that many at once (so its first ones, however late, take no heap).
+void ReserveVectorTweens(std::size_t count);
+
 // Local scale, per axis or uniform.
 TweenerHandle<Vector3> Scale(Transform& transform, Vector3 to, double duration);
 TweenerHandle<Vector3> Scale(Transform& transform, float to, double duration);

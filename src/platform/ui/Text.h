@@ -4,6 +4,7 @@
 #include "platform/ui/TextAnchor.h"
 
 #include <string>
+#include <string_view>
 
 namespace Ostrand::Platform
 {
@@ -21,6 +22,16 @@ public:
         m_Text = std::move(text);
         PreferredSizeChanged(before);
     }
+    // The same, copied into the label's own storage: a label whose line changes often stops
+    // allocating once that storage has grown.
+    void AssignText(std::string_view text)
+    {
+        const Vector2 before = PreferredSize();
+        m_Text.assign(text);
+        PreferredSizeChanged(before);
+    }
+    // Room for a line of this many bytes, so the first lines assigned take no allocation.
+    void ReserveText(std::size_t bytes) { m_Text.reserve(bytes); }
     float FontSize() const { return m_FontSize; }
     void SetFontSize(float size)
     {

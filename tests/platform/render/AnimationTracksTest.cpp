@@ -229,3 +229,76 @@ TEST_F(AnimationTracksTest, EntriesAreReusedOnlyOnceNobodyHoldsThemAndStartClean
     Frames(60);
     EXPECT_EQ(heldCalls, 1);
 }
+
+TEST(AnimationTracksPasses, CountsMatchWholePassesOfTheTrackTimeOverLongOddRuns)
+{
+    // Frame times that land on, just before and just after pass boundaries, with the track time
+    // set back and forward by hand in between.
+    auto data = std::make_shared<SkeletonData>();
+    data->Animations = {{"a", 0.1f}, {"b", 1.0f / 3.0f}, {"c", 0.6f}, {"d", 1.7f}, {"e", 0.25f}};
+    const double steps[] = {1.0 / 60, 1.0 / 30, 0.0173, 1.0 / 120, 0.05};
+    for (const auto& animation : data->Animations)
+    {
+        for (const double dt : steps)
+        {
+            AnimationTracks tracks;
+            tracks.SetData(data);
+            auto entry = tracks.SetAnimation(0, animation.Name, true);
+            ASSERT_NE(entry, nullptr);
+            for (int frame = 0; frame < 900; ++frame)
+            {
+                if (frame == 300)
+                {
+                    entry->TrackTime = 0.05f;
+                }
+                if (frame == 600)
+                {
+                    entry->TrackTime += 7.0f * animation.Duration;
+                }
+                tracks.Update(dt);
+                const int whole = static_cast<int>(std::min((entry->TrackTime + 1e-5f) / animation.Duration, 1e6f));
+                ASSERT_EQ(entry->CompletedPasses(), whole)
+                    << animation.Name << " dt " << dt << " frame " << frame << " time " << entry->TrackTime;
+            }
+        }
+    }
+}
+
+TEST(AnimationTracksPasses, AnEntryLetGoByOneSkeletonServesAnotherCleanAndDropsItsHandlers)
+{
+    auto data = std::make_shared<SkeletonData>();
+    data->Animations = {{"skill", 0.5f}, {"hit", 0.25f}};
+    AnimationTracks first;
+    first.SetData(data);
+    auto captured = std::make_shared<int>(0);
+    TrackEntry* letGo = nullptr;
+    {
+        auto entry = first.SetAnimation(1, "skill", true);
+        entry->OnComplete([captured](TrackEntry&) { ++*captured; });
+        entry->TrackTime = 0.4f;
+        first.Update(0.2);
+        ASSERT_EQ(*captured, 1);
+        letGo = entry.get();
+    }
+    first.ClearTrack(1);
+    EXPECT_EQ(captured.use_count(), 1);  // the handler went with the entry
+
+    AnimationTracks second;
+    second.SetData(data);
+    auto reused = second.AddAnimation(0, "hit", false, 0.0f);
+    ASSERT_EQ(reused.get(), letGo);
+    EXPECT_EQ(reused->Track(), 0);
+    EXPECT_EQ(reused->AnimationName(), "hit");
+    EXPECT_FALSE(reused->Loop);
+    EXPECT_TRUE(reused->IsPlaying());
+    EXPECT_FALSE(reused->IsFinished());
+    EXPECT_EQ(reused->CompletedPasses(), 0);
+    EXPECT_FLOAT_EQ(reused->TrackTime, 0.0f);
+    EXPECT_FLOAT_EQ(reused->Duration(), 0.25f);
+    // Its pass count starts over: the old one (a pass of 0.5 s at 0.4 + 0.2) does not carry.
+    second.Update(0.2);
+    EXPECT_EQ(reused->CompletedPasses(), 0);
+    second.Update(0.1);
+    EXPECT_EQ(reused->CompletedPasses(), 1);
+    EXPECT_EQ(*captured, 1);
+}

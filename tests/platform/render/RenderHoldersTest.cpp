@@ -85,6 +85,13 @@ TEST(RenderHolders, AnimatorKeepsParametersAndRelaysEvents)
     EXPECT_EQ(animator.TriggerCount("Attack"), 2);
     animator.ResetTrigger("Attack");
     EXPECT_FALSE(animator.IsTriggerSet("Attack"));
+    EXPECT_EQ(animator.TriggerCount("Attack"), 2);  // a reset keeps the count
+    animator.ResetTrigger("Never");
+    EXPECT_FALSE(animator.IsTriggerSet("Never"));
+    EXPECT_EQ(animator.TriggerCount("Never"), 0);
+    animator.SetTrigger("Attack");
+    EXPECT_TRUE(animator.IsTriggerSet("Attack"));
+    EXPECT_EQ(animator.TriggerCount("Attack"), 3);
 
     EXPECT_EQ(animator.SendEvent("AnimCallBack1"), 1);
     EXPECT_EQ(relay.heard, std::vector<std::string>{"AnimCallBack1"});

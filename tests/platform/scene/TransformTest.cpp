@@ -142,6 +142,42 @@ TEST_F(TransformFixture, ParentResizeMovesAnchoredChildren)
     EXPECT_FLOAT_EQ(corner.Size().x, 64);
 }
 
+TEST_F(TransformFixture, KeptRectanglesFollowReparentingOfRectanglesAndIgnorePlainMoves)
+{
+    RectTransform& wide = *GameObject::CreateUI("wide").GetRectTransform();
+    wide.SetSizeDelta({200, 100});
+    RectTransform& narrow = *GameObject::CreateUI("narrow").GetRectTransform();
+    narrow.SetSizeDelta({40, 20});
+    RectTransform& fill = *GameObject::CreateUI("fill", &wide).GetRectTransform();
+    fill.StretchToParent();
+    RectTransform& inner = *GameObject::CreateUI("inner", &fill).GetRectTransform();
+    inner.StretchToParent();
+    EXPECT_EQ(inner.Size(), (Vector2{200, 100}));
+
+    // A plain object moving about under the rectangles changes none of them; a rectangle under a
+    // plain one measures against nothing.
+    Transform& plain = GameObject::Create("plain").GetTransform();
+    RectTransform& loose = *GameObject::CreateUI("loose", &plain).GetRectTransform();
+    loose.StretchToParent();
+    plain.SetParent(&inner, false);
+    EXPECT_EQ(inner.Size(), (Vector2{200, 100}));
+    EXPECT_EQ(loose.Size(), (Vector2{0, 0}));
+    plain.SetParent(nullptr, false);
+
+    // A rectangle moved under another parent measures against it, and so do those under it.
+    fill.SetParent(&narrow, false);
+    EXPECT_EQ(fill.Size(), (Vector2{40, 20}));
+    EXPECT_EQ(inner.Size(), (Vector2{40, 20}));
+    fill.SetParent(nullptr, false);
+    EXPECT_EQ(inner.Size(), (Vector2{0, 0}));
+
+    // Asked to stay where it is, a rectangle keeps its anchored position exactly.
+    inner.SetAnchoredPosition({3.3f, -1.7f});
+    const Vector3 at = inner.LocalPosition();
+    inner.SetLocalPosition(at);
+    EXPECT_EQ(inner.AnchoredPosition(), (Vector2{3.3f, -1.7f}));
+}
+
 TEST_F(TransformFixture, ScreenHitTestsWithAndWithoutCamera)
 {
     // Overlay canvas: world units are pixels.
