@@ -227,11 +227,21 @@ void JsonWriter::AppendEscaped(std::string& out, std::string_view utf8)
     std::size_t i = 0;
     while (i < utf8.size())
     {
-        const char c = utf8[i];
-        if (c >= 0x20 && c <= 0x7E)
+        // A run of printable ASCII that needs no escape goes in at once.
+        std::size_t plain = i;
+        while (plain < utf8.size() && utf8[plain] >= 0x20 && utf8[plain] <= 0x7E && utf8[plain] != '"' &&
+               utf8[plain] != '\\')
+            ++plain;
+        if (plain > i)
         {
-            if (c == '"' || c == '\\')
-                out.push_back('\\');
+            out.append(utf8.data() + i, plain - i);
+            i = plain;
+            continue;
+        }
+        const char c = utf8[i];
+        if (c == '"' || c == '\\')
+        {
+            out.push_back('\\');
             out.push_back(c);
             ++i;
             continue;
