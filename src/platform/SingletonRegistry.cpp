@@ -13,12 +13,11 @@ namespace Ostrand::Platform
 
 SingletonRegistry::BusyGuard::~BusyGuard()
 {
-    if (--registry.m_Busy == 0)
+    if (--registry.m_Busy == 0 && registry.m_Destroyed)
     {
-        if (std::erase_if(registry.m_Entries, [](const std::unique_ptr<Entry>& e) { return e->destroyed; }) > 0)
-        {
-            registry.ListTicking();
-        }
+        registry.m_Destroyed = false;
+        std::erase_if(registry.m_Entries, [](const std::unique_ptr<Entry>& e) { return e->destroyed; });
+        registry.ListTicking();
     }
 }
 
@@ -102,6 +101,7 @@ void SingletonRegistry::Remove(std::type_index type, bool runHook)
     }
     BusyGuard busyGuard(*this);
     entry->destroyed = true;
+    m_Destroyed = true;
     if (runHook)
     {
         RunLogged("Singleton destroy hook", [&] { entry->singleton->OnDestroy(); });

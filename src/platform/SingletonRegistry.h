@@ -149,6 +149,7 @@ private:
     std::vector<Entry*> m_Ticking;    // the entries with a per-frame hook, in m_Entries' order
     std::vector<Entry*> m_PassSpare;  // the update pass's storage, kept between frames
     int m_Busy = 0;
+    bool m_Destroyed = false;  // an entry waits to be freed once no hook runs
 };
 
 }  // namespace Ostrand::Platform
