@@ -320,12 +320,12 @@ int main(int argc, char** argv)
             sampling = frame % PhaseSampleStride == 0;
             if (realtime)
             {
-                engine.Tick(frameStart - last);
+                engine.Tick(frameStart - last, frameStart);
                 last = frameStart;
             }
             else
             {
-                engine.Tick(FrameSeconds);
+                engine.Tick(FrameSeconds, frameStart);
             }
             player.Look(engine.GetTime().UnscaledTime());
             if (!openPage.empty() && UI::UniWindowHelper::CheckTopWindowName(UI::UniWindowHelper::MainTabName))

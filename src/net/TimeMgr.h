@@ -19,7 +19,6 @@ public:
 
     // The create parameter may hold a `const Platform::IClock*`; otherwise the engine's clock is used.
     void OnCreate(const std::any& createParam) override;
-    void OnUpdate() override {}
     void OnDestroy() override {}
 
     std::int64_t ClientTimeStamp() const;

@@ -12,11 +12,16 @@ bool MaskWithToken(std::string& bytes, std::string_view token)
     {
         return false;
     }
+    // The key repeats over the text; walking it with its own index keeps a division off every byte.
     const std::size_t length = units.size();
-    for (std::size_t i = 0; i < bytes.size(); ++i)
+    std::size_t k = 0;
+    for (char& byte : bytes)
     {
-        bytes[i] = static_cast<char>(static_cast<unsigned char>(bytes[i]) ^
-                                     static_cast<unsigned char>(units[i % length] & 0xFF));
+        byte = static_cast<char>(static_cast<unsigned char>(byte) ^ static_cast<unsigned char>(units[k] & 0xFF));
+        if (++k == length)
+        {
+            k = 0;
+        }
     }
     return true;
 }

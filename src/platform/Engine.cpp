@@ -58,13 +58,18 @@ Engine* Engine::Current()
 
 void Engine::Tick(double deltaTime)
 {
+    Tick(deltaTime, m_Clock.Realtime());
+}
+
+void Engine::Tick(double deltaTime, double clockRealtime)
+{
     if (m_Ticking)
     {
         Log::Error("Engine::Tick called from inside a tick; ignored");
         return;
     }
     m_Ticking = true;
-    m_Time.Advance(deltaTime, m_Clock.Realtime());
+    m_Time.Advance(deltaTime, clockRealtime);
 
     m_Singletons.Update();
     RunHooks(FramePhase::Singletons);
@@ -114,7 +119,7 @@ void Engine::RunPaced(int frames, double framesPerSecond, const std::function<vo
         {
             nextFrame = now;  // fell behind: do not try to catch up with a burst of frames
         }
-        Tick(now - previous);
+        Tick(now - previous, now);
         previous = now;
     }
 }

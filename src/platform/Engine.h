@@ -52,6 +52,9 @@ public:
 
     // One frame of `deltaTime` seconds (unscaled; negative or non-finite counts as 0).
     void Tick(double deltaTime);
+    // The same, for a loop that has just read the engine's clock itself: the frame's real time is
+    // that reading (`clockRealtime`, as Clock().Realtime() gave it), so the frame needs no read of its own.
+    void Tick(double deltaTime, double clockRealtime);
     // Headless: `frames` ticks of `deltaTime` each, as fast as they run.
     void RunFrames(int frames, double deltaTime);
     // Paced: `frames` ticks at `framesPerSecond`, each delta measured on the clock; `sleep` waits

@@ -227,14 +227,15 @@ void JsonWriter::AppendEscaped(std::string& out, std::string_view utf8)
     std::size_t i = 0;
     while (i < utf8.size())
     {
-        // Plain characters go over as one run: a record's texts are mostly made of them.
-        std::size_t end = i;
-        while (end < utf8.size() && utf8[end] >= 0x20 && utf8[end] <= 0x7E && utf8[end] != '"' && utf8[end] != '\\')
-            ++end;
-        if (end > i)
+        // A run of printable ASCII that needs no escape goes in at once.
+        std::size_t plain = i;
+        while (plain < utf8.size() && utf8[plain] >= 0x20 && utf8[plain] <= 0x7E && utf8[plain] != '"' &&
+               utf8[plain] != '\\')
+            ++plain;
+        if (plain > i)
         {
-            out.append(utf8.data() + i, end - i);
-            i = end;
+            out.append(utf8.data() + i, plain - i);
+            i = plain;
             continue;
         }
         const char c = utf8[i];

@@ -42,7 +42,9 @@ void OperationSystem::Update()
         return;
     }
     m_Updating = true;
-    ReusedSnapshot<std::shared_ptr<AsyncOperationBase>> pass(m_SparePass, m_Operations);
+    // Shares the operations for the pass, so one finished and dropped by another's hook lives on until
+    // the pass is over.
+    ReusedSnapshot<std::shared_ptr<AsyncOperationBase>> pass(m_PassSpare, m_Operations);
     for (const auto& operation : pass)
     {
         try

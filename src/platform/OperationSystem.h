@@ -38,8 +38,7 @@ private:
     static void Fail(AsyncOperationBase& operation, std::string_view what);
 
     std::vector<std::shared_ptr<AsyncOperationBase>> m_Operations;
-    // Storage of the copy a pass walks, kept between frames.
-    std::vector<std::shared_ptr<AsyncOperationBase>> m_SparePass;
+    std::vector<std::shared_ptr<AsyncOperationBase>> m_PassSpare;  // the update pass's storage, kept
     bool m_Updating = false;
     std::shared_ptr<OffThreadWork> m_OffThread = std::make_shared<OffThreadWork>();
     std::shared_ptr<OffThreadWork> m_StoreWrites = std::make_shared<OffThreadWork>();

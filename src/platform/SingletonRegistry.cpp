@@ -13,9 +13,11 @@ namespace Ostrand::Platform
 
 SingletonRegistry::BusyGuard::~BusyGuard()
 {
-    if (--registry.m_Busy == 0)
+    if (--registry.m_Busy == 0 && registry.m_Destroyed)
     {
+        registry.m_Destroyed = false;
         std::erase_if(registry.m_Entries, [](const std::unique_ptr<Entry>& e) { return e->destroyed; });
+        registry.ListTicking();
     }
 }
 
@@ -25,10 +27,10 @@ void SingletonRegistry::LogDuplicate(const char* typeName)
 }
 
 void SingletonRegistry::Register(std::unique_ptr<ISingleton> singleton, std::type_index type, int priority,
-                                 const std::any& createParam, void (*clearInstance)())
+                                 const std::any& createParam, void (*clearInstance)(), bool ticks)
 {
     ISingleton* raw = singleton.get();
-    Insert(std::make_unique<Entry>(Entry{std::move(singleton), type, priority, 0, clearInstance}));
+    Insert(std::make_unique<Entry>(Entry{std::move(singleton), type, priority, 0, clearInstance, ticks}));
     BusyGuard busy(*this);
     try
     {
@@ -63,6 +65,19 @@ void SingletonRegistry::Insert(std::unique_ptr<Entry> entry)
     auto at = std::find_if(m_Entries.begin(), m_Entries.end(),
                            [&](const std::unique_ptr<Entry>& e) { return e->order < entry->order; });
     m_Entries.insert(at, std::move(entry));
+    ListTicking();
+}
+
+void SingletonRegistry::ListTicking()
+{
+    m_Ticking.clear();
+    for (const auto& e : m_Entries)
+    {
+        if (e->ticks)
+        {
+            m_Ticking.push_back(e.get());
+        }
+    }
 }
 
 SingletonRegistry::Entry* SingletonRegistry::Find(std::type_index type) const
@@ -86,6 +101,7 @@ void SingletonRegistry::Remove(std::type_index type, bool runHook)
     }
     BusyGuard busyGuard(*this);
     entry->destroyed = true;
+    m_Destroyed = true;
     if (runHook)
     {
         RunLogged("Singleton destroy hook", [&] { entry->singleton->OnDestroy(); });
@@ -97,14 +113,7 @@ void SingletonRegistry::Update()
 {
     BusyGuard busyGuard(*this);
     // Entries stay allocated while busy, so a snapshot of them stays valid through the pass.
-    ReusedSnapshot<Entry*> pass(m_PassSpare);
-    for (const auto& e : m_Entries)
-    {
-        if (!e->destroyed)
-        {
-            pass.push_back(e.get());
-        }
-    }
+    ReusedSnapshot<Entry*> pass(m_PassSpare, m_Ticking);
     for (Entry* entry : pass)
     {
         if (entry->destroyed)

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -99,7 +100,7 @@ private:
             return existing;
         }
         ServiceSingleton<T>::instance = raw;
-        Register(std::move(owned), typeid(T), priority, createParam, &ClearInstance<T>);
+        Register(std::move(owned), typeid(T), priority, createParam, &ClearInstance<T>, DeclaresUpdate<T>());
         return raw;
     }
 
@@ -110,8 +111,16 @@ private:
         int priority;
         long long order;  // effective rank: sorted descending
         void (*clearInstance)();
+        bool ticks = true;  // its class has a per-frame hook of its own
         bool destroyed = false;
     };
+    // Whether T or a base between it and ISingleton declares OnUpdate; the others have nothing to
+    // run each frame and stay off the frame pass.
+    template <class T>
+    static constexpr bool DeclaresUpdate()
+    {
+        return !std::is_same_v<decltype(&T::OnUpdate), void (ISingleton::*)()>;
+    }
     template <class T>
     static void ClearInstance()
     {
@@ -130,14 +139,17 @@ private:
 
     // Inserts the entry and runs its create hook (a throwing hook unregisters it and rethrows).
     void Register(std::unique_ptr<ISingleton> singleton, std::type_index type, int priority,
-                  const std::any& createParam, void (*clearInstance)());
+                  const std::any& createParam, void (*clearInstance)(), bool ticks);
     void Insert(std::unique_ptr<Entry> entry);
+    void ListTicking();
     void Remove(std::type_index type, bool runHook);
     Entry* Find(std::type_index type) const;
 
     std::vector<std::unique_ptr<Entry>> m_Entries;
+    std::vector<Entry*> m_Ticking;    // the entries with a per-frame hook, in m_Entries' order
     std::vector<Entry*> m_PassSpare;  // the update pass's storage, kept between frames
     int m_Busy = 0;
+    bool m_Destroyed = false;  // an entry waits to be freed once no hook runs
 };
 
 }  // namespace Ostrand::Platform

@@ -97,6 +97,13 @@ TEST_F(EngineTest, TimeFollowsTicksAndTheScale)
     m_Engine.Tick(0.0);
     EXPECT_DOUBLE_EQ(Time::RealtimeSinceStartup(), 10.75);
     EXPECT_DOUBLE_EQ(Time::UnscaledTime(), 0.75);
+
+    // A loop that read the clock hands its reading in; one from before the last frame moves nothing.
+    m_Engine.Tick(0.5, 12.0);
+    EXPECT_DOUBLE_EQ(Time::RealtimeSinceStartup(), 12.0);
+    m_Engine.Tick(0.5, 11.0);
+    EXPECT_DOUBLE_EQ(Time::RealtimeSinceStartup(), 12.0);
+    EXPECT_DOUBLE_EQ(Time::UnscaledTime(), 1.75);
 }
 
 TEST_F(EngineTest, BadDeltasAndScalesAreRefused)

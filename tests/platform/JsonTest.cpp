@@ -43,6 +43,7 @@ TEST(JsonWriter, StringsArePureAsciiWithUpperCaseUtf16Escapes)
     } cases[] = {
         {"plain text / 123 ~", R"("plain text / 123 ~")"},
         {"say \"hi\" \\ bye", R"("say \"hi\" \\ bye")"},
+        {"\\\"x\"\n", R"("\\\"x\"\n")"},  // escapes at both ends and side by side
         {"\b\f\n\r\t", R"("\b\f\n\r\t")"},
         {std::string_view("\x01\x1F\x7F\0", 4), R"("\u0001\u001F\u007F\u0000")"},
         {"caf\xC3\xA9", R"("caf\u00E9")"},

@@ -52,6 +52,20 @@ struct WithServices : ServiceSingleton<WithServices>
     std::string address;
 };
 
+// No per-frame hook of its own; a derived class adds one.
+struct Quiet : ServiceSingleton<Quiet>
+{
+    void OnDestroy() override { events.push_back("destroy quiet"); }
+};
+template <class T>
+struct TickingBase : ServiceSingleton<T>
+{
+    void OnUpdate() override { events.push_back("update base"); }
+};
+struct TicksThroughItsBase : TickingBase<TicksThroughItsBase>
+{
+};
+
 struct Failing : ServiceSingleton<Failing>
 {
     void OnUpdate() override { throw std::runtime_error("update broke"); }
@@ -84,6 +98,26 @@ TEST_F(SingletonRegistryTest, PriorityZeroTicksInCreationOrderAndDestroysInRever
     EXPECT_EQ(events, (std::vector<std::string>{"destroy 2", "destroy 1", "destroy 3"}));
     EXPECT_FALSE(A::Exists());
     EXPECT_EQ(m_Registry.Count(), 0u);
+}
+
+TEST_F(SingletonRegistryTest, OnlyClassesWithAFrameHookTickAndTheOrderHoldsAroundTheOthers)
+{
+    m_Registry.CreateSingleton<A>();
+    m_Registry.CreateSingleton<Quiet>();
+    m_Registry.CreateSingleton<B>();
+    events.clear();
+    m_Registry.Update();
+    EXPECT_EQ(events, (std::vector<std::string>{"update 1", "update 2"}));
+
+    // Removing a silent one and adding others, one ranked above the rest, keeps the order.
+    m_Registry.DestroySingleton<Quiet>();
+    m_Registry.CreateSingleton<C>(7);
+    m_Registry.CreateSingleton<Quiet>(3);
+    m_Registry.CreateSingleton<TicksThroughItsBase>();
+    events.clear();
+    m_Registry.Update();
+    EXPECT_EQ(events, (std::vector<std::string>{"update 3", "update 1", "update 2", "update base"}));
+    m_Registry.DestroyAll();
 }
 
 TEST_F(SingletonRegistryTest, ADuplicateIsRefusedWithAnError)

@@ -79,7 +79,6 @@ public:
     ~AssetMgr() override;
 
     void OnCreate(const std::any& createParam) override;
-    void OnUpdate() override {}
     void OnDestroy() override {}
 
     // The root of all pooled and created objects, "AssetPool".

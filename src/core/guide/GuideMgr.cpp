@@ -24,6 +24,7 @@
 #include "platform/Engine.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
+#include "platform/ReusedSnapshot.h"
 #include "platform/ui/WindowStack.h"
 
 namespace Ostrand::Game
@@ -374,7 +375,7 @@ void GuideMgr::TryDoGuide()
 {
     if (currentMainGuide == 0)
     {
-        const std::vector<int> queued = MainGuides;
+        Platform::ReusedSnapshot<int> queued(m_PassSpare, MainGuides);
         for (int id : queued)
         {
             if (std::find(MainGuides.begin(), MainGuides.end(), id) == MainGuides.end())
@@ -398,8 +399,8 @@ void GuideMgr::TryDoGuide()
     {
         return;
     }
-    const std::vector<int> weak = WeakGuides;
-    for (auto it = weak.rbegin(); it != weak.rend(); ++it)
+    Platform::ReusedSnapshot<int> weak(m_PassSpare, WeakGuides);
+    for (auto it = std::make_reverse_iterator(weak.end()); it != std::make_reverse_iterator(weak.begin()); ++it)
     {
         const int id = *it;
         if (WeakGuidesCurrentStep.contains(id) ||

@@ -112,6 +112,8 @@ public:
     std::shared_ptr<Platform::AsyncOperationBase> uiWaitingOperation;
 
 private:
+    std::vector<int> m_PassSpare;  // the storage of TryDoGuide's copies, kept between frames
+
     // A condition or trigger with its parameters read once.
     struct Rule
     {

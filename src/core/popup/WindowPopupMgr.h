@@ -40,7 +40,6 @@ public:
     ~WindowPopupMgr() override;
 
     void OnCreate(const std::any& createParam) override;
-    void OnUpdate() override {}
     void OnDestroy() override;
 
     template <class T>

@@ -109,7 +109,6 @@ public:
     static constexpr const char* TopRankingLoop = "TopRankingLoop";
 
     void OnCreate(const std::any& createParam) override;
-    void OnUpdate() override {}
     void OnDestroy() override;
 
     // Adds an edge; skipped with a warning when the node already exists.

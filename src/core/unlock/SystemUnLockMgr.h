@@ -38,7 +38,6 @@ public:
     static constexpr int StageLoginDayTipId = 560005;
 
     void OnCreate(const std::any& createParam) override;
-    void OnUpdate() override {}
     void OnDestroy() override;
 
     // True while the feature is locked; `tip` tells what is missing, `guideIndex` is always 0.

@@ -211,6 +211,7 @@ bool WindowStack::FinishLoad(OpenWindowOperation& operation)
         Log::Error(error);
         std::erase(m_Open, window);
         ++m_OpenEdits;
+        Release(window);
         Refresh();
         operation.SetError(error);
         operation.SetStatus(EOperationStatus::Failed);
@@ -427,7 +428,16 @@ void WindowStack::DiscardCachedWindows()
     auto cached = std::move(m_Cached);
     m_Cached.clear();
     for (auto& [name, window] : cached)
+    {
         Discard(window);
+        Release(std::move(window));
+    }
+}
+
+void WindowStack::Release(std::shared_ptr<UIWindow> window)
+{
+    if (m_Passes > 0)
+        m_Released.push_back(std::move(window));
 }
 
 void WindowStack::Post(bool opened, const std::string& name)
@@ -440,21 +450,39 @@ void WindowStack::Update()
     // The windows open at the start of the frame (a hook may open or close others), in a list kept
     // between frames so that a frame allocates nothing.
     // Taken out while in use: a hook that runs the stack's frame again gets a list of its own.
-    std::vector<std::shared_ptr<UIWindow>> windows;
+    std::vector<UIWindow*> windows;
     windows.swap(m_Updating);
-    windows.assign(m_Open.begin(), m_Open.end());
-    // A window closed by an earlier one's hook is skipped; the search runs only once the list changed.
-    const std::uint64_t edits = m_OpenEdits;
-    for (const auto& w : windows)
-        if (w->m_Prepared && w->m_Open &&
-            (m_OpenEdits == edits || std::find(m_Open.begin(), m_Open.end(), w) != m_Open.end()))
-            Guarded(*w, "frame hook", [&] { w->OnUpdate(); });
+    for (const auto& w : m_Open)
+        windows.push_back(w.get());
+    struct Pass
+    {
+        WindowStack& stack;
+        explicit Pass(WindowStack& s) : stack(s) { ++stack.m_Passes; }
+        ~Pass()
+        {
+            if (--stack.m_Passes == 0)
+                stack.m_Released.clear();
+        }
+    };
+    {
+        Pass pass(*this);
+        // A window closed by an earlier one's hook is skipped; the search runs only once the list changed.
+        const std::uint64_t edits = m_OpenEdits;
+        for (UIWindow* w : windows)
+            if ((m_OpenEdits == edits ||
+                 std::find_if(m_Open.begin(), m_Open.end(), [w](const auto& open) { return open.get() == w; }) !=
+                     m_Open.end()) &&
+                w->m_Prepared && w->m_Open)
+                Guarded(*w, "frame hook", [&] { w->OnUpdate(); });
+    }
     windows.clear();
     m_Updating.swap(windows);
 }
 
 void WindowStack::DeliverNotifications()
 {
+    if (m_Posted.empty())
+        return;
     const std::int64_t frame = m_Engine.GetTime().FrameCount();
     std::vector<Notice> due;
     std::erase_if(m_Posted, [&](Notice& n) {

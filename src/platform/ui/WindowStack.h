@@ -166,6 +166,7 @@ private:
     template <class F>
     void Guarded(const UIWindow& window, const char* hook, F&& call);
     void Discard(const std::shared_ptr<UIWindow>& window);
+    void Release(std::shared_ptr<UIWindow> window);
 
     Engine& m_Engine;
     WindowStack* m_Previous;
@@ -175,7 +176,11 @@ private:
     LocationRule m_LocationRule;
     std::map<std::string, WindowType> m_Types;
     std::vector<std::shared_ptr<UIWindow>> m_Open;  // bottom first, ordered by layer
-    std::vector<std::shared_ptr<UIWindow>> m_Updating;  // the frame hooks' list, kept for its room
+    std::vector<UIWindow*> m_Updating;  // the frame hooks' list, kept for its room
+    // The frame hooks' list holds plain pointers, so a window the stack lets go of while a pass runs
+    // (a hook that discards the cache, its own window in it) is only freed once the pass is over.
+    int m_Passes = 0;
+    std::vector<std::shared_ptr<UIWindow>> m_Released;
     std::uint64_t m_OpenEdits = 0;  // counts changes of m_Open
     std::map<std::string, std::shared_ptr<UIWindow>> m_Cached;
     std::map<std::string, std::shared_ptr<OpenWindowOperation>> m_Loading;

@@ -111,6 +111,31 @@ protected:
     }
 };
 
+// Its frame hook closes it and empties the cache, itself included, then goes on using itself.
+class UITestSelfCloser : public JournalWindow<UITestMainComps, 0, false>
+{
+public:
+    ~UITestSelfCloser() override
+    {
+        if (Journal)
+            Journal->push_back("UITestSelfCloser:freed");
+    }
+
+protected:
+    void OnUpdate() override
+    {
+        Note("frame");
+        WindowStack::Current()->CloseWindow<UITestSelfCloser>();
+        WindowStack::Current()->DiscardCachedWindows();
+        Note("frame goes on " + std::to_string(++Clicks));
+    }
+};
+class UITestTicker : public JournalWindow<UITestMainComps, 15000, false>
+{
+protected:
+    void OnUpdate() override { Note("frame"); }
+};
+
 }  // namespace Ostrand::UI
 
 using namespace Ostrand::Platform;
@@ -293,6 +318,21 @@ TEST_F(StackFixture, EmptyingTheCacheUnderAnOpenWindowLeavesItWorkingAndRunsNoth
     EXPECT_EQ(fader.Comps.mTmpPower->GetTransform().LocalScale().x, 1.0f);  // a new instance
     EXPECT_EQ(journal.back(), "UITestFader:open 3");
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "UITestFader:faded"), 0);
+}
+
+TEST_F(StackFixture, AWindowThatFreesItselfInItsFrameHookLastsUntilThePassEnds)
+{
+    Open<UITestTicker>();  // on a higher layer: it ticks after the other
+    Open<UITestSelfCloser>();
+    journal.clear();
+    Tick();
+    EXPECT_EQ(journal, (std::vector<std::string>{"UITestSelfCloser:frame", "UITestSelfCloser:close",
+                                                 "UITestSelfCloser:destroy", "UITestSelfCloser:frame goes on 1",
+                                                 "UITestTicker:frame", "UITestSelfCloser:freed"}));
+    EXPECT_FALSE(stack.IsCached("Ostrand.UI.UITestSelfCloser"));
+    journal.clear();
+    Tick();
+    EXPECT_EQ(journal, (std::vector<std::string>{"UITestTicker:frame"}));
 }
 
 TEST_F(StackFixture, NotificationsCarryTheFullNameOnALaterFrame)
