@@ -16,7 +16,6 @@ class AssignmentBoomMgr : public Platform::ServiceSingleton<AssignmentBoomMgr>
 {
 public:
     void OnCreate(const std::any& createParam) override;
-    void OnUpdate() override {}
     void OnDestroy() override;
 
     // Every stage may be fought during the task.

@@ -17,7 +17,6 @@ class AssignmentDailyMgr : public Platform::ServiceSingleton<AssignmentDailyMgr>
 {
 public:
     void OnCreate(const std::any& createParam) override;
-    void OnUpdate() override {}
     void OnDestroy() override;
 
     Platform::ListenerGroup eventGroup;

@@ -16,7 +16,6 @@ class AssignmentDayMineMgr : public Platform::ServiceSingleton<AssignmentDayMine
 {
 public:
     void OnCreate(const std::any& createParam) override;
-    void OnUpdate() override {}
     void OnDestroy() override;
 
     Platform::ListenerGroup eventGroup;

@@ -29,7 +29,6 @@ public:
     };
 
     void OnCreate(const std::any& createParam) override;
-    void OnUpdate() override {}
     void OnDestroy() override;
 
     // The days in the order they first appear in the table.

@@ -22,7 +22,6 @@ class AssignmentMgr : public Platform::ServiceSingleton<AssignmentMgr>
 {
 public:
     void OnCreate(const std::any& createParam) override;
-    void OnUpdate() override {}
     void OnDestroy() override;
 
     // The texts of the task labels; the empty text for any value without one.

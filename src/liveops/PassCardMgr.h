@@ -27,7 +27,6 @@ class PassCardMgr : public Platform::ServiceSingleton<PassCardMgr>
 {
 public:
     void OnCreate(const std::any& createParam) override;
-    void OnUpdate() override {}
     void OnDestroy() override;
 
     // Starts a season when no quest is held, replaces expired quests and schedules the next check.
