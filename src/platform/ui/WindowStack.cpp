@@ -27,9 +27,12 @@ std::string ShortName(const std::string& name)
 // The panel's own canvas first, then its child canvases in hierarchy order.
 void CollectCanvases(Transform& t, std::vector<Canvas*>& out)
 {
-    for (const auto& c : t.GetGameObject().Components())
-        if (auto* canvas = dynamic_cast<Canvas*>(c.get()))
-            out.push_back(canvas);
+    // Few nodes carry a canvas: the kept lookup answers for the rest without a cast per component.
+    const GameObject& go = t.GetGameObject();
+    if (go.GetComponent<Canvas>() != nullptr)
+        for (const auto& c : go.Components())
+            if (auto* canvas = dynamic_cast<Canvas*>(c.get()))
+                out.push_back(canvas);
     for (Transform* child : t.Children())
         CollectCanvases(*child, out);
 }
