@@ -1,9 +1,8 @@
 #include "platform/DeviceStore.h"
 
-#include "platform/OffThreadWork.h"
-
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "platform/OffThreadWork.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>

@@ -73,23 +73,11 @@ void Finish(Active& active, CURLcode code)
     }
 }
 
-void MarkDone(const std::shared_ptr<HttpTransfer>& transfer, OffThreadWork* work)
-{
-    if (work != nullptr)
-    {
-        work->End(transfer->Done, transfer);
-    }
-    else
-    {
-        transfer->Done.store(true);
-    }
-}
-
 void FinishCancelled(const std::shared_ptr<HttpTransfer>& transfer, const char* why, OffThreadWork* work)
 {
     transfer->Response = {};
     transfer->Response.Error = why;
-    MarkDone(transfer, work);
+    OffThreadWork::Finish(work, transfer->Done, transfer);
 }
 
 }  // namespace
@@ -212,7 +200,7 @@ struct HttpTransferThread::State
                 }
                 Finish(*it->second, message->data.result);
                 Release(*it->second);
-                MarkDone(it->second->transfer, work.get());
+                OffThreadWork::Finish(work.get(), it->second->transfer->Done, it->second->transfer);
                 active.erase(it);
             }
             curl_multi_poll(multi, nullptr, 0, 1000, nullptr);

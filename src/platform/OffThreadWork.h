@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace Ostrand::Platform
@@ -22,6 +23,14 @@ public:
     // A piece ended: sets `done`, the flag its owner polls, and wakes the waiters. While results
     // are held the flag is set at the next Release instead; `keep` keeps the flag alive till then.
     void End(std::atomic<bool>& done, std::shared_ptr<const void> keep);
+    // A piece ended that `work` counts (End), or that nothing counts (null): its flag is set at once.
+    static void Finish(OffThreadWork* work, std::atomic<bool>& done, std::shared_ptr<const void> keep)
+    {
+        if (work != nullptr)
+            work->End(done, std::move(keep));
+        else
+            done.store(true);
+    }
     // While held, an ended piece shows as done only once the main thread releases it. A runner
     // ahead of real time releases between frames, so a result is taken at the frame after the one
     // that asked for it however fast the other thread was. Turning it off releases what is held.

@@ -101,14 +101,7 @@ struct StoreWriter::State
             ++running;
             lock.unlock();
             Commit(job);
-            if (work)
-            {
-                work->End(job.Write->Done, job.Write);
-            }
-            else
-            {
-                job.Write->Done.store(true);
-            }
+            OffThreadWork::Finish(work.get(), job.Write->Done, job.Write);
             lock.lock();
             --running;
             changed.notify_all();
