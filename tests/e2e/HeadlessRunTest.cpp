@@ -56,16 +56,17 @@ TEST(HeadlessRunEndToEnd, TheRunWaitsOutEveryExchangeAndAStalledServerHoldsGameT
     }
 
     // A server that never answers: from its first request on the game waits, so each frame lasts its
-    // real time (the frames before it run at once).
+    // real time (the frames before it run at once). One game second reaches that request, whose
+    // tries each wait out the whole request time-out, so a longer run only costs more waiting.
     Game::Testing::ServerProcess stalled(dir / "stalled", {"--package", BuildPath("content").string()});
     ASSERT_NE(stalled.Port(), 0);
     stalled.Stall();
-    const GameResult run = RunGame(dir / "client2", {"--server", stalled.Url(), "--seconds", "3"});
+    const GameResult run = RunGame(dir / "client2", {"--server", stalled.Url(), "--seconds", "1"});
     stalled.Kill();
     ASSERT_EQ(run.ExitCode, 0) << run.Output;
     EXPECT_NE(run["state"], "FsmMainPage");
     const Wall wall = ParseWall(run.Output);
-    EXPECT_DOUBLE_EQ(wall.Game, 3.0) << run.Output;
+    EXPECT_DOUBLE_EQ(wall.Game, 1.0) << run.Output;
     EXPECT_GE(wall.Server, 2.0) << run.Output;
 }
 
