@@ -65,22 +65,18 @@ float Bezier(float a, float b, float c, float t)
 void Bullet::Recycle()
 {
     HitUnits hits = std::move(hitTargets);
-    HitUnits area = std::move(m_AreaTargets);
     auto hold = std::move(m_AreaHold);
     *this = Bullet();
     hits.clear();
-    area.clear();
     hold.clear();
     hitTargets = std::move(hits);
-    m_AreaTargets = std::move(area);
     m_AreaHold = std::move(hold);
 }
 
 void Bullet::ReserveHitRoom()
 {
     constexpr std::size_t AreaRoom = 8;
-    hitTargets.reserve(1);
-    m_AreaTargets.reserve(AreaRoom);
+    hitTargets.reserve(AreaRoom);
     m_AreaHold.reserve(AreaRoom);
 }
 
@@ -215,14 +211,14 @@ bool Bullet::AreaSearch()
     const int range = Cfg != nullptr ? Cfg->HitRange : 0;
     const std::vector<Unit*>& found = m_Helper->SearchEnemies(
         SearchType::RangeAll, {static_cast<float>(PosX), static_cast<float>(PosY)}, TargetType, range, range);
-    m_AreaTargets.assign(found.begin(), found.end());
+    hitTargets.assign(found.begin(), found.end());
     // Held while their hits land: a death may drop another of them from the manager.
     m_AreaHold.clear();
-    for (Unit* unit : m_AreaTargets)
+    for (Unit* unit : hitTargets)
     {
         m_AreaHold.push_back(unit->shared_from_this());
     }
-    return !m_AreaTargets.empty();
+    return !hitTargets.empty();
 }
 
 void Bullet::HitTest(float ratio)
@@ -238,7 +234,7 @@ void Bullet::HitTest(float ratio)
         {
             if (AreaSearch())
             {
-                Hit(&m_AreaTargets);
+                Hit(&hitTargets);
             }
             m_AreaHold.clear();
             return;
@@ -254,7 +250,7 @@ void Bullet::HitTest(float ratio)
     }
     if (!aimed)
     {
-        Hit(AreaSearch() ? &m_AreaTargets : nullptr);
+        Hit(AreaSearch() ? &hitTargets : nullptr);
         m_AreaHold.clear();
         return;
     }

@@ -73,6 +73,8 @@ public:
     // Seconds run of the hide delay, and its length; none until the hit.
     std::optional<float> hideTimer;
     float hideTime = 0.0f;
+    // The units of the hit under way: the aimed target, or a copy of the area search's result (a
+    // hit's consequences may search again). One list for both, so a bullet holds one block for it.
     HitUnits hitTargets;
 
     void SetBattleHelper(IBattleHelper* helper) { m_Helper = helper; }
@@ -96,7 +98,7 @@ public:
     void Hit(const HitUnits* targets);
     // Back to a new bullet's state, keeping the storage of its lists, for another shot.
     void Recycle();
-    // Room in the hit lists (the aimed target, an area search's few), made with the bullet: a pooled
+    // Room in the hit list (the aimed target, an area search's few), made with the bullet: a pooled
     // bullet's first hit, however late, then takes nothing new.
     void ReserveHitRoom();
 
@@ -107,8 +109,6 @@ private:
     void Remove();
 
     IBattleHelper* m_Helper = nullptr;
-    // The area search's result, copied: a hit's consequences may search again.
-    HitUnits m_AreaTargets;
     Platform::PooledVector<std::shared_ptr<Unit>> m_AreaHold;
 };
 

@@ -201,6 +201,13 @@ void UnitView::Init(Battle::Unit& unit, const std::string& path, const std::stri
     Unit = &unit;
     m_IsPet = dynamic_cast<Battle::Pet*>(Unit) != nullptr;
     m_UnitRef = unit.weak_from_this();
+    // Room for any unit's texts once, so a pooled figure bound to a longer path takes no heap.
+    constexpr std::size_t TextRoom = 128;
+    if (m_Path.capacity() < TextRoom)
+    {
+        m_Path.reserve(TextRoom);
+        skinName.reserve(TextRoom);
+    }
     skinName = skin;
     m_Path = path;
     m_Random = random;
@@ -504,11 +511,8 @@ void UnitView::UpdateHp()
         static constexpr std::string_view hurtSlots[HurtSlots] = {"hurt1", "hurt2", "hurt3", "hurt4", "hurt5"};
         for (int i = 1; i <= HurtSlots; ++i)
         {
-            const std::string_view slot = hurtSlots[i - 1];
-            if (pose.FindSlot(slot) != nullptr)
-            {
-                pose.SetAttachment(slot, ratio <= 1.0f - static_cast<float>(i) / 6.0f ? "1" : "0");
-            }
+            // A skeleton without the slot keeps what it shows: SetAttachment finds no slot.
+            pose.SetAttachment(hurtSlots[i - 1], ratio <= 1.0f - static_cast<float>(i) / 6.0f ? "1" : "0");
         }
     }
     const Cfg::Battle::CfgUnitStyle* style = Unit->CfgUnitStyle;
