@@ -288,6 +288,15 @@ namespace
 // repeat. `rebuilding`: a pass runs; rectangle changes then only tell whether it changed a size.
 struct LayoutQueue
 {
+    // Room for a busy frame's marks up front, so that a pass in the middle of a battle does not
+    // grow the lists at a new peak.
+    static constexpr size_t Room = 64;
+    LayoutQueue()
+    {
+        marked.reserve(Room);
+        taken.reserve(Room);
+        roots.reserve(Room);
+    }
     std::vector<Transform*> marked;
     std::vector<Transform*> taken;
     std::vector<Transform*> roots;
@@ -362,7 +371,14 @@ bool Earlier(const Transform* a, const Transform* b)
         a = a->Parent();
         b = b->Parent();
     }
-    return a->GetSiblingIndex() < b->GetSiblingIndex();
+    // Siblings: whichever the list meets first, in one pass that stops there (a sort asks this
+    // often, and the battle's unit and effect parents hold many children).
+    const std::vector<Transform*>& siblings =
+        a->Parent() ? a->Parent()->Children() : a->GetGameObject().GetScene().Roots();
+    for (const Transform* t : siblings)
+        if (t == a || t == b)
+            return t == a;
+    return false;
 }
 
 }  // namespace
