@@ -153,9 +153,6 @@ void Scene::Update()
     for (m_Cursor = 0; m_Cursor < m_Updatables.size();)
     {
         Behaviour* b = m_Updatables[m_Cursor++];
-        // The behaviours lie apart in memory: ask for the next one while this one runs.
-        if (m_Cursor < m_Updatables.size())
-            __builtin_prefetch(m_Updatables[m_Cursor]);
         if (b->m_Registration >= frame)
             break;
         assert(b->IsActiveAndEnabled());

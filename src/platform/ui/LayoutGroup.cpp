@@ -371,14 +371,7 @@ bool Earlier(const Transform* a, const Transform* b)
         a = a->Parent();
         b = b->Parent();
     }
-    // Siblings: whichever the list meets first, in one pass that stops there (a sort asks this
-    // often, and the battle's unit and effect parents hold many children).
-    const std::vector<Transform*>& siblings =
-        a->Parent() ? a->Parent()->Children() : a->GetGameObject().GetScene().Roots();
-    for (const Transform* t : siblings)
-        if (t == a || t == b)
-            return t == a;
-    return false;
+    return a->GetSiblingIndex() < b->GetSiblingIndex();
 }
 
 }  // namespace
