@@ -97,7 +97,7 @@ void GameObject::UpdateActiveInHierarchy()
     constexpr size_t InlineChildren = 16;
     if (live.size() <= InlineChildren)
     {
-        std::array<Transform*, InlineChildren> children{};
+        std::array<Transform*, InlineChildren> children;  // the first `count` are filled below
         const size_t count = live.size();
         std::copy(live.begin(), live.end(), children.begin());
         for (size_t i = 0; i < count; ++i)
