@@ -31,6 +31,7 @@ GameObject& GameObject::Make(std::string name, Transform* parent, bool rect)
         go.m_Components.push_back(std::move(transform));
     }
     scene.m_Roots.push_back(go.m_Transform);
+    go.m_Transform->m_SiblingHint = scene.m_Roots.size() - 1;
     if (parent)
         go.m_Transform->SetParent(parent, false);
     return go;
@@ -96,7 +97,7 @@ void GameObject::UpdateActiveInHierarchy()
     constexpr size_t InlineChildren = 16;
     if (live.size() <= InlineChildren)
     {
-        std::array<Transform*, InlineChildren> children{};
+        std::array<Transform*, InlineChildren> children;  // the first `count` are filled below
         const size_t count = live.size();
         std::copy(live.begin(), live.end(), children.begin());
         for (size_t i = 0; i < count; ++i)
@@ -242,7 +243,9 @@ GameObject& GameObject::Instantiate(const GameObject& original, Transform* paren
             go.m_Transform = static_cast<Transform*>(go.m_Components[0].get());
             go.m_Transform->m_Awoken = true;
             go.m_Transform->m_Parent = into;
-            (into ? into->m_Children : scene.m_Roots).push_back(go.m_Transform);
+            auto& siblings = into ? into->m_Children : scene.m_Roots;
+            siblings.push_back(go.m_Transform);
+            go.m_Transform->m_SiblingHint = siblings.size() - 1;
             for (Transform* child : source.m_Transform->m_Children)
                 if (!child->GetGameObject().m_Destroying)
                     Copy(child->GetGameObject(), go.m_Transform);

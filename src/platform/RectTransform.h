@@ -14,7 +14,8 @@ namespace Ostrand::Platform
 // span of the parent's size plus sizeDelta; the pivot sits at anchoredPosition from the anchor
 // reference point (the point of the anchor span at the pivot's fractions). The local position
 // follows from these, so a parent's resize moves and stretches its children as in a layout.
-class RectTransform : public Transform
+// Final: its own position questions (asked on every move) then need no virtual dispatch.
+class RectTransform final : public Transform
 {
     OSTRAND_COMPONENT(RectTransform)
 public:

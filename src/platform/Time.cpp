@@ -58,15 +58,18 @@ const FrameTime* Current()
 
 double DeltaTime()
 {
-    return Current() ? Current()->DeltaTime() : 0.0;
+    const FrameTime* time = Current();
+    return time ? time->DeltaTime() : 0.0;
 }
 double UnscaledDeltaTime()
 {
-    return Current() ? Current()->UnscaledDeltaTime() : 0.0;
+    const FrameTime* time = Current();
+    return time ? time->UnscaledDeltaTime() : 0.0;
 }
 double TimeScale()
 {
-    return Current() ? Current()->TimeScale() : 1.0;
+    const FrameTime* time = Current();
+    return time ? time->TimeScale() : 1.0;
 }
 void SetTimeScale(double scale)
 {
@@ -77,19 +80,23 @@ void SetTimeScale(double scale)
 }
 double Time()
 {
-    return Current() ? Current()->Time() : 0.0;
+    const FrameTime* time = Current();
+    return time ? time->Time() : 0.0;
 }
 double UnscaledTime()
 {
-    return Current() ? Current()->UnscaledTime() : 0.0;
+    const FrameTime* time = Current();
+    return time ? time->UnscaledTime() : 0.0;
 }
 double RealtimeSinceStartup()
 {
-    return Current() ? Current()->RealtimeSinceStartup() : 0.0;
+    const FrameTime* time = Current();
+    return time ? time->RealtimeSinceStartup() : 0.0;
 }
 std::int64_t FrameCount()
 {
-    return Current() ? Current()->FrameCount() : 0;
+    const FrameTime* time = Current();
+    return time ? time->FrameCount() : 0;
 }
 }  // namespace Time
 

@@ -103,14 +103,27 @@ void Transform::RectsMoved() const
         RectTransform::RectsChanged();
 }
 
+size_t Transform::IndexIn(const std::vector<Transform*>& list) const
+{
+    const size_t hint = m_SiblingHint;
+    if (hint < list.size() && list[hint] == this)
+        return hint;
+    // One earlier: a sibling before it left.
+    if (hint > 0 && hint - 1 < list.size() && list[hint - 1] == this)
+        return m_SiblingHint = hint - 1;
+    const size_t found = static_cast<size_t>(std::find(list.begin(), list.end(), this) - list.begin());
+    if (found < list.size())
+        m_SiblingHint = found;
+    return found;
+}
+
 void Transform::DetachFromParent()
 {
     if (m_Parent)
         LayoutRebuilder::ChildrenChanged(*m_Parent);
     auto& list = SiblingList();
-    auto it = std::find(list.begin(), list.end(), this);
-    if (it != list.end())
-        list.erase(it);
+    if (const size_t at = IndexIn(list); at < list.size())
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
     m_Parent = nullptr;
     RectsMoved();
 }
@@ -132,6 +145,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     m_Parent = parent;
     RectsMoved();
     SiblingList().push_back(this);
+    m_SiblingHint = SiblingList().size() - 1;
 
     if (worldPositionStays)
     {
@@ -193,18 +207,17 @@ Transform* Transform::Find(std::string_view path) const
 
 int Transform::GetSiblingIndex() const
 {
-    const auto& list = SiblingList();
-    return static_cast<int>(std::find(list.begin(), list.end(), this) - list.begin());
+    return static_cast<int>(IndexIn(SiblingList()));
 }
 
 void Transform::SetSiblingIndex(int index)
 {
     auto& list = SiblingList();
-    const auto at = std::find(list.begin(), list.end(), this);
-    const int from = static_cast<int>(at - list.begin());
-    list.erase(at);
+    const int from = static_cast<int>(IndexIn(list));
+    list.erase(list.begin() + from);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
+    m_SiblingHint = static_cast<size_t>(index);
     if (index != from && m_Parent)
         LayoutRebuilder::ChildrenChanged(*m_Parent);
 }

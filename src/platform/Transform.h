@@ -103,6 +103,9 @@ private:
     friend class LayoutRebuilder;
     friend class Canvas;
     std::vector<Transform*>& SiblingList() const;
+    // Its index in `list` (list.size() when absent). The place it was last seen is tried first:
+    // sibling lists are long under the battle's parents and are asked about often.
+    size_t IndexIn(const std::vector<Transform*>& list) const;
     void DetachFromParent();
     // Tells the rectangles their kept sizes are stale when this one moved in the hierarchy.
     void RectsMoved() const;
@@ -112,6 +115,7 @@ private:
     Vector3 m_LocalScale = Vector3::One();
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
+    mutable size_t m_SiblingHint = 0;  // where IndexIn last found it; checked before use
     bool m_LayoutQueued = false;  // waits in the layout pass's list of layouts to rebuild
 };
 

@@ -138,6 +138,11 @@ void TweenEngine::Update(double scaledDt, double unscaledDt)
             tween->Kill();
             continue;
         }
+        // A paused or finished tween kept alive does not move (Advance would return at once).
+        if (tween->m_Paused || tween->m_Complete)
+        {
+            continue;
+        }
         tween->Advance(tween->FrameDelta(scaledDt, unscaledDt));
     }
     m_Updating = false;

@@ -288,6 +288,15 @@ namespace
 // repeat. `rebuilding`: a pass runs; rectangle changes then only tell whether it changed a size.
 struct LayoutQueue
 {
+    // Room for a busy frame's marks up front, so that a pass in the middle of a battle does not
+    // grow the lists at a new peak.
+    static constexpr size_t Room = 64;
+    LayoutQueue()
+    {
+        marked.reserve(Room);
+        taken.reserve(Room);
+        roots.reserve(Room);
+    }
     std::vector<Transform*> marked;
     std::vector<Transform*> taken;
     std::vector<Transform*> roots;

@@ -233,6 +233,37 @@ TEST_F(SceneFixture, SiblingOrderAndReparenting)
     EXPECT_FALSE(b.ActiveInHierarchy());
 }
 
+// Sibling indexes stay right while siblings come, go and move around the one asked about (its
+// remembered place goes stale in every way the list can change).
+TEST_F(SceneFixture, SiblingIndexFollowsEveryListChange)
+{
+    Transform& p = GameObject::Create("parent").GetTransform();
+    std::vector<GameObject*> kids;
+    for (int i = 0; i < 8; ++i)
+        kids.push_back(&GameObject::Create("k" + std::to_string(i), &p));
+    auto expectIndexes = [&p]
+    {
+        for (size_t i = 0; i < p.ChildCount(); ++i)
+            EXPECT_EQ(p.GetChild(i).GetSiblingIndex(), static_cast<int>(i)) << p.GetChild(i).GetGameObject().Name();
+    };
+    expectIndexes();
+    kids[0]->GetTransform().SetParent(nullptr);  // one ahead of everyone leaves
+    expectIndexes();
+    kids[1]->GetTransform().SetParent(nullptr);  // and another: two places off
+    kids[2]->GetTransform().SetParent(nullptr);
+    expectIndexes();
+    kids[7]->GetTransform().SetAsFirstSibling();  // everyone else one place later
+    expectIndexes();
+    kids[0]->GetTransform().SetParent(&p);
+    kids[5]->GetTransform().SetSiblingIndex(1);
+    expectIndexes();
+    GameObject::DestroyImmediate(kids[7]);
+    expectIndexes();
+    // Roots too, in the scene's list.
+    for (Transform* root : scene.Roots())
+        EXPECT_EQ(scene.Roots()[static_cast<size_t>(root->GetSiblingIndex())], root);
+}
+
 TEST_F(SceneFixture, InstantiateCopiesTheTreeAndPointsInnerReferencesAtTheCopy)
 {
     GameObject& templ = GameObject::CreateUI("Cell");
