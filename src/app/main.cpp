@@ -239,9 +239,10 @@ int main(int argc, char** argv)
     App::WallTime wall;
     // Marks at the engine's phases split each frame's time: each mark adds the time since the one
     // before to its part. A mark added before another hook of its phase runs before it. Five clock
-    // reads a frame cost a twentieth of a fast run, so only every seventh frame (a stride prime to
-    // the game's once-a-second work) is split, and the parts are scaled to all the frames.
-    constexpr long long PhaseSampleStride = 7;
+    // reads a frame cost a twentieth of a fast run, so only every 31st frame (a stride prime to the
+    // game's once-a-second work) is split, and the parts are scaled to all the frames: a frame then
+    // reads the clock about once.
+    constexpr long long PhaseSampleStride = 31;
     bool sampling = false;
     double sampledFrames = 0;  // the real time of the frames split
     double mark = 0;

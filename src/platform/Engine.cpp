@@ -132,15 +132,22 @@ void Engine::PostToMainThread(std::function<void()> work)
     }
     std::lock_guard lock(m_PostedMutex);
     m_Posted.push_back(std::move(work));
+    m_AnyPosted.store(true, std::memory_order_release);
 }
 
 void Engine::DrainPosted()
 {
+    // A post that races with this check is taken at the next frame, as one just after the swap is.
+    if (!m_AnyPosted.load(std::memory_order_acquire))
+    {
+        return;
+    }
     // The batch's storage goes back to the queue's spare, so a quiet frame allocates nothing.
     std::vector<std::function<void()>> batch = std::exchange(m_PostedSpare, {});
     {
         std::lock_guard lock(m_PostedMutex);
         batch.swap(m_Posted);
+        m_AnyPosted.store(false, std::memory_order_relaxed);
     }
     for (auto& work : batch)
     {

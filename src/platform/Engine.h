@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -115,6 +116,8 @@ private:
 
     std::mutex m_PostedMutex;
     std::vector<std::function<void()>> m_Posted;
+    // Set under the mutex with the first post of a batch, so a frame with nothing posted takes no lock.
+    std::atomic<bool> m_AnyPosted = false;
     std::vector<std::function<void()>> m_PostedSpare;  // touched by the main thread only
     bool m_Ticking = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/OperationSystem.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -42,10 +43,15 @@ void OperationSystem::Update()
         return;
     }
     m_Updating = true;
-    // Shares the operations for the pass, so one finished and dropped by another's hook lives on until
-    // the pass is over.
-    ReusedSnapshot<std::shared_ptr<AsyncOperationBase>> pass(m_PassSpare, m_Operations);
-    for (const auto& operation : pass)
+    // The pass walks plain pointers, which spares every operation two reference count changes a
+    // frame: the list keeps each alive until the pass itself takes it out, and what leaves the list
+    // during the pass (finished, or dropped by ClearAll) waits in m_Released until the pass is over.
+    ReusedSnapshot<AsyncOperationBase*> pass(m_PassSpare);
+    for (const auto& operation : m_Operations)
+    {
+        pass.push_back(operation.get());
+    }
+    for (AsyncOperationBase* operation : pass)
     {
         try
         {
@@ -57,11 +63,18 @@ void OperationSystem::Update()
         }
         if (operation->IsDone())
         {
-            std::erase(m_Operations, operation);
+            auto it = std::find_if(m_Operations.begin(), m_Operations.end(),
+                                   [operation](const auto& listed) { return listed.get() == operation; });
+            if (it != m_Operations.end())
+            {
+                m_Released.push_back(std::move(*it));
+                m_Operations.erase(it);
+            }
             operation->RunCompletion();
         }
     }
     m_Updating = false;
+    m_Released.clear();
 }
 
 void OperationSystem::ClearAll()
@@ -71,6 +84,13 @@ void OperationSystem::ClearAll()
     for (const auto& operation : all)
     {
         operation->Abort();
+    }
+    if (m_Updating)
+    {
+        for (auto& operation : all)
+        {
+            m_Released.push_back(std::move(operation));
+        }
     }
 }
 

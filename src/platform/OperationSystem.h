@@ -38,7 +38,8 @@ private:
     static void Fail(AsyncOperationBase& operation, std::string_view what);
 
     std::vector<std::shared_ptr<AsyncOperationBase>> m_Operations;
-    std::vector<std::shared_ptr<AsyncOperationBase>> m_PassSpare;  // the update pass's storage, kept
+    std::vector<AsyncOperationBase*> m_PassSpare;  // the update pass's storage, kept
+    std::vector<std::shared_ptr<AsyncOperationBase>> m_Released;  // out of the list during a pass
     bool m_Updating = false;
     std::shared_ptr<OffThreadWork> m_OffThread = std::make_shared<OffThreadWork>();
     std::shared_ptr<OffThreadWork> m_StoreWrites = std::make_shared<OffThreadWork>();

@@ -75,7 +75,7 @@ void SingletonRegistry::ListTicking()
     {
         if (e->ticks)
         {
-            m_Ticking.push_back(e.get());
+            m_Ticking.push_back({e->singleton.get(), e.get()});
         }
     }
 }
@@ -113,14 +113,15 @@ void SingletonRegistry::Update()
 {
     BusyGuard busyGuard(*this);
     // Entries stay allocated while busy, so a snapshot of them stays valid through the pass.
-    ReusedSnapshot<Entry*> pass(m_PassSpare, m_Ticking);
-    for (Entry* entry : pass)
+    ReusedSnapshot<Ticker> pass(m_PassSpare, m_Ticking);
+    for (const Ticker& ticker : pass)
     {
-        if (entry->destroyed)
+        // m_Destroyed stays set from a destroy until no hook runs, so it covers the whole pass.
+        if (m_Destroyed && ticker.entry->destroyed)
         {
             continue;
         }
-        RunLogged("Singleton update", [&] { entry->singleton->OnUpdate(); });
+        RunLogged("Singleton update", [&] { ticker.singleton->OnUpdate(); });
     }
 }
 

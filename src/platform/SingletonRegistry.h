@@ -145,9 +145,16 @@ private:
     void Remove(std::type_index type, bool runHook);
     Entry* Find(std::type_index type) const;
 
+    // An entry with a per-frame hook. The instance is kept beside the entry so that a pass reaches
+    // it without a trip through the entry, which is read only while a destroyed one waits to be freed.
+    struct Ticker
+    {
+        ISingleton* singleton;
+        const Entry* entry;
+    };
     std::vector<std::unique_ptr<Entry>> m_Entries;
-    std::vector<Entry*> m_Ticking;    // the entries with a per-frame hook, in m_Entries' order
-    std::vector<Entry*> m_PassSpare;  // the update pass's storage, kept between frames
+    std::vector<Ticker> m_Ticking;    // in m_Entries' order
+    std::vector<Ticker> m_PassSpare;  // the update pass's storage, kept between frames
     int m_Busy = 0;
     bool m_Destroyed = false;  // an entry waits to be freed once no hook runs
 };

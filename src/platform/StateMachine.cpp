@@ -20,6 +20,10 @@ bool StateMachine::AddNode(std::string name, std::unique_ptr<IStateNode> node)
     // Room for every node's name, so changing state never allocates.
     m_Current.reserve(name.size());
     m_Previous.reserve(name.size());
+    if (name == m_Current)
+    {
+        m_CurrentNode = raw;
+    }
     m_Nodes.emplace(std::move(name), std::move(node));
     raw->OnCreate(*this);
     return true;
@@ -40,6 +44,7 @@ bool StateMachine::Run(std::string_view name)
         return false;
     }
     m_Current.assign(name.data(), name.size());
+    m_CurrentNode = node;
     m_Previous = m_Current;
     node->OnEnter();
     return true;
@@ -47,9 +52,9 @@ bool StateMachine::Run(std::string_view name)
 
 void StateMachine::Update()
 {
-    if (IStateNode* node = Find(m_Current))
+    if (m_CurrentNode != nullptr)
     {
-        node->OnUpdate();
+        m_CurrentNode->OnUpdate();
     }
 }
 
@@ -68,6 +73,7 @@ bool StateMachine::ChangeState(std::string_view name)
     // Assigned in place: a machine changing state every step keeps its buffers.
     m_Previous = m_Current;
     m_Current.assign(name.data(), name.size());
+    m_CurrentNode = next;
     next->OnEnter();
     return true;
 }

@@ -96,6 +96,8 @@ private:
     std::map<std::string, std::unique_ptr<IStateNode>, std::less<>> m_Nodes;
     std::map<std::string, std::any, std::less<>> m_Blackboard;
     std::string m_Current;
+    // The node named m_Current (nodes are never removed), so a frame finds it without a search.
+    IStateNode* m_CurrentNode = nullptr;
     std::string m_Previous;
 };
 

@@ -86,6 +86,38 @@ TEST(OperationSystem, ClearAllAbortsWhatStillRuns)
     EXPECT_EQ(operation->hooks, (std::vector<std::string>{"start", "abort"}));
 }
 
+// Held by the system alone: one that finishes, or that a completion drops with ClearAll, lives on
+// till the pass is over, so later hooks of the pass still reach it.
+TEST(OperationSystem, WhatLeavesTheListDuringAPassLivesUntilThePassEnds)
+{
+    OperationSystem system;
+    auto first = std::make_shared<CountingOperation>(1);
+    auto second = std::make_shared<CountingOperation>(1);
+    auto third = std::make_shared<CountingOperation>(-1);
+    const std::weak_ptr<CountingOperation> firstSeen = first, thirdSeen = third;
+    bool firstAliveAtSecond = false;
+    int thirdCompletions = 0;
+    second->AddCompleted(
+        [&](AsyncOperationBase&)
+        {
+            firstAliveAtSecond = !firstSeen.expired();
+            system.ClearAll();
+        });
+    third->AddCompleted([&](AsyncOperationBase&) { ++thirdCompletions; });
+    system.StartOperation(first);
+    system.StartOperation(second);
+    system.StartOperation(third);
+    first.reset();
+    second.reset();
+    third.reset();
+    system.Update();
+    EXPECT_TRUE(firstAliveAtSecond);
+    EXPECT_EQ(thirdCompletions, 1) << "aborted by the second's completion, still finished in the pass";
+    EXPECT_TRUE(firstSeen.expired());
+    EXPECT_TRUE(thirdSeen.expired());
+    EXPECT_EQ(system.Count(), 0u);
+}
+
 TEST(OperationSystem, AFaultInOneOperationFailsOnlyThatOne)
 {
     struct Throwing : AsyncOperationBase

@@ -51,14 +51,16 @@ TEST(StateMachine, NodesAreKeyedByTypeNameAndChangeStateRunsExitThenEnter)
     machine.AddNode<FsmLogin>();
     EXPECT_TRUE(machine.HasNode("Ostrand.Game.FsmLogin"));
     EXPECT_EQ(machine.CurrentNode(), "");
+    machine.Update();  // no state yet: nothing runs
 
     machine.Run<FsmInitialize>();
     machine.Update();
     machine.ChangeState("Ostrand.Game.FsmLogin");
     EXPECT_EQ(machine.CurrentNode(), "Ostrand.Game.FsmLogin");
     EXPECT_EQ(machine.PreviousNode(), "Ostrand.Game.FsmInitialize");
-    EXPECT_EQ(owner.log,
-              (std::vector<std::string>{"create1", "create2", "enter1", "update1", "exit1", "enter2"}));
+    machine.Update();  // the frame hook follows the change
+    EXPECT_EQ(owner.log, (std::vector<std::string>{"create1", "create2", "enter1", "update1", "exit1", "enter2",
+                                                   "update2"}));
 }
 
 TEST(StateMachine, UnknownOrDuplicateNodesAreRefused)
@@ -72,6 +74,9 @@ TEST(StateMachine, UnknownOrDuplicateNodesAreRefused)
     machine.Run<FsmInitialize>();
     EXPECT_FALSE(machine.ChangeState("FsmMissing"));
     EXPECT_EQ(machine.CurrentNode(), "Ostrand.Game.FsmInitialize");
+    owner.log.clear();
+    machine.Update();
+    EXPECT_EQ(owner.log, (std::vector<std::string>{"update1"})) << "a refused change keeps the state's hook";
     EXPECT_TRUE(log.Contains(LogType::Error, "State node already exists"));
     EXPECT_EQ(machine.Owner<int>(), nullptr);  // asked for the wrong owner type
 }

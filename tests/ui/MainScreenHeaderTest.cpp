@@ -401,6 +401,8 @@ TEST_F(MainScreenHeaderTest, PowerSavingOpensAfterTheIdleTimeOnlyWithTheTabBarOn
     EXPECT_EQ(main->_idlePowerTime, 0) << "the open power-saving screen holds the count at 0";
 
     Stack().CloseWindow(Platform::TypeName<UIPowerModel>());
+    Seconds(1, Step);
+    EXPECT_NEAR(main->_idlePowerTime, 1, 0.3) << "with the power-saving screen closed the count runs again";
     Record().SettingData->Power = 0;
     Seconds(limit + 1, Step);
     EXPECT_EQ(main->_idlePowerTime, 0);

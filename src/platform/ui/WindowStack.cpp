@@ -18,6 +18,8 @@ namespace
 {
 
 WindowStack* CurrentStack = nullptr;
+// Stacks live on the main thread; one count for all keeps OpenEdits values unique between stacks.
+std::uint64_t openEditsCount = 0;
 
 std::string ShortName(const std::string& name)
 {
@@ -66,6 +68,7 @@ void OpenWindowOperation::OnUpdate()
 
 WindowStack::WindowStack(Engine& engine) : m_Engine(engine), m_Previous(CurrentStack)
 {
+    Edited();
     CurrentStack = this;
     m_UpdateHook = engine.AddFrameHook(FramePhase::Singletons, [this] { Update(); });
     m_NotifyHook = engine.AddFrameHook(FramePhase::Posted, [this] { DeliverNotifications(); });
@@ -79,6 +82,11 @@ WindowStack::~WindowStack()
         op->m_Stack = nullptr;
     if (CurrentStack == this)
         CurrentStack = m_Previous;
+}
+
+void WindowStack::Edited()
+{
+    m_OpenEdits = ++openEditsCount;
 }
 
 WindowStack* WindowStack::Current()
@@ -213,7 +221,7 @@ bool WindowStack::FinishLoad(OpenWindowOperation& operation)
     auto fail = [&](const std::string& error) {
         Log::Error(error);
         std::erase(m_Open, window);
-        ++m_OpenEdits;
+        Edited();
         Release(window);
         Refresh();
         operation.SetError(error);
@@ -272,7 +280,7 @@ bool WindowStack::FinishLoad(OpenWindowOperation& operation)
 void WindowStack::Place(const std::shared_ptr<UIWindow>& window)
 {
     std::erase(m_Open, window);
-    ++m_OpenEdits;
+    Edited();
     auto at = m_Open.end();
     for (auto it = m_Open.begin(); it != m_Open.end(); ++it)
         if ((*it)->m_Layer > window->m_Layer)
@@ -281,7 +289,7 @@ void WindowStack::Place(const std::shared_ptr<UIWindow>& window)
             break;
         }
     m_Open.insert(at, window);
-    ++m_OpenEdits;
+    Edited();
     // Keep the panels' sibling order the stack's order.
     int index = 0;
     for (const auto& w : m_Open)
@@ -362,7 +370,7 @@ void WindowStack::CloseWindow(const std::string& windowName)
     {
         // Still loading: it goes to the cache when its layout arrives.
         m_Open.erase(it);
-        ++m_OpenEdits;
+        Edited();
         Refresh();
         Post(false, windowName);
         return;
@@ -370,7 +378,7 @@ void WindowStack::CloseWindow(const std::string& windowName)
     window->m_Open = false;
     Guarded(*window, "close hook", [&] { window->OnClose(); });
     std::erase(m_Open, window);
-    ++m_OpenEdits;
+    Edited();
     if (GameObject* panel = window->Panel())
     {
         ApplyVisible(*window, true);  // a cached window is not "hidden"; it is closed

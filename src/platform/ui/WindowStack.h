@@ -135,6 +135,9 @@ public:
     {
         return HasWindow(TypeName<T>());
     }
+    // Changes whenever the open windows change, and no other stack of the process ever shows the
+    // same value: an answer about the open windows stays true while it stays the same.
+    std::uint64_t OpenEdits() const { return m_OpenEdits; }
     // The open windows, bottom first.
     std::vector<UIWindow*> Windows() const;
     // The topmost open window, or null.
@@ -181,7 +184,8 @@ private:
     // (a hook that discards the cache, its own window in it) is only freed once the pass is over.
     int m_Passes = 0;
     std::vector<std::shared_ptr<UIWindow>> m_Released;
-    std::uint64_t m_OpenEdits = 0;  // counts changes of m_Open
+    void Edited();
+    std::uint64_t m_OpenEdits = 0;  // taken from a count of the changes of every stack's m_Open
     std::map<std::string, std::shared_ptr<UIWindow>> m_Cached;
     std::map<std::string, std::shared_ptr<OpenWindowOperation>> m_Loading;
     std::map<std::string, UserData> m_LoadingData;

@@ -41,6 +41,7 @@
 #include "platform/tween/TweenEngine.h"
 #include "platform/tween/Tweens.h"
 #include "platform/tween/WidgetTweens.h"
+#include "platform/ui/WindowStack.h"
 #include "progression/DataMgrCombine.h"
 #include "progression/DataMgrPlayerDeco.h"
 #include "progression/DataMgrStats.h"
@@ -892,12 +893,9 @@ void UIMain::CheckPowerModel()
     {
         _idlePowerTime = 0;
     }
-    static const std::string market = TypeName<UIGameMarketMain>();
-    static const std::string power = TypeName<UIPowerModel>();
     static const std::string tabBar = UniWindowHelper::MainTabName;
     const Cfg::Global::CfgCommon* common = Common();
-    if (common != nullptr && !UniWindowHelper::HasWindow(market) && !UniWindowHelper::HasWindow(power) &&
-        Input::TouchCount() == 0 && !Input::AnyKeyDown())
+    if (common != nullptr && !PowerModelKeptAway() && Input::TouchCount() == 0 && !Input::AnyKeyDown())
     {
         _idlePowerTime += static_cast<float>(Time::DeltaTime());
         if (_idlePowerTime < static_cast<float>(common->PowerIdleTime))
@@ -911,6 +909,25 @@ void UIMain::CheckPowerModel()
         }
     }
     _idlePowerTime = 0;
+}
+
+// The market or the power-saving page itself is open. Asked each frame, so the open windows are
+// searched again only once they changed.
+bool UIMain::PowerModelKeptAway()
+{
+    const WindowStack* stack = WindowStack::Current();
+    if (stack == nullptr)
+    {
+        return false;
+    }
+    if (stack->OpenEdits() != _powerKeptAwayEdits)
+    {
+        static const std::string market = TypeName<UIGameMarketMain>();
+        static const std::string power = TypeName<UIPowerModel>();
+        _powerKeptAwayEdits = stack->OpenEdits();
+        _powerKeptAway = stack->HasWindow(market) || stack->HasWindow(power);
+    }
+    return _powerKeptAway;
 }
 
 void UIMain::SwitchRecordMode(bool isOn)

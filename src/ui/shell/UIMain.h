@@ -525,6 +525,7 @@ public:
     void RefreshHead();
     void RefAssignment(bool isAnim);
     void CheckPowerModel();
+    bool PowerModelKeptAway();
     // A developer switch nothing in the game calls: hides the battle's panels for recording.
     void SwitchRecordMode(bool isOn);
     // The cut screen's clips raise AnimCallBack1 (the cut is over) and AnimCallBack2 (back to no
@@ -561,6 +562,9 @@ public:
     Platform::TweenHandle _passCardTimer;
     const std::array<const char*, 3> k_BattleBufferTweenIds;
     float _idlePowerTime = 0;
+    // The answer of PowerModelKeptAway and the window stack's OpenEdits it was found at.
+    bool _powerKeptAway = false;
+    std::uint64_t _powerKeptAwayEdits = 0;
     Platform::SequenceHandle _boomHeadSeqAnim;
 
 protected:

@@ -289,6 +289,41 @@ TEST_F(StackFixture, ClosedWindowsWaitInTheCacheUntilDiscarded)
                                                  "UITestMain:create", "UITestMain:open 3"}));
 }
 
+// An answer about the open windows is kept while OpenEdits stays: it moves with every change of the
+// open windows (an open that is still loading, a close, a close while loading) and with nothing else,
+// and another stack never shows a value this one had.
+TEST_F(StackFixture, OpenEditsMoveWithEachChangeOfTheOpenWindowsAndNeverRepeatAcrossStacks)
+{
+    std::vector<std::uint64_t> seen{stack.OpenEdits()};
+    const auto moved = [&]
+    {
+        const bool fresh = std::find(seen.begin(), seen.end(), stack.OpenEdits()) == seen.end();
+        seen.push_back(stack.OpenEdits());
+        return fresh;
+    };
+    stack.OpenWindowAsync<UITestMain>();
+    EXPECT_TRUE(moved()) << "listed while its layout loads";
+    const std::uint64_t listed = stack.OpenEdits();
+    Tick();
+    Tick();
+    EXPECT_EQ(stack.OpenEdits(), listed) << "the load ending and quiet frames change no open window";
+    Open<UITestPopup>();
+    EXPECT_TRUE(moved());
+    stack.CloseWindow<UITestPopup>();
+    EXPECT_TRUE(moved());
+    stack.CloseWindow<UITestPopup>();
+    EXPECT_EQ(stack.OpenEdits(), seen.back()) << "closing a window that is not open changes nothing";
+    stack.OpenWindowAsync<UITestSecond>();
+    EXPECT_TRUE(moved());
+    stack.CloseWindow<UITestSecond>();
+    EXPECT_TRUE(moved()) << "closed while loading";
+    {
+        WindowStack other{engine};
+        EXPECT_EQ(std::find(seen.begin(), seen.end(), other.OpenEdits()), seen.end());
+    }
+    Tick();
+}
+
 TEST_F(StackFixture, EmptyingTheCacheUnderAnOpenWindowLeavesItWorkingAndRunsNothingOfTheDiscarded)
 {
     auto& main = Open<UITestMain>(UserData{1});
