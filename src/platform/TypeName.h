@@ -13,14 +13,10 @@ constexpr std::string_view RawTypeName()
 {
     return __PRETTY_FUNCTION__;
 }
-}  // namespace detail
 
-// The full name of a type with "." between namespaces, e.g. "Ostrand.Game.FsmInitialize" (the form
-// the game uses to name states and windows). Taken from the compiler (GCC and Clang).
-template <class T>
-std::string TypeName()
+// "a::b::C" inside the compiler's signature of RawTypeName<T> becomes "a.b.C".
+inline std::string DottedTypeName(std::string_view raw)
 {
-    std::string_view raw = detail::RawTypeName<T>();
     std::string_view::size_type begin = raw.find("T = ");
     if (begin == std::string_view::npos)
     {
@@ -44,6 +40,18 @@ std::string TypeName()
         }
     }
     return result;
+}
+}  // namespace detail
+
+// The full name of a type with "." between namespaces, e.g. "Ostrand.Game.FsmInitialize" (the form
+// the game uses to name states and windows). Taken from the compiler (GCC and Clang), worked out once
+// per type: the player's moves and the windows ask for names every frame. Never destroyed, as
+// singletons name themselves while the process ends.
+template <class T>
+const std::string& TypeName()
+{
+    static const std::string* const name = new std::string(detail::DottedTypeName(detail::RawTypeName<T>()));
+    return *name;
 }
 
 }  // namespace Ostrand::Platform
