@@ -164,6 +164,9 @@ public:
     }
     void RemoveAll();
     std::size_t Count() const { return m_Registrations.size(); }
+    // Room for `count` registrations, kept through RemoveAll: a pooled object that registers only in
+    // some of its uses takes the room when it is made, not in the middle of a frame.
+    void Reserve(std::size_t count) { m_Registrations.reserve(count); }
 
 private:
     struct Registration

@@ -151,6 +151,10 @@ const std::string& AnimName(UnitAnim::AnimType type)
 
 }  // namespace
 
+// A figure bound to the leader registers for its colour changes; any pooled figure may be the next
+// leader's.
+UnitView::UnitView() { eventGroup.Reserve(1); }
+
 UnitView::UnitView(const UnitView& other)
     : Behaviour(other),
       Hud(other.Hud),
@@ -159,6 +163,7 @@ UnitView::UnitView(const UnitView& other)
       Renderer(other.Renderer),
       Skeleton(other.Skeleton)
 {
+    eventGroup.Reserve(1);
 }
 
 UnitView::~UnitView()

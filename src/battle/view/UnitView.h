@@ -55,7 +55,7 @@ public:
     static constexpr float HitPhase = 0.5f;
     static constexpr float AtlasScale = 0.01f;
 
-    UnitView() = default;
+    UnitView();
     // A copy (a template instantiated) holds no unit and no loads.
     UnitView(const UnitView& other);
     ~UnitView() override;
