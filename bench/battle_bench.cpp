@@ -974,9 +974,21 @@ std::vector<std::vector<int>> AllRelicTypes()
     return sets;
 }
 
+// A wave allocates nothing once warm, views on or off: a step that goes to the heap fails the run.
+void RequireNoAllocations(benchmark::State& state, const char* name)
+{
+    const double perStep = state.counters["allocs_per_step"];
+    if (perStep > 0)
+    {
+        std::fprintf(stderr, "%s: %g heap allocations a step after warm-up, not 0\n", name, perStep);
+        std::exit(1);
+    }
+}
+
 void BM_RegularWave(benchmark::State& state)
 {
     RunCase(state, {"regular wave", RegularStages, RegularLoadout, 1.0f, {MixedRelics}, true, 17871836436526818874ull});
+    RequireNoAllocations(state, "regular wave");
 }
 BENCHMARK(BM_RegularWave)->Unit(benchmark::kMillisecond)->Iterations(200);
 
@@ -1005,6 +1017,7 @@ void BM_RegularWaveViews(benchmark::State& state)
         RunCase(state, {"regular wave, views on", RegularStages, RegularLoadout, 1.0f, {MixedRelics}, true, logic, 0, true});
     state.counters["views_off_ns_per_step"] = offNs;
     state.counters["views_on_ratio"] = onNs / offNs;
+    RequireNoAllocations(state, "regular wave, views on");
     if (state.counters["unit_views_bound"] <= 0 || state.counters["picture_pools"] < 2)
     {
         std::fprintf(stderr, "regular wave, views on: %g unit views bound, %g pools used\n",
