@@ -34,7 +34,6 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
-#include "platform/TypeName.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/render/AnimationEventClip.h"
 #include "platform/render/Camera.h"
@@ -922,10 +921,8 @@ bool UIMain::PowerModelKeptAway()
     }
     if (stack->OpenEdits() != _powerKeptAwayEdits)
     {
-        static const std::string market = TypeName<UIGameMarketMain>();
-        static const std::string power = TypeName<UIPowerModel>();
         _powerKeptAwayEdits = stack->OpenEdits();
-        _powerKeptAway = stack->HasWindow(market) || stack->HasWindow(power);
+        _powerKeptAway = stack->HasWindow<UIGameMarketMain>() || stack->HasWindow<UIPowerModel>();
     }
     return _powerKeptAway;
 }
