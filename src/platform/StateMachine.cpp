@@ -66,9 +66,9 @@ bool StateMachine::ChangeState(std::string_view name)
         Log::Warning("State node not found: " + std::string(name));
         return false;
     }
-    if (IStateNode* old = Find(m_Current))
+    if (m_CurrentNode != nullptr)
     {
-        old->OnExit();
+        m_CurrentNode->OnExit();
     }
     // Assigned in place: a machine changing state every step keeps its buffers.
     m_Previous = m_Current;
