@@ -116,7 +116,8 @@ private:
 
     std::mutex m_PostedMutex;
     std::vector<std::function<void()>> m_Posted;
-    // Set under the mutex with the first post of a batch, so a frame with nothing posted takes no lock.
+    // Set under the mutex with each post and cleared with the batch's swap, so a frame with nothing
+    // posted takes no lock.
     std::atomic<bool> m_AnyPosted = false;
     std::vector<std::function<void()>> m_PostedSpare;  // touched by the main thread only
     bool m_Ticking = false;
