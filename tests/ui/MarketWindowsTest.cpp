@@ -377,6 +377,22 @@ TEST_F(MarketWindowsTest, DoubleTimeCountsDownWhileOpenAndTheLeaveTabExits)
     EXPECT_EQ(TextOf("DoubleTime/DoubleTimeText"), Game::TimeHelper::Seconds2ClockTime(left));
 }
 
+// The leave tab's switch still plays as the market closes; the window dropped from the cache then
+// ends it, so it no longer writes into the freed window.
+TEST_F(MarketWindowsTest, ASwitchPlayingWhenTheWindowIsDroppedEndsWithIt)
+{
+    ASSERT_NE(Enter(), nullptr);
+    TapTab(3);
+    Frames(3);
+    ASSERT_EQ(Hud(), nullptr);
+    Stack().DiscardCachedWindows();
+    Seconds(2);
+    ASSERT_NE(Enter(), nullptr);
+    TapTab(2);
+    Seconds(2);
+    EXPECT_TRUE(Shows("Tabs/Tab2/BtnTab"));
+}
+
 // The shop: eight cells for the offers, a gem refresh at the price of the refresh count, bought
 // offers marked; an ad refresh raises no refresh count.
 TEST_F(MarketWindowsTest, ShopRefreshesByGemsAndMarksBoughtOffers)

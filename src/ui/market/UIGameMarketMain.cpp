@@ -289,6 +289,11 @@ void UIGameMarketMain::KillTimers()
             tweens.Kill(TweenId(key));
         }
     }
+    if (_switchTween)
+    {
+        _switchTween->Kill();
+        _switchTween = nullptr;
+    }
     doubleRewardsTween = nullptr;
 }
 
@@ -425,6 +430,12 @@ void UIGameMarketMain::PlaySwitchAnim(int index)
             const float fromW = element != nullptr && element->PreferredWidth > 0 ? element->PreferredWidth : OtherWidth;
             const float fromH = element != nullptr && element->PreferredHeight > 0 ? element->PreferredHeight : SelectedHeight;
             ObjectRef<LayoutElement> ref(element);
+            // One switch plays at a time: the last one would keep widening the tab just left.
+            if (_switchTween)
+            {
+                _switchTween->Kill();
+            }
+            _isAnim = true;
             TweenHandle tween = TweenEngine::Current().Value(0.0f, 1.0f, SwitchSeconds,
                                                              [ref, fromW, fromH](float f)
                                                              {
@@ -434,8 +445,10 @@ void UIGameMarketMain::PlaySwitchAnim(int index)
                                                                      e->PreferredHeight = fromH + (SelectedHeight - fromH) * f;
                                                                  }
                                                              });
-            // Not aimed at the root: the close hook's kill must not leave the flag set.
+            // Kept, not aimed at the root: the window's own kill ends it before the window goes,
+            // and the kill clears the flag.
             tween->OnComplete([this] { _isAnim = false; }).OnKill([this] { _isAnim = false; });
+            _switchTween = tween;
         }
     }
     if (!_isShowOffline)

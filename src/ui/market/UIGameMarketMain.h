@@ -309,6 +309,7 @@ private:
     bool _isShowOffline = false;
     int _playTime = 0;
     Platform::TweenHandle _playTimeTween;
+    Platform::TweenHandle _switchTween;
     Platform::TweenHandle flyChestWaitTween;
     Platform::ListenerGroup eventGroup;
     int sdkListener = 0;
