@@ -166,10 +166,9 @@ std::string Listed(const std::vector<int>& values)
     return text;
 }
 
-// The claimed score tasks and rounds of the main-stage event in the server's copy of the record.
-std::pair<std::string, std::string> Claimed(const std::filesystem::path& serverDir, const std::string& uid)
+// The claimed score tasks and rounds of the main-stage event in a copy of the record.
+std::pair<std::string, std::string> Claimed(const nlohmann::json& record)
 {
-    const auto record = nlohmann::json::parse(ServerRecord(serverDir, uid), nullptr, false);
     const auto list = [&](const char* field)
     {
         // Saved as a map by kind; the main stage is kind 1.
@@ -190,6 +189,31 @@ std::pair<std::string, std::string> Claimed(const std::filesystem::path& serverD
         return Listed(values);
     };
     return {list("TopRankingGotTaskIds"), list("TopRankingGotRoundIds")};
+}
+
+// The reached targets of the main-stage event (3 and 6 of round 0, 15 and 30 of round 1) and the
+// rounds completed, each once, in the order paid.
+const std::map<std::string, std::string> RoundsOfTasks = {{"3,6", "0"}, {"3,6,15", "0"}, {"3,6,15,30", "0,1"}};
+
+// A copy of the record can be taken between two taps: after a round's last target and before the
+// round, which the player takes next.
+void ExpectRoundsOfTasks(const std::pair<std::string, std::string>& claimed)
+{
+    const std::map<std::string, std::string> roundTakenNext = {{"3,6", ""}, {"3,6,15,30", "0"}};
+    ASSERT_TRUE(RoundsOfTasks.contains(claimed.first)) << claimed.first;
+    EXPECT_TRUE(claimed.second == RoundsOfTasks.at(claimed.first) ||
+                (roundTakenNext.contains(claimed.first) && claimed.second == roundTakenNext.at(claimed.first)))
+        << claimed.first << " with rounds " << claimed.second;
+}
+
+// The device saves the record as the run quits. The server's copy is the last upload, a few game
+// seconds behind: it holds what the device held then.
+void ExpectClaims(const std::pair<std::string, std::string>& device, const std::pair<std::string, std::string>& server)
+{
+    ExpectRoundsOfTasks(device);
+    ExpectRoundsOfTasks(server);
+    EXPECT_TRUE(device.first.starts_with(server.first)) << server.first << " against " << device.first;
+    EXPECT_TRUE(device.second.starts_with(server.second)) << server.second << " against " << device.second;
 }
 
 TEST(RankingRunEndToEnd, TwoAccountsFillEveryProgressBoardAndTheEventsReachedTasksPayOnce)
@@ -262,13 +286,8 @@ TEST(RankingRunEndToEnd, TwoAccountsFillEveryProgressBoardAndTheEventsReachedTas
     EXPECT_GE(Played(run, "progress_ranking_close"), 1) << run["played"];
     EXPECT_GE(Played(run, "open_top_ranking"), 1) << run["played"];
     EXPECT_GE(Played(run, "ranking_score_task"), 3) << run["played"];
-    // The reached targets of the main-stage event (3 and 6 of round 0, 15 and 30 of round 1) and the
-    // rounds completed, each once, in the order paid.
-    const std::map<std::string, std::string> roundsOfTasks = {
-        {"3,6", "0"}, {"3,6,15", "0"}, {"3,6,15,30", "0,1"}};
-    const auto claimed = Claimed(serverDir, b.Uid);
-    ASSERT_TRUE(roundsOfTasks.contains(claimed.first)) << claimed.first;
-    EXPECT_EQ(claimed.second, roundsOfTasks.at(claimed.first));
+    const auto claimed = Claimed(DeviceRecord(dir / "client-b", b.Uid));
+    ExpectClaims(claimed, Claimed(nlohmann::json::parse(ServerRecord(serverDir, b.Uid), nullptr, false)));
     EXPECT_EQ(Complaints(first.Output), std::vector<std::string>{});
     EXPECT_EQ(Complaints(run.Output), std::vector<std::string>{});
 
@@ -276,10 +295,10 @@ TEST(RankingRunEndToEnd, TwoAccountsFillEveryProgressBoardAndTheEventsReachedTas
     const GameResult again = RunGame(dir / "client-b", args("900"));
     ASSERT_EQ(again.ExitCode, 0) << again.Output;
     EXPECT_GE(Played(again, "open_top_ranking"), 1) << again["played"];
-    const auto later = Claimed(serverDir, b.Uid);
-    ASSERT_TRUE(roundsOfTasks.contains(later.first)) << later.first;
-    EXPECT_EQ(later.second, roundsOfTasks.at(later.first));
+    const auto later = Claimed(DeviceRecord(dir / "client-b", b.Uid));
+    ExpectClaims(later, Claimed(nlohmann::json::parse(ServerRecord(serverDir, b.Uid), nullptr, false)));
     EXPECT_TRUE(later.first.starts_with(claimed.first)) << later.first;
+    EXPECT_TRUE(later.second.starts_with(claimed.second)) << later.second;
     EXPECT_EQ(Complaints(again.Output), std::vector<std::string>{});
 }
 
