@@ -137,9 +137,15 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         return;
     if (parent == m_Parent)
         return;
-    const Vector3 position = Position();
-    const Vector3 euler = EulerAngles();
-    const Vector3 lossy = LossyScale();
+    // The world pose is read under the old parent, and only when it is kept: pooled objects go back
+    // to their pool's root at every return and need none of it.
+    Vector3 position, euler, lossy;
+    if (worldPositionStays)
+    {
+        position = Position();
+        euler = EulerAngles();
+        lossy = LossyScale();
+    }
 
     DetachFromParent();
     m_Parent = parent;
