@@ -1,7 +1,9 @@
 // Accounts of the real ostrand-server: who may log in to them, resent uploads and spending
 // records, uploads that reuse a Guid, a damaged database and the modes of its files.
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -265,6 +267,37 @@ TEST_F(ServerAccountsTest, DatabaseFilesWithLooserModesArePrivateOnceTheServerRu
         ASSERT_EQ(::stat((data / name).c_str(), &info), 0) << name;
         EXPECT_EQ(info.st_mode & 0777, 0600u) << name;
     }
+}
+
+// Another process reading the database while the server runs (a test, a backup, the sqlite shell)
+// shares the server's write-ahead index. The server keeps its lock on the index, so the reader
+// finds it in use: one that found it free would take itself for its first user and cut it to a few
+// bytes under the server, which then died of a bus error at its next write.
+TEST_F(ServerAccountsTest, AReaderOfTheDatabaseFindsTheRunningServersIndexInUse)
+{
+    Start();
+    ASSERT_TRUE(Login("device-a"));
+    const fs::path db = DataDir() / "data" / "server.db";
+    const std::string index = db.string() + "-shm";
+    {
+        const int fd = ::open(index.c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        struct flock probe{};
+        probe.l_type = F_WRLCK;
+        probe.l_whence = SEEK_SET;
+        ASSERT_EQ(::fcntl(fd, F_GETLK, &probe), 0);
+        ::close(fd);
+        EXPECT_NE(probe.l_type, F_UNLCK) << "the server holds no lock on its index";
+    }
+    for (int read = 0; read < 3; ++read)
+    {
+        sqlite3* reader = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(db.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(reader, "SELECT count(*) FROM accounts", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(reader);
+        ASSERT_TRUE(Login("device-" + std::to_string(read))) << "read " << read;
+    }
+    EXPECT_EQ(m_Server->Terminate(), 0);
 }
 
 TEST_F(ServerAccountsTest, ACredentialOfTheDevicesCharacterOpensItsCharacterOnAnotherServer)

@@ -63,6 +63,34 @@ bool MakePrivate(const std::string& path, std::string* error)
     return ok;
 }
 
+// The same for a file SQLite holds open, without opening it: closing any descriptor of a file drops
+// the process's locks on it, and a reader that then found the -shm unlocked would take itself for
+// its first user and cut it to nothing under the server. The mode is changed through a path that
+// no link is followed on.
+bool KeepPrivate(const std::string& path, std::string* error)
+{
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) != 0)
+    {
+        if (errno == ENOENT)
+        {
+            return true;
+        }
+        *error = "cannot read the mode of " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode) || (st.st_mode & 07777) == 0600)
+    {
+        return true;
+    }
+    if (::fchmodat(AT_FDCWD, path.c_str(), 0600, AT_SYMLINK_NOFOLLOW) != 0)
+    {
+        *error = "cannot make " + path + " private: " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 ServerStore::~ServerStore()
@@ -127,7 +155,7 @@ bool ServerStore::Open(const std::filesystem::path& dir, std::string* error)
     // The -wal and -shm files exist now; they take the database's mode, check them anyway.
     for (const char* suffix : {"-wal", "-shm"})
     {
-        if (!MakePrivate(path + suffix, &message))
+        if (!KeepPrivate(path + suffix, &message))
         {
             return false;
         }
