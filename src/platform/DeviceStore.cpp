@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/OffThreadWork.h"
+#include "platform/PrivateFiles.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -60,30 +61,22 @@ void Bind(sqlite3_stmt* statement, int index, std::string_view text)
     sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-// Narrows an existing file to 0600: SQLite keeps the mode a file already has, and gives a new
-// -wal/-shm the mode of the database. A link is not followed.
-void MakePrivate(const std::string& path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-    {
-        return;
-    }
-    struct stat st
-    {
-    };
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 07777) != 0600)
-    {
-        ::fchmod(fd, 0600);
-    }
-    ::close(fd);
-}
-
-void MakeStorePrivate(const std::filesystem::path& file)
+// Narrows existing files to 0600: SQLite keeps the mode a file already has, and gives a new
+// -wal/-shm the mode of the database. Once a connection holds them, they are checked without a
+// descriptor of their own, which would drop the connection's locks.
+void MakeStorePrivate(const std::filesystem::path& file, bool held)
 {
     for (const char* suffix : {"", "-wal", "-shm"})
     {
-        MakePrivate(file.string() + suffix);
+        const std::string path = file.string() + suffix;
+        if (held)
+        {
+            KeepPrivate(path);
+        }
+        else
+        {
+            MakePrivate(path);
+        }
     }
 }
 
@@ -340,7 +333,7 @@ DeviceStore::DeviceStore(const std::filesystem::path& dataDirectory, const ICloc
                    "starting empty");
     }
     // A file left with looser modes (by an older build, a copy, a restore) is narrowed too.
-    MakeStorePrivate(m_Path);
+    MakeStorePrivate(m_Path, false);
 
     std::string error;
     OpenResult result = Open(m_Path, false, &error);
@@ -370,7 +363,7 @@ DeviceStore::DeviceStore(const std::filesystem::path& dataDirectory, const ICloc
     if (result == OpenResult::Ok)
     {
         m_Persistent = true;
-        MakeStorePrivate(m_Path);
+        MakeStorePrivate(m_Path, true);
         return;
     }
     Close();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -142,6 +143,37 @@ TEST_F(DeviceStoreTest, ExistingFilesWithLooserModesArePrivateOnceOpen)
         ASSERT_EQ(::stat(name.c_str(), &info), 0) << name;
         EXPECT_EQ(info.st_mode & 0777, 0600u) << name;
     }
+}
+
+// The open store keeps its lock on the write-ahead index, also after narrowing the files' modes: a
+// second process (another run on the same folder, a reader) that found the index free would take
+// itself for its first user and cut it to nothing under this one.
+TEST_F(DeviceStoreTest, AnotherProcessFindsTheOpenStoresIndexInUse)
+{
+    const std::string file = (m_Dir / DeviceStore::FileName).string();
+    {
+        DeviceStore first(m_Dir, m_Clock);
+        ASSERT_TRUE(first.SetString("k", "v"));
+    }
+    ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
+    DeviceStore store(m_Dir, m_Clock);
+    ASSERT_TRUE(store.SetString("k", "w"));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        // Locks are seen only from another process.
+        const int fd = ::open((file + "-shm").c_str(), O_RDWR | O_CLOEXEC);
+        struct flock probe{};
+        probe.l_type = F_WRLCK;
+        probe.l_whence = SEEK_SET;
+        const bool held = fd >= 0 && ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+        ::_exit(held ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the store holds no lock on its index";
+    EXPECT_EQ(store.GetString("k"), "w");
 }
 
 TEST_F(DeviceStoreTest, UnusableFileIsMovedAsideOnceAndTheStoreStartsEmpty)

@@ -1,5 +1,6 @@
 #include "ServerStore.h"
 #include "SqlStatement.h"
+#include "platform/PrivateFiles.h"
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -35,62 +36,6 @@ Account ReadAccount(Statement& s)
     return a;
 }
 
-// Narrows an existing file to 0600: SQLite keeps the mode a file already has, and gives a new
-// -wal/-shm the mode of the database. A missing file is fine; a link is not followed.
-bool MakePrivate(const std::string& path, std::string* error)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-    {
-        if (errno == ENOENT)
-        {
-            return true;
-        }
-        *error = "cannot open " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    struct stat st{};
-    bool ok = ::fstat(fd, &st) == 0;
-    if (ok && S_ISREG(st.st_mode) && (st.st_mode & 07777) != 0600)
-    {
-        ok = ::fchmod(fd, 0600) == 0;
-    }
-    if (!ok)
-    {
-        *error = "cannot make " + path + " private: " + std::strerror(errno);
-    }
-    ::close(fd);
-    return ok;
-}
-
-// The same for a file SQLite holds open, without opening it: closing any descriptor of a file drops
-// the process's locks on it, and a reader that then found the -shm unlocked would take itself for
-// its first user and cut it to nothing under the server. The mode is changed through a path that
-// no link is followed on.
-bool KeepPrivate(const std::string& path, std::string* error)
-{
-    struct stat st{};
-    if (::lstat(path.c_str(), &st) != 0)
-    {
-        if (errno == ENOENT)
-        {
-            return true;
-        }
-        *error = "cannot read the mode of " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    if (!S_ISREG(st.st_mode) || (st.st_mode & 07777) == 0600)
-    {
-        return true;
-    }
-    if (::fchmodat(AT_FDCWD, path.c_str(), 0600, AT_SYMLINK_NOFOLLOW) != 0)
-    {
-        *error = "cannot make " + path + " private: " + std::strerror(errno);
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 ServerStore::~ServerStore()
@@ -115,7 +60,7 @@ bool ServerStore::Open(const std::filesystem::path& dir, std::string* error)
     }
     for (const char* suffix : {"", "-wal", "-shm"})
     {
-        if (!MakePrivate(path + suffix, &message))
+        if (!Platform::MakePrivate(path + suffix, &message))
         {
             return false;
         }
@@ -155,7 +100,7 @@ bool ServerStore::Open(const std::filesystem::path& dir, std::string* error)
     // The -wal and -shm files exist now; they take the database's mode, check them anyway.
     for (const char* suffix : {"-wal", "-shm"})
     {
-        if (!KeepPrivate(path + suffix, &message))
+        if (!Platform::KeepPrivate(path + suffix, &message))
         {
             return false;
         }
