@@ -170,6 +170,25 @@ TEST_F(MergeBoardTest, TheChestBuysWhenGoldAndRoomAllowElseSaysWhy)
     }
 }
 
+// A bought chest sweeps the light over its bar; the board closed and dropped from the cache mid-sweep
+// ends the sweep, so it does not step on into the freed image.
+TEST_F(MergeBoardTest, AChestSweepPlayingWhenTheBoardIsDroppedEndsWithIt)
+{
+    UIMainCombine& b = OpenBoard();
+    SetGrid({1, 0, 0, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1});
+    SetGold(60);
+    Tap(b.Comps.mBtnOpen->GetGameObject());
+    Frames(8);
+    ASSERT_EQ(buys.size(), 1u);
+    ASSERT_TRUE(Platform::TweenEngine::Current().IsTweening(b.Comps.mRImgExpLight));
+    Stack().CloseWindow<UIMainCombine>();
+    Frame();
+    Stack().DiscardCachedWindows();
+    board = nullptr;
+    Seconds(1);
+    EXPECT_NE(OpenBoard().Comps.mRImgExpLight, nullptr);
+}
+
 TEST_F(MergeBoardTest, AHoldBuysFasterAndStopsWhenTheGoldRunsOutUntilPressedAgain)
 {
     UIMainCombine& b = OpenBoard();

@@ -830,6 +830,8 @@ void UIMainCombine::RefreshEquipmentChestInfo(EquipmentType type, bool doSliderA
         Tweens::Value(bar, fill, BarSeconds);
         RoundRawImage* light = Comps.mRImgExpLight;
         KillTweens(light);
+        // Linked to the light: a board dropped from the cache mid-sweep takes the image with it,
+        // and the sweep must not step on into it.
         TweenEngine::Current()
             .Value(1.0f, -1.0f, BarSeconds,
                    [light](float x)
@@ -838,7 +840,8 @@ void UIMainCombine::RefreshEquipmentChestInfo(EquipmentType type, bool doSliderA
                        uv.x = x;
                        light->SetUvRect(uv);
                    })
-            ->SetTarget(light);
+            ->SetTarget(light)
+            .SetLink(*light);
     }
     else
     {

@@ -291,6 +291,23 @@ void ShopGetCompsExt::ExpAnim(ShopGetComps& card, int orgExp, int newExp)
         .OnComplete(done);
 }
 
+void ShopGetCompsExt::KillExpAnim(const ShopGetComps& card)
+{
+    TweenEngine* tweens = TweenEngine::CurrentIfAny();
+    if (tweens == nullptr)
+    {
+        return;
+    }
+    for (const void* id : {static_cast<const void*>(card.mTmpLvProgress), static_cast<const void*>(card.mRectlvbar),
+                           static_cast<const void*>(card.mShopGetLvUpgradleTipCompsSubShopGetLvUpgradleTip.mGameObject)})
+    {
+        if (id != nullptr)
+        {
+            tweens->Kill(TweenId(id));
+        }
+    }
+}
+
 // --- window ---------------------------------------------------------------------------------
 
 void UIShop::OnCreate()
@@ -399,6 +416,11 @@ void UIShop::OnDestroy()
     }
     tweens.Kill(TweenId(static_cast<const void*>(Comps.mUISubShopGiftCompsShopPageGift.mTmpDayTime)));
     tweens.Kill(TweenId(static_cast<const void*>(Comps.mUISubShopGiftCompsShopPageGift.mTmpWeekTime)));
+    // The exp animations run on while the shop is closed; they end with it here.
+    for (const ShopGetComps& card : Comps.mShopGetCompsItemList)
+    {
+        ShopGetCompsExt::KillExpAnim(card);
+    }
     if (Engine* engine = Engine::Current())
     {
         for (RoutineHandle* routine : {&_tabRoutine, &_buildRoutine})

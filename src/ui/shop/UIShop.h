@@ -132,6 +132,9 @@ struct ShopGetCompsExt
     static constexpr int MaxTextId = 10002;
     static void SetLvExp(ShopGetComps& shopGetComps, bool isMax, int lv, int minExp, int maxExp);
     static void ExpAnim(ShopGetComps& shopGetComps, int orgExp, int newExp);
+    // Ends the card's exp animation and its level-up banner: their steps and completions write into
+    // the card, so they must not outlive it.
+    static void KillExpAnim(const ShopGetComps& shopGetComps);
 };
 
 struct UISubShopGiftComps

@@ -12,6 +12,7 @@
 #include "core/events/ShopEvents.h"
 #include "core/l10n/L10nHelper.h"
 #include "platform/Format.h"
+#include "platform/tween/TweenEngine.h"
 #include "ui/shop/UIShop.h"
 #include "ui/shop/UIShopGet.h"
 #include "ui/shop/UIShopGetAd.h"
@@ -328,6 +329,54 @@ TEST_F(SummonTest, TheShopOpensTheDrawAndTheCloseRepricesTheShopsButtons)
     Press(window->Comps.mBtnClose);
     EXPECT_TRUE(card.IsAllowConsume());
     EXPECT_EQ(m_Closed, std::vector<int>{1});
+}
+
+// The closed draw starts its card's exp animation in the shop: the bar, then on a new level the
+// banner. The shop closed and dropped from the cache while either still plays ends it, so neither
+// writes into the freed card.
+TEST_F(SummonTest, AnExpAnimationPlayingWhenTheShopIsDroppedEndsWithIt)
+{
+    const int levelOneExp = Cfg::Output::TbShopSummon::Instance()->DataList().front()->Exp;
+    const Cfg::ConsumeValue small = Common().ShopGetGemBtn1;
+    ASSERT_GE(small.Count, 1);
+    struct Case
+    {
+        const char* name;
+        int exp;        // the pets' exp before the draw
+        double played;  // seconds the animation plays before the shop closes
+        bool banner;    // the level-up banner plays by then, else the bar
+    };
+    const Case cases[] = {
+        {"the bar", 0, 0, false},
+        {"the level-up banner", levelOneExp - 1, 0.5, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_Data->Data()->PetData->ShopPetExp = c.exp;
+        m_OpensSeen = 0;
+        Hold(PropsType::PetTicket, 0);
+        Hold(PropsType::Gem, small.Consume);
+        UIShop* shop = Open<UIShop>();
+        ASSERT_NE(shop, nullptr);
+        Frames(2);
+        const ShopGetComps& card = shop->Comps.mShopGetCompsItemList[1];
+        ASSERT_NE(Tap(card.mItemShopGreenBtnGet11.mGameObject->GetGameObject()), nullptr);
+        FramesUntil([&] { return Opened() != nullptr; });
+        UIShopGet* window = Opened();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(RevealEnds(*window));
+        Press(window->Comps.mBtnClose);
+        Seconds(c.played);
+        const void* playing = c.banner ? static_cast<const void*>(card.mShopGetLvUpgradleTipCompsSubShopGetLvUpgradleTip.mGameObject)
+                                       : static_cast<const void*>(card.mRectlvbar);
+        ASSERT_TRUE(Platform::TweenEngine::Current().IsTweening(playing));
+        Press(shop->Comps.mBtnClose);
+        ASSERT_EQ(Stack().GetWindow<UIShop>(), nullptr);
+        Stack().DiscardCachedWindows();
+        Seconds(4);
+    }
+    EXPECT_NE(Open<UIShop>(), nullptr);
 }
 
 // A watched video books the machine's ad, refreshes that card of the shop it came from and opens
