@@ -430,12 +430,6 @@ void UIGameMarketMain::PlaySwitchAnim(int index)
             const float fromW = element != nullptr && element->PreferredWidth > 0 ? element->PreferredWidth : OtherWidth;
             const float fromH = element != nullptr && element->PreferredHeight > 0 ? element->PreferredHeight : SelectedHeight;
             ObjectRef<LayoutElement> ref(element);
-            // One switch plays at a time: the last one would keep widening the tab just left.
-            if (_switchTween)
-            {
-                _switchTween->Kill();
-            }
-            _isAnim = true;
             TweenHandle tween = TweenEngine::Current().Value(0.0f, 1.0f, SwitchSeconds,
                                                              [ref, fromW, fromH](float f)
                                                              {

@@ -291,19 +291,14 @@ void ShopGetCompsExt::ExpAnim(ShopGetComps& card, int orgExp, int newExp)
         .OnComplete(done);
 }
 
-void ShopGetCompsExt::KillExpAnim(const ShopGetComps& card)
+void ShopGetCompsExt::KillExpAnim(TweenEngine& tweens, const ShopGetComps& card)
 {
-    TweenEngine* tweens = TweenEngine::CurrentIfAny();
-    if (tweens == nullptr)
-    {
-        return;
-    }
     for (const void* id : {static_cast<const void*>(card.mTmpLvProgress), static_cast<const void*>(card.mRectlvbar),
                            static_cast<const void*>(card.mShopGetLvUpgradleTipCompsSubShopGetLvUpgradleTip.mGameObject)})
     {
         if (id != nullptr)
         {
-            tweens->Kill(TweenId(id));
+            tweens.Kill(TweenId(id));
         }
     }
 }
@@ -419,7 +414,7 @@ void UIShop::OnDestroy()
     // The exp animations run on while the shop is closed; they end with it here.
     for (const ShopGetComps& card : Comps.mShopGetCompsItemList)
     {
-        ShopGetCompsExt::KillExpAnim(card);
+        ShopGetCompsExt::KillExpAnim(tweens, card);
     }
     if (Engine* engine = Engine::Current())
     {

@@ -27,6 +27,7 @@
 namespace Ostrand::Platform
 {
 class AssetHandle;
+class TweenEngine;
 }
 
 namespace Ostrand::UI
@@ -134,7 +135,7 @@ struct ShopGetCompsExt
     static void ExpAnim(ShopGetComps& shopGetComps, int orgExp, int newExp);
     // Ends the card's exp animation and its level-up banner: their steps and completions write into
     // the card, so they must not outlive it.
-    static void KillExpAnim(const ShopGetComps& shopGetComps);
+    static void KillExpAnim(Platform::TweenEngine& tweens, const ShopGetComps& shopGetComps);
 };
 
 struct UISubShopGiftComps
